@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+enum class Answer { Yes, No, Cancel };
+enum class AskMode { YesNo, YesNoCancel };
+
+// What an open or save dialog offers. Filter is "Description|*.ext".
+struct FileDialogRequest {
+    std::string Filter;
+    std::string DefaultExtension;
+    std::string StartDirectory;
+    std::vector<std::string> RecentNames;
+};
+
+// Everything that asks or tells the user. The windows use real dialogs; the tests use a
+// double that records every text and gives scripted answers.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    void InfoBox(const std::string& text);
+    // Error and warning boxes mark that a problem was reported.
+    void ErrorBox(const std::string& text);
+    void WarningBox(const std::string& text);
+
+    virtual Answer AskBox(const std::string& text, AskMode mode) = 0;
+    virtual void TimedNotice(int milliseconds, const std::string& text) = 0;
+    virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> BrowseDirectory(const std::string& startDirectory) = 0;
+
+    // An error or warning box was shown since the flag was last cleared.
+    bool ProblemShown = false;
+
+protected:
+    enum class MessageKind { Information, Error, Warning };
+    virtual void ShowMessage(MessageKind kind, const std::string& text) = 0;
+};
+
+} // namespace norvik

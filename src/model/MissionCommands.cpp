@@ -1,0 +1,135 @@
+#include "model/MissionCommands.h"
+
+#include "app/Prompts.h"
+#include "model/History.h"
+#include "model/MissionCheck.h"
+#include "model/MissionFile.h"
+#include "model/SafeFile.h"
+
+#include <filesystem>
+
+namespace norvik {
+
+namespace {
+
+constexpr int NoticeMilliseconds = 800;
+constexpr const char* BackupFileName = "Backup.xwi";
+
+bool IsBackupName(const std::string& path)
+{
+    return SameIgnoringAsciiCase(FileNameOnly(path), "BACKUP.XWI");
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    return std::filesystem::path(path).parent_path().string();
+}
+
+} // namespace
+
+std::string TitleAfterRead(const std::string& path)
+{
+    return std::string("Norvik ") + ProgramVersion + " - (" + FileNameOnly(path) + ")";
+}
+
+std::string TitleAfterSave(const std::string& path)
+{
+    return std::string(ProgramVersion) + " - (" + FileNameOnly(path) + ") - ";
+}
+
+MissionCommands::MissionCommands(MissionModel& model, Prompts& prompts) : model_(model), prompts_(prompts) {}
+
+bool MissionCommands::ReadMission(const std::string& path)
+{
+    MissionRead read = LoadMissionFile(path);
+    if (!read.Content) {
+        prompts_.ErrorBox(read.Error);
+        return false;
+    }
+    ReplaceMission(model_, std::move(*read.Content));
+    model_.WindowTitle = TitleAfterRead(path);
+    if (!IsBackupName(path))
+        SaveMission(JoinPath(MissionsDirectory, BackupFileName), false);
+    return true;
+}
+
+bool MissionCommands::OpenFile(const std::string& path)
+{
+    if (!ReadMission(path))
+        return false;
+    model_.MissionFileName = path;
+    model_.FileKnown = true;
+    return true;
+}
+
+bool MissionCommands::OpenMissionDialog()
+{
+    const auto path = prompts_.OpenFileDialog(
+        {"Original X-Wing files|*.xwi", "", LastDirectory, model_.Names.MissionHistory});
+    if (!path)
+        return false;
+    if (!FileExists(*path)) {
+        prompts_.ErrorBox(*path + " does not exist!");
+        return false;
+    }
+    if (!OpenFile(*path))
+        return false;
+    AddToHistory(model_.Names.MissionHistory, *path);
+    LastDirectory = DirectoryOf(*path);
+    return true;
+}
+
+bool MissionCommands::OpenCommand()
+{
+    return OfferSaveBeforeReplace() && OpenMissionDialog();
+}
+
+bool MissionCommands::OfferSaveBeforeReplace()
+{
+    if (!MissionCountsChanged(model_))
+        return true;
+    if (prompts_.AskBox("Save Current File?", AskMode::YesNo) == Answer::No)
+        return true;
+    return SaveCommand();
+}
+
+bool MissionCommands::SaveMission(const std::string& path, bool notify)
+{
+    const std::vector<std::uint8_t> bytes = EncodeMission(model_.Header, model_.MissionFGs, model_.MissionObjects);
+    if (const auto error = WriteFileSafely(path, bytes)) {
+        prompts_.ErrorBox(*error);
+        return false;
+    }
+    if (notify) {
+        prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes.size()) + " bytes written.");
+        model_.WindowTitle = TitleAfterSave(path);
+    }
+    ClearChangeFlags(model_);
+    CheckMission(model_, prompts_);
+    return true;
+}
+
+bool MissionCommands::SaveCommand()
+{
+    if (model_.FileKnown && model_.MissionFileName != UnnamedFile)
+        return SaveMission(model_.MissionFileName, true);
+    return SaveAsCommand();
+}
+
+bool MissionCommands::SaveAsCommand()
+{
+    const auto path = prompts_.SaveFileDialog({"X-Wing Mission Files|*.xwi", "xwi", MissionsDirectory, {}});
+    if (!path)
+        return false;
+    if (FileExists(*path)) {
+        if (prompts_.AskBox("Mission file already exists. Overwrite?", AskMode::YesNo) != Answer::Yes)
+            return false;
+        model_.MissionFileName = *path;
+        AddToHistory(model_.Names.MissionHistory, *path);
+    } else {
+        model_.MissionFileName = *path;
+    }
+    return SaveMission(*path, true);
+}
+
+} // namespace norvik

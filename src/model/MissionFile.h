@@ -1,0 +1,57 @@
+#pragma once
+
+#include "model/MissionModel.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+constexpr std::size_t MissionHeaderBytes = 206;
+constexpr std::size_t FGRecordBytes = 148;
+constexpr std::size_t ObjectRecordBytes = 70;
+
+// Where the seven waypoint slots of the file lie in the display order of the model:
+// file column f holds display column FileToDisplaySlot[f].
+constexpr int FileToDisplaySlot[WaypointSlots] = {0, 3, 4, 5, 1, 2, 6};
+
+// A mission as it stands in a file, converted to the model's form.
+struct MissionContent {
+    MissionHeader Header;
+    std::vector<FGObject> FGs;
+    std::vector<ObObject> Objects;
+    bool operator==(const MissionContent&) const = default;
+};
+
+struct MissionRead {
+    std::optional<MissionContent> Content;
+    std::string Error; // set when Content is empty
+};
+
+// The byte length that a header's counts call for.
+std::uint64_t MissionFileBytes(std::uint64_t fgCount, std::uint64_t objectCount);
+
+// Decodes a whole mission file held in memory. fileName only names the file in the error
+// given for data shorter than its counts need.
+MissionRead DecodeMission(std::span<const std::uint8_t> bytes, const std::string& fileName);
+
+// The file bytes of a mission, in the game's layout and encodings.
+std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::vector<FGObject>& fgs,
+                                        const std::vector<ObObject>& objects);
+
+// Reads and decodes a mission file; reads no more than the header's counts need.
+MissionRead LoadMissionFile(const std::string& path);
+
+// Makes the content the mission in the model: flight group 0 and object 0 current, change
+// flags clear, FGNames rebuilt.
+void ReplaceMission(MissionModel& model, MissionContent content);
+
+// One flight-group record in the file's form: the B-Wing as type 2 with status + 10, the
+// waypoints in file slot order.
+void EncodeFGRecord(const FGObject& fg, std::uint8_t* out);
+FGObject DecodeFGRecord(const std::uint8_t* in);
+
+} // namespace norvik

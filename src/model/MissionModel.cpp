@@ -1,0 +1,113 @@
+#include "model/MissionModel.h"
+
+#include "model/NameTables.h"
+
+namespace norvik {
+
+NameLists::NameLists()
+    : ShipNames(ToStrings(BuiltInShipNames)),
+      ShortNames(ToStrings(BuiltInShortNames)),
+      FGNameSuggestions(ToStrings(BuiltInFGNameSuggestions))
+{
+}
+
+FGObject MissionModel::TemplateFG()
+{
+    FGObject fg;
+    fg.Name.assign(UnnamedFile);
+    return fg;
+}
+
+void NewMission(MissionModel& model)
+{
+    model.MissionFGs.clear();
+    model.MissionObjects.clear();
+    model.MissionFileName = UnnamedFile;
+    model.FGClipboard = model.DefaultFG;
+    model.ObjectClipboard = model.DefaultObject;
+    // Once a file has been read, a new mission starts with no flight group.
+    if (!model.FileKnown) {
+        model.MissionFGs.push_back(MakeDefaultFG(model));
+        model.MissionFGs.front().PlrPos = 1;
+    }
+    model.CurrentFG = 0;
+    model.CurrentObject = 0;
+    model.Header.EndMessage1 = {};
+    model.Header.EndMessage2 = {};
+    model.Header.EndMessage3 = {};
+    model.Header.TimeLimit = 0;
+    model.Header.EndEvent = 0;
+    ClearChangeFlags(model);
+    RebuildFGNames(model);
+}
+
+FGObject MakeDefaultFG(const MissionModel& model)
+{
+    return model.DefaultFG;
+}
+
+ObObject MakeDefaultObject(const MissionModel& model)
+{
+    return model.DefaultObject;
+}
+
+bool MissionCountsChanged(const MissionModel& model)
+{
+    return model.FGChanged || model.ObjectChanged || model.MissionChanged;
+}
+
+void ClearChangeFlags(MissionModel& model)
+{
+    model.FGChanged = false;
+    model.ObjectChanged = false;
+    model.MissionChanged = false;
+}
+
+int TotalCraft(const MissionModel& model)
+{
+    int total = 0;
+    for (const FGObject& fg : model.MissionFGs) {
+        const unsigned type = fg.ShipType;
+        if ((type >= 1 && type <= 25) || (type >= 30 && type <= 54) || type == 92)
+            total += fg.FGSize;
+    }
+    return total;
+}
+
+int CraftAtStart(const MissionModel& model)
+{
+    int total = 0;
+    for (const FGObject& fg : model.MissionFGs) {
+        const auto delay = static_cast<std::uint16_t>(fg.ArrDelay);
+        const auto condition = static_cast<std::uint16_t>(fg.ArrCond);
+        // A short delay after the mission start, or no delay whatever the condition.
+        if ((condition == 0 && delay >= 21 && delay <= 25) || delay == 0)
+            total += fg.FGSize;
+    }
+    return total;
+}
+
+void RebuildFGNames(MissionModel& model)
+{
+    std::vector<std::string>& names = model.Names.FGNames;
+    names.clear();
+    if (model.MissionFGs.empty())
+        return;
+    names.reserve(model.MissionFGs.size() + 1);
+    names.emplace_back("----");
+    for (const FGObject& fg : model.MissionFGs) {
+        std::string entry = NameAt(model.Names.ShortNames, fg.ShipType) + " " + fg.Name.text();
+        if (fg.PlrPos != 0)
+            entry += " (Player)";
+        names.push_back(std::move(entry));
+    }
+}
+
+void SetFGSize(FGObject& fg, std::uint16_t size)
+{
+    fg.FGSize = size;
+    if (fg.SpecShip >= size)
+        fg.SpecShip = size;
+}
+
+} // namespace norvik

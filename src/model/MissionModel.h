@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/MissionRecords.h"
+
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+inline constexpr const char* ProgramVersion = "beta 2.62";
+inline constexpr const char* UnnamedFile = "Unnamed";
+
+// Name lists that may be replaced at start-up, and those rebuilt from the mission.
+struct NameLists {
+    std::vector<std::string> ShipNames;
+    std::vector<std::string> ShortNames;
+    std::vector<std::string> FGNameSuggestions;
+    // Empty while the mission has no flight group; else "----" and one entry per group.
+    std::vector<std::string> FGNames;
+    std::vector<std::string> MissionHistory;
+    std::vector<std::string> BriefingHistory;
+
+    NameLists();
+};
+
+// The one mission being edited, with the run state around it. Every window works on
+// this object; nothing keeps a copy.
+struct MissionModel {
+    MissionHeader Header;
+    std::vector<FGObject> MissionFGs;
+    std::vector<ObObject> MissionObjects;
+
+    int CurrentFG = 0;
+    int CurrentObject = 0;
+    bool FGMode = true;
+    FGObject FGClipboard;
+    ObObject ObjectClipboard;
+    FGObject DefaultFG = TemplateFG();
+    ObObject DefaultObject;
+
+    std::string MissionFileName = UnnamedFile;
+    bool FileKnown = false;
+    bool FGChanged = false;
+    bool ObjectChanged = false;
+    bool MissionChanged = false;
+    bool ControlsLive = true;
+
+    NameLists Names;
+
+    // The title the main window shows; set by the commands that read and save.
+    std::string WindowTitle = std::string("Norvik ") + ProgramVersion;
+
+    static FGObject TemplateFG();
+};
+
+// Empties both lists and rebuilds the run state of a blank mission.
+void NewMission(MissionModel& model);
+
+FGObject MakeDefaultFG(const MissionModel& model);
+ObObject MakeDefaultObject(const MissionModel& model);
+
+// Edited flight group, object or anything else: the mission would be offered for saving.
+bool MissionCountsChanged(const MissionModel& model);
+void ClearChangeFlags(MissionModel& model);
+
+// Sum of FGSize over the groups of real craft types; waves are not counted.
+int TotalCraft(const MissionModel& model);
+// Sum of FGSize over the groups present 30 seconds after the start.
+int CraftAtStart(const MissionModel& model);
+
+void RebuildFGNames(MissionModel& model);
+
+// Sets FGSize; a special craft beyond the new size becomes "not in this flight group".
+void SetFGSize(FGObject& fg, std::uint16_t size);
+
+} // namespace norvik

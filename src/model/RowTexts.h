@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/MissionRecords.h"
+
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+// The row texts of the main window's flight-group and object lists.
+std::string FGRowText(const FGObject& fg, const std::vector<std::string>& shortNames);
+std::string ObjectRowText(const ObObject& object);
+
+} // namespace norvik

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+// Writes the whole content to a temporary file beside the target and renames it over the
+// target only when everything was written, so a failed save never damages the file that
+// was there. Returns the platform's error text on failure.
+std::optional<std::string> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content);
+
+// A file read whole, or the reason it could not be. maxBytes bounds what is read.
+struct FileBytes {
+    std::vector<std::uint8_t> Bytes;
+    std::uint64_t FileSize = 0;
+    std::string Error; // empty on success
+};
+
+// Reads at most maxBytes from the start of the file; FileSize is the whole file's length.
+FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes);
+
+// The file name without its directory.
+std::string FileNameOnly(const std::string& path);
+
+// Joins a directory and a file name with the platform's separator.
+std::string JoinPath(const std::string& directory, const std::string& fileName);
+
+bool FileExists(const std::string& path);
+
+} // namespace norvik
