@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+// The game's texts are single bytes shown as Latin-1, so every byte survives a round trip;
+// a typed character outside Latin-1 is stored as "?".
+namespace norvik {
+
+inline QString ToQt(const std::string& bytes)
+{
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+inline std::string FromQt(const QString& text)
+{
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar character : text)
+        bytes.push_back(character.unicode() <= 0xFF ? static_cast<char>(character.unicode()) : '?');
+    return bytes;
+}
+
+} // namespace norvik

@@ -1,0 +1,105 @@
+#include "app/QtPrompts.h"
+
+#include "app/Latin1Text.h"
+#include "dialogs/Timed10x.h"
+#include "model/MissionCommands.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace norvik {
+
+QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
+
+void QtPrompts::SetParent(QWidget* parent) { parent_ = parent; }
+
+void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)
+{
+    static constexpr struct {
+        QMessageBox::Icon Icon;
+        const char* Caption;
+    } looks[] = {
+        {QMessageBox::Information, "Information"},
+        {QMessageBox::Critical, "Error"},
+        {QMessageBox::Warning, "Warning"},
+    };
+    const auto& look = looks[static_cast<int>(kind)];
+    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), ToQt(text), QMessageBox::Ok, parent_);
+    box.exec();
+}
+
+Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (mode == AskMode::YesNoCancel)
+        buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), ToQt(text), buttons, parent_);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(mode == AskMode::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return mode == AskMode::YesNoCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+void QtPrompts::TimedNotice(int milliseconds, const std::string& text)
+{
+    TTimeForm::ShowNotice(parent_, milliseconds, ToQt(text));
+}
+
+QString QtPrompts::QtFilter(const std::string& filter)
+{
+    const QString text = ToQt(filter);
+    const qsizetype bar = text.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return text;
+    return text.left(bar) + QStringLiteral(" (") + text.mid(bar + 1).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+           QLatin1Char(')');
+}
+
+std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& request, bool saving)
+{
+    QFileDialog dialog(parent_, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    // The Qt dialog, not the platform's, so the recent names and tests behave the same everywhere.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The program asks its own question before it overwrites anything.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilter(QtFilter(request.Filter));
+    dialog.setDefaultSuffix(ToQt(request.DefaultExtension));
+    if (!request.StartDirectory.empty() && request.StartDirectory != UndefinedDirectory)
+        dialog.setDirectory(ToQt(request.StartDirectory));
+    QStringList recent;
+    for (const std::string& name : request.RecentNames)
+        recent.append(ToQt(name));
+    dialog.setHistory(recent);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQt(dialog.selectedFiles().front());
+}
+
+std::optional<std::string> QtPrompts::OpenFileDialog(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, false);
+}
+
+std::optional<std::string> QtPrompts::SaveFileDialog(const FileDialogRequest& request)
+{
+    return RunFileDialog(request, true);
+}
+
+std::optional<std::string> QtPrompts::BrowseDirectory(const std::string& startDirectory)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent_, QStringLiteral("Browse"), ToQt(startDirectory),
+                                                             QFileDialog::DontUseNativeDialog);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return FromQt(chosen);
+}
+
+} // namespace norvik

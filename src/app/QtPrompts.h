@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/Prompts.h"
+
+class QString;
+class QWidget;
+
+namespace norvik {
+
+// The real dialogs: message boxes, file dialogs, the directory browser and the
+// self-closing notice, all modal over the given window.
+class QtPrompts : public Prompts {
+public:
+    explicit QtPrompts(QWidget* parent = nullptr);
+    void SetParent(QWidget* parent);
+
+    Answer AskBox(const std::string& text, AskMode mode) override;
+    void TimedNotice(int milliseconds, const std::string& text) override;
+    std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;
+    std::optional<std::string> BrowseDirectory(const std::string& startDirectory) override;
+
+    // "Mission files|*.xwi" as Qt writes it: "Mission files (*.xwi)".
+    static QString QtFilter(const std::string& filter);
+
+protected:
+    void ShowMessage(MessageKind kind, const std::string& text) override;
+
+private:
+    std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool saving);
+
+    QWidget* parent_;
+};
+
+} // namespace norvik

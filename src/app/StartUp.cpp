@@ -1,0 +1,120 @@
+#include "app/StartUp.h"
+
+#include "app/Prompts.h"
+#include "model/MissionCommands.h"
+#include "model/MissionModel.h"
+#include "model/NameTables.h"
+#include "model/ReferenceLists.h"
+#include "model/SafeFile.h"
+
+#include <cstdlib>
+
+namespace norvik {
+
+namespace {
+
+// A DefaultShip or DefaultAI that names no entry is kept as stored but not acted on.
+void ApplyTemplateSettings(ProgramParts& parts)
+{
+    const Settings& settings = parts.CurrentSettings;
+    FGObject& fg = parts.Model.DefaultFG;
+    if (settings.DefaultShip >= 0 && static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
+        fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
+    if (settings.DefaultAI >= 0 && static_cast<std::size_t>(settings.DefaultAI) < AINames.size())
+        fg.AI = static_cast<std::uint16_t>(settings.DefaultAI);
+}
+
+void OpenLastUsedFile(ProgramParts& parts)
+{
+    if (!parts.Model.Names.MissionHistory.empty())
+        parts.Commands.OpenFile(parts.Model.Names.MissionHistory.front());
+}
+
+void RunStartUpAction(ProgramParts& parts)
+{
+    switch (parts.CurrentSettings.OpenProgWith) {
+    case 0:
+        if (const std::optional<int> choice = parts.Dialogs.ShowStartUpChoice()) {
+            if (*choice == LoadExistingMission)
+                parts.Commands.OpenMissionDialog();
+            else if (*choice == LoadLastUsedFile)
+                OpenLastUsedFile(parts);
+        }
+        break;
+    case 2:
+        parts.Commands.OpenMissionDialog();
+        break;
+    case 3:
+        OpenLastUsedFile(parts);
+        break;
+    default: // 1 keeps the blank mission; other values open nothing
+        break;
+    }
+}
+
+} // namespace
+
+bool LoadSettings(ProgramParts& parts, bool showDialog)
+{
+    parts.CurrentSettings = ReadSettings(parts.SettingsPath);
+    ApplyTemplateSettings(parts);
+    if (!showDialog || !parts.Dialogs.ShowPreferences(parts.CurrentSettings))
+        return false;
+    ApplyTemplateSettings(parts);
+    if (const auto error = WriteSettings(parts.SettingsPath, parts.CurrentSettings))
+        parts.UserPrompts.ErrorBox(*error);
+    return true;
+}
+
+void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
+{
+    MissionModel& model = parts.Model;
+    model.MissionFileName = UnnamedFile;
+    LoadSettings(parts, !FileExists(parts.SettingsPath));
+    if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)
+        LoadSettings(parts, true);
+    NewMission(model);
+    parts.Commands.MissionsDirectory = parts.CurrentSettings.Missions;
+    parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
+    LoadReferenceLists(model.Names, parts.CurrentSettings.NORVIK);
+    if (commandLineFile)
+        parts.Commands.OpenFile(*commandLineFile);
+    else
+        RunStartUpAction(parts);
+    // The lists may have come from the reference files; the names follow them.
+    RebuildFGNames(model);
+    ClearChangeFlags(model);
+}
+
+bool ShutDown(ProgramParts& parts)
+{
+    bool close = true;
+    if (MissionCountsChanged(parts.Model)) {
+        switch (parts.UserPrompts.AskBox("Current Mission has been changed. Save it?", AskMode::YesNoCancel)) {
+        case Answer::Yes:
+            // A mission the user asked to save is never dropped.
+            close = parts.Commands.SaveCommand();
+            break;
+        case Answer::No:
+            break;
+        case Answer::Cancel:
+            close = false;
+            break;
+        }
+    }
+    SaveHistoryLists(parts.Model.Names, parts.CurrentSettings.NORVIK, parts.UserPrompts);
+    return close;
+}
+
+std::string DriveRootStandIn(bool withSeparator)
+{
+#ifdef _WIN32
+    return withSeparator ? "C:\\" : "C:";
+#else
+    (void)withSeparator;
+    const char* home = std::getenv("HOME");
+    return home ? std::string(home) : std::string("/");
+#endif
+}
+
+} // namespace norvik

@@ -1,0 +1,64 @@
+#include "dialogs/Timed10x.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+namespace norvik {
+
+namespace {
+constexpr int DesignedHeight = 55;
+constexpr int LabelTop = 20;
+} // namespace
+
+TTimeForm::TTimeForm(QWidget* parent, int milliseconds, const QString& text)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Label1(new QLabel(text, this)),
+      Timer1(new QTimer(this))
+{
+    setObjectName(QStringLiteral("TTimeForm"));
+    setWindowTitle(QStringLiteral("Information"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    const int width = PixelsPerCharacter * static_cast<int>(text.size());
+    setFixedSize(width, DesignedHeight);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setGeometry(0, LabelTop, width, DesignedHeight - LabelTop);
+
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(milliseconds);
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        timeUp_ = true;
+        accept();
+    });
+}
+
+void TTimeForm::ShowNotice(QWidget* parent, int milliseconds, const QString& text)
+{
+    TTimeForm notice(parent, milliseconds, text);
+    notice.Timer1->start();
+    notice.exec();
+    notice.Timer1->stop();
+}
+
+// The notice offers no way to close it early: Esc and the window manager's close wait
+// for the timer.
+void TTimeForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TTimeForm::closeEvent(QCloseEvent* event)
+{
+    if (!timeUp_)
+        event->ignore();
+}
+
+} // namespace norvik

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QTimer;
+
+namespace norvik {
+
+// A short message that closes itself: no button, no title-bar button.
+class TTimeForm : public QDialog {
+    Q_OBJECT
+public:
+    TTimeForm(QWidget* parent, int milliseconds, const QString& text);
+
+    // Shows the notice modally until its timer fires.
+    static void ShowNotice(QWidget* parent, int milliseconds, const QString& text);
+
+    static constexpr int PixelsPerCharacter = 8;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QLabel* Label1;
+    QTimer* Timer1;
+    bool timeUp_ = false;
+};
+
+} // namespace norvik

@@ -1,0 +1,81 @@
+#include "model/ReferenceLists.h"
+
+#include "app/Prompts.h"
+#include "model/History.h"
+#include "model/SafeFile.h"
+#include "model/TextLines.h"
+
+#include <filesystem>
+
+namespace norvik {
+
+namespace fs = std::filesystem;
+
+std::string FindFileIgnoringCase(const std::string& directory, const std::string& fileName)
+{
+    std::error_code status;
+    const std::string exact = JoinPath(directory, fileName);
+    if (fs::is_regular_file(exact, status))
+        return exact;
+    for (fs::directory_iterator entry(directory, status), end; !status && entry != end; entry.increment(status)) {
+        const std::string candidate = entry->path().filename().string();
+        if (SameIgnoringAsciiCase(candidate, fileName) && entry->is_regular_file(status))
+            return entry->path().string();
+    }
+    return {};
+}
+
+namespace {
+
+void ReplaceFromFile(std::vector<std::string>& list, const std::string& directory, const char* fileName,
+                     std::size_t keep = std::string::npos)
+{
+    const std::string path = FindFileIgnoringCase(directory, fileName);
+    if (path.empty())
+        return;
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text)
+        return;
+    list = SplitLines(*text);
+    if (list.size() > keep)
+        list.resize(keep);
+}
+
+void WriteHistory(const std::vector<std::string>& list, const std::string& directory, const char* fileName,
+                  Prompts& prompts)
+{
+    // An existing file keeps its name, whatever its letter case.
+    std::string path = FindFileIgnoringCase(directory, fileName);
+    if (path.empty())
+        path = JoinPath(directory, fileName);
+    const std::string text = JoinLinesCrLf(list);
+    if (const auto error = WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}))
+        prompts.ErrorBox(*error);
+}
+
+} // namespace
+
+void LoadReferenceLists(NameLists& names, const std::string& programDirectory)
+{
+    std::error_code status;
+    if (!fs::is_directory(programDirectory, status))
+        return;
+    ReplaceFromFile(names.ShipNames, programDirectory, "Ships.txt");
+    ReplaceFromFile(names.ShortNames, programDirectory, "Short.txt");
+    ReplaceFromFile(names.MissionHistory, programDirectory, "XHistory.txt", HistoryLength);
+    ReplaceFromFile(names.BriefingHistory, programDirectory, "BHistory.txt", HistoryLength);
+    ReplaceFromFile(names.FGNameSuggestions, programDirectory, "FGNames.txt");
+}
+
+void SaveHistoryLists(const NameLists& names, const std::string& programDirectory, Prompts& prompts)
+{
+    std::error_code status;
+    if (!fs::is_directory(programDirectory, status)) {
+        prompts.WarningBox("Can't find your X-Wing directory. Use Preferences to set it.");
+        return;
+    }
+    WriteHistory(names.MissionHistory, programDirectory, "XHistory.txt", prompts);
+    WriteHistory(names.BriefingHistory, programDirectory, "BHistory.txt", prompts);
+}
+
+} // namespace norvik

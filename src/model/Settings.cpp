@@ -1,0 +1,135 @@
+#include "model/Settings.h"
+
+#include "model/IniFile.h"
+#include "model/SafeFile.h"
+#include "model/TextLines.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <filesystem>
+#include <variant>
+
+namespace norvik {
+
+namespace {
+
+using Member = std::variant<std::string Settings::*, bool Settings::*, int Settings::*>;
+
+struct Key {
+    const char* Section;
+    const char* Name;
+    Member Field;
+};
+
+// The keys in the order they are read and written.
+const Key kKeys[] = {
+    {"Directories", "Missions", &Settings::Missions},
+    {"Directories", "X-W", &Settings::XW},
+    {"Directories", "NORVIK", &Settings::NORVIK},
+    {"Options", "CheckPlayable", &Settings::CheckPlayable},
+    {"Options", "ConfirmDeletes", &Settings::ConfirmDeletes},
+    {"Map", "Centre", &Settings::Centre},
+    {"Map", "ConfirmClose", &Settings::ConfirmClose},
+    {"Options", "OpenProgWith", &Settings::OpenProgWith},
+    {"Options", "XWVersion", &Settings::XWVersion},
+    {"Map", "GhostText", &Settings::GhostText},
+    {"Map", "DefaultWPs", &Settings::DefaultWPs},
+    {"Map", "AutoCtr", &Settings::AutoCtr},
+    {"Map", "DefaultName", &Settings::DefaultName},
+    {"Map", "DefaultWPtime", &Settings::DefaultWPtime},
+    {"Map", "LimitShrink", &Settings::LimitShrink},
+    {"Map", "DefaultWPdist", &Settings::DefaultWPdist},
+    {"Map", "DefaultPallet", &Settings::DefaultPallet},
+    {"Map", "DefaultFGList", &Settings::DefaultFGList},
+    {"Map", "DefaultHyp", &Settings::DefaultHyp},
+    {"Map", "DefaultOptions", &Settings::DefaultOptions},
+    {"Options", "DefaultShip", &Settings::DefaultShip},
+    {"Options", "DefaultAI", &Settings::DefaultAI},
+};
+
+std::optional<int> ParseInteger(const std::string& text)
+{
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::string EnvironmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+} // namespace
+
+std::string SettingsFilePath()
+{
+    if (const std::string overridden = EnvironmentValue("NORVIK_SETTINGS"); !overridden.empty())
+        return overridden;
+#ifdef _WIN32
+    const std::string windows = EnvironmentValue("WINDIR");
+    if (!windows.empty() && std::filesystem::is_directory(windows))
+        return JoinPath(windows, "Norvik.ini");
+    return "C:\\Norvik.ini";
+#else
+    std::string configuration = EnvironmentValue("XDG_CONFIG_HOME");
+    if (configuration.empty())
+        configuration = JoinPath(EnvironmentValue("HOME"), ".config");
+    return JoinPath(JoinPath(configuration, "Norvik"), "Norvik.ini");
+#endif
+}
+
+Settings ReadSettings(const std::string& path)
+{
+    Settings settings;
+    const std::optional<std::string> text = ReadTextFile(path);
+    if (!text)
+        return settings;
+    const IniFile file = IniFile::Parse(*text);
+    for (const Key& key : kKeys) {
+        const std::optional<std::string> value = file.Get(key.Section, key.Name);
+        if (!value)
+            continue;
+        std::visit(
+            [&](auto member) {
+                using Field = std::remove_reference_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<Field, std::string>) {
+                    settings.*member = *value;
+                } else if (const std::optional<int> number = ParseInteger(*value)) {
+                    if constexpr (std::is_same_v<Field, bool>)
+                        settings.*member = *number != 0;
+                    else
+                        settings.*member = *number;
+                }
+            },
+            key.Field);
+    }
+    return settings;
+}
+
+std::optional<std::string> WriteSettings(const std::string& path, const Settings& settings)
+{
+    IniFile file = IniFile::Parse(ReadTextFile(path).value_or(""));
+    for (const Key& key : kKeys) {
+        std::visit(
+            [&](auto member) {
+                using Field = std::remove_reference_t<decltype(settings.*member)>;
+                if constexpr (std::is_same_v<Field, const std::string>)
+                    file.Set(key.Section, key.Name, settings.*member);
+                else
+                    file.Set(key.Section, key.Name, std::to_string(static_cast<int>(settings.*member)));
+            },
+            key.Field);
+    }
+    std::error_code ignored;
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty())
+        std::filesystem::create_directories(parent, ignored);
+    const std::string text = file.Text();
+    return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+} // namespace norvik

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvik {
+
+// The lines of a text, each ended by CR LF, LF or CR. A break at the very end ends the
+// last line and makes no empty one; blank lines inside the text are entries of their own.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The lines joined with CR LF after each one.
+std::string JoinLinesCrLf(const std::vector<std::string>& lines);
+
+// A small text file read whole, or nothing when it cannot be read.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+} // namespace norvik

@@ -1,0 +1,83 @@
+#include "model/IniFile.h"
+#include "model/Settings.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace norvik {
+namespace {
+
+TEST(IniFile, NamesMatchWithoutLetterCaseAndUnknownLinesSurvive)
+{
+    IniFile file = IniFile::Parse("; kept\r\n[directories]\nmissions = C:\\XWING\nOther=1\r\n\r\n[Extra]\nA=b\n");
+    EXPECT_EQ(file.Get("Directories", "MISSIONS"), "C:\\XWING");
+    EXPECT_EQ(file.Get("Directories", "X-W"), std::nullopt);
+    file.Set("Directories", "Missions", "D:\\M");
+    file.Set("Directories", "X-W", "D:\\X");
+    file.Set("Map", "Centre", "1");
+    EXPECT_EQ(file.Text(), "; kept\r\n[directories]\r\nmissions=D:\\M\r\nOther=1\r\nX-W=D:\\X\r\n\r\n[Extra]\r\nA=b\r\n"
+                           "\r\n[Map]\r\nCentre=1\r\n");
+}
+
+TEST(Settings, FreshFileHasEveryKeyInTableOrder)
+{
+    TempDirectory directory;
+    const std::string path = directory.File("Norvik.ini");
+    ASSERT_EQ(WriteSettings(path, Settings{}), std::nullopt);
+    EXPECT_EQ(directory.Read("Norvik.ini"),
+              "[Directories]\r\nMissions=Undefined\r\nX-W=Undefined\r\nNORVIK=Undefined\r\n\r\n"
+              "[Options]\r\nCheckPlayable=1\r\nConfirmDeletes=1\r\nOpenProgWith=0\r\nXWVersion=1\r\n"
+              "DefaultShip=1\r\nDefaultAI=2\r\n\r\n"
+              "[Map]\r\nCentre=1\r\nConfirmClose=1\r\nGhostText=0\r\nDefaultWPs=0\r\nAutoCtr=3\r\n"
+              "DefaultName=1\r\nDefaultWPtime=1\r\nLimitShrink=1\r\nDefaultWPdist=0\r\nDefaultPallet=0\r\n"
+              "DefaultFGList=0\r\nDefaultHyp=1\r\nDefaultOptions=0\r\n");
+}
+
+TEST(Settings, ReadingTakesDefaultsForMissingOrNonNumericValues)
+{
+    TempDirectory directory;
+    directory.Write("Norvik.ini", "[OPTIONS]\nopenprogwith=7\nDefaultAI=lots\nConfirmDeletes=0\n"
+                                  "[Directories]\nNORVIK=/games/norvik\n[Mine]\nx=1\n");
+    const Settings settings = ReadSettings(directory.File("Norvik.ini"));
+    Settings expected;
+    expected.OpenProgWith = 7; // kept as stored, acted on only where valid
+    expected.ConfirmDeletes = false;
+    expected.NORVIK = "/games/norvik";
+    EXPECT_EQ(settings, expected);
+
+    ASSERT_EQ(WriteSettings(directory.File("Norvik.ini"), settings), std::nullopt);
+    const std::string text = directory.Read("Norvik.ini");
+    EXPECT_NE(text.find("[Mine]\r\nx=1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("openprogwith=7\r\n"), std::string::npos);
+    EXPECT_NE(text.find("DefaultAI=2\r\n"), std::string::npos);
+    EXPECT_EQ(ReadSettings(directory.File("Norvik.ini")), settings);
+}
+
+TEST(Settings, UnreadableOrMissingFileGivesDefaults)
+{
+    TempDirectory directory;
+    EXPECT_EQ(ReadSettings(directory.File("none.ini")), Settings{});
+    EXPECT_EQ(ReadSettings(directory.Path()), Settings{});
+}
+
+TEST(Settings, WritingCreatesTheConfigurationFolder)
+{
+    TempDirectory directory;
+    ASSERT_EQ(WriteSettings(directory.File("Norvik/Norvik.ini"), Settings{}), std::nullopt);
+    EXPECT_EQ(ReadSettings(directory.File("Norvik/Norvik.ini")), Settings{});
+}
+
+TEST(Settings, EnvironmentNamesTheFile)
+{
+    ::setenv("NORVIK_SETTINGS", "/tmp/elsewhere.ini", 1);
+    EXPECT_EQ(SettingsFilePath(), "/tmp/elsewhere.ini");
+    ::unsetenv("NORVIK_SETTINGS");
+    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    EXPECT_EQ(SettingsFilePath(), "/cfg/Norvik/Norvik.ini");
+    ::unsetenv("XDG_CONFIG_HOME");
+}
+
+} // namespace
+} // namespace norvik

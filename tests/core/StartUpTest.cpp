@@ -1,0 +1,224 @@
+#include "app/StartUp.h"
+#include "model/MissionCommands.h"
+#include "model/MissionFile.h"
+#include "model/SafeFile.h"
+#include "RecordingPrompts.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace norvik {
+namespace {
+
+// Scripted Preferences and choice box: each showing takes the next scripted change.
+class ScriptedDialogs : public StartUpDialogs {
+public:
+    struct PreferencesAnswer {
+        bool Ok = true;
+        std::function<void(Settings&)> Edit = [](Settings&) {};
+    };
+    std::deque<PreferencesAnswer> Preferences;
+    std::deque<std::optional<int>> Choices;
+    std::vector<Settings> PreferencesShownWith;
+    int ChoicesShown = 0;
+
+    bool ShowPreferences(Settings& settings) override
+    {
+        PreferencesShownWith.push_back(settings);
+        if (Preferences.empty())
+            return false;
+        PreferencesAnswer answer = Preferences.front();
+        Preferences.pop_front();
+        answer.Edit(settings);
+        return answer.Ok;
+    }
+    std::optional<int> ShowStartUpChoice() override
+    {
+        ++ChoicesShown;
+        if (Choices.empty())
+            return std::nullopt;
+        const std::optional<int> choice = Choices.front();
+        Choices.pop_front();
+        return choice;
+    }
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    TempDirectory directory;
+    MissionModel model;
+    Settings settings;
+    RecordingPrompts prompts;
+    MissionCommands commands{model, prompts};
+    ScriptedDialogs dialogs;
+    ProgramParts parts{model, settings, commands, prompts, dialogs, directory.File("Norvik.ini")};
+
+    void WriteSettingsWith(int openProgWith)
+    {
+        Settings stored;
+        stored.Missions = directory.Path();
+        stored.XW = directory.Path();
+        stored.NORVIK = directory.Path();
+        stored.OpenProgWith = openProgWith;
+        ASSERT_EQ(WriteSettings(parts.SettingsPath, stored), std::nullopt);
+    }
+
+    // A mission of two flight groups, so it is told apart from the blank one.
+    std::string WriteMission(const std::string& name)
+    {
+        std::vector<FGObject> fgs(2);
+        fgs[0].PlrPos = 1;
+        const auto bytes = EncodeMission({}, fgs, {});
+        EXPECT_EQ(WriteFileSafely(directory.File(name), bytes), std::nullopt);
+        return directory.File(name);
+    }
+};
+
+TEST_F(StartUpTest, FirstRunOpensPreferencesAndAgainWhileDirectoriesStayUndefined)
+{
+    dialogs.Preferences = {{}, {}};
+    dialogs.Choices = {CreateNewMission};
+    StartUp(parts, std::nullopt);
+    ASSERT_EQ(dialogs.PreferencesShownWith.size(), 2u);
+    EXPECT_EQ(dialogs.PreferencesShownWith[0], Settings{});
+    EXPECT_EQ(ReadSettings(parts.SettingsPath), Settings{}); // OK wrote every key
+    EXPECT_EQ(dialogs.ChoicesShown, 1);
+    EXPECT_EQ(model.MissionFGs.size(), 1u);
+    EXPECT_EQ(model.MissionFileName, "Unnamed");
+}
+
+TEST_F(StartUpTest, PreferencesClosedWithoutOkWritesNothing)
+{
+    StartUp(parts, std::nullopt);
+    EXPECT_FALSE(directory.Exists("Norvik.ini"));
+    EXPECT_EQ(dialogs.PreferencesShownWith.size(), 2u);
+}
+
+TEST_F(StartUpTest, DefaultShipAndAiReachTheNewMission)
+{
+    dialogs.Preferences = {{true, [&](Settings& s) {
+                                s.XW = s.NORVIK = s.Missions = directory.Path();
+                                s.DefaultShip = 4;
+                                s.DefaultAI = 3;
+                                s.OpenProgWith = 1;
+                            }}};
+    StartUp(parts, std::nullopt);
+    ASSERT_EQ(model.MissionFGs.size(), 1u);
+    EXPECT_EQ(model.MissionFGs[0].ShipType, 4);
+    EXPECT_EQ(model.MissionFGs[0].AI, 3);
+    EXPECT_EQ(dialogs.PreferencesShownWith.size(), 1u);
+}
+
+TEST_F(StartUpTest, StartUpActions)
+{
+    struct Case {
+        int OpenProgWith;
+        std::optional<int> Choice;
+        bool WithHistory;
+        bool ExpectOpenDialog;
+        bool ExpectLastFile;
+    };
+    const Case cases[] = {
+        {0, LoadExistingMission, true, true, false},
+        {0, CreateNewMission, true, false, false},
+        {0, LoadLastUsedFile, true, false, true},
+        {0, std::nullopt, true, false, false},
+        {1, std::nullopt, true, false, false},
+        {2, std::nullopt, true, true, false},
+        {3, std::nullopt, true, false, true},
+        {3, std::nullopt, false, false, false},
+        {7, std::nullopt, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "OpenProgWith " << c.OpenProgWith << " choice " << c.Choice.value_or(-1));
+        MissionModel freshModel;
+        RecordingPrompts freshPrompts;
+        MissionCommands freshCommands{freshModel, freshPrompts};
+        ScriptedDialogs freshDialogs;
+        Settings freshSettings;
+        ProgramParts freshParts{freshModel, freshSettings, freshCommands, freshPrompts, freshDialogs, parts.SettingsPath};
+        WriteSettingsWith(c.OpenProgWith);
+        const std::string last = WriteMission("LAST.XWI");
+        directory.Write("XHistory.txt", c.WithHistory ? last + "\r\n" : "");
+        freshDialogs.Choices = {c.Choice};
+        freshPrompts.OpenPaths = {WriteMission("CHOSEN.XWI")};
+
+        StartUp(freshParts, std::nullopt);
+        EXPECT_EQ(freshDialogs.ChoicesShown, c.OpenProgWith == 0 ? 1 : 0);
+        EXPECT_EQ(freshPrompts.OpenRequests.size(), c.ExpectOpenDialog ? 1u : 0u);
+        const std::string expectedName = c.ExpectOpenDialog ? directory.File("CHOSEN.XWI")
+                                         : c.ExpectLastFile ? last
+                                                            : "Unnamed";
+        EXPECT_EQ(freshModel.MissionFileName, expectedName);
+        EXPECT_EQ(freshModel.MissionFGs.size(), expectedName == "Unnamed" ? 1u : 2u);
+        EXPECT_EQ(freshModel.FileKnown, expectedName != "Unnamed");
+        EXPECT_FALSE(MissionCountsChanged(freshModel));
+    }
+}
+
+TEST_F(StartUpTest, CommandLineWinsOverTheStartUpAction)
+{
+    WriteSettingsWith(2);
+    const std::string path = WriteMission("ARG.XWI");
+    StartUp(parts, path);
+    EXPECT_TRUE(prompts.OpenRequests.empty());
+    EXPECT_EQ(model.MissionFileName, path);
+    EXPECT_TRUE(model.FileKnown);
+    EXPECT_TRUE(directory.Exists("Backup.xwi"));
+}
+
+TEST_F(StartUpTest, UnreadableStartUpFileLeavesTheBlankMission)
+{
+    WriteSettingsWith(1);
+    StartUp(parts, directory.File("MISSING.XWI"));
+    EXPECT_EQ(prompts.Texts("error").size(), 1u);
+    EXPECT_EQ(model.MissionFileName, "Unnamed");
+    EXPECT_EQ(model.MissionFGs.size(), 1u);
+}
+
+TEST_F(StartUpTest, CloseQuestions)
+{
+    struct Case {
+        Answer Reply;
+        std::optional<std::string> SavePath;
+        bool ExpectClose;
+        bool ExpectWritten;
+    };
+    const Case cases[] = {
+        {Answer::Yes, "SAVED.XWI", true, true},
+        {Answer::Yes, std::nullopt, false, false}, // the save dialog was cancelled
+        {Answer::No, std::nullopt, true, false},
+        {Answer::Cancel, std::nullopt, false, false},
+    };
+    WriteSettingsWith(1);
+    StartUp(parts, std::nullopt);
+    for (const Case& c : cases) {
+        std::filesystem::remove(directory.File("SAVED.XWI"));
+        std::filesystem::remove(directory.File("XHistory.txt"));
+        model.MissionChanged = true;
+        prompts.Events.clear();
+        prompts.Answers = {c.Reply};
+        if (c.SavePath)
+            prompts.SavePaths = {directory.File(*c.SavePath)};
+        else
+            prompts.SavePaths = {std::nullopt};
+        EXPECT_EQ(ShutDown(parts), c.ExpectClose);
+        EXPECT_EQ(prompts.Texts("ask").front(), "Current Mission has been changed. Save it?");
+        EXPECT_EQ(prompts.AskModes.back(), AskMode::YesNoCancel);
+        EXPECT_EQ(directory.Exists("SAVED.XWI"), c.ExpectWritten);
+        EXPECT_TRUE(directory.Exists("XHistory.txt")); // written whatever the answer
+    }
+}
+
+TEST_F(StartUpTest, UnchangedMissionClosesWithoutAQuestion)
+{
+    WriteSettingsWith(1);
+    StartUp(parts, std::nullopt);
+    EXPECT_TRUE(ShutDown(parts));
+    EXPECT_TRUE(prompts.Texts("ask").empty());
+}
+
+} // namespace
+} // namespace norvik

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs whatever the build needs that this Debian or Ubuntu machine lacks, then
+# configures and builds incrementally. Sourced by run.sh and test.sh.
+#   NORVIK_SANITIZE=ON  builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
+set -euo pipefail
+
+norvik_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+norvik_packages=(build-essential cmake ninja-build pkgconf
+                 qt6-base-dev qt6-qpa-plugins libgl-dev
+                 libgtest-dev libgmock-dev libbenchmark-dev)
+
+norvik_install_missing() {
+    local missing=()
+    for package in "${norvik_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+norvik_build() {
+    local sanitize="${NORVIK_SANITIZE:-OFF}"
+    norvik_build_dir="$norvik_root/build"
+    [ "$sanitize" = "ON" ] && norvik_build_dir="$norvik_root/build-sanitize"
+    cmake -S "$norvik_root" -B "$norvik_build_dir" -G Ninja -DNORVIK_SANITIZE="$sanitize" >/dev/null
+    cmake --build "$norvik_build_dir" -j "$(nproc)"
+}
+
+norvik_install_missing
+norvik_build
