@@ -1,0 +1,11 @@
+#include "cli/CliCommands.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const int status = norvik::RunCli(args, std::cout, std::cerr);
+    std::cout.flush();
+    return std::cout ? status : norvik::ExitFailure;
+}

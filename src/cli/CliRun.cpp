@@ -1,0 +1,65 @@
+#include "cli/CliCommands.h"
+
+#include "model/MissionModel.h"
+
+namespace norvik {
+
+std::string UsageText()
+{
+    return std::string("norvik-cli ") + ProgramVersion + R"( - check, inspect and re-save X-Wing mission files
+
+Usage:
+  norvik-cli check FILE...
+      Runs the mission check on each file. Prints, per file, one line
+      "FILE: MESSAGE" for each problem in the order the check finds them, or
+      "FILE: Seems Ok." when there is none. Writes nothing, not even a backup.
+      Exit 0 when every file is fine, 1 when any has a problem, 2 when any
+      cannot be read (its reason on standard error as "FILE: REASON").
+
+  norvik-cli info FILE [--json]
+      Prints the mission as the editor holds it after reading: header, flight
+      groups with their list rows, objects, and the check's messages.
+      With --json, one JSON object with the keys "header", "flightGroups",
+      "objects" and "check". Record fields are under their own names
+      (FileWaypoints: the 56 bytes of the file's waypoint block), plus for
+      each flight group WP (X, Y, Z rows of seven slots: Start 1, Start 2,
+      Start 3, WP 1, WP 2, WP 3, Hyp), WPEnabled and "row", its line in the
+      editor's list; each object has its "row" too. Numbers are signed where
+      the field is. Texts are the file's bytes up to the first zero byte,
+      read as Latin-1 and written as UTF-8.
+      Exit 0, or 2 when the file cannot be read.
+
+  norvik-cli resave IN OUT
+      Reads IN and writes it to OUT through the editor's model, as a save
+      would. The extension of OUT (any letter case) chooses the format; IN
+      must be of the same format. Known: .xwi (missions).
+      Exit 0 on success, 2 with the reason on standard error otherwise.
+
+  norvik-cli --help | help
+      Shows this text.
+)";
+}
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) {
+        err << UsageText();
+        return ExitFailure;
+    }
+    const std::string& command = args.front();
+    const std::vector<std::string> rest(args.begin() + 1, args.end());
+    if (command == "--help" || command == "-h" || command == "help") {
+        out << UsageText();
+        return ExitOk;
+    }
+    if (command == "check")
+        return CheckCommand(rest, out, err);
+    if (command == "info")
+        return InfoCommand(rest, out, err);
+    if (command == "resave")
+        return ResaveCommand(rest, out, err);
+    err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
+    return ExitFailure;
+}
+
+} // namespace norvik

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/MissionModel.h"
+
+#include <ostream>
+#include <string>
+
+namespace norvik {
+
+// Reads the mission file into the model, as opening it in the editor would, but writes no
+// backup and runs no check. On failure writes "FILE: REASON" to err and returns false.
+bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err);
+
+// The core's error texts start with the path; this gives the reason alone.
+std::string ReasonWithoutPath(const std::string& error, const std::string& path);
+
+} // namespace norvik

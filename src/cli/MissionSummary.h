@@ -1,0 +1,16 @@
+#pragma once
+
+#include "model/MissionModel.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+// A readable account of the mission for a terminal: header, each flight group with its
+// list row and values by name, each object, and the check's messages.
+void WriteMissionSummary(std::ostream& out, const std::string& fileName, const MissionModel& model,
+                         const std::vector<std::string>& problems);
+
+} // namespace norvik
