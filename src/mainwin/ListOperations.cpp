@@ -56,7 +56,9 @@ bool AddNewFG(MissionModel& model, Prompts& prompts)
     model.MissionFGs.push_back(fg);
     model.CurrentFG = static_cast<int>(model.MissionFGs.size()) - 1;
     model.FGMode = true;
+    // Showing the new group clears FGChanged; the longer list itself is a mission change.
     model.FGChanged = true;
+    model.MissionChanged = true;
     RebuildFGNames(model);
     return true;
 }
@@ -67,6 +69,7 @@ bool AddNewObject(MissionModel& model)
     model.CurrentObject = static_cast<int>(model.MissionObjects.size()) - 1;
     model.FGMode = false;
     model.ObjectChanged = true;
+    model.MissionChanged = true;
     return true;
 }
 
@@ -153,7 +156,8 @@ bool PasteCommand(MissionModel& model, Prompts& prompts)
         object.WinCond = 0;
         model.MissionObjects.push_back(object);
     }
-    model.FGChanged = true;
+    // The current item is not touched, so the change is the mission's.
+    model.MissionChanged = true;
     return true;
 }
 

@@ -4,6 +4,10 @@
 #include "model/Coordinates.h"
 #include "model/MissionModel.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <type_traits>
 #include <variant>
 
 namespace norvik {
@@ -13,8 +17,10 @@ namespace {
 constexpr std::size_t FGTextChars = 15;
 constexpr std::size_t ObjectNameChars = 49;
 
+// Writes into every selected item that exists and raises the item kind's change flag.
 template <typename Item, typename Write>
-bool EditSelected(MissionModel& model, std::vector<Item>& items, const RowSelection& rows, Write write)
+bool EditSelected(const MissionModel& model, std::vector<Item>& items, bool& changed, const RowSelection& rows,
+                  Write write)
 {
     if (!model.ControlsLive)
         return false;
@@ -26,43 +32,67 @@ bool EditSelected(MissionModel& model, std::vector<Item>& items, const RowSelect
         written = true;
     }
     if (written)
-        model.FGChanged = true;
+        changed = true;
     return written;
 }
 
+// The selected rows are rows of the active list: flight groups only in flight-group mode.
 template <typename Write>
 bool EditFGs(MissionModel& model, const RowSelection& rows, Write write)
 {
-    return EditSelected(model, model.MissionFGs, rows, write);
+    return model.FGMode && EditSelected(model, model.MissionFGs, model.FGChanged, rows, write);
 }
 
 template <typename Write>
 bool EditObjects(MissionModel& model, const RowSelection& rows, Write write)
 {
-    return EditSelected(model, model.MissionObjects, rows, write);
+    return !model.FGMode && EditSelected(model, model.MissionObjects, model.ObjectChanged, rows, write);
 }
 
 // A choice's field and what the item index is offset by: the flight-group choosers show
 // "----" first, so item 0 stores -1.
-template <typename Record>
+template <typename Key, typename Record>
 struct ChoiceField {
+    Key Choice;
     std::variant<std::uint16_t Record::*, std::int16_t Record::*> Field;
     int Offset;
 };
 
-const ChoiceField<FGObject> kFGChoices[] = {
-    {&FGObject::ShipType, 0}, {&FGObject::IFF, 0},      {&FGObject::Status, 0},   {&FGObject::AI, 0},
-    {&FGObject::Color, 0},    {&FGObject::Formation, 0}, {&FGObject::Order, 0},   {&FGObject::Throttle, 0},
-    {&FGObject::Target1, -1}, {&FGObject::Target2, -1},  {&FGObject::Mother, -1}, {&FGObject::ArrIndex, -1},
-    {&FGObject::ArrCond, 0},  {&FGObject::WinCond, 0},
+constexpr int AfterNone = -1;
+
+const ChoiceField<FGChoice, FGObject> kFGChoices[] = {
+    {FGChoice::ShipType, &FGObject::ShipType, 0},
+    {FGChoice::IFF, &FGObject::IFF, 0},
+    {FGChoice::Status, &FGObject::Status, 0},
+    {FGChoice::AI, &FGObject::AI, 0},
+    {FGChoice::Color, &FGObject::Color, 0},
+    {FGChoice::Formation, &FGObject::Formation, 0},
+    {FGChoice::Order, &FGObject::Order, 0},
+    {FGChoice::Throttle, &FGObject::Throttle, 0},
+    {FGChoice::Target1, &FGObject::Target1, AfterNone},
+    {FGChoice::Target2, &FGObject::Target2, AfterNone},
+    {FGChoice::Mother, &FGObject::Mother, AfterNone},
+    {FGChoice::ArrIndex, &FGObject::ArrIndex, AfterNone},
+    {FGChoice::ArrCond, &FGObject::ArrCond, 0},
+    {FGChoice::WinCond, &FGObject::WinCond, 0},
 };
 
-const ChoiceField<ObObject> kObjectChoices[] = {
-    {&ObObject::ShipType, FirstObjectType}, {&ObObject::IFF, 0}, {&ObObject::Formation, 0}, {&ObObject::WinCond, 0},
+const ChoiceField<ObjectChoice, ObObject> kObjectChoices[] = {
+    {ObjectChoice::ShipType, &ObObject::ShipType, FirstObjectType},
+    {ObjectChoice::IFF, &ObObject::IFF, 0},
+    {ObjectChoice::Formation, &ObObject::Formation, 0},
+    {ObjectChoice::WinCond, &ObObject::WinCond, 0},
 };
 
-template <typename Record>
-void WriteChoice(Record& record, const ChoiceField<Record>& choice, int itemIndex)
+template <typename Key, typename Record, std::size_t N>
+const ChoiceField<Key, Record>& FieldOf(const ChoiceField<Key, Record> (&table)[N], Key choice)
+{
+    return *std::find_if(std::begin(table), std::end(table),
+                         [&](const ChoiceField<Key, Record>& entry) { return entry.Choice == choice; });
+}
+
+template <typename Key, typename Record>
+void WriteChoice(Record& record, const ChoiceField<Key, Record>& choice, int itemIndex)
 {
     std::visit(
         [&](auto member) {
@@ -78,7 +108,7 @@ bool EditFGChoice(MissionModel& model, const RowSelection& rows, FGChoice choice
 {
     if (itemIndex < 0)
         return false;
-    const ChoiceField<FGObject>& field = kFGChoices[static_cast<int>(choice)];
+    const auto& field = FieldOf(kFGChoices, choice);
     const bool written = EditFGs(model, rows, [&](FGObject& fg) { WriteChoice(fg, field, itemIndex); });
     if (written && choice == FGChoice::ShipType)
         RebuildFGNames(model);
@@ -89,7 +119,7 @@ bool EditObjectChoice(MissionModel& model, const RowSelection& rows, ObjectChoic
 {
     if (itemIndex < 0)
         return false;
-    const ChoiceField<ObObject>& field = kObjectChoices[static_cast<int>(choice)];
+    const auto& field = FieldOf(kObjectChoices, choice);
     return EditObjects(model, rows, [&](ObObject& object) { WriteChoice(object, field, itemIndex); });
 }
 
@@ -124,6 +154,11 @@ bool EditSize(MissionModel& model, const RowSelection& rows, int size)
     if (!model.FGMode)
         return EditObjects(model, rows, [&](ObObject& object) { object.FGSize = value; });
     return EditFGs(model, rows, [&](FGObject& fg) { SetFGSize(fg, value); });
+}
+
+bool SpecialCraftInGroup(const FGObject& fg)
+{
+    return fg.SpecShip < fg.FGSize;
 }
 
 bool EditSpecialShip(MissionModel& model, const RowSelection& rows, int shipNumber)

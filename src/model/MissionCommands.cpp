@@ -88,7 +88,7 @@ bool MissionCommands::OfferSaveBeforeReplace()
 {
     if (!MissionCountsChanged(model_))
         return true;
-    if (prompts_.AskBox("Save Current File?", AskMode::YesNo) == Answer::No)
+    if (prompts_.AskBox("Save Current File?", AskMode::YesNo) != Answer::Yes)
         return true;
     return SaveCommand();
 }

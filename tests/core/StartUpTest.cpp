@@ -3,47 +3,13 @@
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
 #include "RecordingPrompts.h"
+#include "ScriptedStartUpDialogs.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
-
 namespace norvik {
 namespace {
-
-// Scripted Preferences and choice box: each showing takes the next scripted change.
-class ScriptedDialogs : public StartUpDialogs {
-public:
-    struct PreferencesAnswer {
-        bool Ok = true;
-        std::function<void(Settings&)> Edit = [](Settings&) {};
-    };
-    std::deque<PreferencesAnswer> Preferences;
-    std::deque<std::optional<int>> Choices;
-    std::vector<Settings> PreferencesShownWith;
-    int ChoicesShown = 0;
-
-    bool ShowPreferences(Settings& settings) override
-    {
-        PreferencesShownWith.push_back(settings);
-        if (Preferences.empty())
-            return false;
-        PreferencesAnswer answer = Preferences.front();
-        Preferences.pop_front();
-        answer.Edit(settings);
-        return answer.Ok;
-    }
-    std::optional<int> ShowStartUpChoice() override
-    {
-        ++ChoicesShown;
-        if (Choices.empty())
-            return std::nullopt;
-        const std::optional<int> choice = Choices.front();
-        Choices.pop_front();
-        return choice;
-    }
-};
 
 class StartUpTest : public ::testing::Test {
 protected:
