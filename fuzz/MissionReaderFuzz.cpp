@@ -1,0 +1,91 @@
+// Any bytes into the mission reader: it must never crash, it refuses exactly the files too
+// short for their counts, and whatever it accepts must re-save to bytes that read back as
+// the same mission and re-save identically. The file reader must agree with the in-memory
+// decoder on every input.
+#include "model/MissionFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <unistd.h>
+
+using namespace norvik;
+
+namespace {
+
+// One scratch file per fuzzing process, so parallel jobs never share it.
+class ScratchFile {
+public:
+    ScratchFile()
+        : path_((std::filesystem::temp_directory_path()
+                 / ("norvik-fuzz-" + std::to_string(::getpid()) + ".xwi"))
+                    .string())
+    {
+    }
+    ~ScratchFile()
+    {
+        std::error_code ignored;
+        std::filesystem::remove(path_, ignored);
+    }
+    const std::string& Write(const std::uint8_t* data, std::size_t size) const
+    {
+        std::FILE* file = std::fopen(path_.c_str(), "wb");
+        if (!file || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
+            std::abort();
+        return path_;
+    }
+
+private:
+    std::string path_;
+};
+
+std::vector<std::uint8_t> Encode(const MissionContent& content)
+{
+    return EncodeMission(content.Header, content.FGs, content.Objects);
+}
+
+std::uint16_t WordAt(const std::uint8_t* data, std::size_t offset)
+{
+    return static_cast<std::uint16_t>(data[offset] | (data[offset + 1] << 8));
+}
+
+bool LongEnoughForCounts(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::size_t FGCountOffset = 202;
+    constexpr std::size_t ObjectCountOffset = 204;
+    return size >= MissionHeaderBytes
+        && size >= MissionFileBytes(WordAt(data, FGCountOffset), WordAt(data, ObjectCountOffset));
+}
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const ScratchFile scratch;
+    const std::string& path = scratch.Write(data, size);
+
+    const MissionRead first = DecodeMission(std::span(data, size), path);
+    Require(first.Content.has_value() == LongEnoughForCounts(data, size));
+    Require(first.Content.has_value() == first.Error.empty());
+
+    const MissionRead loaded = LoadMissionFile(path);
+    Require(loaded.Content == first.Content && loaded.Error == first.Error);
+
+    if (!first.Content)
+        return 0;
+    const std::vector<std::uint8_t> saved = Encode(*first.Content);
+    Require(saved.size() == MissionFileBytes(first.Content->FGs.size(), first.Content->Objects.size()));
+    const MissionRead second = DecodeMission(saved, "resaved");
+    Require(second.Content == first.Content);
+    Require(Encode(*second.Content) == saved);
+    return 0;
+}
