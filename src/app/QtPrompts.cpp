@@ -1,9 +1,11 @@
 #include "app/QtPrompts.h"
 
 #include "app/Latin1Text.h"
+#include "dialogs/Brws10x.h"
 #include "dialogs/Timed10x.h"
 #include "model/MissionCommands.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -95,11 +97,11 @@ std::optional<std::string> QtPrompts::SaveFileDialog(const FileDialogRequest& re
 
 std::optional<std::string> QtPrompts::BrowseDirectory(const std::string& startDirectory)
 {
-    const QString chosen = QFileDialog::getExistingDirectory(parent_, QStringLiteral("Browse"), ToQt(startDirectory),
-                                                             QFileDialog::DontUseNativeDialog);
-    if (chosen.isEmpty())
-        return std::nullopt;
-    return FromQt(chosen);
+    // Over the dialog that asked for it (Preferences), else over the main window.
+    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_;
+    if (const std::optional<QString> chosen = TBrowseForm::Browse(over, ToQt(startDirectory)))
+        return FromQt(*chosen);
+    return std::nullopt;
 }
 
 } // namespace norvik

@@ -1,7 +1,10 @@
 #include "app/QtPrompts.h"
+#include "app/QtStartUpDialogs.h"
+#include "app/StartUp.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
 #include "model/MissionModel.h"
+#include "model/Settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,20 +13,23 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Norvik"));
+
     norvik::MissionModel model;
-    norvik::NewMission(model);
+    norvik::Settings settings;
     norvik::QtPrompts prompts;
     norvik::MissionCommands commands(model, prompts);
+    norvik::QtStartUpDialogs dialogs(model.Names.ShipNames, prompts);
+    norvik::ProgramParts parts{model, settings, commands, prompts, dialogs, norvik::SettingsFilePath()};
 
-    norvik::TForm1 window(model, prompts);
-    prompts.SetParent(&window);
+    std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();
-    if (arguments.size() > 1) {
-        const QFileInfo file(arguments.at(1));
-        commands.MissionsDirectory = QDir::toNativeSeparators(file.absolutePath()).toStdString();
-        commands.OpenFile(QDir::toNativeSeparators(file.absoluteFilePath()).toStdString());
-    }
-    window.ShowMission();
-    window.show();
+    if (arguments.size() > 1)
+        commandLineFile = QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString();
+
+    norvik::TForm1 window(parts, commandLineFile);
+    prompts.SetParent(&window);
+    dialogs.SetParent(&window);
+    window.showMaximized();
     return QApplication::exec();
 }

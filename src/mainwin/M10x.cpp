@@ -1,75 +1,471 @@
 #include "mainwin/M10x.h"
 
+#include "app/Artwork.h"
 #include "app/Latin1Text.h"
+#include "app/StartUp.h"
+#include "mainwin/ControlHelpers.h"
+#include "model/ArrivalDelay.h"
+#include "model/Coordinates.h"
 #include "model/MissionModel.h"
+#include "model/NameTables.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
 
-#include <QFontDatabase>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QVBoxLayout>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <algorithm>
 
 namespace norvik {
 
 namespace {
 
-QListWidget* MakeList(const QString& name, QWidget* parent)
-{
-    auto* list = new QListWidget(parent);
-    list->setObjectName(name);
-    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    QPalette palette = list->palette();
-    palette.setColor(QPalette::Base, Qt::black);
-    list->setPalette(palette);
-    return list;
-}
+const QColor ObjectivePurple(125, 2, 85);
+constexpr int FGNameBoxChars = 19;
+constexpr int ObjectNameBoxChars = 49;
+
+QColor ToQColor(Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
 
 void AddRow(QListWidget* list, const std::string& text, Rgb colour)
 {
     auto* item = new QListWidgetItem(ToQt(text), list);
-    item->setForeground(QColor(colour.Red, colour.Green, colour.Blue));
+    item->setForeground(ToQColor(colour));
+}
+
+// The selected row numbers before a rebuild, put back afterwards: the selection is kept
+// by row number, not by item.
+std::vector<int> SelectedRowNumbers(const QListWidget* list)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            rows.push_back(row);
+    return rows;
+}
+
+template <typename Fill>
+void RebuildKeepingSelection(QListWidget* list, Fill fill)
+{
+    const QSignalBlocker blocker(list);
+    const std::vector<int> selected = SelectedRowNumbers(list);
+    const int current = list->currentRow();
+    list->clear();
+    fill();
+    if (current >= 0 && current < list->count())
+        list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
+    for (const int row : selected)
+        if (row < list->count())
+            list->item(row)->setSelected(true);
 }
 
 } // namespace
 
-TForm1::TForm1(MissionModel& model, Prompts& prompts, QWidget* parent)
-    : QMainWindow(parent), model_(model), prompts_(prompts)
+TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent)
+    : QMainWindow(parent), parts_(parts), commandLineFile_(std::move(commandLineFile))
 {
     setObjectName(QStringLiteral("TForm1"));
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Craft"), page));
-    ShipList = MakeList(QStringLiteral("ShipList"), page);
-    layout->addWidget(ShipList, 3);
-    layout->addWidget(new QLabel(QStringLiteral("Objects"), page));
-    ObjectList = MakeList(QStringLiteral("ObjectList"), page);
-    layout->addWidget(ObjectList, 2);
-    setCentralWidget(page);
+    RegisterArtwork();
+    BuildToolBar();
+    FGPages = new QTabWidget(this);
+    FGPages->setObjectName(QStringLiteral("FGPages"));
+    FGPages->addTab(BuildFGsPage(), QStringLiteral("FGs"));
+    FGPages->addTab(BuildMissionPage(), QStringLiteral("Mission"));
+    setCentralWidget(FGPages);
     resize(800, 572);
+
+    SetItems(IFFBox, IFFNames, 0);
+    SetItems(StatusBox, StatusNames, 0);
+    SetItems(AIBox, AINames, 0);
+    SetItems(ColorBox, ColorNames, 0);
+    SetItems(OrderBox, OrderNames, 0);
+    SetItems(Throttle, ThrottleNames, 0);
+    SetItems(ArrCondBox, ArrCondNames, 0);
+
+    MissionModel& model = parts_.Model;
+    model.ControlsLive = true;
+    model.WindowTitle = std::string("Norvik ") + ProgramVersion;
+    model.Header.FormatCode = 2;
+    model.FileKnown = false;
+    model.FGChanged = false;
+    SwitchToFGMode();
+    ConnectEdits();
+    ConnectMissionPageEdits();
+    ConnectCommands();
     ShowMission();
+}
+
+TForm1::~TForm1() { QApplication::instance()->removeEventFilter(this); }
+
+RowSelection TForm1::SelectedRows() const
+{
+    return SelectedRowNumbers(parts_.Model.FGMode ? ShipList : ObjectList);
 }
 
 void TForm1::RebuildFGList()
 {
-    ShipList->clear();
-    for (const FGObject& fg : model_.MissionFGs)
-        AddRow(ShipList, FGRowText(fg, model_.Names.ShortNames), FGColour(fg.IFF, fg.ShipType));
+    MissionModel& model = parts_.Model;
+    RebuildFGNames(model);
+    RebuildKeepingSelection(ShipList, [&] {
+        for (const FGObject& fg : model.MissionFGs)
+            AddRow(ShipList, FGRowText(fg, model.Names.ShortNames), FGColour(fg.IFF, fg.ShipType));
+    });
+    ReloadFGChoosers();
 }
 
 void TForm1::RebuildObjectList()
 {
-    ObjectList->clear();
-    for (const ObObject& object : model_.MissionObjects)
-        AddRow(ObjectList, ObjectRowText(object), IFFColour(object.IFF));
+    RebuildKeepingSelection(ObjectList, [&] {
+        for (const ObObject& object : parts_.Model.MissionObjects)
+            AddRow(ObjectList, ObjectRowText(object), IFFColour(object.IFF));
+    });
+}
+
+void TForm1::RebuildActiveList()
+{
+    if (!parts_.Model.ControlsLive)
+        return;
+    if (parts_.Model.FGMode)
+        RebuildFGList();
+    else
+        RebuildObjectList();
+}
+
+// The four choosers name flight groups by position, with "----" first.
+void TForm1::ReloadFGChoosers()
+{
+    const MissionModel& model = parts_.Model;
+    const FGObject* fg = model.MissionFGs.empty() ? nullptr : &model.MissionFGs[std::clamp<std::size_t>(
+                                                                  static_cast<std::size_t>(std::max(model.CurrentFG, 0)), 0,
+                                                                  model.MissionFGs.size() - 1)];
+    const auto index = [fg](std::int16_t FGObject::*field) { return fg ? fg->*field + 1 : -1; };
+    SetItems(T1, model.Names.FGNames, index(&FGObject::Target1));
+    SetItems(T2, model.Names.FGNames, index(&FGObject::Target2));
+    SetItems(MotherBox, model.Names.FGNames, index(&FGObject::Mother));
+    SetItems(ArrIndexBox, model.Names.FGNames, index(&FGObject::ArrIndex));
+}
+
+void TForm1::SetSideColour(unsigned red, unsigned green, unsigned blue)
+{
+    const QColor colour(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
+    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
+                             static_cast<QWidget*>(FGSizeSpin)})
+        SetTextColours(control, colour, Qt::black);
+}
+
+void TForm1::ShowObjective(int winCond)
+{
+    if (winCond != 0)
+        SetTextColours(WinCondBox, Qt::white, ObjectivePurple);
+    else
+        SetTextColours(WinCondBox, Qt::black, palette().color(QPalette::Base));
+}
+
+void TForm1::ShowWaypoints(const FGObject& fg)
+{
+    const QSignalBlocker gridBlocker(WPGrid);
+    const QSignalBlocker listBlocker(WPEnabledList);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int slot = 0; slot < WaypointSlots; ++slot)
+            WPGrid->setItem(slot, axis, new QTableWidgetItem(ToQt(CoordText(fg.WP[axis][slot]))));
+    for (int slot = 0; slot < WaypointSlots; ++slot)
+        WPEnabledList->item(slot)->setSelected(fg.WPEnabled[slot] != 0);
+}
+
+const FGObject* TForm1::CurrentFGRecord() const
+{
+    const MissionModel& model = parts_.Model;
+    if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
+        return nullptr;
+    return &model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
+}
+
+// The side colour of the current item, after its side or type changed.
+void TForm1::RecolourCurrent()
+{
+    const MissionModel& model = parts_.Model;
+    if (model.FGMode) {
+        if (const FGObject* fg = CurrentFGRecord()) {
+            const Rgb colour = FGColour(fg->IFF, fg->ShipType);
+            SetSideColour(colour.Red, colour.Green, colour.Blue);
+        }
+    } else if (model.CurrentObject >= 0 &&
+               static_cast<std::size_t>(model.CurrentObject) < model.MissionObjects.size()) {
+        const Rgb colour = IFFColour(model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)].IFF);
+        SetSideColour(colour.Red, colour.Green, colour.Blue);
+    }
+}
+
+// With no flight group (or no object) the shared controls show nothing rather than the
+// item that was shown last.
+void TForm1::ShowNoItem()
+{
+    {
+        const QSignalBlocker nameBlocker(ShipName);
+        ShipName->setEditText(QString());
+    }
+    CargoEd->clear();
+    SpecCargEd->clear();
+    for (QComboBox* box : {ShipBox, StatusBox, AIBox, IFFBox, ColorBox, FormBox, WinCondBox, OrderBox, Throttle,
+                           ArrCondBox})
+        ShowIndex(box, -1);
+    ShowObjective(0);
+    const QSignalBlocker gridBlocker(WPGrid);
+    const QSignalBlocker listBlocker(WPEnabledList);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int slot = 0; slot < WaypointSlots; ++slot)
+            WPGrid->setItem(slot, axis, new QTableWidgetItem);
+    WPEnabledList->clearSelection();
+}
+
+void TForm1::ShowCurrentFG()
+{
+    MissionModel& model = parts_.Model;
+    model.ControlsLive = false;
+    ReloadFGChoosers();
+    if (const FGObject* current = CurrentFGRecord()) {
+        const FGObject& fg = *current;
+        const Rgb colour = FGColour(fg.IFF, fg.ShipType);
+        SetSideColour(colour.Red, colour.Green, colour.Blue);
+        {
+            const QSignalBlocker nameBlocker(ShipName);
+            ShipName->setEditText(ToQt(fg.Name.text()));
+        }
+        CargoEd->setText(ToQt(fg.Cargo.text()));
+        SpecCargEd->setText(ToQt(fg.SpecCargo.text()));
+        const QSignalBlocker spins[] = {QSignalBlocker(PlrPosSpin), QSignalBlocker(FGSizeSpin),
+                                        QSignalBlocker(SpecShpSpin), QSignalBlocker(WaveSpin),
+                                        QSignalBlocker(ArrMinSpin), QSignalBlocker(ArrSecSpin),
+                                        QSignalBlocker(PlayerChk), QSignalBlocker(ArrHypRadio),
+                                        QSignalBlocker(DepHypRadio)};
+        PlrPosSpin->setValue(fg.PlrPos);
+        FGSizeSpin->setValue(fg.FGSize);
+        SpecShpSpin->setValue(fg.SpecShip + 1);
+        WaveSpin->setValue(fg.Waves + 1);
+        SpecCargEd->setVisible(SpecialCraftInGroup(fg));
+        ShowIndex(ShipBox, fg.ShipType);
+        ShowIndex(StatusBox, fg.Status);
+        ShowIndex(AIBox, fg.AI);
+        ShowIndex(IFFBox, fg.IFF);
+        ShowIndex(ColorBox, fg.Color);
+        ShowIndex(FormBox, fg.Formation);
+        ShowIndex(WinCondBox, fg.WinCond);
+        ShowIndex(OrderBox, fg.Order);
+        ShowIndex(Throttle, fg.Throttle);
+        ShowIndex(ArrCondBox, fg.ArrCond);
+        ShowObjective(fg.WinCond);
+        PlayerChk->setChecked(fg.PlrPos != 0);
+        PlrPosSpin->setEnabled(fg.PlrPos != 0);
+        Label48->setEnabled(fg.PlrPos != 0);
+        ArrHypRadio->setChecked(fg.ArrHyp != 0);
+        DepHypRadio->setChecked(fg.DepHyp != 0);
+        const DelayTime delay = ArrDelayText(fg.ArrDelay);
+        ArrMinSpin->setValue(delay.Minutes);
+        ArrSecSpin->setValue(delay.Seconds);
+        ShowWaypoints(fg);
+    } else {
+        ShowNoItem();
+    }
+    model.FGChanged = false;
+    model.ControlsLive = true;
+}
+
+void TForm1::ShowCurrentObject()
+{
+    MissionModel& model = parts_.Model;
+    model.ControlsLive = false;
+    if (model.CurrentObject >= 0 && static_cast<std::size_t>(model.CurrentObject) < model.MissionObjects.size()) {
+        const ObObject& object = model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)];
+        const Rgb colour = IFFColour(object.IFF);
+        SetSideColour(colour.Red, colour.Green, colour.Blue);
+        {
+            const QSignalBlocker nameBlocker(ShipName);
+            ShipName->setEditText(ToQt(object.Name.text()));
+        }
+        {
+            const QSignalBlocker sizeBlocker(FGSizeSpin);
+            FGSizeSpin->setValue(object.FGSize);
+        }
+        ShowIndex(ShipBox, object.ShipType - FirstObjectType);
+        ShowIndex(IFFBox, object.IFF);
+        ShowIndex(WinCondBox, object.WinCond);
+        ShowObjective(object.WinCond);
+        ShowIndex(FormBox, object.Formation > 3 ? object.Formation - 4 : object.Formation);
+        const QSignalBlocker gridBlocker(WPGrid);
+        const std::int16_t position[] = {object.X, object.Y, object.Z};
+        for (int axis = 0; axis < 3; ++axis)
+            WPGrid->setItem(0, axis, new QTableWidgetItem(ToQt(CoordText(position[axis]))));
+    } else {
+        ShowNoItem();
+    }
+    model.ObjectChanged = false;
+    model.ControlsLive = true;
+}
+
+void TForm1::UpdateStatusLabels()
+{
+    const MissionModel& model = parts_.Model;
+    FGInfo->setText(QStringLiteral("Flight Group #%1 of %2").arg(model.CurrentFG + 1).arg(model.MissionFGs.size()));
+    TotalFGsLab->setText(QStringLiteral("%1 Craft").arg(TotalCraft(model)));
+    TotalatStartLab->setText(QStringLiteral("(%1 at 30 sec)").arg(CraftAtStart(model)));
+}
+
+void TForm1::ShowFGOnlyControls(bool visible)
+{
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             GroupBox14, GroupBox6, GroupBox11, StatusBox, StatusLabel, AIBox, AILabel, ColorBox, ColorLabel, WavesLabel,
+             WaveSpin, PlayerChk, Label48, PlrPosSpin, EnabledLabel, WPEnabledList, ArrHypRadio, DepHypRadio,
+             MotherLabel, MotherBox, HyperspaceFrame})
+        control->setVisible(visible);
+}
+
+// The name box offers the flight-group names in flight-group mode; an object's name is
+// longer.
+void TForm1::SetNameBox(const std::vector<std::string>& suggestions, int maxLength)
+{
+    const QSignalBlocker blocker(ShipName);
+    SetItems(ShipName, suggestions, -1);
+    ShipName->lineEdit()->setMaxLength(maxLength);
+}
+
+// Flight-group mode shows the controls only flight groups have, and the full grid. The
+// caller shows the current flight group afterwards.
+void TForm1::SwitchToFGMode()
+{
+    MissionModel& model = parts_.Model;
+    ShowFGOnlyControls(true);
+    SetItems(ShipBox, model.Names.ShipNames, -1);
+    SetItems(WinCondBox, Objectives, -1);
+    SetItems(FormBox, FGFormations, -1);
+    SetNameBox(model.Names.FGNameSuggestions, FGNameBoxChars);
+    SetGridRows(WaypointSlots);
+    model.FGMode = true;
+}
+
+void TForm1::SwitchToObjectMode()
+{
+    ShowFGOnlyControls(false);
+    SetItems(ShipBox, ObjectTypes(), -1);
+    SetItems(WinCondBox, ObjectObjectives, -1);
+    SetItems(FormBox, ObjectFormations(), -1);
+    SetNameBox({}, ObjectNameBoxChars);
+    SetGridRows(1);
+    parts_.Model.FGMode = false;
+}
+
+void TForm1::ShipListClick()
+{
+    MissionModel& model = parts_.Model;
+    // Coming from the object list, the shared controls still show the object.
+    const bool switched = !model.FGMode;
+    if (switched)
+        SwitchToFGMode();
+    if (model.MissionFGs.empty()) {
+        if (switched)
+            ShowCurrentFG();
+        return;
+    }
+    const int last = static_cast<int>(model.MissionFGs.size()) - 1;
+    if (model.CurrentFG > last)
+        model.CurrentFG = last;
+    const int focused = std::clamp(ShipList->currentRow(), 0, last);
+    if (switched || focused != model.CurrentFG || focused == 0) {
+        if (model.FGChanged)
+            model.MissionChanged = true;
+        model.CurrentFG = focused;
+        ShowCurrentFG();
+        UpdateStatusLabels();
+        model.FGChanged = false;
+    }
+    const FGObject& fg = model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
+    ShowIndex(FormBox, fg.Formation);
+    ShowIndex(IFFBox, fg.IFF);
+    ShowIndex(ShipBox, fg.ShipType);
+    ShowIndex(WinCondBox, fg.WinCond);
+}
+
+void TForm1::ObjectListClick()
+{
+    MissionModel& model = parts_.Model;
+    const bool switched = model.FGMode;
+    if (switched)
+        SwitchToObjectMode();
+    if (model.MissionObjects.empty()) {
+        if (switched)
+            ShowCurrentObject();
+        return;
+    }
+    const int last = static_cast<int>(model.MissionObjects.size()) - 1;
+    if (model.CurrentObject > last)
+        model.CurrentObject = last;
+    const int focused = std::clamp(ObjectList->currentRow(), 0, last);
+    if (switched || focused != model.CurrentObject || focused == 0) {
+        if (model.ObjectChanged)
+            model.MissionChanged = true;
+        model.CurrentObject = focused;
+        ShowCurrentObject();
+        UpdateStatusLabels();
+        model.ObjectChanged = false;
+    }
+}
+
+void TForm1::SelectRowAlone(QListWidget* list, int row)
+{
+    const QSignalBlocker blocker(list);
+    list->clearSelection();
+    if (row >= 0 && row < list->count()) {
+        list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        list->item(row)->setSelected(true);
+    }
+}
+
+void TForm1::ShowMissionPage()
+{
+    const MissionHeader& header = parts_.Model.Header;
+    const QSignalBlocker blockers[] = {QSignalBlocker(Line1), QSignalBlocker(Line2), QSignalBlocker(Line3),
+                                       QSignalBlocker(MissTime), QSignalBlocker(LocationButtons),
+                                       QSignalBlocker(OtherButtons)};
+    Line1->setText(ToQt(header.EndMessage1.text()));
+    Line2->setText(ToQt(header.EndMessage2.text()));
+    Line3->setText(ToQt(header.EndMessage3.text()));
+    // A time limit the box cannot show stays in the model as it is.
+    MissTime->setValue(std::clamp<int>(header.TimeLimit, 0, 99));
+    const auto check = [](QButtonGroup* buttons, int id) {
+        buttons->setExclusive(false);
+        for (QAbstractButton* button : buttons->buttons())
+            button->setChecked(buttons->id(button) == id);
+        buttons->setExclusive(true);
+    };
+    check(LocationButtons, header.Location);
+    check(OtherButtons, header.EndEvent);
+    OtherButtons->button(1)->setText(QString::fromLatin1(header.Location == 1 ? DeathStarEndEvent1 : EndEventNames[1]));
 }
 
 void TForm1::ShowMission()
 {
-    setWindowTitle(ToQt(model_.WindowTitle));
+    MissionModel& model = parts_.Model;
+    setWindowTitle(ToQt(model.WindowTitle));
+    ShipList->clearSelection();
+    ObjectList->clearSelection();
     RebuildFGList();
     RebuildObjectList();
+    ShowMissionPage();
+    model.CurrentFG = 0;
+    model.CurrentObject = 0;
+    SwitchToFGMode();
+    SelectRowAlone(ShipList, 0);
+    ShowCurrentFG();
+    UpdateStatusLabels();
 }
 
 } // namespace norvik

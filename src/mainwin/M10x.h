@@ -1,30 +1,206 @@
 #pragma once
 
+#include "mainwin/PropertyEdits.h"
+
 #include <QMainWindow>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QToolButton;
 
 namespace norvik {
 
-struct MissionModel;
-class Prompts;
+struct ProgramParts;
 
-// The main window: the mission's flight groups and objects as two lists in side colours.
+// The main window: the mission's flight groups and objects as two lists in side colours,
+// the shared property controls of the current item, the mission page and the tool bar.
+// Its first activation runs the start-up, its close the shut-down.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(MissionModel& model, Prompts& prompts, QWidget* parent = nullptr);
+    TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     void RebuildFGList();
     void RebuildObjectList();
-    // Everything the window shows, from the model.
+    void RebuildActiveList();
+    void ShowCurrentFG();
+    void ShowCurrentObject();
+    void UpdateStatusLabels();
+    // The whole mission after a read or New Mission: lists, mission page, flight group 0.
     void ShowMission();
 
+    bool StartUpDone() const { return startUpDone_; }
+
+signals:
+    void StartUpFinished();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    MissionModel& model_;
-    Prompts& prompts_;
+    // Layout
+    void BuildToolBar();
+    QWidget* BuildFGsPage();
+    QWidget* BuildMissionPage();
+    QWidget* BuildFlightGroupBox();
+    QWidget* BuildCraftBox();
+    QWidget* BuildOrderBox();
+    QWidget* BuildArrivalBox();
+    QWidget* BuildCargoBox();
+    QWidget* BuildWaypointArea();
+    QWidget* BuildListsArea();
+
+    // Showing
+    void ShipListClick();
+    void ObjectListClick();
+    void ShowFGOnlyControls(bool visible);
+    void SetNameBox(const std::vector<std::string>& suggestions, int maxLength);
+    void SwitchToFGMode();
+    void SwitchToObjectMode();
+    void ReloadFGChoosers();
+    void ShowWaypoints(const FGObject& fg);
+    void ShowObjective(int winCond);
+    void SetSideColour(unsigned red, unsigned green, unsigned blue);
+    void RecolourCurrent();
+    void ShowNoItem();
+    const FGObject* CurrentFGRecord() const;
+    void SetGridRows(int rows);
+    void ShowMissionPage();
+    void SelectRowAlone(QListWidget* list, int row);
+    RowSelection SelectedRows() const;
+    void ShowAfterListCommand();
+
+    // Editing
+    void ConnectEdits();
+    void ConnectMissionPageEdits();
+    void AfterEdit(bool written, bool rebuild, bool status);
+    void TypedCoordinate(int row, int column, const QString& text);
+    void LeftCoordinateCell(int row, int column, const QString& text);
+
+    // Commands
+    void ConnectCommands();
+    void OpenCommand();
+    void SaveCommand();
+    void SaveAsCommand();
+    void NewMissionCommand();
+    void NewFGCommand();
+    void NewObjectCommand();
+    void DeleteCommand();
+    void CopyCommand();
+    void PasteCommand();
+    void MoveCommand(bool up);
+    void ErrorCheckCommand();
+    void PreferencesCommand();
+    void AboutCommand();
+    bool WindowKey(QKeyEvent* key);
+    bool ListKey(QListWidget* list, QKeyEvent* key);
+
+    // Start-up: queued on the event loop, once, because every dialog it opens activates
+    // this window again when it closes.
+    void BeginStartUp();
+    void RunStartUp();
+    void LaterActivation();
+
+    ProgramParts& parts_;
+    std::optional<std::string> commandLineFile_;
+    bool startUpBegun_ = false;
+    bool startUpDone_ = false;
+
+    // Tool bar
+    QToolButton* NewMissionBut;
+    QToolButton* LoadBtn;
+    QToolButton* SaveAsBtn;
+    QToolButton* SaveBtn;
+    QToolButton* UpBtn;
+    QToolButton* DownBtn;
+    QToolButton* NewFGBut;
+    QToolButton* NewObBtn;
+    QToolButton* DeleteBut;
+    QToolButton* CopyBtn;
+    QToolButton* PasteBtn;
+    QToolButton* ErrBtn;
+    QToolButton* PrefBut;
+    QToolButton* SpeedButton2;
+    QToolButton* BrfBtn;
+    QToolButton* LibShowBut;
+    QToolButton* SpeedButton4;
+    QToolButton* AboutBtn;
+
+    QTabWidget* FGPages;
+    // Page "FGs"
     QListWidget* ShipList;
     QListWidget* ObjectList;
+    QCheckBox* PlayerChk;
+    QLabel* Label48;
+    QSpinBox* PlrPosSpin;
+    QLabel* FGInfo;
+    QLabel* TotalFGsLab;
+    QLabel* TotalatStartLab;
+    QGroupBox* FGGroup;
+    QSpinBox* WaveSpin;
+    QLabel* WavesLabel;
+    QSpinBox* FGSizeSpin;
+    QComboBox* ShipBox;
+    QComboBox* ShipName;
+    QGroupBox* HyperspaceFrame;
+    QCheckBox* ArrHypRadio;
+    QCheckBox* DepHypRadio;
+    QLabel* MotherLabel;
+    QComboBox* MotherBox;
+    QComboBox* WinCondBox;
+    QGroupBox* GroupBox4;
+    QLabel* StatusLabel;
+    QComboBox* StatusBox;
+    QLabel* AILabel;
+    QComboBox* AIBox;
+    QComboBox* IFFBox;
+    QLabel* ColorLabel;
+    QComboBox* ColorBox;
+    QComboBox* FormBox;
+    QGroupBox* GroupBox14;
+    QComboBox* OrderBox;
+    QComboBox* T1;
+    QComboBox* T2;
+    QComboBox* Throttle;
+    QGroupBox* GroupBox11;
+    QSpinBox* ArrMinSpin;
+    QSpinBox* ArrSecSpin;
+    QComboBox* ArrIndexBox;
+    QComboBox* ArrCondBox;
+    QGroupBox* GroupBox6;
+    QLineEdit* CargoEd;
+    QLineEdit* SpecCargEd;
+    QLabel* SpecCargoLabel;
+    QSpinBox* SpecShpSpin;
+    QTableWidget* WPGrid;
+    QLabel* EnabledLabel;
+    QListWidget* WPEnabledList;
+    // Page "Mission"
+    QLineEdit* Line1;
+    QLineEdit* Line2;
+    QLineEdit* Line3;
+    QSpinBox* MissTime;
+    QGroupBox* LocationGroup;
+    QButtonGroup* LocationButtons;
+    QGroupBox* OtherGroup;
+    QButtonGroup* OtherButtons;
 };
 
 } // namespace norvik

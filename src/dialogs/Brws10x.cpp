@@ -1,0 +1,163 @@
+#include "dialogs/Brws10x.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStorageInfo>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace norvik {
+
+namespace {
+constexpr int DesignedWidth = 269;
+constexpr int DesignedHeight = 247;
+constexpr int RowHeight = 16;
+
+// The drives: mounted volumes whose root is a directory (a container may mount single
+// files).
+QStringList DriveRoots()
+{
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir() &&
+            !roots.contains(volume.rootPath()))
+            roots.append(volume.rootPath());
+    roots.sort();
+    return roots;
+}
+} // namespace
+
+TBrowseForm::TBrowseForm(QWidget* parent)
+    : QDialog(parent),
+      Label1(new QLabel(this)),
+      DriveComboBox1(new QComboBox(this)),
+      DirectoryListBox1(new QTreeView(this)),
+      OkBtn(new QPushButton(QStringLiteral("OK"), this)),
+      directories_(new QFileSystemModel(this))
+{
+    setObjectName(QStringLiteral("TBrowseForm"));
+    setWindowTitle(QStringLiteral("Browse"));
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // A long path must not widen the browser.
+    Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveComboBox1->addItems(DriveRoots());
+    connect(DriveComboBox1, &QComboBox::activated, this, &TBrowseForm::DriveComboBox1Change);
+
+    directories_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
+    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryListBox1->setModel(directories_);
+    DirectoryListBox1->setHeaderHidden(true);
+    for (int column = 1; column < directories_->columnCount(); ++column)
+        DirectoryListBox1->hideColumn(column);
+    DirectoryListBox1->setUniformRowHeights(true);
+    DirectoryListBox1->setIconSize(QSize(RowHeight, RowHeight));
+    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TBrowseForm::DirectoryListBox1Change);
+    // The model reads and sorts folders in the background, so the chosen directory is
+    // brought into view again as rows arrive, until the user takes over the tree.
+    const auto follow = [this] {
+        if (following_)
+            DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
+    };
+    connect(directories_, &QFileSystemModel::rowsInserted, this, follow);
+    connect(directories_, &QFileSystemModel::layoutChanged, this, follow);
+    DirectoryListBox1->viewport()->installEventFilter(this);
+    DirectoryListBox1->installEventFilter(this);
+    connect(DirectoryListBox1->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { following_ = false; });
+
+    OkBtn->setObjectName(QStringLiteral("OkBtn"));
+    OkBtn->setDefault(true);
+    connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(DriveComboBox1);
+    layout->addWidget(DirectoryListBox1, 1);
+    layout->addWidget(OkBtn, 0, Qt::AlignRight);
+    resize(DesignedWidth, DesignedHeight);
+
+    SetDirectory(QDir::currentPath());
+}
+
+void TBrowseForm::SetDirectory(const QString& directory)
+{
+    const QString path = QDir(directory).absolutePath();
+    ShowDrive(QStorageInfo(path).rootPath());
+    DirectoryListBox1->collapseAll();
+    following_ = true;
+    const QModelIndex index = directories_->index(path);
+    if (index.isValid() && index != DirectoryListBox1->rootIndex()) {
+        DirectoryListBox1->setCurrentIndex(index);
+        DirectoryListBox1->expand(index);
+        DirectoryListBox1->scrollTo(index);
+    }
+    directory_ = path;
+    Label1->setText(QDir::toNativeSeparators(directory_));
+}
+
+QString TBrowseForm::Directory() const
+{
+    return QDir::toNativeSeparators(directory_);
+}
+
+std::optional<QString> TBrowseForm::Browse(QWidget* parent, const QString& startDirectory)
+{
+    TBrowseForm browser(parent);
+    if (!startDirectory.isEmpty() && QFileInfo(startDirectory).isDir())
+        browser.SetDirectory(startDirectory);
+    if (browser.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return browser.Directory();
+}
+
+bool TBrowseForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
+        event->type() == QEvent::KeyPress)
+        following_ = false;
+    return QDialog::eventFilter(watched, event);
+}
+
+// Only now has the tree its height, so only now can it scroll the directory into view.
+void TBrowseForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
+}
+
+// The tree shows the directories under the drive's root.
+void TBrowseForm::ShowDrive(const QString& root)
+{
+    DriveComboBox1->setCurrentIndex(DriveComboBox1->findText(root));
+    DirectoryListBox1->setRootIndex(directories_->setRootPath(root));
+    DirectoryListBox1->setCurrentIndex(QModelIndex());
+    directory_ = root;
+    Label1->setText(QDir::toNativeSeparators(directory_));
+}
+
+void TBrowseForm::DriveComboBox1Change(int index)
+{
+    ShowDrive(DriveComboBox1->itemText(index));
+}
+
+void TBrowseForm::DirectoryListBox1Change(const QModelIndex& current)
+{
+    if (!current.isValid())
+        return;
+    directory_ = directories_->filePath(current);
+    Label1->setText(QDir::toNativeSeparators(directory_));
+}
+
+} // namespace norvik

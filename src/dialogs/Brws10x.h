@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDialog>
+
+#include <optional>
+
+class QComboBox;
+class QFileSystemModel;
+class QLabel;
+class QPushButton;
+class QTreeView;
+
+namespace norvik {
+
+// Chooses a directory: a drive, then a directory in that drive's tree.
+class TBrowseForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TBrowseForm(QWidget* parent = nullptr);
+
+    // Opens the tree on the directory and chooses the drive that holds it.
+    void SetDirectory(const QString& directory);
+    QString Directory() const;
+
+    // Shows the browser modally, on the start directory when it exists: the chosen
+    // directory, or nothing when it was not closed with OK.
+    static std::optional<QString> Browse(QWidget* parent, const QString& startDirectory);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowDrive(const QString& root);
+    void DriveComboBox1Change(int index);
+    void DirectoryListBox1Change(const QModelIndex& current);
+
+    QLabel* Label1;
+    QComboBox* DriveComboBox1;
+    QTreeView* DirectoryListBox1;
+    QPushButton* OkBtn;
+    QFileSystemModel* directories_;
+    QString directory_;
+    bool following_ = false;
+};
+
+} // namespace norvik

@@ -1,0 +1,235 @@
+#include "dialogs/Pref10x.h"
+
+#include "app/Latin1Text.h"
+#include "app/Prompts.h"
+#include "dialogs/PrefControls.h"
+#include "model/NameTables.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace norvik {
+
+namespace {
+
+constexpr int DesignedWidth = 477;
+constexpr int DesignedHeight = 377;
+
+QString Text(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
+TPrefForm::TPrefForm(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
+                     QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      settings_(settings),
+      prompts_(prompts),
+      OKButton(new QPushButton(QStringLiteral("OK"), this))
+{
+    setObjectName(QStringLiteral("TPrefForm"));
+    setWindowTitle(QStringLiteral("Preferences"));
+
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("Notebook"));
+    pages->addTab(OptionsPage(shipNames), QStringLiteral("Options"));
+    pages->addTab(DirectoriesPage(), QStringLiteral("Directories"));
+    pages->addTab(MapPage(), QStringLiteral("Map"));
+
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TPrefForm::OKButtonClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pages);
+    layout->addWidget(OKButton, 0, Qt::AlignRight);
+    resize(DesignedWidth, DesignedHeight);
+    OKButton->setFocus();
+}
+
+bool TPrefForm::Edit(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
+                     QWidget* parent)
+{
+    TPrefForm dialog(settings, shipNames, prompts, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QWidget* TPrefForm::OptionsPage(const std::vector<std::string>& shipNames)
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("OptionsPage"));
+    auto* layout = new QGridLayout(page);
+
+    auto* checks = new QVBoxLayout;
+    AddChecks(page, checks, OptionsChecks);
+    layout->addLayout(checks, 0, 0, 1, 2);
+    layout->addWidget(RadioGroup(OpenWithSetting), 1, 0);
+
+    auto* defaultFG = new QGroupBox(QStringLiteral("Default New FG"), page);
+    auto* form = new QFormLayout(defaultFG);
+    const std::vector<std::string> aiNames = ToStrings(AINames);
+    const std::vector<std::string>* listItems[] = {&shipNames, &aiNames};
+    for (std::size_t list = 0; list < DefaultFGLists.size(); ++list) {
+        const ListSetting& setting = DefaultFGLists[list];
+        auto* box = new QComboBox(defaultFG);
+        box->setObjectName(Text(setting.Name));
+        for (const std::string& item : *listItems[list])
+            box->addItem(ToQt(item));
+        form->addRow(Text(setting.Label), box);
+        lists_.push_back({box, setting.Field});
+    }
+    layout->addWidget(defaultFG, 1, 1, Qt::AlignTop);
+    layout->addWidget(RadioGroup(VersionSetting), 2, 0);
+    layout->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* TPrefForm::DirectoriesPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("DirectoriesPage"));
+    auto* layout = new QGridLayout(page);
+    int row = 0;
+    for (const DirectorySetting& setting : DirectorySettings) {
+        layout->addWidget(new QLabel(Text(setting.Heading), page), row++, 0, 1, 2);
+        auto* label = new QLabel(page);
+        label->setObjectName(Text(setting.Label));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        // A long path must not widen the dialog.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto* button = new QPushButton(QStringLiteral("Browse"), page);
+        button->setObjectName(Text(setting.Button));
+        layout->addWidget(label, row, 0);
+        layout->addWidget(button, row++, 1);
+        const DirectoryBinding binding{label, setting.Field};
+        directories_.push_back(binding);
+        connect(button, &QPushButton::clicked, this, [this, binding] { BrowseForDirectory(binding); });
+    }
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* TPrefForm::MapPage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("MapPage"));
+    auto* left = new QVBoxLayout;
+    AddChecks(page, left, MapChecks);
+    for (const RadioGroupSetting& setting : MapRadioGroups)
+        left->addWidget(RadioGroup(setting));
+    left->addStretch();
+
+    auto* mapState = new QGroupBox(QStringLiteral("Default Map state"), page);
+    auto* stateChecks = new QVBoxLayout(mapState);
+    AddChecks(mapState, stateChecks, MapStateChecks);
+    auto* right = new QVBoxLayout;
+    right->addWidget(mapState);
+    // Carried through unchanged; not offered to the user.
+    AddChecks(page, right, HiddenMapChecks, false);
+    right->addStretch();
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addLayout(left);
+    layout->addLayout(right);
+    return page;
+}
+
+void TPrefForm::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown)
+{
+    for (const CheckBoxSetting& setting : checks) {
+        auto* box = new QCheckBox(Text(setting.Caption), owner);
+        box->setObjectName(Text(setting.Name));
+        box->setVisible(shown);
+        layout->addWidget(box);
+        if (setting.Field)
+            checks_.push_back({box, setting.Field});
+    }
+}
+
+QGroupBox* TPrefForm::RadioGroup(const RadioGroupSetting& setting)
+{
+    auto* box = new QGroupBox(Text(setting.Caption));
+    box->setObjectName(Text(setting.Name));
+    auto* layout = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    int id = 0;
+    for (std::string_view item : setting.Items) {
+        auto* button = new QRadioButton(Text(item), box);
+        layout->addWidget(button);
+        group->addButton(button, id++);
+    }
+    radios_.push_back({group, setting.Field});
+    return box;
+}
+
+// Only the first showing loads (it comes before the user can touch anything, where the
+// window system may activate the dialog later): coming back from the directory browser
+// keeps the user's changes.
+void TPrefForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!loaded_) {
+        loaded_ = true;
+        LoadPrefControls();
+    }
+}
+
+void TPrefForm::LoadPrefControls()
+{
+    for (const DirectoryBinding& directory : directories_)
+        directory.Label->setText(ToQt(settings_.*directory.Field));
+    for (const CheckBinding& check : checks_)
+        check.Box->setChecked(settings_.*check.Field);
+    for (const RadioBinding& radio : radios_) {
+        // An index outside the group shows no choice at all.
+        radio.Group->setExclusive(false);
+        for (QAbstractButton* button : radio.Group->buttons())
+            button->setChecked(radio.Group->id(button) == settings_.*radio.Field);
+        radio.Group->setExclusive(true);
+    }
+    for (const ListBinding& list : lists_)
+        list.Box->setCurrentIndex(settings_.*list.Field);
+    ReplaceUndefinedDirectories(settings_);
+}
+
+void TPrefForm::StorePrefControls()
+{
+    if (!loaded_)
+        return;
+    for (const DirectoryBinding& directory : directories_)
+        settings_.*directory.Field = FromQt(directory.Label->text());
+    for (const CheckBinding& check : checks_)
+        settings_.*check.Field = check.Box->isChecked();
+    for (const RadioBinding& radio : radios_)
+        settings_.*radio.Field = IndexToStore(radio.Group->checkedId(), settings_.*radio.Field);
+    for (const ListBinding& list : lists_)
+        settings_.*list.Field = IndexToStore(list.Box->currentIndex(), settings_.*list.Field);
+}
+
+void TPrefForm::BrowseForDirectory(const DirectoryBinding& directory)
+{
+    ReplaceBalanceOfPower(settings_.*directory.Field);
+    if (const std::optional<std::string> chosen = prompts_.BrowseDirectory(settings_.*directory.Field))
+        directory.Label->setText(ToQt(*chosen));
+}
+
+void TPrefForm::OKButtonClick()
+{
+    StorePrefControls();
+    accept();
+}
+
+} // namespace norvik

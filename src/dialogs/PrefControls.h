@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/Settings.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace norvik {
+
+// The Preferences dialog's controls as data: each names its control, its caption and the
+// setting it edits. A control with no setting is neither loaded nor stored.
+struct CheckBoxSetting {
+    std::string_view Name;
+    std::string_view Caption;
+    bool Settings::*Field;
+};
+
+struct RadioGroupSetting {
+    std::string_view Name;
+    std::string_view Caption;
+    std::span<const std::string_view> Items;
+    int Settings::*Field;
+};
+
+struct ListSetting {
+    std::string_view Name;
+    std::string_view Label;
+    int Settings::*Field;
+};
+
+struct DirectorySetting {
+    std::string_view Heading;
+    std::string_view Label;
+    std::string_view Button;
+    std::string Settings::*Field;
+};
+
+// Options page: the check box above the start-up choice, the two radio groups, and the
+// two lists of the "Default New FG" group (ship names, then AI levels).
+extern const std::span<const CheckBoxSetting> OptionsChecks;
+extern const RadioGroupSetting OpenWithSetting;
+extern const RadioGroupSetting VersionSetting;
+extern const std::span<const ListSetting> DefaultFGLists;
+
+extern const std::span<const DirectorySetting> DirectorySettings;
+
+// Map page: the loose check boxes, the two radio groups, the "Default Map state" group,
+// and the hidden boxes that carry their settings through unchanged.
+extern const std::span<const CheckBoxSetting> MapChecks;
+extern const std::span<const RadioGroupSetting> MapRadioGroups;
+extern const std::span<const CheckBoxSetting> MapStateChecks;
+extern const std::span<const CheckBoxSetting> HiddenMapChecks;
+
+// A control that shows no entry (-1) leaves its stored index as it was.
+int IndexToStore(int shownIndex, int storedIndex);
+
+// On the dialog's first showing: every directory still "Undefined" becomes the drive root
+// in memory.
+void ReplaceUndefinedDirectories(Settings& settings);
+
+// Before browsing: a directory inside the other game's tree starts the browser at the drive
+// root instead.
+void ReplaceBalanceOfPower(std::string& directory);
+
+} // namespace norvik

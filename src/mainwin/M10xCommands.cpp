@@ -1,0 +1,300 @@
+// Tool bar, keys, start-up, activation and close of the main window.
+#include "mainwin/M10x.h"
+
+#include "app/Latin1Text.h"
+#include "app/Prompts.h"
+#include "app/StartUp.h"
+#include "dialogs/Abt10x.h"
+#include "dialogs/Abt10x.h"
+#include "mainwin/ListOperations.h"
+#include "model/MissionCheck.h"
+#include "model/MissionCommands.h"
+#include "model/MissionModel.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace norvik {
+
+void TForm1::ConnectCommands()
+{
+    const std::pair<QToolButton*, void (TForm1::*)()> commands[] = {
+        {NewMissionBut, &TForm1::NewMissionCommand}, {LoadBtn, &TForm1::OpenCommand},
+        {SaveAsBtn, &TForm1::SaveAsCommand},         {SaveBtn, &TForm1::SaveCommand},
+        {NewFGBut, &TForm1::NewFGCommand},           {NewObBtn, &TForm1::NewObjectCommand},
+        {DeleteBut, &TForm1::DeleteCommand},         {CopyBtn, &TForm1::CopyCommand},
+        {PasteBtn, &TForm1::PasteCommand},           {ErrBtn, &TForm1::ErrorCheckCommand},
+        {PrefBut, &TForm1::PreferencesCommand},      {AboutBtn, &TForm1::AboutCommand},
+    };
+    for (const auto& [button, command] : commands)
+        connect(button, &QToolButton::clicked, this, command);
+    connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
+    connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
+    // The map, briefing and library windows are not part of this program yet.
+    for (QToolButton* later : {SpeedButton2, BrfBtn, LibShowBut, SpeedButton4})
+        later->setEnabled(false);
+
+    connect(ShipList, &QListWidget::itemPressed, this, [this] { ShipListClick(); });
+    connect(ShipList, &QListWidget::currentRowChanged, this, [this] { ShipListClick(); });
+    connect(ObjectList, &QListWidget::itemPressed, this, [this] { ObjectListClick(); });
+    connect(ObjectList, &QListWidget::currentRowChanged, this, [this] { ObjectListClick(); });
+    connect(FGPages, &QTabWidget::tabBarClicked, this, [this] {
+        const bool changed = parts_.Model.FGChanged;
+        if (parts_.Model.FGMode)
+            ShowCurrentFG();
+        parts_.Model.FGChanged = changed;
+    });
+
+    // The window sees its keys before any text box does.
+    QApplication::instance()->installEventFilter(this);
+}
+
+void TForm1::OpenCommand()
+{
+    if (parts_.Commands.OpenCommand())
+        ShowMission();
+    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+}
+
+void TForm1::SaveCommand()
+{
+    parts_.Commands.SaveCommand();
+    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+}
+
+void TForm1::SaveAsCommand()
+{
+    parts_.Commands.SaveAsCommand();
+    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+}
+
+void TForm1::NewMissionCommand()
+{
+    if (norvik::NewMissionCommand(parts_.Model, parts_.Commands))
+        ShowMission();
+    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+}
+
+// After a command that changed a list: rebuild it, show the current item, select it alone.
+void TForm1::ShowAfterListCommand()
+{
+    MissionModel& model = parts_.Model;
+    if (model.FGMode) {
+        if (!model.MissionFGs.empty() && model.CurrentFG >= static_cast<int>(model.MissionFGs.size()))
+            model.CurrentFG = static_cast<int>(model.MissionFGs.size()) - 1;
+        RebuildFGList();
+        SelectRowAlone(ShipList, model.CurrentFG);
+        ShowCurrentFG();
+    } else {
+        RebuildObjectList();
+        SelectRowAlone(ObjectList, model.CurrentObject);
+        ShowCurrentObject();
+    }
+    UpdateStatusLabels();
+}
+
+void TForm1::NewFGCommand()
+{
+    if (!AddNewFG(parts_.Model, parts_.UserPrompts))
+        return;
+    SwitchToFGMode();
+    ShowAfterListCommand();
+    parts_.Model.FGChanged = true;
+    ShipList->setFocus();
+}
+
+void TForm1::NewObjectCommand()
+{
+    AddNewObject(parts_.Model);
+    SwitchToObjectMode();
+    ShowAfterListCommand();
+    parts_.Model.ObjectChanged = true;
+    ObjectList->setFocus();
+}
+
+void TForm1::DeleteCommand()
+{
+    if (norvik::DeleteCommand(parts_.Model, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes))
+        ShowAfterListCommand();
+}
+
+void TForm1::CopyCommand() { norvik::CopyCommand(parts_.Model); }
+
+void TForm1::PasteCommand()
+{
+    if (!norvik::PasteCommand(parts_.Model, parts_.UserPrompts))
+        return;
+    if (parts_.Model.FGMode)
+        RebuildFGList();
+    else
+        RebuildObjectList();
+}
+
+void TForm1::MoveCommand(bool up)
+{
+    QListWidget* list = parts_.Model.FGMode ? ShipList : ObjectList;
+    const int focused = list->currentRow();
+    if (up ? MoveUp(parts_.Model, focused) : MoveDown(parts_.Model, focused))
+        ShowAfterListCommand();
+}
+
+void TForm1::ErrorCheckCommand()
+{
+    parts_.UserPrompts.ProblemShown = false;
+    norvik::ErrorCheckCommand(parts_.Model, parts_.UserPrompts);
+}
+
+void TForm1::PreferencesCommand()
+{
+    LoadSettings(parts_, true);
+}
+
+void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
+
+// Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N, with no other modifier, wherever the focus is.
+bool TForm1::WindowKey(QKeyEvent* key)
+{
+    if (key->modifiers() != Qt::ControlModifier)
+        return false;
+    switch (key->key()) {
+    case Qt::Key_S:
+        SaveCommand();
+        return true;
+    case Qt::Key_O:
+        OpenCommand();
+        return true;
+    case Qt::Key_A:
+        SaveAsCommand();
+        return true;
+    case Qt::Key_N:
+        NewMissionCommand();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// C copies, V pastes, Insert adds and Delete deletes, in the two lists only.
+bool TForm1::ListKey(QListWidget* list, QKeyEvent* key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    // A key acts on the list it was typed in.
+    if ((list == ShipList) != parts_.Model.FGMode) {
+        if (list == ShipList)
+            ShipListClick();
+        else
+            ObjectListClick();
+    }
+    switch (key->key()) {
+    case Qt::Key_C:
+        CopyCommand();
+        return true;
+    case Qt::Key_V:
+        PasteCommand();
+        return true;
+    case Qt::Key_Insert:
+        if (list == ShipList)
+            NewFGCommand();
+        else
+            NewObjectCommand();
+        return true;
+    case Qt::Key_Delete:
+        DeleteCommand();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (!key)
+        return QMainWindow::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || !startUpDone_)
+        return QMainWindow::eventFilter(watched, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const bool windowKey = keyEvent->modifiers() == Qt::ControlModifier &&
+                           (keyEvent->key() == Qt::Key_S || keyEvent->key() == Qt::Key_O ||
+                            keyEvent->key() == Qt::Key_A || keyEvent->key() == Qt::Key_N);
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claimed here so that no text box takes Ctrl+A as its own.
+        if (windowKey) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    if (windowKey)
+        return WindowKey(keyEvent);
+    if (watched == ShipList || watched == ObjectList)
+        return ListKey(static_cast<QListWidget*>(watched), keyEvent);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    BeginStartUp();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    if (!startUpBegun_)
+        BeginStartUp();
+    else if (startUpDone_)
+        LaterActivation();
+}
+
+void TForm1::BeginStartUp()
+{
+    if (startUpBegun_)
+        return;
+    startUpBegun_ = true;
+    QTimer::singleShot(0, this, &TForm1::RunStartUp);
+}
+
+void TForm1::RunStartUp()
+{
+    StartUp(parts_, commandLineFile_);
+    ShowMission();
+    ClearChangeFlags(parts_.Model);
+    FGPages->setFocus();
+    startUpDone_ = true;
+    emit StartUpFinished();
+}
+
+// Coming back from another window: show the current item again, keeping the change flags,
+// so that what the other window changed appears.
+void TForm1::LaterActivation()
+{
+    MissionModel& model = parts_.Model;
+    const bool fgChanged = model.FGChanged;
+    const bool objectChanged = model.ObjectChanged;
+    if (model.FGMode)
+        ShowCurrentFG();
+    else
+        ShowCurrentObject();
+    model.FGChanged = fgChanged;
+    model.ObjectChanged = objectChanged;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!startUpDone_ || ShutDown(parts_))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace norvik

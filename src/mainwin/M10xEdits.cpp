@@ -1,0 +1,255 @@
+// The property controls write into every selected row; only the user's edits reach the model.
+#include "mainwin/M10x.h"
+
+#include "app/Latin1Text.h"
+#include "app/Prompts.h"
+#include "app/StartUp.h"
+#include "mainwin/ControlHelpers.h"
+#include "model/Coordinates.h"
+#include "model/MissionModel.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+namespace norvik {
+
+namespace {
+
+const QColor InvalidCell(255, 200, 200);
+
+bool IsCoordinate(const QString& text) { return CoordValue(FromQt(text)).has_value(); }
+
+// The waypoint cells are typed in place: every keystroke converts the text, and a text
+// that is not a number writes nothing and is marked until it is mended. Leaving the cell
+// with such a text reports it once.
+class CoordinateCells : public QStyledItemDelegate {
+public:
+    using Typed = std::function<void(int row, int column, const QString& text)>;
+    CoordinateCells(Typed typed, Typed left, QObject* parent)
+        : QStyledItemDelegate(parent), typed_(std::move(typed)), left_(std::move(left))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
+    {
+        auto* editor = new QLineEdit(parent);
+        editor->setFrame(false);
+        const int row = index.row();
+        const int column = index.column();
+        connect(editor, &QLineEdit::textEdited, editor, [this, editor, row, column](const QString& text) {
+            QPalette palette = editor->palette();
+            palette.setColor(QPalette::Base, IsCoordinate(text) ? QApplication::palette().color(QPalette::Base)
+                                                                : InvalidCell);
+            editor->setPalette(palette);
+            typed_(row, column, text);
+        });
+        // Enter and the loss of focus that follows both finish the editing: one report.
+        auto reported = std::make_shared<QString>();
+        connect(editor, &QLineEdit::editingFinished, editor, [this, editor, row, column, reported] {
+            const QString text = editor->text();
+            if (IsCoordinate(text) || text == *reported)
+                return;
+            *reported = text;
+            left_(row, column, text);
+        });
+        return editor;
+    }
+
+    // The cell keeps the typed text, marked while it is not a number; the stored value is
+    // shown when the item is shown again.
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override
+    {
+        const QString text = static_cast<QLineEdit*>(editor)->text();
+        model->setData(index, text);
+        model->setData(index, IsCoordinate(text) ? QVariant() : QVariant(QBrush(InvalidCell)), Qt::BackgroundRole);
+    }
+
+private:
+    Typed typed_;
+    Typed left_;
+};
+
+} // namespace
+
+void TForm1::AfterEdit(bool written, bool rebuild, bool status)
+{
+    if (!written)
+        return;
+    if (rebuild)
+        RebuildActiveList();
+    if (status)
+        UpdateStatusLabels();
+}
+
+void TForm1::TypedCoordinate(int row, int column, const QString& text)
+{
+    MissionModel& model = parts_.Model;
+    if (model.FGMode)
+        model.FGChanged = true;
+    else
+        model.ObjectChanged = true;
+    EditCoordinate(model, SelectedRows(), row, column, FromQt(text));
+}
+
+// Reported once the cell's editor has closed, not from within its loss of focus.
+void TForm1::LeftCoordinateCell(int, int, const QString& text)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text = FromQt(text)] { parts_.UserPrompts.ErrorBox(ConversionErrorText(text)); },
+        Qt::QueuedConnection);
+}
+
+void TForm1::ConnectEdits()
+{
+    MissionModel& model = parts_.Model;
+    struct Choice {
+        QComboBox* Box;
+        FGChoice Field;
+        bool Rebuild;
+        bool Status;
+    };
+    const Choice fgChoices[] = {
+        {ShipBox, FGChoice::ShipType, true, true},   {IFFBox, FGChoice::IFF, true, false},
+        {StatusBox, FGChoice::Status, false, false}, {AIBox, FGChoice::AI, false, false},
+        {ColorBox, FGChoice::Color, false, false},   {FormBox, FGChoice::Formation, false, false},
+        {OrderBox, FGChoice::Order, false, false},   {Throttle, FGChoice::Throttle, false, false},
+        {T1, FGChoice::Target1, false, false},       {T2, FGChoice::Target2, false, false},
+        {MotherBox, FGChoice::Mother, false, false}, {ArrIndexBox, FGChoice::ArrIndex, false, false},
+        {ArrCondBox, FGChoice::ArrCond, false, false}, {WinCondBox, FGChoice::WinCond, true, false},
+    };
+    struct ObjectChoiceControl {
+        QComboBox* Box;
+        ObjectChoice Field;
+    };
+    const ObjectChoiceControl objectChoices[] = {
+        {ShipBox, ObjectChoice::ShipType}, {IFFBox, ObjectChoice::IFF},
+        {FormBox, ObjectChoice::Formation}, {WinCondBox, ObjectChoice::WinCond}};
+
+    for (const Choice& choice : fgChoices) {
+        connect(choice.Box, &QComboBox::activated, this, [this, &model, choice](int index) {
+            if (!model.FGMode)
+                return;
+            AfterEdit(EditFGChoice(model, SelectedRows(), choice.Field, index), choice.Rebuild, choice.Status);
+            if (choice.Box == WinCondBox)
+                ShowObjective(index);
+        });
+    }
+    for (const ObjectChoiceControl& choice : objectChoices) {
+        connect(choice.Box, &QComboBox::activated, this, [this, &model, choice](int index) {
+            if (model.FGMode)
+                return;
+            AfterEdit(EditObjectChoice(model, SelectedRows(), choice.Field, index), true, false);
+            if (choice.Box == WinCondBox)
+                ShowObjective(index);
+        });
+    }
+    // A new side or type recolours the controls that show the current item.
+    for (QComboBox* recolour : {ShipBox, IFFBox})
+        connect(recolour, &QComboBox::activated, this, &TForm1::RecolourCurrent);
+
+    connect(ShipName->lineEdit(), &QLineEdit::textEdited, this,
+            [this, &model](const QString& text) { AfterEdit(EditName(model, SelectedRows(), FromQt(text)), true, false); });
+    connect(ShipName, &QComboBox::activated, this, [this, &model](int) {
+        AfterEdit(EditName(model, SelectedRows(), FromQt(ShipName->currentText())), true, false);
+    });
+    connect(CargoEd, &QLineEdit::textEdited, this,
+            [this, &model](const QString& text) { EditCargo(model, SelectedRows(), FromQt(text)); });
+    connect(SpecCargEd, &QLineEdit::textEdited, this,
+            [this, &model](const QString& text) { EditSpecialCargo(model, SelectedRows(), FromQt(text)); });
+
+    connect(WaveSpin, &QSpinBox::valueChanged, this,
+            [this, &model](int value) { AfterEdit(EditWaves(model, SelectedRows(), value), true, false); });
+    connect(FGSizeSpin, &QSpinBox::valueChanged, this, [this, &model](int value) {
+        AfterEdit(EditSize(model, SelectedRows(), value), true, true);
+        const FGObject* fg = model.FGMode ? CurrentFGRecord() : nullptr;
+        if (!fg)
+            return;
+        if (!SpecialCraftInGroup(*fg)) {
+            const QSignalBlocker blocker(SpecShpSpin);
+            SpecShpSpin->setValue(value + 1);
+        }
+        SpecCargEd->setVisible(SpecialCraftInGroup(*fg));
+    });
+    connect(SpecShpSpin, &QSpinBox::valueChanged, this, [this, &model](int value) {
+        EditSpecialShip(model, SelectedRows(), value);
+        if (const FGObject* fg = model.FGMode ? CurrentFGRecord() : nullptr)
+            SpecCargEd->setVisible(value <= fg->FGSize);
+    });
+    for (QSpinBox* delay : {ArrMinSpin, ArrSecSpin})
+        connect(delay, &QSpinBox::valueChanged, this, [this, &model] {
+            EditArrivalDelay(model, SelectedRows(), ArrMinSpin->value(), ArrSecSpin->value());
+        });
+    connect(ArrHypRadio, &QCheckBox::clicked, this,
+            [this, &model](bool checked) { EditHyperspace(model, SelectedRows(), true, checked); });
+    connect(DepHypRadio, &QCheckBox::clicked, this,
+            [this, &model](bool checked) { EditHyperspace(model, SelectedRows(), false, checked); });
+
+    connect(PlayerChk, &QCheckBox::clicked, this, [this](bool checked) {
+        PlrPosSpin->setEnabled(checked);
+        Label48->setEnabled(checked);
+        PlrPosSpin->setValue(checked ? 1 : 0);
+    });
+    connect(PlrPosSpin, &QSpinBox::valueChanged, this, [this, &model](int value) {
+        if (value == 0) {
+            const QSignalBlocker blocker(PlayerChk);
+            PlayerChk->setChecked(false);
+            PlrPosSpin->setEnabled(false);
+            Label48->setEnabled(false);
+        }
+        AfterEdit(EditPlayerPosition(model, value), true, false);
+    });
+
+    WPGrid->setItemDelegate(new CoordinateCells(
+        [this](int row, int column, const QString& text) { TypedCoordinate(row, column, text); },
+        [this](int row, int column, const QString& text) { LeftCoordinateCell(row, column, text); }, WPGrid));
+    connect(WPEnabledList, &QListWidget::itemClicked, this, [this, &model] {
+        if (!model.FGMode)
+            return;
+        model.FGChanged = true;
+        std::array<bool, WaypointSlots> enabled{};
+        for (int slot = 0; slot < WaypointSlots; ++slot)
+            enabled[static_cast<std::size_t>(slot)] = WPEnabledList->item(slot)->isSelected();
+        EditEnabledSlots(model, SelectedRows(), enabled);
+    });
+}
+
+void TForm1::ConnectMissionPageEdits()
+{
+    MissionModel& model = parts_.Model;
+    QLineEdit* lines[] = {Line1, Line2, Line3};
+    FixedText<64> MissionHeader::*messages[] = {&MissionHeader::EndMessage1, &MissionHeader::EndMessage2,
+                                                &MissionHeader::EndMessage3};
+    for (int i = 0; i < 3; ++i) {
+        connect(lines[i], &QLineEdit::textEdited, this, [&model, message = messages[i]](const QString& text) {
+            (model.Header.*message).assign(FromQt(text));
+            model.MissionChanged = true;
+        });
+    }
+    connect(MissTime, &QSpinBox::valueChanged, this, [&model](int minutes) {
+        model.Header.TimeLimit = static_cast<std::int16_t>(minutes);
+        model.MissionChanged = true;
+    });
+    connect(LocationButtons, &QButtonGroup::idClicked, this, [this, &model](int location) {
+        model.Header.Location = static_cast<std::int16_t>(location);
+        model.MissionChanged = true;
+        ShowMissionPage();
+    });
+    connect(OtherButtons, &QButtonGroup::idClicked, this, [&model](int endEvent) {
+        model.Header.EndEvent = static_cast<std::int16_t>(endEvent);
+        model.MissionChanged = true;
+    });
+}
+
+} // namespace norvik

@@ -1,0 +1,396 @@
+// The main window's controls and their arrangement.
+#include "mainwin/M10x.h"
+
+#include "mainwin/ControlHelpers.h"
+#include "mainwin/SideColourRows.h"
+#include "model/NameTables.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace norvik {
+
+namespace {
+
+constexpr int ShipListRowHeight = 13;
+constexpr int ObjectListRowHeight = 16;
+constexpr int EnabledRowHeight = 18;
+// A grid row and its enable-list row stand side by side.
+constexpr int SlotRowHeight = EnabledRowHeight + 4;
+constexpr int NameChars = 19;
+constexpr int MessageChars = 64;
+
+QGroupBox* MakeGroup(const QString& title, const QString& name, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+} // namespace
+
+void TForm1::BuildToolBar()
+{
+    struct Button {
+        QToolButton* TForm1::*Member;
+        const char* Name;
+        const char* Hint;
+        bool SpaceBefore;
+    };
+    static constexpr Button buttons[] = {
+        {&TForm1::NewMissionBut, "NewMissionBut", "New Mission", false},
+        {&TForm1::LoadBtn, "LoadBtn", "Load Mission", false},
+        {&TForm1::SaveAsBtn, "SaveAsBtn", "Save As ", false},
+        {&TForm1::SaveBtn, "SaveBtn", "Save", false},
+        {&TForm1::UpBtn, "UpBtn", "Move FG Up", true},
+        {&TForm1::DownBtn, "DownBtn", "Move FG Down", false},
+        {&TForm1::NewFGBut, "NewFGBut", "New FG", true},
+        {&TForm1::NewObBtn, "NewObBtn", "New Object", false},
+        {&TForm1::DeleteBut, "DeleteBut", "Delete FG or Object", false},
+        {&TForm1::CopyBtn, "CopyBtn", "Copy FG or Object", false},
+        {&TForm1::PasteBtn, "PasteBtn", "Paste FG or Object", false},
+        {&TForm1::ErrBtn, "ErrBtn", "Error Check", true},
+        {&TForm1::PrefBut, "PrefBut", "Preferences", false},
+        {&TForm1::SpeedButton2, "SpeedButton2", "Map", false},
+        {&TForm1::BrfBtn, "BrfBtn", "Briefings", false},
+        {&TForm1::LibShowBut, "LibShowBut", "FG Library page", false},
+        {&TForm1::SpeedButton4, "SpeedButton4", "Add selected FGs to current library", false},
+        {&TForm1::AboutBtn, "AboutBtn", "", true},
+    };
+    auto* bar = new QToolBar(QStringLiteral("Panel1"), this);
+    bar->setObjectName(QStringLiteral("Panel1"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->setIconSize(QSize(24, 24));
+    for (const Button& button : buttons) {
+        const QString name = QString::fromLatin1(button.Name);
+        if (button.SpaceBefore)
+            bar->addSeparator();
+        auto* tool = new QToolButton(bar);
+        tool->setObjectName(name);
+        tool->setToolTip(QString::fromLatin1(button.Hint));
+        tool->setIcon(QIcon(QStringLiteral(":/glyphs/") + name + QStringLiteral(".png")));
+        tool->setAutoRaise(true);
+        tool->setFocusPolicy(Qt::TabFocus);
+        if (button.Member == &TForm1::AboutBtn) {
+            auto* spacer = new QWidget(bar);
+            spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            bar->addWidget(spacer);
+        }
+        bar->addWidget(tool);
+        this->*button.Member = tool;
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+QWidget* TForm1::BuildListsArea()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    ShipList = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, area);
+    ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, area);
+    // Wide enough for a row with a long name and its objective.
+    ShipList->setMinimumWidth(ShipList->fontMetrics().horizontalAdvance(QString(52, QLatin1Char('M'))));
+    layout->addWidget(MakeLabel(QStringLiteral("Craft"), area));
+    layout->addWidget(ShipList, 3);
+    layout->addWidget(MakeLabel(QStringLiteral("Objects"), area));
+    layout->addWidget(ObjectList, 2);
+
+    auto* player = new QHBoxLayout;
+    PlayerChk = new QCheckBox(QStringLiteral("Player's craft"), area);
+    PlayerChk->setObjectName(QStringLiteral("PlayerChk"));
+    Label48 = MakeLabel(QStringLiteral("Player pos:"), area, QStringLiteral("Label48"));
+    PlrPosSpin = MakeSpin(QStringLiteral("PlrPosSpin"), 0, 100, area);
+    player->addWidget(PlayerChk);
+    player->addStretch();
+    player->addWidget(Label48);
+    player->addWidget(PlrPosSpin);
+    layout->addLayout(player);
+    return area;
+}
+
+QWidget* TForm1::BuildFlightGroupBox()
+{
+    FGGroup = MakeGroup(QString(), QStringLiteral("FGGroup"), this);
+    auto* layout = new QGridLayout(FGGroup);
+    WaveSpin = MakeSpin(QStringLiteral("WaveSpin"), 1, 1000, FGGroup);
+    WavesLabel = MakeLabel(QStringLiteral("waves of:"), FGGroup);
+    FGSizeSpin = MakeSpin(QStringLiteral("FGSizeSpin"), 1, 16, FGGroup);
+    ShipBox = MakeChoice(QStringLiteral("ShipBox"), FGGroup);
+    ShipName = new QComboBox(FGGroup);
+    ShipName->setObjectName(QStringLiteral("ShipName"));
+    ShipName->setEditable(true);
+    ShipName->setInsertPolicy(QComboBox::NoInsert);
+    ShipName->lineEdit()->setMaxLength(NameChars);
+    ShipName->setMinimumContentsLength(NameChars);
+    for (QWidget* black : {static_cast<QWidget*>(FGSizeSpin), static_cast<QWidget*>(ShipBox),
+                           static_cast<QWidget*>(ShipName)})
+        SetTextColours(black, Qt::white, Qt::black);
+
+    layout->addWidget(WaveSpin, 0, 0);
+    layout->addWidget(WavesLabel, 0, 1);
+    layout->addWidget(FGSizeSpin, 0, 2);
+    layout->addWidget(ShipBox, 0, 3);
+    layout->addWidget(ShipName, 0, 4);
+
+    HyperspaceFrame = MakeGroup(QString(), QStringLiteral("HyperspaceFrame"), FGGroup);
+    auto* hyperspace = new QGridLayout(HyperspaceFrame);
+    ArrHypRadio = new QCheckBox(QStringLiteral("Arrive by Hyperspace"), HyperspaceFrame);
+    ArrHypRadio->setObjectName(QStringLiteral("ArrHypRadio"));
+    DepHypRadio = new QCheckBox(QStringLiteral("Depart by Hyperspace"), HyperspaceFrame);
+    DepHypRadio->setObjectName(QStringLiteral("DepHypRadio"));
+    MotherLabel = MakeLabel(QStringLiteral("Mothership"), HyperspaceFrame);
+    MotherBox = MakeChoice(QStringLiteral("MotherBox"), HyperspaceFrame);
+    hyperspace->addWidget(ArrHypRadio, 0, 0);
+    hyperspace->addWidget(DepHypRadio, 1, 0);
+    hyperspace->addWidget(MotherLabel, 0, 1);
+    hyperspace->addWidget(MotherBox, 1, 1);
+    layout->addWidget(HyperspaceFrame, 1, 0, 1, 3);
+
+    auto* objective = MakeGroup(QString(), QStringLiteral("ObjectiveFrame"), FGGroup);
+    auto* objectiveLayout = new QVBoxLayout(objective);
+    WinCondBox = MakeChoice(QStringLiteral("WinCondBox"), objective);
+    WinCondBox->setAutoFillBackground(true);
+    objectiveLayout->addWidget(MakeLabel(QStringLiteral("Objective:"), objective));
+    objectiveLayout->addWidget(WinCondBox);
+    layout->addWidget(objective, 1, 3, 1, 2);
+    return FGGroup;
+}
+
+QWidget* TForm1::BuildCraftBox()
+{
+    GroupBox4 = MakeGroup(QStringLiteral("Craft"), QStringLiteral("GroupBox4"), this);
+    auto* layout = new QGridLayout(GroupBox4);
+    StatusLabel = MakeLabel(QStringLiteral("Status"), GroupBox4);
+    StatusBox = MakeChoice(QStringLiteral("StatusBox"), GroupBox4);
+    AILabel = MakeLabel(QStringLiteral("A.I."), GroupBox4);
+    AIBox = MakeChoice(QStringLiteral("AIBox"), GroupBox4);
+    IFFBox = MakeChoice(QStringLiteral("IFFBox"), GroupBox4);
+    ColorLabel = MakeLabel(QStringLiteral("Color"), GroupBox4);
+    ColorBox = MakeChoice(QStringLiteral("ColorBox"), GroupBox4);
+    FormBox = MakeChoice(QStringLiteral("FormBox"), GroupBox4);
+    layout->addWidget(StatusLabel, 0, 0);
+    layout->addWidget(StatusBox, 0, 1);
+    layout->addWidget(AILabel, 1, 0);
+    layout->addWidget(AIBox, 1, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("IFF"), GroupBox4), 2, 0);
+    layout->addWidget(IFFBox, 2, 1);
+    layout->addWidget(ColorLabel, 3, 0);
+    layout->addWidget(ColorBox, 3, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("Form"), GroupBox4), 4, 0);
+    layout->addWidget(FormBox, 4, 1);
+    return GroupBox4;
+}
+
+QWidget* TForm1::BuildOrderBox()
+{
+    GroupBox14 = MakeGroup(QStringLiteral("Order"), QStringLiteral("GroupBox14"), this);
+    auto* layout = new QGridLayout(GroupBox14);
+    OrderBox = MakeChoice(QStringLiteral("OrderBox"), GroupBox14);
+    OrderBox->setMinimumContentsLength(20);
+    T1 = MakeChoice(QStringLiteral("T1"), GroupBox14);
+    T2 = MakeChoice(QStringLiteral("T2"), GroupBox14);
+    Throttle = MakeChoice(QStringLiteral("Throttle"), GroupBox14);
+    layout->addWidget(OrderBox, 0, 0, 1, 2);
+    layout->addWidget(MakeLabel(QStringLiteral("Primary Target"), GroupBox14), 1, 0);
+    layout->addWidget(T1, 1, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("Secondary Target"), GroupBox14), 2, 0);
+    layout->addWidget(T2, 2, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("Dock time (min)\nor Throttle"), GroupBox14), 3, 0);
+    layout->addWidget(Throttle, 3, 1);
+    return GroupBox14;
+}
+
+QWidget* TForm1::BuildArrivalBox()
+{
+    GroupBox11 = MakeGroup(QStringLiteral("Arrival"), QStringLiteral("GroupBox11"), this);
+    auto* layout = new QGridLayout(GroupBox11);
+    ArrMinSpin = MakeSpin(QStringLiteral("ArrMinSpin"), 0, 99, GroupBox11);
+    ArrSecSpin = MakeSpin(QStringLiteral("ArrSecSpin"), 0, 1000, GroupBox11);
+    ArrSecSpin->setSingleStep(6);
+    ArrIndexBox = MakeChoice(QStringLiteral("ArrIndexBox"), GroupBox11);
+    ArrCondBox = MakeChoice(QStringLiteral("ArrCondBox"), GroupBox11);
+    layout->addWidget(MakeLabel(QStringLiteral("FG arrives"), GroupBox11), 0, 0);
+    layout->addWidget(ArrMinSpin, 0, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("mins"), GroupBox11), 0, 2);
+    layout->addWidget(ArrSecSpin, 0, 3);
+    layout->addWidget(MakeLabel(QStringLiteral("sec. after"), GroupBox11), 0, 4);
+    layout->addWidget(ArrIndexBox, 1, 0, 1, 5);
+    layout->addWidget(ArrCondBox, 2, 0, 1, 5);
+    return GroupBox11;
+}
+
+QWidget* TForm1::BuildCargoBox()
+{
+    GroupBox6 = MakeGroup(QStringLiteral("Cargo"), QStringLiteral("GroupBox6"), this);
+    auto* layout = new QGridLayout(GroupBox6);
+    CargoEd = new QLineEdit(GroupBox6);
+    CargoEd->setObjectName(QStringLiteral("CargoEd"));
+    CargoEd->setMaxLength(NameChars);
+    SpecCargEd = new QLineEdit(GroupBox6);
+    SpecCargEd->setObjectName(QStringLiteral("SpecCargEd"));
+    SpecCargEd->setMaxLength(NameChars);
+    SpecCargoLabel = MakeLabel(QStringLiteral("Special:   (Special Ship not in FG)"), GroupBox6);
+    SpecShpSpin = MakeSpin(QStringLiteral("SpecShpSpin"), 1, 100, GroupBox6);
+    // Arrows only: the special craft is stepped, not typed.
+    SpecShpSpin->findChild<QLineEdit*>()->setReadOnly(true);
+    layout->addWidget(MakeLabel(QStringLiteral("Default:"), GroupBox6), 0, 0);
+    layout->addWidget(CargoEd, 0, 1);
+    layout->addWidget(SpecCargoLabel, 1, 0, 1, 2);
+    layout->addWidget(SpecCargEd, 2, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("Special\nShip#:"), GroupBox6), 2, 2);
+    layout->addWidget(SpecShpSpin, 2, 3);
+    return GroupBox6;
+}
+
+QWidget* TForm1::BuildWaypointArea()
+{
+    auto* area = new QWidget(this);
+    auto* layout = new QGridLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    WPGrid = new QTableWidget(WaypointSlots, 3, area);
+    WPGrid->setObjectName(QStringLiteral("WPGrid"));
+    WPGrid->setHorizontalHeaderLabels({QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")});
+    WPGrid->verticalHeader()->setVisible(false);
+    WPGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    WPGrid->verticalHeader()->setMinimumSectionSize(SlotRowHeight);
+    WPGrid->verticalHeader()->setDefaultSectionSize(SlotRowHeight);
+    WPGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WPGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WPGrid->setMinimumWidth(3 * 64);
+    WPGrid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    WPGrid->setTabKeyNavigation(false);
+
+    EnabledLabel = MakeLabel(QStringLiteral("Enabled"), area);
+    WPEnabledList = new QListWidget(area);
+    WPEnabledList->setObjectName(QStringLiteral("WPEnabledList"));
+    WPEnabledList->setSelectionMode(QAbstractItemView::MultiSelection);
+    WPEnabledList->setUniformItemSizes(true);
+    WPEnabledList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const std::string_view slot : WPSlotNames)
+        WPEnabledList->addItem(QString::fromLatin1(slot.data(), static_cast<qsizetype>(slot.size())));
+    for (int row = 0; row < WPEnabledList->count(); ++row)
+        WPEnabledList->item(row)->setSizeHint(QSize(80, SlotRowHeight));
+    SetGridRows(WaypointSlots);
+    WPEnabledList->setFixedHeight(WaypointSlots * SlotRowHeight + 2 * WPEnabledList->frameWidth());
+    WPEnabledList->setFixedWidth(96);
+
+    layout->addWidget(WPGrid, 0, 0, 2, 1, Qt::AlignTop);
+    layout->addWidget(EnabledLabel, 0, 1, Qt::AlignBottom);
+    layout->addWidget(WPEnabledList, 1, 1, Qt::AlignTop);
+    return area;
+}
+
+// The grid shows its first rows only: all seven slots for a flight group, one position for
+// an object.
+void TForm1::SetGridRows(int rows)
+{
+    for (int slot = 0; slot < WaypointSlots; ++slot)
+        WPGrid->setRowHidden(slot, slot >= rows);
+    WPGrid->setFixedHeight(WPGrid->horizontalHeader()->sizeHint().height() + rows * SlotRowHeight +
+                           2 * WPGrid->frameWidth());
+}
+
+QWidget* TForm1::BuildFGsPage()
+{
+    auto* page = new QWidget(FGPages);
+    page->setObjectName(QStringLiteral("FGsPage"));
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(BuildListsArea(), 5);
+
+    auto* right = new QVBoxLayout;
+    auto* status = new QHBoxLayout;
+    FGInfo = MakeLabel(QString(), page, QStringLiteral("FGInfo"));
+    TotalFGsLab = MakeLabel(QString(), page, QStringLiteral("TotalFGsLab"));
+    TotalatStartLab = MakeLabel(QString(), page, QStringLiteral("TotalatStartLab"));
+    status->addWidget(FGInfo);
+    status->addStretch();
+    status->addWidget(TotalFGsLab);
+    status->addWidget(TotalatStartLab);
+    right->addLayout(status);
+    right->addWidget(BuildFlightGroupBox());
+
+    auto* boxes = new QGridLayout;
+    boxes->addWidget(BuildCraftBox(), 0, 0);
+    boxes->addWidget(BuildOrderBox(), 0, 1);
+    boxes->addWidget(BuildArrivalBox(), 1, 0);
+    boxes->addWidget(BuildCargoBox(), 1, 1);
+    right->addLayout(boxes);
+    right->addWidget(BuildWaypointArea());
+    right->addStretch();
+    layout->addLayout(right, 6);
+    return page;
+}
+
+QWidget* TForm1::BuildMissionPage()
+{
+    auto* page = new QWidget(FGPages);
+    page->setObjectName(QStringLiteral("MissionPage"));
+    auto* layout = new QVBoxLayout(page);
+
+    auto* messages = MakeGroup(QStringLiteral("Completion Messages"), QStringLiteral("MessagesGroup"), page);
+    auto* messageLayout = new QVBoxLayout(messages);
+    QLineEdit** lines[] = {&Line1, &Line2, &Line3};
+    for (int i = 0; i < 3; ++i) {
+        auto* line = new QLineEdit(messages);
+        line->setObjectName(QStringLiteral("Line%1").arg(i + 1));
+        line->setMaxLength(MessageChars);
+        line->setFont(QFont(QStringLiteral("Monospace")));
+        SetTextColours(line, Qt::white, QColor(0, 0, 128));
+        messageLayout->addWidget(line);
+        *lines[i] = line;
+    }
+    layout->addWidget(messages);
+
+    auto* time = MakeGroup(QStringLiteral("Mission Time Limit"), QStringLiteral("TimeGroup"), page);
+    auto* timeLayout = new QHBoxLayout(time);
+    MissTime = MakeSpin(QStringLiteral("MissTime"), 0, 99, time);
+    timeLayout->addWidget(MissTime);
+    timeLayout->addWidget(MakeLabel(QStringLiteral("Minutes"), time));
+    timeLayout->addStretch();
+
+    const auto radioGroup = [page](const QString& title, const QString& name,
+                                   std::span<const std::string_view> items, QButtonGroup*& buttons) {
+        auto* group = MakeGroup(title, name, page);
+        auto* groupLayout = new QVBoxLayout(group);
+        buttons = new QButtonGroup(group);
+        int id = 0;
+        for (const std::string_view item : items) {
+            auto* radio = new QRadioButton(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())), group);
+            radio->setObjectName(name + QString::number(id));
+            buttons->addButton(radio, id++);
+            groupLayout->addWidget(radio);
+        }
+        return group;
+    };
+    LocationGroup = radioGroup(QStringLiteral("Mission Location"), QStringLiteral("LocationGroup"), LocationNames,
+                               LocationButtons);
+    OtherGroup = radioGroup(QStringLiteral("Other"), QStringLiteral("OtherGroup"), EndEventNames, OtherButtons);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(time);
+    row->addWidget(LocationGroup);
+    row->addWidget(OtherGroup);
+    row->addStretch();
+    layout->addLayout(row);
+    layout->addStretch();
+    return page;
+}
+
+} // namespace norvik

@@ -1,0 +1,161 @@
+#pragma once
+
+// What the main window tests share: the program's parts over a temporary directory, and
+// the user's gestures on the real controls, found by name.
+
+#include "RecordingPrompts.h"
+#include "ScriptedStartUpDialogs.h"
+#include "TempDirectory.h"
+#include "app/StartUp.h"
+#include "mainwin/M10x.h"
+#include "model/MissionCommands.h"
+#include "model/MissionFile.h"
+#include "model/MissionModel.h"
+#include "model/Settings.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+namespace norvik::testing {
+
+// Everything the program owns, over a temporary directory that serves as missions,
+// game and program directory alike.
+struct Program {
+    TempDirectory directory;
+    MissionModel model;
+    Settings settings;
+    RecordingPrompts prompts;
+    MissionCommands commands{model, prompts};
+    ScriptedDialogs dialogs;
+    ProgramParts parts{model, settings, commands, prompts, dialogs, directory.File("Norvik.ini")};
+
+    explicit Program(int openProgWith = 1)
+    {
+        Settings stored;
+        stored.Missions = stored.XW = stored.NORVIK = directory.Path();
+        stored.OpenProgWith = openProgWith;
+        stored.ConfirmDeletes = false;
+        WriteSettings(parts.SettingsPath, stored);
+    }
+
+    std::string WriteMission(const std::string& name, const std::vector<FGObject>& fgs,
+                             const std::vector<ObObject>& objects = {}, const MissionHeader& header = {}) const
+    {
+        const auto bytes = EncodeMission(header, fgs, objects);
+        directory.Write(name, std::string(bytes.begin(), bytes.end()));
+        return directory.File(name);
+    }
+
+    std::string WriteMission(const std::string& name, int flightGroups) const
+    {
+        return WriteMission(name, std::vector<FGObject>(static_cast<std::size_t>(flightGroups)));
+    }
+
+    FGObject& FG(int index) { return model.MissionFGs.at(static_cast<std::size_t>(index)); }
+    ObObject& Object(int index) { return model.MissionObjects.at(static_cast<std::size_t>(index)); }
+};
+
+// Flight groups named "FG 0", "FG 1", ... so that rows can be told apart.
+inline std::vector<FGObject> NamedFGs(int count)
+{
+    std::vector<FGObject> fgs(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        fgs[static_cast<std::size_t>(i)].Name.assign("FG " + std::to_string(i));
+    return fgs;
+}
+
+// Shows the window and waits until its start-up has run from the event loop.
+inline bool StartWindow(TForm1& window)
+{
+    QSignalSpy finished(&window, &TForm1::StartUpFinished);
+    window.show();
+    if (!finished.wait(2000))
+        return false;
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+template <typename Control>
+Control* Find(const TForm1& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control named %s", name);
+    return control;
+}
+
+// A click on a list row, with Ctrl to add it to the selection.
+inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+}
+
+inline std::vector<int> SelectedRowsOf(const QListWidget* list)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            rows.push_back(row);
+    return rows;
+}
+
+// Opens the drop-down list with a click, points at the entry and takes it with Enter.
+inline void Choose(QComboBox* box, const QString& entry)
+{
+    const int index = box->findText(entry);
+    if (index < 0)
+        qFatal("no entry %s", qPrintable(entry));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QAbstractItemView* view = box->view();
+    if (!QTest::qWaitForWindowExposed(view->window()))
+        qFatal("the list of %s did not open", qPrintable(box->objectName()));
+    const QModelIndex item = view->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    view->scrollTo(item);
+    view->setCurrentIndex(item);
+    QTest::keyClick(view, Qt::Key_Return);
+    if (view->window()->isVisible())
+        qFatal("the list of %s did not close", qPrintable(box->objectName()));
+}
+
+// Replaces a box's text by typing: the old text is selected as a double click would.
+inline void TypeOver(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+// Types a number into a spin box and confirms it with Enter.
+inline void TypeInSpin(QSpinBox* spin, int value)
+{
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+
+// Clicks a waypoint cell, which opens its editor, and returns the editor.
+inline QLineEdit* OpenCell(QTableWidget* grid, int row, int column)
+{
+    const QRect cell = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor || !grid->isAncestorOf(editor)) {
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    }
+    return editor;
+}
+
+} // namespace norvik::testing

@@ -1,0 +1,175 @@
+#include "TempDirectory.h"
+#include "dialogs/Abt10x.h"
+#include "dialogs/Brws10x.h"
+#include "dialogs/Chc10x.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStorageInfo>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeView>
+#include <QtTest>
+
+#include <functional>
+
+using namespace norvik;
+
+namespace {
+
+template <typename T> T* Control(QWidget* dialog, const char* name)
+{
+    T* control = dialog->findChild<T*>(QString::fromLatin1(name));
+    if (!control)
+        qFatal("no control %s", name);
+    return control;
+}
+
+// Runs the user's part once the modal dialog is up and active.
+void WhenShown(std::function<void(QWidget*)> user, bool& ran)
+{
+    QTimer::singleShot(0, [user, &ran] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        QVERIFY(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        ran = true;
+        user(dialog);
+    });
+}
+
+QString Native(const std::string& path)
+{
+    return QDir::toNativeSeparators(QDir(QString::fromStdString(path)).absolutePath());
+}
+
+} // namespace
+
+class SmallDialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void choiceBoxShowsItsTexts()
+    {
+        TChoiceBox box(QStringLiteral("beta 2.62"));
+        QCOMPARE(box.windowTitle(), QStringLiteral("StartUp"));
+        QCOMPARE(Control<QLabel>(&box, "ProductName")->text(), QStringLiteral("Norvik "));
+        QVERIFY(Control<QLabel>(&box, "ProductName")->font().bold());
+        QCOMPARE(Control<QLabel>(&box, "VersionLab")->text(), QStringLiteral("beta 2.62"));
+        QGroupBox* radio = Control<QGroupBox>(&box, "StartUpRadio");
+        QCOMPARE(radio->title(), QStringLiteral("Choose Action:"));
+        QStringList items;
+        for (QRadioButton* button : radio->findChildren<QRadioButton*>())
+            items.append(button->text());
+        QCOMPARE(items, (QStringList{"Load Existing Mission", "Create New Mission", "Load Last Used File"}));
+        QVERIFY(radio->findChildren<QRadioButton*>().at(0)->isChecked());
+        QCOMPARE(Control<QPushButton>(&box, "OKButton")->text(), QStringLiteral("OK"));
+        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    void choiceBoxAnswersItsItemOrNothing_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("pressOk");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("as it opens") << -1 << true << 0;
+        QTest::newRow("Load Existing Mission") << 0 << true << 0;
+        QTest::newRow("Create New Mission") << 1 << true << 1;
+        QTest::newRow("Load Last Used File") << 2 << true << 2;
+        QTest::newRow("Esc") << 2 << false << -1;
+    }
+    void choiceBoxAnswersItsItemOrNothing()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, pressOk);
+        QFETCH(int, answer);
+        bool ran = false;
+        WhenShown(
+            [&](QWidget* box) {
+                if (item >= 0) {
+                    QRadioButton* button = Control<QGroupBox>(box, "StartUpRadio")->findChildren<QRadioButton*>().at(item);
+                    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+                }
+                if (pressOk)
+                    QTest::mouseClick(Control<QPushButton>(box, "OKButton"), Qt::LeftButton);
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            },
+            ran);
+        const std::optional<int> chosen = TChoiceBox::Choose(QStringLiteral("beta 2.62"));
+        QVERIFY(ran);
+        QCOMPARE(chosen.value_or(-1), answer);
+    }
+
+    void browserFollowsTheDirectoryAndTheDrive()
+    {
+        TempDirectory directory;
+        directory.Write("Missions/keep.txt", "");
+        const QString start = Native(directory.Path());
+        const QString missions = Native(directory.File("Missions"));
+        bool ran = false;
+        QString driveRoot;
+        WhenShown(
+            [&](QWidget* browser) {
+                QCOMPARE(browser->windowTitle(), QStringLiteral("Browse"));
+                QLabel* label = Control<QLabel>(browser, "Label1");
+                QCOMPARE(label->text(), start);
+                QComboBox* drives = Control<QComboBox>(browser, "DriveComboBox1");
+                QCOMPARE(drives->currentText(), QStorageInfo(start).rootPath());
+
+                // A click on a directory of the tree shows it in the label.
+                auto* tree = Control<QTreeView>(browser, "DirectoryListBox1");
+                auto* files = qobject_cast<QFileSystemModel*>(tree->model());
+                QTRY_VERIFY(!tree->visualRect(files->index(QDir::fromNativeSeparators(missions))).isEmpty());
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                                  tree->visualRect(files->index(QDir::fromNativeSeparators(missions))).center());
+                QCOMPARE(label->text(), missions);
+
+                // Choosing a drive shows its root; with a single drive, that drive again.
+                drives->setFocus();
+                QTest::keyClick(drives, drives->currentIndex() == 0 ? Qt::Key_End : Qt::Key_Home);
+                driveRoot = drives->currentText();
+                if (drives->count() > 1)
+                    QCOMPARE(label->text(), QDir::toNativeSeparators(driveRoot));
+                QTest::mouseClick(Control<QPushButton>(browser, "OkBtn"), Qt::LeftButton);
+            },
+            ran);
+        const std::optional<QString> chosen = TBrowseForm::Browse(nullptr, start);
+        QVERIFY(ran);
+        QCOMPARE(chosen.value_or(QString()), QDir::toNativeSeparators(driveRoot));
+    }
+
+    // A start that does not exist leaves the browser in the current directory.
+    void browserClosedWithoutOkAnswersNothing()
+    {
+        bool ran = false;
+        WhenShown(
+            [](QWidget* browser) {
+                QCOMPARE(Control<QLabel>(browser, "Label1")->text(), QDir::toNativeSeparators(QDir::currentPath()));
+                QTest::keyClick(browser, Qt::Key_Escape);
+            },
+            ran);
+        QCOMPARE(TBrowseForm::Browse(nullptr, QStringLiteral("/no/such/directory")), std::optional<QString>());
+        QVERIFY(ran);
+    }
+
+    void aboutBoxShowsPictureNameAndVersion()
+    {
+        TAboutBox about(QStringLiteral("beta 2.62"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About"));
+        QTabWidget* pages = Control<QTabWidget>(&about, "Notebook");
+        QCOMPARE(pages->tabText(0), QStringLiteral("Version"));
+        QLabel* name = Control<QLabel>(pages->widget(0), "ProductName");
+        QCOMPARE(name->text(), QStringLiteral("Norvik"));
+        QVERIFY(name->font().bold());
+        QCOMPARE(Control<QLabel>(pages->widget(0), "VersionLab")->text(), QStringLiteral("beta 2.62"));
+        QCOMPARE(Control<QLabel>(pages->widget(0), "ProgramIcon")->pixmap().size(), QSize(35, 35));
+    }
+};
+
+QTEST_MAIN(SmallDialogsTest)
+#include "SmallDialogsTest.moc"

@@ -1,0 +1,196 @@
+#include "Glyphs.h"
+
+#include "Paint.h"
+
+#include <QPainterPath>
+#include <QtMath>
+
+using namespace Paint;
+
+namespace {
+
+void newPage(QPainter& p) { page(p, QRectF(4.5, 1.5, 15, 21), false); }
+
+void saveAs(QPainter& p)
+{
+    floppy(p);
+    pencil(p, {11, 22}, 16);
+}
+
+void moveUp(QPainter& p) { arrow(p, 0, Arrow); }
+void moveDown(QPainter& p) { arrow(p, 180, Arrow); }
+
+void newFlightGroup(QPainter& p)
+{
+    // A starfighter seen from above, nose up, left of the badge.
+    shape(p,
+          QPolygonF({{9, 1.5}, {10.5, 7}, {16.5, 12}, {16.5, 14.5}, {11, 13}, {11.5, 16.5},
+                     {6.5, 16.5}, {7, 13}, {1.5, 14.5}, {1.5, 12}, {7.5, 7}}),
+          Metal);
+    disc(p, {9, 8.5}, 1.5, Disk);
+    plusBadge(p);
+}
+
+void newObject(QPainter& p)
+{
+    // A space mine: a ball with spikes.
+    const QPointF c(9.5, 9.5);
+    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = qDegreesToRadians(45.0 * i);
+        p.drawLine(c + QPointF(qCos(a), qSin(a)) * 5.5, c + QPointF(qCos(a), qSin(a)) * 8.5);
+    }
+    disc(p, c, 5.5, Steel);
+    disc(p, c + QPointF(-2, -2), 1.5, Paper, Paper);
+    plusBadge(p);
+}
+
+void remove(QPainter& p)
+{
+    const QPointF a(5.5, 5.5), b(18.5, 18.5), c(18.5, 5.5), d(5.5, 18.5);
+    p.setPen(QPen(DangerDark, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.drawLine(c, d);
+    p.setPen(QPen(Danger, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(a, b);
+    p.drawLine(c, d);
+}
+
+void copy(QPainter& p)
+{
+    page(p, QRectF(2.5, 1.5, 12, 15), true);
+    page(p, QRectF(9.5, 7.5, 12, 15), true);
+}
+
+void paste(QPainter& p)
+{
+    box(p, QRectF(2.5, 3.5, 14, 18), Card, 1.5);
+    box(p, QRectF(6.5, 1.5, 6, 4), Metal, 1);
+    page(p, QRectF(9.5, 8.5, 12, 14), true);
+}
+
+void check(QPainter& p)
+{
+    QPainterPath shield;
+    shield.moveTo(12, 1.5);
+    shield.cubicTo(15, 3.5, 18, 4.5, 20.5, 4.5);
+    shield.cubicTo(20.5, 13, 18, 18.5, 12, 22.5);
+    shield.cubicTo(6, 18.5, 3.5, 13, 3.5, 4.5);
+    shield.cubicTo(6, 4.5, 9, 3.5, 12, 1.5);
+    p.setPen(QPen(AddDark, 1.0));
+    p.setBrush(Add);
+    p.drawPath(shield);
+    p.setPen(QPen(Paper, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{8, 11.5}, {11, 14.5}, {16, 8.5}}));
+}
+
+void preferences(QPainter& p)
+{
+    // A gear of eight teeth around a hole.
+    const QPointF c(12, 12);
+    const qreal outer = 10, inner = 7.5;
+    QPolygonF rim;
+    for (int i = 0; i < 8; ++i) {
+        const qreal tooth = 45.0 * i;
+        for (auto [offset, radius] : {std::pair{-15.0, inner}, {-9.0, outer}, {9.0, outer}, {15.0, inner}}) {
+            const qreal a = qDegreesToRadians(tooth + offset);
+            rim << c + QPointF(qCos(a), qSin(a)) * radius;
+        }
+    }
+    QPainterPath gear;
+    gear.addPolygon(rim);
+    gear.closeSubpath();
+    gear.addEllipse(c, 3, 3);
+    p.setPen(QPen(Ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Steel);
+    p.drawPath(gear);
+}
+
+void map(QPainter& p)
+{
+    box(p, QRectF(1.5, 1.5, 21, 21), Night, 1.5);
+    p.setPen(QPen(Grid, 1.0));
+    for (qreal v = 6.5; v < 22; v += 5) {
+        p.drawLine(QPointF(v, 2.5), QPointF(v, 21.5));
+        p.drawLine(QPointF(2.5, v), QPointF(21.5, v));
+    }
+    const QPolygonF route({{5, 18.5}, {9.5, 11}, {15, 14.5}, {18.5, 6.5}});
+    p.setPen(QPen(Route, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(route);
+    for (int i = 0; i + 1 < route.size(); ++i)
+        disc(p, route[i], 1.5, Route, Route);
+    disc(p, route.back(), 2.5, Danger, Paper);
+}
+
+void briefing(QPainter& p)
+{
+    box(p, QRectF(1.5, 2.5, 21, 15), Steel, 1.5);
+    box(p, QRectF(3.5, 4.5, 17, 11), Night);
+    p.setPen(QPen(Paper, 1.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(5.5, 7.5), QPointF(18.5, 7.5));
+    p.setPen(QPen(Route, 1.0, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(5.5, 10.5), QPointF(16, 10.5));
+    p.drawLine(QPointF(5.5, 13.5), QPointF(12, 13.5));
+    shape(p, QPolygonF({{9.5, 17.5}, {14.5, 17.5}, {15.5, 20.5}, {8.5, 20.5}}), Steel);
+    box(p, QRectF(6.5, 20.5, 11, 2), Steel, 1);
+}
+
+void library(QPainter& p) { bookshelf(p); }
+
+void addToLibrary(QPainter& p)
+{
+    // An open carton with a green arrow going into it.
+    shape(p, QPolygonF({{4.5, 11.5}, {19.5, 11.5}, {19.5, 14.5}, {4.5, 14.5}}), CardDark);
+    shape(p, QPolygonF({{4.5, 11.5}, {1.5, 8.5}, {1.5, 11.5}, {4.5, 14.5}}), Card);
+    shape(p, QPolygonF({{19.5, 11.5}, {22.5, 8.5}, {22.5, 11.5}, {19.5, 14.5}}), Card);
+    shape(p, QPolygonF({{12, 17}, {17.5, 10}, {14.5, 10}, {14.5, 1.5}, {9.5, 1.5}, {9.5, 10}, {6.5, 10}}), Add);
+    shape(p, QPolygonF({{4.5, 14.5}, {19.5, 14.5}, {19.5, 22.5}, {4.5, 22.5}}), Card);
+}
+
+void about(QPainter& p)
+{
+    disc(p, {12, 12}, 10, Arrow);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Paper);
+    p.drawEllipse(QPointF(12, 6.5), 1.75, 1.75);
+    p.drawRoundedRect(QRectF(10.5, 9.5, 3, 9), 1, 1);
+}
+
+void newLibrary(QPainter& p)
+{
+    bookshelf(p, 3);
+    plusBadge(p);
+}
+
+constexpr Glyph glyphs[] = {
+    {"NewMissionBut", newPage},
+    {"LoadBtn", Paint::openFolder},
+    {"SaveAsBtn", saveAs},
+    {"SaveBtn", floppy},
+    {"UpBtn", moveUp},
+    {"DownBtn", moveDown},
+    {"NewFGBut", newFlightGroup},
+    {"NewObBtn", newObject},
+    {"DeleteBut", remove},
+    {"CopyBtn", copy},
+    {"PasteBtn", paste},
+    {"ErrBtn", check},
+    {"PrefBut", preferences},
+    {"SpeedButton2", map},
+    {"BrfBtn", briefing},
+    {"LibShowBut", library},
+    {"SpeedButton4", addToLibrary},
+    {"AboutBtn", about},
+    {"LibNewBtn", newLibrary},
+    {"LibOpenBtn", Paint::openFolder},
+    {"LibSaveBtn", floppy},
+    {"LibSaveAsBtn", saveAs},
+    {"LibUpBtn", moveUp},
+    {"LibDownBtn", moveDown},
+    {"LibDeleteBtn", remove},
+};
+
+} // namespace
+
+std::span<const Glyph> allGlyphs() { return glyphs; }
