@@ -320,13 +320,18 @@ void TForm1::UpdateStatusLabels()
     TotalatStartLab->setText(QStringLiteral("(%1 at 30 sec)").arg(CraftAtStart(model)));
 }
 
+// The controls keep their places while hidden, so that nothing moves between the modes.
 void TForm1::ShowFGOnlyControls(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              GroupBox14, GroupBox6, GroupBox11, StatusBox, StatusLabel, AIBox, AILabel, ColorBox, ColorLabel, WavesLabel,
              WaveSpin, PlayerChk, Label48, PlrPosSpin, EnabledLabel, WPEnabledList, ArrHypRadio, DepHypRadio,
-             MotherLabel, MotherBox, HyperspaceFrame})
+             MotherLabel, MotherBox, HyperspaceFrame}) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
         control->setVisible(visible);
+    }
 }
 
 // The name box offers the flight-group names in flight-group mode; an object's name is

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -34,6 +35,8 @@ constexpr int EnabledRowHeight = 18;
 constexpr int SlotRowHeight = EnabledRowHeight + 4;
 constexpr int NameChars = 19;
 constexpr int MessageChars = 64;
+// "   1    x    [ 4 ]  CRV  Medical Frigate  --  Special survive"
+constexpr int ListChars = 62;
 
 QGroupBox* MakeGroup(const QString& title, const QString& name, QWidget* parent)
 {
@@ -105,8 +108,9 @@ QWidget* TForm1::BuildListsArea()
     layout->setContentsMargins(0, 0, 0, 0);
     ShipList = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, area);
     ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, area);
-    // Wide enough for a row with a long name and its objective.
-    ShipList->setMinimumWidth(ShipList->fontMetrics().horizontalAdvance(QString(52, QLatin1Char('M'))));
+    // Wide enough for a row with a long name and its objective; longer rows scroll.
+    ShipList->setMinimumWidth(ShipList->fontMetrics().horizontalAdvance(QString(ListChars, QLatin1Char('M'))) +
+                              ShipList->verticalScrollBar()->sizeHint().width() + 2 * ShipList->frameWidth());
     layout->addWidget(MakeLabel(QStringLiteral("Craft"), area));
     layout->addWidget(ShipList, 3);
     layout->addWidget(MakeLabel(QStringLiteral("Objects"), area));
@@ -137,6 +141,8 @@ QWidget* TForm1::BuildFlightGroupBox()
     ShipName->setObjectName(QStringLiteral("ShipName"));
     ShipName->setEditable(true);
     ShipName->setInsertPolicy(QComboBox::NoInsert);
+    // What the box shows is what is stored: no completion adds letters to a typed name.
+    ShipName->setCompleter(nullptr);
     ShipName->lineEdit()->setMaxLength(NameChars);
     ShipName->setMinimumContentsLength(NameChars);
     for (QWidget* black : {static_cast<QWidget*>(FGSizeSpin), static_cast<QWidget*>(ShipBox),
@@ -363,7 +369,6 @@ QWidget* TForm1::BuildMissionPage()
     MissTime = MakeSpin(QStringLiteral("MissTime"), 0, 99, time);
     timeLayout->addWidget(MissTime);
     timeLayout->addWidget(MakeLabel(QStringLiteral("Minutes"), time));
-    timeLayout->addStretch();
 
     const auto radioGroup = [page](const QString& title, const QString& name,
                                    std::span<const std::string_view> items, QButtonGroup*& buttons) {
@@ -384,9 +389,8 @@ QWidget* TForm1::BuildMissionPage()
     OtherGroup = radioGroup(QStringLiteral("Other"), QStringLiteral("OtherGroup"), EndEventNames, OtherButtons);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(time);
-    row->addWidget(LocationGroup);
-    row->addWidget(OtherGroup);
+    for (QGroupBox* group : {time, LocationGroup, OtherGroup})
+        row->addWidget(group, 0, Qt::AlignTop);
     row->addStretch();
     layout->addLayout(row);
     layout->addStretch();

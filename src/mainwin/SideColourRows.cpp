@@ -8,12 +8,18 @@
 
 namespace norvik {
 
+namespace {
+constexpr int SelectedDarkening = 300;
+}
+
 SideColourRows::SideColourRows(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
 
 void SideColourRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
-    painter->fillRect(option.rect, selected ? option.palette.highlight() : QBrush(Qt::black));
+    // A dark highlight keeps the side colours readable on a selected row.
+    painter->fillRect(option.rect, selected ? option.palette.highlight().color().darker(SelectedDarkening)
+                                            : QColor(Qt::black));
     painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -35,7 +41,8 @@ QListWidget* MakeSideColourList(const QString& name, int rowHeight, QWidget* par
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    list->setUniformItemSizes(true);
+    // Rows differ in length; the longest one sets the scrolling width.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list->setItemDelegate(new SideColourRows(rowHeight, list));
     QPalette palette = list->palette();

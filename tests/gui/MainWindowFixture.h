@@ -20,6 +20,8 @@
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QtTest>
@@ -116,7 +118,11 @@ inline void Choose(QComboBox* box, const QString& entry)
     const int index = box->findText(entry);
     if (index < 0)
         qFatal("no entry %s", qPrintable(entry));
-    QTest::mouseClick(box, Qt::LeftButton);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    const QRect arrow = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box);
+    QTest::mouseClick(box, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView* view = box->view();
     if (!QTest::qWaitForWindowExposed(view->window()))
         qFatal("the list of %s did not open", qPrintable(box->objectName()));

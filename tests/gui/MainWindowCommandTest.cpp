@@ -1,0 +1,347 @@
+// The main window's tool bar, keys and file commands, driven as a user would.
+#include "MainWindowFixture.h"
+
+#include "FileHelpers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <filesystem>
+
+using namespace norvik;
+using namespace norvik::testing;
+using norvik::testfiles::Get16;
+using norvik::testfiles::ReadBytes;
+
+namespace {
+
+struct Session {
+    Program program;
+    std::unique_ptr<TForm1> window;
+
+    // Without a path the start-up makes a blank mission (OpenProgWith 1).
+    explicit Session(const std::optional<std::string>& path = std::nullopt)
+    {
+        window = std::make_unique<TForm1>(program.parts, path);
+        if (!StartWindow(*window))
+            qFatal("the window did not start");
+        program.prompts.Events.clear();
+    }
+
+    template <typename Control>
+    Control* Get(const char* name) const
+    {
+        return Find<Control>(*window, name);
+    }
+    QListWidget* Ships() const { return Get<QListWidget>("ShipList"); }
+    void Press(const char* button) const { QTest::mouseClick(Get<QToolButton>(button), Qt::LeftButton); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const FGObject& fg : program.model.MissionFGs)
+            names.push_back(fg.Name.text());
+        return names;
+    }
+};
+
+std::vector<std::string> NamesFrom(int first, int count)
+{
+    std::vector<std::string> names;
+    for (int i = first; i < first + count; ++i)
+        names.push_back("FG " + std::to_string(i));
+    return names;
+}
+
+std::uint16_t WordOfFG(const std::vector<std::uint8_t>& file, int fg, std::size_t offset)
+{
+    return Get16(file, MissionHeaderBytes + FGRecordBytes * static_cast<std::size_t>(fg) + offset);
+}
+
+constexpr std::size_t AIOffset = 132;
+
+} // namespace
+
+class MainWindowCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void theListCommandsStopAtSixteenFlightGroups()
+    {
+        Program setup;
+        Session session(setup.WriteMission("FULL.XWI", NamedFGs(16)));
+        RecordingPrompts& prompts = session.program.prompts;
+        const std::string refusal = "16 is the maximum number of Flight Groups";
+
+        session.Press("NewFGBut");
+        ClickRow(session.Ships(), 3);
+        QTest::keyClick(session.Ships(), Qt::Key_C);
+        session.Press("PasteBtn");
+        QCOMPARE(prompts.Texts("error"), (std::vector<std::string>{refusal, refusal}));
+        QCOMPARE(session.program.model.MissionFGs.size(), 16u);
+
+        session.Press("DeleteBut");
+        QCOMPARE(session.program.model.MissionFGs.size(), 15u);
+        QCOMPARE(session.program.FG(3).Name.text(), std::string("FG 4"));
+        QCOMPARE(session.Get<QLabel>("FGInfo")->text(), QStringLiteral("Flight Group #4 of 15"));
+
+        session.Press("NewFGBut");
+        QCOMPARE(session.program.model.MissionFGs.size(), 16u);
+        QCOMPARE(session.program.model.CurrentFG, 15);
+        QCOMPARE(SelectedRowsOf(session.Ships()), std::vector<int>{15});
+        QCOMPARE(session.Get<QComboBox>("ShipName")->currentText(), QStringLiteral("Unnamed"));
+        QCOMPARE(session.Get<QLabel>("FGInfo")->text(), QStringLiteral("Flight Group #16 of 16"));
+        QVERIFY(session.program.model.FGChanged);
+        session.Press("PasteBtn");
+        QCOMPARE(prompts.Texts("error").size(), 3u);
+        QCOMPARE(session.program.model.MissionFGs.size(), 16u);
+    }
+
+    void movesSwapWithTheNeighbourAndDoNothingAtTheEnds()
+    {
+        Program setup;
+        Session session(setup.WriteMission("MOVE.XWI", NamedFGs(3)));
+        ClickRow(session.Ships(), 0);
+        session.Press("UpBtn");
+        QCOMPARE(session.Names(), NamesFrom(0, 3));
+        QVERIFY(!session.program.model.MissionChanged);
+
+        ClickRow(session.Ships(), 1, Qt::ControlModifier);
+        ClickRow(session.Ships(), 0, Qt::ControlModifier);
+        session.Press("DownBtn");
+        QCOMPARE(session.Names(), (std::vector<std::string>{"FG 1", "FG 0", "FG 2"}));
+        QCOMPARE(session.program.model.CurrentFG, 1);
+        QCOMPARE(SelectedRowsOf(session.Ships()), std::vector<int>{1});
+        QCOMPARE(session.Get<QComboBox>("ShipName")->currentText(), QStringLiteral("FG 0"));
+        QVERIFY(session.program.model.MissionChanged);
+
+        ClickRow(session.Ships(), 2);
+        session.Press("DownBtn");
+        QCOMPARE(session.Names(), (std::vector<std::string>{"FG 1", "FG 0", "FG 2"}));
+    }
+
+    void aRebuildKeepsTheSelectionByRowNumber()
+    {
+        Program setup;
+        Session session(setup.WriteMission("FIVE.XWI", NamedFGs(5)));
+        ClickRow(session.Ships(), 2);
+        ClickRow(session.Ships(), 4, Qt::ControlModifier);
+        TypeOver(session.Get<QComboBox>("ShipName")->lineEdit(), QStringLiteral("Renamed"));
+        QCOMPARE(SelectedRowsOf(session.Ships()), (std::vector<int>{2, 4}));
+        QCOMPARE(session.Names(), (std::vector<std::string>{"FG 0", "FG 1", "Renamed", "FG 3", "Renamed"}));
+        QVERIFY(session.Ships()->item(4)->text().endsWith(QStringLiteral("Renamed")));
+        QCOMPARE(session.Get<QComboBox>("T1")->itemText(5), QStringLiteral("X-W Renamed"));
+    }
+
+    void copyPasteInsertAndDeleteAreKeysOfTheListsOnly()
+    {
+        Program setup;
+        std::vector<FGObject> fgs = NamedFGs(3);
+        fgs[1].WPEnabled = {1, 1, 1, 0, 0, 0, 0};
+        Session session(setup.WriteMission("KEYS.XWI", fgs, {ObObject{}}));
+        MissionModel& model = session.program.model;
+        auto* cargo = session.Get<QLineEdit>("CargoEd");
+        ClickRow(session.Ships(), 1);
+        TypeOver(cargo, QStringLiteral("cv"));
+        QTest::keyClick(cargo, Qt::Key_Insert);
+        QTest::keyClick(cargo, Qt::Key_Delete);
+        QCOMPARE(session.program.FG(1).Cargo.text(), std::string("cv"));
+        QCOMPARE(model.MissionFGs.size(), 3u);
+
+        QTest::keyClick(session.Ships(), Qt::Key_C);
+        QTest::keyClick(session.Ships(), Qt::Key_V);
+        QCOMPARE(model.MissionFGs.size(), 4u);
+        QCOMPARE(session.program.FG(3).Name.text(), std::string("FG 1"));
+        QCOMPARE(session.program.FG(3).WPEnabled, (std::array<std::int16_t, WaypointSlots>{}));
+        QCOMPARE(model.CurrentFG, 1);
+
+        QTest::keyClick(session.Ships(), Qt::Key_Insert);
+        QCOMPARE(model.MissionFGs.size(), 5u);
+        QCOMPARE(model.CurrentFG, 4);
+        QCOMPARE(SelectedRowsOf(session.Ships()), std::vector<int>{4});
+        QTest::keyClick(session.Ships(), Qt::Key_Delete);
+        QCOMPARE(model.MissionFGs.size(), 4u);
+        QCOMPARE(model.CurrentFG, 3);
+
+        // With ConfirmDeletes on, only Yes deletes.
+        session.program.settings.ConfirmDeletes = true;
+        session.program.prompts.Answers = {Answer::No, Answer::Yes};
+        QTest::keyClick(session.Ships(), Qt::Key_Delete);
+        QCOMPARE(model.MissionFGs.size(), 4u);
+        QTest::keyClick(session.Ships(), Qt::Key_Delete);
+        QCOMPARE(model.MissionFGs.size(), 3u);
+        QCOMPARE(session.program.prompts.Texts("ask"),
+                 (std::vector<std::string>(2, "Delete Current Flight Group - Are You Sure?")));
+
+        // In the object list the same keys act on objects.
+        auto* objects = session.Get<QListWidget>("ObjectList");
+        ClickRow(objects, 0);
+        QTest::keyClick(objects, Qt::Key_Insert);
+        QCOMPARE(model.MissionObjects.size(), 2u);
+        QCOMPARE(model.CurrentObject, 1);
+        QVERIFY(!model.FGMode);
+        QTest::keyClick(objects, Qt::Key_C);
+        QTest::keyClick(objects, Qt::Key_V);
+        QCOMPARE(model.MissionObjects.size(), 3u);
+        QCOMPARE(model.MissionFGs.size(), 3u);
+    }
+
+    void theWindowKeysWinOverTextBoxes()
+    {
+        struct Case {
+            Qt::Key key;
+            const char* event;
+        };
+        const Case cases[] = {{Qt::Key_S, "save"}, {Qt::Key_A, "save"}, {Qt::Key_O, "open"}, {Qt::Key_N, ""}};
+        for (const Case& c : cases) {
+            Session session;
+            auto* line = session.Get<QLineEdit>("CargoEd");
+            TypeOver(line, QStringLiteral("abc"));
+            session.program.model.FGChanged = false;
+            QTest::keyClick(line, c.key, Qt::ControlModifier);
+            QCOMPARE(line->selectedText(), QString());
+            if (*c.event)
+                QCOMPARE(session.program.prompts.Events.front().Kind, std::string(c.event));
+            else
+                QCOMPARE(session.window->windowTitle(), QStringLiteral("beta 2.62 - [Unnamed]"));
+        }
+    }
+
+    void openAndNewMissionOfferToSaveFirst()
+    {
+        struct Case {
+            const char* name;
+            const char* button;
+            Answer answer;
+            bool savePathGiven;
+            bool replaced;
+        };
+        const Case cases[] = {
+            {"Open, Yes", "LoadBtn", Answer::Yes, true, true},
+            {"Open, No", "LoadBtn", Answer::No, false, true},
+            {"Open, Yes, save cancelled", "LoadBtn", Answer::Yes, false, false},
+            {"New, Yes", "NewMissionBut", Answer::Yes, true, true},
+            {"New, No", "NewMissionBut", Answer::No, false, true},
+            {"New, Yes, save cancelled", "NewMissionBut", Answer::Yes, false, false},
+        };
+        for (const Case& c : cases) {
+            Session session;
+            Program& program = session.program;
+            const std::string other = program.WriteMission("OTHER.XWI", NamedFGs(2));
+            TypeOver(session.Get<QComboBox>("ShipName")->lineEdit(), QStringLiteral("Changed"));
+            program.prompts.Answers = {c.answer};
+            program.prompts.SavePaths = {c.savePathGiven ? std::optional(program.directory.File("SAVED.XWI"))
+                                                         : std::nullopt};
+            program.prompts.OpenPaths = {other};
+            session.Press(c.button);
+
+            QVERIFY2(program.prompts.Texts("ask") == std::vector<std::string>{"Save Current File?"}, c.name);
+            QVERIFY2(program.directory.Exists("SAVED.XWI") == c.savePathGiven, c.name);
+            QVERIFY2((session.Names() != std::vector<std::string>{"Changed"}) == c.replaced, c.name);
+            QVERIFY2(!program.prompts.Texts("open").empty() == (c.replaced && *c.button == 'L'), c.name);
+            if (c.replaced && *c.button == 'L')
+                QVERIFY2(session.Names() == NamesFrom(0, 2), c.name);
+            if (c.replaced && *c.button == 'N')
+                QVERIFY2(session.window->windowTitle() == QStringLiteral("beta 2.62 - [Unnamed]"), c.name);
+            QVERIFY2(MissionCountsChanged(program.model) == !c.replaced, c.name);
+        }
+    }
+
+    void valuesTheMissionPageCannotShowSurviveASave()
+    {
+        Program setup;
+        MissionHeader header;
+        header.TimeLimit = 150;
+        header.EndEvent = 9;
+        header.Location = 3;
+        std::vector<FGObject> fgs = NamedFGs(1);
+        fgs[0].PlrPos = 1;
+        fgs[0].Target1 = 7;
+        Session session(setup.WriteMission("LIMIT.XWI", fgs, {}, header));
+        QCOMPARE(session.Get<QSpinBox>("MissTime")->value(), 99);
+        QCOMPARE(session.Get<QComboBox>("T1")->currentIndex(), -1);
+
+        auto* cargo = session.Get<QLineEdit>("CargoEd");
+        TypeOver(cargo, QStringLiteral("Mail"));
+        QTest::keyClick(cargo, Qt::Key_S, Qt::ControlModifier);
+        const std::string path = setup.directory.File("LIMIT.XWI");
+        std::vector<std::uint8_t> file = ReadBytes(path);
+        QCOMPARE(Get16(file, 2), 150);
+        QCOMPARE(Get16(file, 4), 9);
+        QCOMPARE(Get16(file, 8), 3);
+        QCOMPARE(WordOfFG(file, 0, 144), 7);
+        QCOMPARE(session.program.prompts.Texts("notice"), std::vector<std::string>{"354 bytes written."});
+        QCOMPARE(session.window->windowTitle().toStdString(), TitleAfterSave(path));
+        QCOMPARE(cargo->text(), QStringLiteral("Mail"));
+
+        TypeInSpin(session.Get<QSpinBox>("MissTime"), 20);
+        session.Press("SaveBtn");
+        QCOMPARE(Get16(ReadBytes(path), 2), 20);
+    }
+
+    void openSelectTwoRowsChooseAceAndSave()
+    {
+        Session session;
+        Program& program = session.program;
+        std::vector<FGObject> fgs = NamedFGs(3);
+        fgs[0].PlrPos = 1;
+        const std::string path = program.WriteMission("ROAD.XWI", fgs);
+        program.prompts.OpenPaths = {path};
+        session.Press("LoadBtn");
+        QCOMPARE(session.window->windowTitle().toStdString(), TitleAfterRead(path));
+        QCOMPARE(session.Ships()->count(), 3);
+        QVERIFY(program.directory.Exists("Backup.xwi"));
+
+        ClickRow(session.Ships(), 0);
+        ClickRow(session.Ships(), 2, Qt::ControlModifier);
+        Choose(session.Get<QComboBox>("AIBox"), QStringLiteral("Ace"));
+        session.Press("SaveBtn");
+
+        const std::vector<std::uint8_t> file = ReadBytes(path);
+        QCOMPARE(WordOfFG(file, 0, AIOffset), 3);
+        QCOMPARE(WordOfFG(file, 1, AIOffset), 2);
+        QCOMPARE(WordOfFG(file, 2, AIOffset), 3);
+        QCOMPARE(program.prompts.Texts("notice"), std::vector<std::string>{"650 bytes written."});
+        QCOMPARE(program.prompts.Texts("error"), std::vector<std::string>{});
+        QCOMPARE(session.window->windowTitle().toStdString(), TitleAfterSave(path));
+        QVERIFY(!MissionCountsChanged(program.model));
+    }
+
+    void errorCheckReportsOrSaysSeemsOk()
+    {
+        Session session;
+        session.Press("ErrBtn");
+        QCOMPARE(session.program.prompts.Texts("notice"), std::vector<std::string>{"Seems Ok."});
+        QCOMPARE(session.program.prompts.NoticeMilliseconds, std::vector<int>{800});
+
+        QTest::mouseClick(session.Get<QCheckBox>("PlayerChk"), Qt::LeftButton);
+        session.Press("ErrBtn");
+        QCOMPARE(session.program.prompts.Texts("error"),
+                 std::vector<std::string>{"There are no Player Craft in this mission!"});
+        QCOMPARE(session.program.prompts.Texts("notice").size(), 1u);
+    }
+
+    void theToolBarHasEveryButtonAndTheAboutBox()
+    {
+        Session session;
+        for (const char* later : {"SpeedButton2", "BrfBtn", "LibShowBut", "SpeedButton4"})
+            QVERIFY2(!session.Get<QToolButton>(later)->isEnabled(), later);
+        QCOMPARE(session.Get<QToolButton>("SaveAsBtn")->toolTip(), QStringLiteral("Save As "));
+
+        QString version;
+        QTimer::singleShot(0, [&version] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("VersionLab")))
+                version = label->text();
+            box->close();
+        });
+        session.Press("AboutBtn");
+        QCOMPARE(version, QStringLiteral("beta 2.62"));
+    }
+};
+
+QTEST_MAIN(MainWindowCommandTest)
+#include "MainWindowCommandTest.moc"
