@@ -2,45 +2,19 @@
 // short for their counts, and whatever it accepts must re-save to bytes that read back as
 // the same mission and re-save identically. The file reader must agree with the in-memory
 // decoder on every input.
+#include "ScratchFile.h"
 #include "model/MissionFile.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <span>
 #include <string>
-#include <unistd.h>
+#include <vector>
 
 using namespace norvik;
+using norvik::fuzzing::Require;
+using norvik::fuzzing::ScratchFile;
 
 namespace {
-
-// One scratch file per fuzzing process, so parallel jobs never share it.
-class ScratchFile {
-public:
-    ScratchFile()
-        : path_((std::filesystem::temp_directory_path()
-                 / ("norvik-fuzz-" + std::to_string(::getpid()) + ".xwi"))
-                    .string())
-    {
-    }
-    ~ScratchFile()
-    {
-        std::error_code ignored;
-        std::filesystem::remove(path_, ignored);
-    }
-    const std::string& Write(const std::uint8_t* data, std::size_t size) const
-    {
-        std::FILE* file = std::fopen(path_.c_str(), "wb");
-        if (!file || (size > 0 && std::fwrite(data, 1, size, file) != size) || std::fclose(file) != 0)
-            std::abort();
-        return path_;
-    }
-
-private:
-    std::string path_;
-};
 
 std::vector<std::uint8_t> Encode(const MissionContent& content)
 {
@@ -60,17 +34,11 @@ bool LongEnoughForCounts(const std::uint8_t* data, std::size_t size)
         && size >= MissionFileBytes(WordAt(data, FGCountOffset), WordAt(data, ObjectCountOffset));
 }
 
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const ScratchFile scratch;
+    static const ScratchFile scratch(".xwi");
     const std::string& path = scratch.Write(data, size);
 
     const MissionRead first = DecodeMission(std::span(data, size), path);

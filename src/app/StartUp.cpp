@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 
 #include "app/Prompts.h"
+#include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
@@ -88,6 +89,7 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
 
 bool ShutDown(ProgramParts& parts)
 {
+    LibraryCommands(parts.Library, parts.UserPrompts, parts.CurrentSettings).OfferToSave();
     bool close = true;
     if (MissionCountsChanged(parts.Model)) {
         switch (parts.UserPrompts.AskBox("Current Mission has been changed. Save it?", AskMode::YesNoCancel)) {

@@ -7,6 +7,7 @@
 
 namespace norvik {
 
+struct FGLibraryState;
 struct MissionModel;
 class MissionCommands;
 class Prompts;
@@ -32,6 +33,7 @@ struct ProgramParts {
     MissionCommands& Commands;
     Prompts& UserPrompts;
     StartUpDialogs& Dialogs;
+    FGLibraryState& Library;
     std::string SettingsPath;
 };
 
@@ -44,8 +46,8 @@ bool LoadSettings(ProgramParts& parts, bool showDialog);
 // start-up action).
 void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile);
 
-// The main window's close: offers to save a changed mission and writes the history files
-// whatever the answer. Returns false when the window must stay open.
+// The main window's close: offers to save a changed library, then a changed mission, and
+// writes the history files whatever the answers. Returns false when the window must stay open.
 bool ShutDown(ProgramParts& parts);
 
 // The stand-in for a drive root ("C:" or "C:\") on a system without drive letters.

@@ -1,6 +1,7 @@
 #include "app/QtPrompts.h"
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
+#include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
 #include "model/MissionModel.h"
@@ -20,7 +21,8 @@ int main(int argc, char* argv[])
     norvik::QtPrompts prompts;
     norvik::MissionCommands commands(model, prompts);
     norvik::QtStartUpDialogs dialogs(model.Names.ShipNames, prompts);
-    norvik::ProgramParts parts{model, settings, commands, prompts, dialogs, norvik::SettingsFilePath()};
+    norvik::FGLibraryState library;
+    norvik::ProgramParts parts{model, settings, commands, prompts, dialogs, library, norvik::SettingsFilePath()};
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();

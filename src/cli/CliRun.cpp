@@ -7,6 +7,7 @@ namespace norvik {
 std::string UsageText()
 {
     return std::string("norvik-cli ") + ProgramVersion + R"( - check, inspect and re-save X-Wing mission files
+and flight-group libraries
 
 Usage:
   norvik-cli check FILE...
@@ -27,12 +28,19 @@ Usage:
       editor's list; each object has its "row" too. Numbers are signed where
       the field is. Texts are the file's bytes up to the first zero byte,
       read as Latin-1 and written as UTF-8.
+      A FILE ending in .xfg (any letter case) is a flight-group library:
+      its flight groups are listed alone; with --json the object has the
+      one key "flightGroups", each entry with its record fields and "row"
+      (a library keeps no waypoints beyond the FileWaypoints bytes). A
+      library that ends inside a record keeps its whole records, and
+      standard error says so.
       Exit 0, or 2 when the file cannot be read.
 
   norvik-cli resave IN OUT
       Reads IN and writes it to OUT through the editor's model, as a save
       would. The extension of OUT (any letter case) chooses the format; IN
-      must be of the same format. Known: .xwi (missions).
+      must be of the same format. Known: .xwi (missions), .xfg
+      (flight-group libraries).
       Exit 0 on success, 2 with the reason on standard error otherwise.
 
   norvik-cli --help | help

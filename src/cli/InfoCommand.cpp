@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/LibraryCli.h"
 #include "cli/MissionJson.h"
 #include "cli/MissionLoading.h"
 #include "cli/MissionSummary.h"
@@ -6,6 +7,35 @@
 #include "model/MissionCheck.h"
 
 namespace norvik {
+
+namespace {
+
+int InfoMission(const std::string& path, bool json, std::ostream& out, std::ostream& err)
+{
+    MissionModel model;
+    if (!LoadIntoModel(path, model, err))
+        return ExitFailure;
+    const std::vector<std::string> problems = MissionProblems(model);
+    if (json)
+        WriteMissionJson(out, model, problems);
+    else
+        WriteMissionSummary(out, path, model, problems);
+    return ExitOk;
+}
+
+int InfoLibrary(const std::string& path, bool json, std::ostream& out, std::ostream& err)
+{
+    std::vector<FGObject> entries;
+    if (!LoadLibraryEntries(path, entries, err))
+        return ExitFailure;
+    if (json)
+        WriteLibraryJson(out, entries);
+    else
+        WriteLibrarySummary(out, path, entries);
+    return ExitOk;
+}
+
+} // namespace
 
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
@@ -22,18 +52,12 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         }
     }
     if (files.size() != 1) {
-        err << "norvik-cli info: name one mission file (norvik-cli info FILE [--json]).\n";
+        err << "norvik-cli info: name one mission or library file (norvik-cli info FILE [--json]).\n";
         return ExitFailure;
     }
-    MissionModel model;
-    if (!LoadIntoModel(files.front(), model, err))
-        return ExitFailure;
-    const std::vector<std::string> problems = MissionProblems(model);
-    if (json)
-        WriteMissionJson(out, model, problems);
-    else
-        WriteMissionSummary(out, files.front(), model, problems);
-    return ExitOk;
+    const std::string& path = files.front();
+    return LowerExtension(path) == LibraryExtension ? InfoLibrary(path, json, out, err)
+                                                    : InfoMission(path, json, out, err);
 }
 
 } // namespace norvik

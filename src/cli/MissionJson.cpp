@@ -43,9 +43,10 @@ void WriteHeader(JsonWriter& json, const MissionModel& model)
     json.EndObject();
 }
 
-void WriteFG(JsonWriter& json, const FGObject& fg, const MissionModel& model)
+} // namespace
+
+void WriteFGRecordMembers(JsonWriter& json, const FGObject& fg)
 {
-    json.BeginObject();
     TextMember(json, "Name", fg.Name);
     TextMember(json, "Cargo", fg.Cargo);
     TextMember(json, "SpecCargo", fg.SpecCargo);
@@ -73,6 +74,19 @@ void WriteFG(JsonWriter& json, const FGObject& fg, const MissionModel& model)
     json.Member("WinCond", fg.WinCond);
     json.Member("Target1", fg.Target1);
     json.Member("Target2", fg.Target2);
+}
+
+void WriteFGRowMember(JsonWriter& json, const FGObject& fg, const std::vector<std::string>& shortNames)
+{
+    json.Member("row", Latin1ToUtf8(FGRowText(fg, shortNames)));
+}
+
+namespace {
+
+void WriteFG(JsonWriter& json, const FGObject& fg, const MissionModel& model)
+{
+    json.BeginObject();
+    WriteFGRecordMembers(json, fg);
     json.Key("WP");
     json.BeginArray();
     for (const auto& axis : fg.WP)
@@ -80,7 +94,7 @@ void WriteFG(JsonWriter& json, const FGObject& fg, const MissionModel& model)
     json.EndArray();
     json.Key("WPEnabled");
     NumberRow(json, fg.WPEnabled);
-    json.Member("row", Latin1ToUtf8(FGRowText(fg, model.Names.ShortNames)));
+    WriteFGRowMember(json, fg, model.Names.ShortNames);
     json.EndObject();
 }
 

@@ -2,6 +2,10 @@
 
 #include "model/MissionFile.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 namespace norvik {
 
 std::string ReasonWithoutPath(const std::string& error, const std::string& path)
@@ -14,6 +18,14 @@ std::string ReasonWithoutPath(const std::string& error, const std::string& path)
     else if (reason.starts_with(" "))
         reason.erase(0, 1);
     return reason.empty() ? error : reason;
+}
+
+std::string LowerExtension(const std::string& path)
+{
+    std::string extension = std::filesystem::path(path).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension;
 }
 
 bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err)

@@ -14,4 +14,7 @@ bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& e
 // The core's error texts start with the path; this gives the reason alone.
 std::string ReasonWithoutPath(const std::string& error, const std::string& path);
 
+// The extension of the path in lower case, with its dot: the format of the file.
+std::string LowerExtension(const std::string& path);
+
 } // namespace norvik

@@ -35,13 +35,17 @@ std::string Named(const List& list, long long value)
     return name.empty() ? "(" + std::to_string(value) + ")" : name + " (" + std::to_string(value) + ")";
 }
 
-// A flight-group index field: none, or the group's chooser entry.
-std::string FGReference(const MissionModel& model, std::int16_t index)
+// A flight-group index field: none, or the group's chooser entry. Outside a mission (a
+// library entry) the index names no group that is there.
+std::string FGReference(const std::vector<std::string>* missionFGNames, std::int16_t index)
 {
     if (index < 0)
         return "none";
-    const std::string name = NameAt(model.Names.FGNames, static_cast<long long>(index) + 1);
-    return "#" + std::to_string(index) + (name.empty() ? " (not in this mission)" : " " + Shown(name));
+    const std::string number = "#" + std::to_string(index);
+    if (!missionFGNames)
+        return number;
+    const std::string name = NameAt(*missionFGNames, static_cast<long long>(index) + 1);
+    return number + (name.empty() ? " (not in this mission)" : " " + Shown(name));
 }
 
 std::string DelayShown(std::int16_t code)
@@ -91,10 +95,14 @@ void WriteWaypoints(std::ostream& out, const FGObject& fg)
         out << "      Waypoints: none enabled\n";
 }
 
-void WriteFG(std::ostream& out, std::size_t index, const FGObject& fg, const MissionModel& model)
+} // namespace
+
+void WriteFGSummary(std::ostream& out, std::size_t index, const FGObject& fg, const NameLists& names,
+                    const std::vector<std::string>* missionFGNames)
 {
-    out << "  [" << index << "] " << Shown(FGRowText(fg, model.Names.ShortNames)) << '\n'
-        << "      Craft " << Named(model.Names.ShipNames, fg.ShipType) << ", IFF " << Named(IFFNames, fg.IFF)
+    const auto reference = [missionFGNames](std::int16_t fgIndex) { return FGReference(missionFGNames, fgIndex); };
+    out << "  [" << index << "] " << Shown(FGRowText(fg, names.ShortNames)) << '\n'
+        << "      Craft " << Named(names.ShipNames, fg.ShipType) << ", IFF " << Named(IFFNames, fg.IFF)
         << ", status " << Named(StatusNames, fg.Status) << ", AI " << Named(AINames, fg.AI) << ", colour "
         << Named(ColorNames, fg.Color) << '\n'
         << "      " << fg.FGSize << " craft in " << fg.Waves + 1 << " wave(s), formation "
@@ -103,11 +111,18 @@ void WriteFG(std::ostream& out, std::size_t index, const FGObject& fg, const Mis
         << " on craft " << fg.SpecShip << '\n'
         << "      Order " << Named(OrderNames, fg.Order) << ", throttle " << Named(ThrottleNames, fg.Throttle)
         << ", objective " << Named(Objectives, fg.WinCond) << '\n'
-        << "      Targets " << FGReference(model, fg.Target1) << " and " << FGReference(model, fg.Target2) << '\n'
-        << "      Arrives " << DelayShown(fg.ArrDelay) << " after " << FGReference(model, fg.ArrIndex) << ' '
+        << "      Targets " << reference(fg.Target1) << " and " << reference(fg.Target2) << '\n'
+        << "      Arrives " << DelayShown(fg.ArrDelay) << " after " << reference(fg.ArrIndex) << ' '
         << Named(ArrCondNames, fg.ArrCond) << ", by " << HyperOrMother(fg.ArrHyp) << "; departs by "
-        << HyperOrMother(fg.DepHyp) << "; mothership " << FGReference(model, fg.Mother) << '\n'
+        << HyperOrMother(fg.DepHyp) << "; mothership " << reference(fg.Mother) << '\n'
         << "      Reserved word " << fg.Reserved8C << '\n';
+}
+
+namespace {
+
+void WriteFG(std::ostream& out, std::size_t index, const FGObject& fg, const MissionModel& model)
+{
+    WriteFGSummary(out, index, fg, model.Names, &model.Names.FGNames);
     WriteWaypoints(out, fg);
 }
 

@@ -1,31 +1,27 @@
 #include "cli/CliCommands.h"
+#include "cli/LibraryCli.h"
 #include "cli/MissionLoading.h"
 
+#include "library/FGLibraryFile.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <optional>
 
 namespace norvik {
 
 namespace {
 
-// Reads a file of one format and writes it again through the model. The library and
-// briefing formats join this table when their files land.
+// Reads a file of one format and writes it again through the model. The briefing format
+// joins this table when its file lands.
 struct FileFormat {
     const char* Extension; // lower case, with the dot
     bool (*Resave)(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err);
 };
 
-bool ResaveMission(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)
+bool WriteOut(const std::string& outPath, const std::vector<std::uint8_t>& bytes, std::ostream& out, std::ostream& err)
 {
-    MissionModel model;
-    if (!LoadIntoModel(in, model, err))
-        return false;
-    const std::vector<std::uint8_t> bytes = EncodeMission(model.Header, model.MissionFGs, model.MissionObjects);
     if (const auto error = WriteFileSafely(outPath, bytes)) {
         err << outPath << ": " << ReasonWithoutPath(*error, outPath) << '\n';
         return false;
@@ -34,17 +30,23 @@ bool ResaveMission(const std::string& in, const std::string& outPath, std::ostre
     return true;
 }
 
+bool ResaveMission(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)
+{
+    MissionModel model;
+    return LoadIntoModel(in, model, err)
+        && WriteOut(outPath, EncodeMission(model.Header, model.MissionFGs, model.MissionObjects), out, err);
+}
+
+bool ResaveLibrary(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)
+{
+    std::vector<FGObject> entries;
+    return LoadLibraryEntries(in, entries, err) && WriteOut(outPath, EncodeLibrary(entries), out, err);
+}
+
 constexpr FileFormat Formats[] = {
     {".xwi", ResaveMission},
+    {LibraryExtension, ResaveLibrary},
 };
-
-std::string LowerExtension(const std::string& path)
-{
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
-}
 
 const FileFormat* FormatOf(const std::string& path)
 {

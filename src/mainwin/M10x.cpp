@@ -1,6 +1,5 @@
 #include "mainwin/M10x.h"
 
-#include "app/Artwork.h"
 #include "app/Latin1Text.h"
 #include "app/StartUp.h"
 #include "mainwin/ControlHelpers.h"
@@ -75,7 +74,6 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     : QMainWindow(parent), parts_(parts), commandLineFile_(std::move(commandLineFile))
 {
     setObjectName(QStringLiteral("TForm1"));
-    RegisterArtwork();
     BuildToolBar();
     FGPages = new QTabWidget(this);
     FGPages->setObjectName(QStringLiteral("FGPages"));
@@ -111,6 +109,8 @@ RowSelection TForm1::SelectedRows() const
 {
     return SelectedRowNumbers(parts_.Model.FGMode ? ShipList : ObjectList);
 }
+
+RowSelection TForm1::SelectedFGRows() const { return SelectedRowNumbers(ShipList); }
 
 void TForm1::RebuildFGList()
 {

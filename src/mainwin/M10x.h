@@ -85,6 +85,7 @@ private:
     void ShowMissionPage();
     void SelectRowAlone(QListWidget* list, int row);
     RowSelection SelectedRows() const;
+    RowSelection SelectedFGRows() const;
     void ShowAfterListCommand();
 
     // Editing
@@ -109,6 +110,8 @@ private:
     void ErrorCheckCommand();
     void PreferencesCommand();
     void AboutCommand();
+    void LibraryCommand();
+    void GrabIntoLibraryCommand();
     bool WindowKey(QKeyEvent* key);
     bool ListKey(QListWidget* list, QKeyEvent* key);
 

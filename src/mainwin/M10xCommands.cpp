@@ -5,7 +5,11 @@
 #include "app/Prompts.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
+#include "library/FGLibrary.h"
+#include "library/Lib10x.h"
 #include "dialogs/Abt10x.h"
+#include "library/FGLibrary.h"
+#include "library/Lib10x.h"
 #include "mainwin/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
@@ -30,13 +34,14 @@ void TForm1::ConnectCommands()
         {DeleteBut, &TForm1::DeleteCommand},         {CopyBtn, &TForm1::CopyCommand},
         {PasteBtn, &TForm1::PasteCommand},           {ErrBtn, &TForm1::ErrorCheckCommand},
         {PrefBut, &TForm1::PreferencesCommand},      {AboutBtn, &TForm1::AboutCommand},
+        {LibShowBut, &TForm1::LibraryCommand},       {SpeedButton4, &TForm1::GrabIntoLibraryCommand},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
-    // The map, briefing and library windows are not part of this program yet.
-    for (QToolButton* later : {SpeedButton2, BrfBtn, LibShowBut, SpeedButton4})
+    // The map and briefing windows are not part of this program yet.
+    for (QToolButton* later : {SpeedButton2, BrfBtn})
         later->setEnabled(false);
 
     connect(ShipList, &QListWidget::itemPressed, this, [this] { ShipListClick(); });
@@ -141,6 +146,22 @@ void TForm1::MoveCommand(bool up)
     const int focused = list->currentRow();
     if (up ? MoveUp(parts_.Model, focused) : MoveDown(parts_.Model, focused))
         ShowAfterListCommand();
+}
+
+void TForm1::LibraryCommand()
+{
+    LibraryCommands commands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings);
+    TLibForm::OpenLibraryWindow(parts_.Library, commands, parts_.Model, SelectedFGRows(),
+                                parts_.CurrentSettings.ConfirmDeletes, this);
+    // Flight groups added from the library join the list.
+    RebuildFGList();
+    UpdateStatusLabels();
+}
+
+void TForm1::GrabIntoLibraryCommand()
+{
+    LibraryCommands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings)
+        .GrabIntoLibrary(parts_.Model, SelectedFGRows());
 }
 
 void TForm1::ErrorCheckCommand()

@@ -1,6 +1,7 @@
 // The main window's controls and their arrangement.
 #include "mainwin/M10x.h"
 
+#include "app/GlyphToolBar.h"
 #include "mainwin/ControlHelpers.h"
 #include "mainwin/SideColourRows.h"
 #include "model/NameTables.h"
@@ -75,27 +76,16 @@ void TForm1::BuildToolBar()
         {&TForm1::SpeedButton4, "SpeedButton4", "Add selected FGs to current library", false},
         {&TForm1::AboutBtn, "AboutBtn", "", true},
     };
-    auto* bar = new QToolBar(QStringLiteral("Panel1"), this);
-    bar->setObjectName(QStringLiteral("Panel1"));
-    bar->setMovable(false);
-    bar->setFloatable(false);
-    bar->setIconSize(QSize(24, 24));
+    QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
     for (const Button& button : buttons) {
-        const QString name = QString::fromLatin1(button.Name);
         if (button.SpaceBefore)
             bar->addSeparator();
-        auto* tool = new QToolButton(bar);
-        tool->setObjectName(name);
-        tool->setToolTip(QString::fromLatin1(button.Hint));
-        tool->setIcon(QIcon(QStringLiteral(":/glyphs/") + name + QStringLiteral(".png")));
-        tool->setAutoRaise(true);
-        tool->setFocusPolicy(Qt::TabFocus);
         if (button.Member == &TForm1::AboutBtn) {
             auto* spacer = new QWidget(bar);
             spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             bar->addWidget(spacer);
         }
-        bar->addWidget(tool);
+        QToolButton* tool = AddGlyphButton(bar, QString::fromLatin1(button.Name), QString::fromLatin1(button.Hint));
         this->*button.Member = tool;
     }
     addToolBar(Qt::TopToolBarArea, bar);

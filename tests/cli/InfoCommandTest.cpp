@@ -1,7 +1,9 @@
 #include "CliTestFiles.h"
 #include "JsonValue.h"
+#include "LibraryRecords.h"
 
 #include "cli/Latin1.h"
+#include "library/FGLibraryFile.h"
 #include "model/MissionCheck.h"
 #include "model/RowTexts.h"
 
@@ -229,6 +231,53 @@ TEST(InfoCommand, ListsTheMissionAsText)
         EXPECT_NE(result.Out.find(part), std::string::npos) << part;
 }
 
+TEST(InfoCommand, DescribesALibraryByItsFlightGroupsAlone)
+{
+    TempDirectory dir;
+    std::vector<FGObject> entries = DecodeLibrary(testfiles::ArbitraryLibraryRecords(2)).Entries;
+    entries.push_back(FlightGroup("Gr\xFCn", 4, 0));
+    const std::vector<std::uint8_t> bytes = EncodeLibrary(entries);
+    testfiles::WriteBytes(dir.File("lib.XFG"), bytes);
+
+    const CliResult result = RunCliWith({"info", dir.File("lib.XFG"), "--json"});
+    ASSERT_EQ(result.Status, ExitOk) << result.Err;
+    EXPECT_EQ(result.Err, "");
+    EXPECT_TRUE(testjson::IsValidUtf8(result.Out));
+    JsonValue json;
+    ASSERT_NO_THROW(json = ParseJson(result.Out)) << result.Out;
+    EXPECT_EQ(KeysOf(json), (std::vector<std::string>{"flightGroups"}));
+    ASSERT_EQ(json["flightGroups"].Items.size(), 3u);
+    const NameLists names;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const JsonValue& fg = json["flightGroups"][i];
+        EXPECT_EQ(KeysOf(fg), (std::vector<std::string>{
+                                  "Name",     "Cargo",      "SpecCargo", "SpecShip",      "ShipType", "IFF",
+                                  "Status",   "FGSize",     "Waves",     "ArrCond",       "ArrDelay", "ArrIndex",
+                                  "Mother",   "ArrHyp",     "DepHyp",    "FileWaypoints", "Formation", "PlrPos",
+                                  "AI",       "Order",      "Throttle",  "Color",         "Reserved8C", "WinCond",
+                                  "Target1",  "Target2",    "row"}));
+        const std::size_t block = i * FGRecordBytes + 72;
+        EXPECT_EQ(fg["FileWaypoints"].Numbers(), std::vector<long long>(bytes.begin() + block, bytes.begin() + block + 56));
+        EXPECT_EQ(fg["Reserved8C"].Number, entries[i].Reserved8C);
+        EXPECT_EQ(fg["row"].Text, Latin1ToUtf8(FGRowText(entries[i], names.ShortNames)));
+    }
+    // The library keeps the B-Wing as type 18 and the plain status, as the editor holds it.
+    EXPECT_EQ(json["flightGroups"][0]["ShipType"].Number, 18);
+    EXPECT_EQ(json["flightGroups"][0]["Status"].Number, 1);
+    EXPECT_EQ(json["flightGroups"][1]["ShipType"].Number, 5);
+    EXPECT_EQ(json["flightGroups"][1]["Status"].Number, 12);
+    EXPECT_EQ(json["flightGroups"][2]["Name"].Text, "Gr\xC3\xBCn");
+
+    const CliResult text = RunCliWith({"info", dir.File("lib.XFG")});
+    ASSERT_EQ(text.Status, ExitOk) << text.Err;
+    EXPECT_EQ(text.Out.find("Flight-group library " + dir.File("lib.XFG") + "\n\nFlight groups (3)\n  [0] "), 0u)
+        << text.Out;
+    for (const char* part : {"  [2]    1    x    [ 1 ]  T/F  Gr\xC3\xBCn\n", "Craft TIE Fighter (4)", "Targets none and none"})
+        EXPECT_NE(text.Out.find(part), std::string::npos) << part;
+    for (const char* absent : {"Objects", "Check", "Waypoints"})
+        EXPECT_EQ(text.Out.find(absent), std::string::npos) << absent;
+}
+
 TEST(InfoCommand, RefusesWhatItCannotRead)
 {
     TempDirectory dir;
@@ -239,12 +288,15 @@ TEST(InfoCommand, RefusesWhatItCannotRead)
     };
     const std::string missing = dir.File("missing.xwi");
     const std::string notFound = missing + ": " + clitest::PlatformText(std::errc::no_such_file_or_directory) + "\n";
+    const std::string missingLibrary = dir.File("missing.xfg");
     const Case cases[] = {
         {{"info", missing}, notFound},
+        {{"info", missingLibrary, "--json"},
+         missingLibrary + ": " + clitest::PlatformText(std::errc::no_such_file_or_directory) + "\n"},
         {{"info", missing, "--json"}, notFound},
-        {{"info"}, "norvik-cli info: name one mission file (norvik-cli info FILE [--json]).\n"},
+        {{"info"}, "norvik-cli info: name one mission or library file (norvik-cli info FILE [--json]).\n"},
         {{"info", dir.File("ok.xwi"), dir.File("ok.xwi")},
-         "norvik-cli info: name one mission file (norvik-cli info FILE [--json]).\n"},
+         "norvik-cli info: name one mission or library file (norvik-cli info FILE [--json]).\n"},
         {{"info", dir.File("ok.xwi"), "--yaml"}, "norvik-cli info: unknown option --yaml\n"},
     };
     for (const Case& c : cases) {

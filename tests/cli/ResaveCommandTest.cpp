@@ -1,5 +1,6 @@
 #include "CliTestFiles.h"
 #include "FileHelpers.h"
+#include "LibraryRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,35 @@ TEST(ResaveCommand, WritesTheMissionBackByteForByte)
     EXPECT_EQ(testfiles::DirectoryEntries(dir.Path()), (std::vector<std::string>{"OVER.XWI", "copy.xwi", "in.xwi"}));
 }
 
+TEST(ResaveCommand, WritesALibraryBackByteForByte)
+{
+    TempDirectory dir;
+    const std::vector<std::uint8_t> original = testfiles::ArbitraryLibraryRecords(3);
+    testfiles::WriteBytes(dir.File("in.xfg"), original);
+    testfiles::WriteBytes(dir.File("partial.xfg"), std::vector<std::uint8_t>(original.begin(), original.end() - 1));
+    testfiles::WriteBytes(dir.File("empty.xfg"), {});
+    struct Case {
+        std::string in, out;
+        std::size_t records;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"in.xfg", "COPY.XFG", 3, ""},
+        {"partial.xfg", "whole.xfg", 2,
+         dir.File("partial.xfg") + ": ends inside a flight-group record. The 2 whole record(s) before it were kept; "
+                                   "the last 147 byte(s) were left out.\n"},
+        {"empty.xfg", "nothing.xfg", 0, ""},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCliWith({"resave", dir.File(c.in), dir.File(c.out)});
+        EXPECT_EQ(result.Status, ExitOk) << result.Err;
+        const std::size_t bytes = c.records * FGRecordBytes;
+        EXPECT_EQ(result.Out, dir.File(c.out) + ": " + std::to_string(bytes) + " bytes written.\n");
+        EXPECT_EQ(result.Err, c.err);
+        EXPECT_EQ(testfiles::ReadBytes(dir.File(c.out)), std::vector<std::uint8_t>(original.begin(), original.begin() + bytes));
+    }
+}
+
 TEST(ResaveCommand, TheExtensionChoosesTheFormat)
 {
     TempDirectory dir;
@@ -66,11 +96,12 @@ TEST(ResaveCommand, TheExtensionChoosesTheFormat)
     struct Case {
         std::string in, out, err;
     };
-    const std::string unknownKind = ": cannot write files of this kind; the extension chooses the format, one of .xwi.\n";
+    const std::string unknownKind = ": cannot write files of this kind; the extension chooses the format, one of .xwi, .xfg.\n";
     const Case cases[] = {
         {"m.xwi", "m.txt", dir.File("m.txt") + unknownKind},
         {"m.xwi", "mission", dir.File("mission") + unknownKind},
         {"m.brf", "out.xwi", dir.File("m.brf") + ": the file to read must be of the format written (.xwi).\n"},
+        {"m.xwi", "out.xfg", dir.File("m.xwi") + ": the file to read must be of the format written (.xfg).\n"},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCliWith({"resave", dir.File(c.in), dir.File(c.out)});

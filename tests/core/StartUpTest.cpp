@@ -4,6 +4,7 @@
 #include "model/SafeFile.h"
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
+#include "TestProgram.h"
 #include "TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -11,26 +12,8 @@
 namespace norvik {
 namespace {
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public ::testing::Test, protected TestProgram {
 protected:
-    TempDirectory directory;
-    MissionModel model;
-    Settings settings;
-    RecordingPrompts prompts;
-    MissionCommands commands{model, prompts};
-    ScriptedDialogs dialogs;
-    ProgramParts parts{model, settings, commands, prompts, dialogs, directory.File("Norvik.ini")};
-
-    void WriteSettingsWith(int openProgWith)
-    {
-        Settings stored;
-        stored.Missions = directory.Path();
-        stored.XW = directory.Path();
-        stored.NORVIK = directory.Path();
-        stored.OpenProgWith = openProgWith;
-        ASSERT_EQ(WriteSettings(parts.SettingsPath, stored), std::nullopt);
-    }
-
     // A mission of two flight groups, so it is told apart from the blank one.
     std::string WriteMission(const std::string& name)
     {
@@ -99,12 +82,12 @@ TEST_F(StartUpTest, StartUpActions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "OpenProgWith " << c.OpenProgWith << " choice " << c.Choice.value_or(-1));
-        MissionModel freshModel;
-        RecordingPrompts freshPrompts;
-        MissionCommands freshCommands{freshModel, freshPrompts};
-        ScriptedDialogs freshDialogs;
-        Settings freshSettings;
-        ProgramParts freshParts{freshModel, freshSettings, freshCommands, freshPrompts, freshDialogs, parts.SettingsPath};
+        TestProgram fresh;
+        fresh.parts.SettingsPath = parts.SettingsPath;
+        MissionModel& freshModel = fresh.model;
+        RecordingPrompts& freshPrompts = fresh.prompts;
+        ScriptedDialogs& freshDialogs = fresh.dialogs;
+        ProgramParts& freshParts = fresh.parts;
         WriteSettingsWith(c.OpenProgWith);
         const std::string last = WriteMission("LAST.XWI");
         directory.Write("XHistory.txt", c.WithHistory ? last + "\r\n" : "");
@@ -176,6 +159,23 @@ TEST_F(StartUpTest, CloseQuestions)
         EXPECT_EQ(directory.Exists("SAVED.XWI"), c.ExpectWritten);
         EXPECT_TRUE(directory.Exists("XHistory.txt")); // written whatever the answer
     }
+}
+
+// A changed library is offered for saving first, Yes saving it, before the mission question.
+TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
+{
+    WriteSettingsWith(1);
+    StartUp(parts, std::nullopt);
+    library.FGLibrary.resize(2);
+    library.LibraryChanged = true;
+    model.MissionChanged = true;
+    prompts.Answers = {Answer::Yes, Answer::No};
+    prompts.SavePaths = {directory.File("KEPT.XFG")};
+    EXPECT_TRUE(ShutDown(parts));
+    EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"FG Library file has been changed. Save it?",
+                                                              "Current Mission has been changed. Save it?"}));
+    EXPECT_EQ(directory.Read("KEPT.XFG").size(), 2u * 148u);
+    EXPECT_FALSE(library.LibraryChanged);
 }
 
 TEST_F(StartUpTest, UnchangedMissionClosesWithoutAQuestion)

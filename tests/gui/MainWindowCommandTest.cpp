@@ -325,7 +325,7 @@ private slots:
     void theToolBarHasEveryButtonAndTheAboutBox()
     {
         Session session;
-        for (const char* later : {"SpeedButton2", "BrfBtn", "LibShowBut", "SpeedButton4"})
+        for (const char* later : {"SpeedButton2", "BrfBtn"})
             QVERIFY2(!session.Get<QToolButton>(later)->isEnabled(), later);
         QCOMPARE(session.Get<QToolButton>("SaveAsBtn")->toolTip(), QStringLiteral("Save As "));
 

@@ -6,6 +6,7 @@
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
 #include "TempDirectory.h"
+#include "TestProgram.h"
 #include "app/StartUp.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
@@ -31,25 +32,8 @@
 
 namespace norvik::testing {
 
-// Everything the program owns, over a temporary directory that serves as missions,
-// game and program directory alike.
-struct Program {
-    TempDirectory directory;
-    MissionModel model;
-    Settings settings;
-    RecordingPrompts prompts;
-    MissionCommands commands{model, prompts};
-    ScriptedDialogs dialogs;
-    ProgramParts parts{model, settings, commands, prompts, dialogs, directory.File("Norvik.ini")};
-
-    explicit Program(int openProgWith = 1)
-    {
-        Settings stored;
-        stored.Missions = stored.XW = stored.NORVIK = directory.Path();
-        stored.OpenProgWith = openProgWith;
-        stored.ConfirmDeletes = false;
-        WriteSettings(parts.SettingsPath, stored);
-    }
+struct Program : TestProgram {
+    explicit Program(int openProgWith = 1) { WriteSettingsWith(openProgWith, false); }
 
     std::string WriteMission(const std::string& name, const std::vector<FGObject>& fgs,
                              const std::vector<ObObject>& objects = {}, const MissionHeader& header = {}) const

@@ -3,6 +3,7 @@
 #include "TempDirectory.h"
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
+#include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
@@ -30,7 +31,8 @@ struct Program {
     RecordingPrompts prompts;
     MissionCommands commands{model, prompts};
     QtStartUpDialogs dialogs{model.Names.ShipNames, prompts};
-    ProgramParts parts{model, settings, commands, prompts, dialogs, directory.File("Norvik.ini")};
+    FGLibraryState library;
+    ProgramParts parts{model, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
 };
 
 // Answers each modal dialog that opens with the next step; records their object names.

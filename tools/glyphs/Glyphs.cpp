@@ -182,13 +182,15 @@ constexpr Glyph glyphs[] = {
     {"LibShowBut", library},
     {"SpeedButton4", addToLibrary},
     {"AboutBtn", about},
-    {"LibNewBtn", newLibrary},
-    {"LibOpenBtn", Paint::openFolder},
-    {"LibSaveBtn", floppy},
-    {"LibSaveAsBtn", saveAs},
-    {"LibUpBtn", moveUp},
-    {"LibDownBtn", moveDown},
-    {"LibDeleteBtn", remove},
+    {"NewLibBut", newLibrary},
+    {"LoadLibBut", Paint::openFolder},
+    {"SaveLibBut", floppy},
+    {"SaveAsLibBut", saveAs},
+    {"LibUpBut", moveUp},
+    {"LibDownBut", moveDown},
+    {"DeleteLibFGBut", remove},
+    {"AddBut", newFlightGroup},
+    {"GrabFGBut", addToLibrary},
 };
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QToolBar;
+class QToolButton;
+class QWidget;
+
+namespace norvik {
+
+// A fixed tool bar of glyph buttons, as the program's windows have at their top.
+QToolBar* MakeGlyphToolBar(const QString& name, QWidget* parent);
+
+// A button showing the glyph ":/glyphs/NAME.png", with its hint.
+QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& hint);
+
+} // namespace norvik

@@ -1,0 +1,190 @@
+#include "library/Lib10x.h"
+
+#include "app/GlyphToolBar.h"
+#include "app/Latin1Text.h"
+#include "library/FGLibrary.h"
+#include "mainwin/SideColourRows.h"
+#include "model/MissionModel.h"
+#include "model/Sides.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace norvik {
+
+namespace {
+constexpr int RowHeight = 13;
+} // namespace
+
+TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionModel& model,
+                   std::vector<int> missionSelection, bool confirmDeletes, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      library_(library),
+      commands_(commands),
+      model_(model),
+      missionSelection_(std::move(missionSelection)),
+      confirmDeletes_(confirmDeletes)
+{
+    setObjectName(QStringLiteral("TLibForm"));
+    auto* layout = new QVBoxLayout(this);
+    QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
+    Panel1 = bar;
+    NewLibBut = AddGlyphButton(bar, QStringLiteral("NewLibBut"), QStringLiteral("New FG Library"));
+    LoadLibBut = AddGlyphButton(bar, QStringLiteral("LoadLibBut"), QStringLiteral("Load FG Library"));
+    SaveAsLibBut = AddGlyphButton(bar, QStringLiteral("SaveAsLibBut"), QStringLiteral("Save As FG Library"));
+    SaveLibBut = AddGlyphButton(bar, QStringLiteral("SaveLibBut"), QStringLiteral("Save FG Library"));
+    bar->addSeparator();
+    LibUpBut = AddGlyphButton(bar, QStringLiteral("LibUpBut"), QString());
+    LibDownBut = AddGlyphButton(bar, QStringLiteral("LibDownBut"), QString());
+    bar->addSeparator();
+    DeleteLibFGBut = AddGlyphButton(bar, QStringLiteral("DeleteLibFGBut"), QStringLiteral("Delete current Library FG"));
+    Panel1->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(bar);
+
+    LibShipList = MakeSideColourList(QStringLiteral("LibShipList"), RowHeight, this);
+    // Two columns: the rows run down the first and on into the second.
+    LibShipList->setFlow(QListView::TopToBottom);
+    LibShipList->setWrapping(true);
+    LibShipList->setResizeMode(QListView::Adjust);
+    LibShipList->viewport()->installEventFilter(this);
+    layout->addWidget(LibShipList, 1);
+
+    auto* exchange = new QHBoxLayout;
+    auto* exchangeBar = MakeGlyphToolBar(QStringLiteral("ExchangeBar"), this);
+    AddBut = AddGlyphButton(exchangeBar, QStringLiteral("AddBut"), QStringLiteral("Add Library selections to Mission"));
+    exchange->addWidget(exchangeBar);
+    exchange->addWidget(new QLabel(QStringLiteral("Add FGs to Mission"), this));
+    exchange->addSpacing(24);
+    auto* grabBar = MakeGlyphToolBar(QStringLiteral("GrabBar"), this);
+    GrabFGBut = AddGlyphButton(grabBar, QStringLiteral("GrabFGBut"), QStringLiteral("Save selected FGs in Mission to Library"));
+    exchange->addWidget(grabBar);
+    exchange->addWidget(new QLabel(QStringLiteral("Grab FGs from Mission"), this));
+    exchange->addStretch();
+    layout->addLayout(exchange);
+
+    connect(NewLibBut, &QToolButton::clicked, this, &TLibForm::NewLibrary);
+    connect(LoadLibBut, &QToolButton::clicked, this, &TLibForm::LoadLibrary);
+    connect(SaveAsLibBut, &QToolButton::clicked, this, &TLibForm::SaveLibraryAs);
+    connect(SaveLibBut, &QToolButton::clicked, this, &TLibForm::SaveLibrary);
+    connect(LibUpBut, &QToolButton::clicked, this, [this] { MoveEntry(true); });
+    connect(LibDownBut, &QToolButton::clicked, this, [this] { MoveEntry(false); });
+    connect(DeleteLibFGBut, &QToolButton::clicked, this, &TLibForm::DeleteEntry);
+    connect(AddBut, &QToolButton::clicked, this, &TLibForm::AddToMission);
+    connect(GrabFGBut, &QToolButton::clicked, this, &TLibForm::GrabFromMission);
+
+    resize(769, 554);
+    FillList(-1);
+    ShowCaption();
+}
+
+void TLibForm::OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionModel& model,
+                                 std::vector<int> missionSelection, bool confirmDeletes, QWidget* parent)
+{
+    TLibForm window(library, commands, model, std::move(missionSelection), confirmDeletes, parent);
+    window.exec();
+}
+
+void TLibForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        ShowCaption();
+}
+
+// Each column takes half the list's width, so there are always two.
+bool TLibForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LibShipList->viewport() && event->type() == QEvent::Resize) {
+        const int rowHeight = std::max(RowHeight, LibShipList->fontMetrics().height());
+        LibShipList->setGridSize(QSize(LibShipList->viewport()->width() / 2, rowHeight));
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TLibForm::ShowCaption() { setWindowTitle(ToQt(LibraryCaption(library_))); }
+
+void TLibForm::FillList(int rowToSelect)
+{
+    LibShipList->clear();
+    const std::vector<std::string> rows = LibraryRows(library_, model_.Names.ShortNames);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FGObject& entry = library_.FGLibrary[i];
+        const Rgb colour = FGColour(entry.IFF, entry.ShipType);
+        auto* item = new QListWidgetItem(ToQt(rows[i]), LibShipList);
+        item->setForeground(QColor(colour.Red, colour.Green, colour.Blue));
+    }
+    if (rowToSelect >= 0 && rowToSelect < LibShipList->count())
+        LibShipList->setCurrentRow(rowToSelect, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> TLibForm::SelectedEntries() const
+{
+    std::vector<int> rows;
+    for (int row = 0; row < LibShipList->count(); ++row)
+        if (LibShipList->item(row)->isSelected())
+            rows.push_back(row);
+    return rows;
+}
+
+void TLibForm::NewLibrary()
+{
+    commands_.NewLibraryFile();
+    FillList(-1);
+    ShowCaption();
+    Panel1->setFocus();
+}
+
+void TLibForm::LoadLibrary()
+{
+    const int current = LibShipList->currentRow();
+    commands_.LoadLibraryFile();
+    FillList(current);
+    ShowCaption();
+}
+
+void TLibForm::SaveLibrary()
+{
+    commands_.SaveLibraryFile();
+    ShowCaption();
+}
+
+void TLibForm::SaveLibraryAs()
+{
+    commands_.SaveLibraryFileAs();
+    ShowCaption();
+}
+
+void TLibForm::MoveEntry(bool up)
+{
+    const int current = LibShipList->currentRow();
+    const std::optional<int> moved = up ? commands_.MoveEntryUp(current) : commands_.MoveEntryDown(current);
+    if (moved)
+        FillList(*moved);
+}
+
+void TLibForm::DeleteEntry()
+{
+    const std::optional<LibraryDeletion> deleted = commands_.DeleteEntry(LibShipList->currentRow(), confirmDeletes_);
+    if (!deleted)
+        return;
+    FillList(deleted->RowToSelect);
+    if (deleted->LibraryEmptied)
+        Panel1->setFocus();
+}
+
+void TLibForm::AddToMission() { commands_.AddToMission(model_, SelectedEntries()); }
+
+void TLibForm::GrabFromMission()
+{
+    commands_.GrabIntoLibrary(model_, missionSelection_);
+    FillList(LibShipList->currentRow());
+}
+
+} // namespace norvik

@@ -1,0 +1,370 @@
+#include "library/FGLibrary.h"
+#include "library/FGLibraryFile.h"
+#include "model/MissionCheck.h"
+#include "model/MissionFile.h"
+#include "model/MissionModel.h"
+#include "model/Settings.h"
+#include "AllocationTracking.h"
+#include "FileHelpers.h"
+#include "LibraryRecords.h"
+#include "RecordingPrompts.h"
+#include "TempDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace norvik {
+namespace {
+
+using testfiles::ArbitraryLibraryRecords;
+using testfiles::DirectoryEntries;
+using testfiles::Get16;
+using testfiles::Put16;
+using testfiles::ReadBytes;
+using testfiles::WriteBytes;
+using Event = RecordingPrompts::Event;
+
+constexpr const char* SaveOffer = "FG Library file has been changed. Save it?";
+constexpr const char* DeleteQuestion = "Delete Current Library Entry - Are You Sure?";
+
+std::string PlatformText(std::errc error) { return std::make_error_code(error).message(); }
+
+FGObject Named(const std::string& name, std::uint16_t shipType = 1)
+{
+    FGObject fg = MissionModel::TemplateFG();
+    fg.Name.assign(name);
+    fg.ShipType = shipType;
+    return fg;
+}
+
+std::vector<std::string> Names(const std::vector<FGObject>& fgs)
+{
+    std::vector<std::string> names;
+    for (const FGObject& fg : fgs)
+        names.push_back(fg.Name.text());
+    return names;
+}
+
+class LibraryTest : public ::testing::Test {
+protected:
+    LibraryTest() { settings.NORVIK = dir.Path(); }
+
+    void Hold(const std::vector<std::string>& names, const std::string& fileName, bool changed)
+    {
+        library.FGLibrary.clear();
+        for (const std::string& name : names)
+            library.FGLibrary.push_back(Named(name));
+        library.LibraryFileName = fileName;
+        library.LibraryChanged = changed;
+    }
+
+    TempDirectory dir;
+    Settings settings;
+    RecordingPrompts prompts;
+    FGLibraryState library;
+    LibraryCommands commands{library, prompts, settings};
+};
+
+TEST(LibraryFile, RecordsKeepTheirInMemoryForm)
+{
+    FGObject bWing = Named("Gold", BWingShipType);
+    bWing.Status = 1;
+    for (std::size_t i = 0; i < bWing.FileWaypoints.size(); ++i)
+        bWing.FileWaypoints[i] = static_cast<std::uint8_t>(200 + i);
+    bWing.WP[0][3] = 800; // not kept current with the block, so never written
+    bWing.WPEnabled = {1, 1, 1, 1, 1, 1, 1};
+
+    const std::vector<std::uint8_t> bytes = EncodeLibrary({bWing, Named("Red")});
+    ASSERT_EQ(bytes.size(), 2 * FGRecordBytes);
+    EXPECT_EQ(Get16(bytes, 50), BWingShipType);
+    EXPECT_EQ(Get16(bytes, 54), 1);
+    EXPECT_TRUE(std::equal(bWing.FileWaypoints.begin(), bWing.FileWaypoints.end(), bytes.begin() + 72));
+
+    const LibraryRead read = DecodeLibrary(bytes);
+    ASSERT_EQ(read.Entries.size(), 2u);
+    EXPECT_EQ(read.PartialRecordBytes, 0u);
+    FGObject expected = bWing;
+    expected.WP = FGObject{}.WP;
+    expected.WPEnabled = FGObject{}.WPEnabled;
+    EXPECT_EQ(read.Entries[0], expected);
+    EXPECT_EQ(read.Entries[1].Name.text(), "Red");
+}
+
+TEST(LibraryFile, AFileBiggerThanALibraryHoldsIsRefusedReadingNoMore)
+{
+    TempDirectory dir;
+    const std::string path = dir.File("huge.xfg");
+    WriteBytes(path, {});
+    std::filesystem::resize_file(path, 1ULL << 30); // sparse
+    std::size_t largestAllocation = 0;
+    const LibraryRead read = [&] {
+        const testing::LargestAllocation tracking;
+        LibraryRead result = ReadLibraryFile(path);
+        largestAllocation = tracking.Bytes();
+        return result;
+    }();
+    EXPECT_TRUE(read.Entries.empty());
+    EXPECT_EQ(read.Error, path + " has 1073741824 bytes, more than the 65535 flight groups of 148 bytes that a library holds.");
+    EXPECT_LE(largestAllocation, MaxLibraryEntries * FGRecordBytes + 1);
+}
+
+TEST_F(LibraryTest, LoadThenSaveAsKeepsEveryByte)
+{
+    const std::vector<std::uint8_t> original = ArbitraryLibraryRecords(3);
+    WriteBytes(dir.File("in.xfg"), original);
+    prompts.OpenPaths = {dir.File("in.xfg")};
+    ASSERT_TRUE(commands.LoadLibraryFile());
+    ASSERT_EQ(library.FGLibrary.size(), 3u);
+    EXPECT_EQ(library.FGLibrary[0].ShipType, BWingShipType);
+    EXPECT_EQ(library.FGLibrary[0].Status, 1);
+    EXPECT_EQ(library.FGLibrary[1].ShipType, 5);
+    EXPECT_EQ(library.FGLibrary[1].Status, 12);
+
+    prompts.SavePaths = {dir.File("out.xfg")};
+    ASSERT_TRUE(commands.SaveLibraryFileAs());
+    EXPECT_EQ(ReadBytes(dir.File("out.xfg")), original);
+    EXPECT_EQ(library.LibraryFileName, dir.File("out.xfg"));
+    EXPECT_EQ(LibraryCaption(library), "Flight Group Library - [out.xfg]");
+    EXPECT_EQ(DirectoryEntries(dir.Path()), (std::vector<std::string>{"in.xfg", "out.xfg"}));
+    EXPECT_FALSE(prompts.ProblemShown);
+}
+
+TEST_F(LibraryTest, LoadReplacesTheLibraryOnlyWithAFileItCouldRead)
+{
+    WriteBytes(dir.File("empty.xfg"), {});
+    std::vector<std::uint8_t> partial = ArbitraryLibraryRecords(2);
+    partial.resize(partial.size() + 30, 7);
+    WriteBytes(dir.File("partial.xfg"), partial);
+    std::filesystem::create_directory(dir.File("folder.xfg"));
+
+    struct Case {
+        std::optional<std::string> chosen;
+        std::size_t entries;   // afterwards; the held library has 1
+        bool read;             // the library, its name and flag were replaced
+        std::vector<Event> after; // the events after the save offer and the open dialog
+    };
+    const std::string folder = dir.File("folder.xfg");
+    const Case cases[] = {
+        {dir.File("empty.xfg"), 0, true, {}},
+        {dir.File("partial.xfg"), 2, true,
+         {{"warning", dir.File("partial.xfg") + " ends inside a flight-group record. The 2 whole record(s) before it "
+                                                "were kept; the last 30 byte(s) were left out."}}},
+        {dir.File("missing.xfg"), 1, false, {{"error", "FG Library file not found!"}}},
+        {folder, 1, false, {{"error", folder + ": " + PlatformText(std::errc::is_a_directory)}}},
+        {std::nullopt, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chosen.value_or("cancelled"));
+        Hold({"Held"}, "old.xfg", true);
+        prompts.Events.clear();
+        prompts.Answers = {Answer::No};
+        prompts.OpenPaths = {c.chosen};
+        EXPECT_EQ(commands.LoadLibraryFile(), c.read);
+        std::vector<Event> expected = {{"ask", SaveOffer}, {"open", dir.Path()}};
+        expected.insert(expected.end(), c.after.begin(), c.after.end());
+        EXPECT_EQ(prompts.Events, expected);
+        EXPECT_EQ(library.FGLibrary.size(), c.entries);
+        EXPECT_EQ(library.LibraryFileName, c.read ? *c.chosen : "old.xfg");
+        EXPECT_EQ(library.LibraryChanged, !c.read);
+    }
+}
+
+TEST_F(LibraryTest, DialogsOfferLibraryFilesFromTheProgramDirectoryWhenItExists)
+{
+    for (const std::string& programDirectory : {dir.Path(), dir.File("gone"), std::string("Undefined")}) {
+        settings.NORVIK = programDirectory;
+        prompts.OpenRequests.clear();
+        prompts.SaveRequests.clear();
+        commands.LoadLibraryFile();
+        commands.SaveLibraryFileAs();
+        ASSERT_EQ(prompts.OpenRequests.size(), 1u);
+        ASSERT_EQ(prompts.SaveRequests.size(), 1u);
+        for (const FileDialogRequest& request : {prompts.OpenRequests[0], prompts.SaveRequests[0]}) {
+            EXPECT_EQ(request.Filter, "Flight Group Library|*.xfg");
+            EXPECT_EQ(request.DefaultExtension, "xfg");
+            EXPECT_EQ(request.StartDirectory, programDirectory == dir.Path() ? dir.Path() : "");
+        }
+    }
+}
+
+TEST_F(LibraryTest, SaveWritesToAnExistingFileAndOtherwiseAsksForAName)
+{
+    WriteBytes(dir.File("kept.xfg"), {1, 2, 3});
+    WriteBytes(dir.File("removed.xfg"), {});
+    std::filesystem::remove(dir.File("removed.xfg"));
+    struct Case {
+        std::string fileName;
+        bool asksForName;
+    };
+    const Case cases[] = {{"none", true}, {dir.File("removed.xfg"), true}, {dir.File("kept.xfg"), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        Hold({"Red", "Blue"}, c.fileName, true);
+        prompts.Events.clear();
+        prompts.SavePaths = {dir.File("chosen.xfg")};
+        std::filesystem::remove(dir.File("chosen.xfg"));
+        ASSERT_TRUE(commands.SaveLibraryFile());
+        const std::string written = c.asksForName ? dir.File("chosen.xfg") : c.fileName;
+        EXPECT_EQ(prompts.Events, (c.asksForName ? std::vector<Event>{{"save", dir.Path()}} : std::vector<Event>{}));
+        EXPECT_EQ(library.LibraryFileName, written);
+        EXPECT_EQ(ReadBytes(written), EncodeLibrary(library.FGLibrary));
+        EXPECT_FALSE(library.LibraryChanged);
+    }
+}
+
+TEST_F(LibraryTest, SaveAsAsksBeforeOverwriting)
+{
+    const std::vector<std::uint8_t> previous = {9, 9, 9};
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        WriteBytes(dir.File("there.xfg"), previous);
+        Hold({"Red"}, "none", true);
+        prompts.Events.clear();
+        prompts.SavePaths = {dir.File("there.xfg")};
+        prompts.Answers = {answer};
+        const bool yes = answer == Answer::Yes;
+        EXPECT_EQ(commands.SaveLibraryFileAs(), yes);
+        EXPECT_EQ(prompts.Events, (std::vector<Event>{{"save", dir.Path()}, {"ask", "Library file already exists. Overwrite?"}}));
+        EXPECT_EQ(ReadBytes(dir.File("there.xfg")), yes ? EncodeLibrary(library.FGLibrary) : previous);
+        EXPECT_EQ(library.LibraryFileName, yes ? dir.File("there.xfg") : "none");
+        EXPECT_EQ(library.LibraryChanged, !yes);
+    }
+}
+
+TEST_F(LibraryTest, AFailedWriteIsReportedAndKeepsTheFlag)
+{
+    const std::string path = dir.File("no-such-folder/lib.xfg");
+    Hold({"Red"}, path, true);
+    EXPECT_FALSE(commands.WriteLibraryFile());
+    EXPECT_EQ(prompts.Events, (std::vector<Event>{{"error", path + ": " + PlatformText(std::errc::no_such_file_or_directory)}}));
+    EXPECT_TRUE(library.LibraryChanged);
+}
+
+TEST_F(LibraryTest, NewOffersToSaveThenEmptiesTheLibrary)
+{
+    WriteBytes(dir.File("lib.xfg"), {});
+    Hold({"Red", "Blue"}, dir.File("lib.xfg"), true);
+    prompts.Answers = {Answer::Yes};
+    commands.NewLibraryFile();
+    EXPECT_EQ(prompts.Events, (std::vector<Event>{{"ask", SaveOffer}}));
+    EXPECT_EQ(DecodeLibrary(ReadBytes(dir.File("lib.xfg"))).Entries.size(), 2u);
+    EXPECT_TRUE(library.FGLibrary.empty());
+    EXPECT_EQ(library.LibraryFileName, "none");
+    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_EQ(LibraryCaption(library), "Flight Group Library - [none]");
+}
+
+TEST_F(LibraryTest, MovesSwapNeighboursAndChangeNothingAtTheEnds)
+{
+    struct Case {
+        bool up;
+        int row;
+        std::optional<int> selected;
+        std::vector<std::string> after;
+    };
+    const Case cases[] = {
+        {true, 1, 0, {"B", "A", "C"}},
+        {false, 1, 2, {"A", "C", "B"}},
+        {true, 0, std::nullopt, {"A", "B", "C"}},
+        {false, 2, std::nullopt, {"A", "B", "C"}},
+        {true, -1, std::nullopt, {"A", "B", "C"}},
+        {false, 3, std::nullopt, {"A", "B", "C"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool changedBefore : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.up) + " " + std::to_string(c.row) + " " + std::to_string(changedBefore));
+            Hold({"A", "B", "C"}, "none", changedBefore);
+            EXPECT_EQ(c.up ? commands.MoveEntryUp(c.row) : commands.MoveEntryDown(c.row), c.selected);
+            EXPECT_EQ(Names(library.FGLibrary), c.after);
+            EXPECT_EQ(library.LibraryChanged, c.selected.has_value() || changedBefore);
+        }
+    }
+}
+
+TEST_F(LibraryTest, DeleteAsksWhenConfirmDeletesIsOn)
+{
+    struct Case {
+        std::vector<std::string> held;
+        int row;
+        bool confirm;
+        std::optional<Answer> answer;
+        std::vector<std::string> after;
+        std::optional<int> selected; // nothing: nothing was removed
+        bool emptied;
+    };
+    const Case cases[] = {
+        {{"A", "B", "C"}, 1, true, Answer::Yes, {"A", "C"}, 1, false},
+        {{"A", "B", "C"}, 2, true, Answer::Yes, {"A", "B"}, 1, false},
+        {{"A", "B", "C"}, 1, true, Answer::No, {"A", "B", "C"}, std::nullopt, false},
+        {{"A", "B", "C"}, 0, false, std::nullopt, {"B", "C"}, 0, false},
+        {{"A"}, 0, false, std::nullopt, {}, -1, true},
+        {{"A"}, 0, true, Answer::Yes, {}, -1, true},
+        {{}, -1, true, std::nullopt, {}, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.held.size()) + " " + std::to_string(c.row) + " " + std::to_string(c.confirm));
+        Hold(c.held, "none", false);
+        prompts.Events.clear();
+        prompts.Answers.clear();
+        if (c.answer)
+            prompts.Answers.push_back(*c.answer);
+        const std::optional<LibraryDeletion> deletion = commands.DeleteEntry(c.row, c.confirm);
+        EXPECT_EQ(prompts.Events, (c.answer ? std::vector<Event>{{"ask", DeleteQuestion}} : std::vector<Event>{}));
+        EXPECT_EQ(Names(library.FGLibrary), c.after);
+        ASSERT_EQ(deletion.has_value(), c.selected.has_value());
+        EXPECT_EQ(library.LibraryChanged, deletion.has_value());
+        if (deletion) {
+            EXPECT_EQ(deletion->RowToSelect, *c.selected);
+            EXPECT_EQ(deletion->LibraryEmptied, c.emptied);
+        }
+    }
+}
+
+TEST_F(LibraryTest, GrabAppendsTheSelectedFlightGroupsInListOrder)
+{
+    MissionModel model;
+    model.MissionFGs = {Named("Red"), Named("Gold", BWingShipType), Named("Blue"), Named("Alpha", 4)};
+    model.MissionFGs[1].WP[0][0] = 160;
+    Hold({"Held"}, "none", false);
+    commands.GrabIntoLibrary(model, {3, 1, 3, 9});
+    EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Held", "Gold", "Alpha"}));
+    EXPECT_EQ(library.FGLibrary[1], model.MissionFGs[1]);
+    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_EQ(LibraryRows(library, model.Names.ShortNames)[2], "   1    x    [ 1 ]  T/F  Alpha");
+}
+
+TEST_F(LibraryTest, AddingMayTakeTheMissionPastSixteenFlightGroups)
+{
+    MissionModel model;
+    model.MissionFGs.assign(15, Named("Wing"));
+    model.MissionFGs[0].PlrPos = 1;
+    Hold({"A", "B", "C", "D"}, "none", false);
+    for (FGObject& entry : library.FGLibrary) {
+        entry.WP[1][2] = 320;
+        entry.FileWaypoints.fill(0xAB);
+    }
+    const std::vector<FGObject> before = library.FGLibrary;
+
+    EXPECT_EQ(commands.AddToMission(model, {3, 0, 2}), 3);
+    ASSERT_EQ(model.MissionFGs.size(), 18u);
+    const std::vector<std::string> names = Names(model.MissionFGs);
+    EXPECT_EQ(std::vector<std::string>(names.begin() + 15, names.end()), (std::vector<std::string>{"A", "C", "D"}));
+    for (std::size_t i = 15; i < 18; ++i) {
+        EXPECT_EQ(model.MissionFGs[i].WP, (std::array<std::array<std::int16_t, WaypointSlots>, 3>{}));
+        EXPECT_EQ(model.MissionFGs[i].WPEnabled, (std::array<std::int16_t, WaypointSlots>{}));
+        EXPECT_EQ(model.MissionFGs[i].FileWaypoints, before[0].FileWaypoints);
+    }
+    EXPECT_TRUE(model.MissionChanged);
+    EXPECT_EQ(model.Names.FGNames.size(), 19u);
+    EXPECT_EQ(model.Names.FGNames.back(), "X-W D");
+    EXPECT_EQ(library.FGLibrary, before);
+    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_EQ(MissionProblems(model).front(), "There are more than 16 Flight Groups in this mission.");
+}
+
+} // namespace
+} // namespace norvik
