@@ -18,26 +18,9 @@ using norvik::testfiles::ReadBytes;
 
 namespace {
 
-struct Session {
-    Program program;
-    std::unique_ptr<TForm1> window;
+struct Session : WindowSession {
+    using WindowSession::WindowSession;
 
-    // Without a path the start-up makes a blank mission (OpenProgWith 1).
-    explicit Session(const std::optional<std::string>& path = std::nullopt)
-    {
-        window = std::make_unique<TForm1>(program.parts, path);
-        if (!StartWindow(*window))
-            qFatal("the window did not start");
-        program.prompts.Events.clear();
-    }
-
-    template <typename Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(*window, name);
-    }
-    QListWidget* Ships() const { return Get<QListWidget>("ShipList"); }
-    void Press(const char* button) const { QTest::mouseClick(Get<QToolButton>(button), Qt::LeftButton); }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;

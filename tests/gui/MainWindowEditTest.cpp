@@ -16,31 +16,7 @@ using namespace norvik::testing;
 
 namespace {
 
-// A window over a mission read from the command line.
-struct EditSession {
-    Program program;
-    std::unique_ptr<TForm1> window;
-
-    explicit EditSession(const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects = {})
-    {
-        const std::string path = program.WriteMission("EDIT.XWI", fgs, objects);
-        window = std::make_unique<TForm1>(program.parts, path);
-        if (!StartWindow(*window))
-            qFatal("the window did not start");
-        // What the check of the backup reported is not what these tests look at.
-        program.prompts.Events.clear();
-    }
-
-    template <typename Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(*window, name);
-    }
-    QListWidget* Ships() const { return Get<QListWidget>("ShipList"); }
-    QListWidget* Objects() const { return Get<QListWidget>("ObjectList"); }
-    QTableWidget* Grid() const { return Get<QTableWidget>("WPGrid"); }
-    QLineEdit* NameEdit() const { return Get<QComboBox>("ShipName")->lineEdit(); }
-};
+using EditSession = WindowSession;
 
 } // namespace
 

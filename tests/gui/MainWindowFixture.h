@@ -25,8 +25,11 @@
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QtTest>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,41 @@ Control* Find(const TForm1& window, const char* name)
         qFatal("no control named %s", name);
     return control;
 }
+
+// A started window over a test program; controls are found by name.
+struct WindowSession {
+    Program program;
+    std::unique_ptr<TForm1> window;
+
+    // Without a path the start-up makes a blank mission (OpenProgWith 1).
+    explicit WindowSession(const std::optional<std::string>& path = std::nullopt) { Start(path); }
+    // A mission read from the command line.
+    explicit WindowSession(const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects = {})
+    {
+        Start(program.WriteMission("EDIT.XWI", fgs, objects));
+    }
+
+    template <typename Control>
+    Control* Get(const char* name) const
+    {
+        return Find<Control>(*window, name);
+    }
+    QListWidget* Ships() const { return Get<QListWidget>("ShipList"); }
+    QListWidget* Objects() const { return Get<QListWidget>("ObjectList"); }
+    QTableWidget* Grid() const { return Get<QTableWidget>("WPGrid"); }
+    QLineEdit* NameEdit() const { return Get<QComboBox>("ShipName")->lineEdit(); }
+    void Press(const char* button) const { QTest::mouseClick(Get<QToolButton>(button), Qt::LeftButton); }
+
+private:
+    void Start(const std::optional<std::string>& path)
+    {
+        window = std::make_unique<TForm1>(program.parts, path);
+        if (!StartWindow(*window))
+            qFatal("the window did not start");
+        // What the check of the backup reported is not what the tests look at.
+        program.prompts.Events.clear();
+    }
+};
 
 // A click on a list row, with Ctrl to add it to the selection.
 inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
