@@ -8,6 +8,9 @@
 
 namespace norvik {
 
+// The text of a byte buffer up to its first zero byte.
+std::string CutAtZero(std::string_view text);
+
 // A fixed-size text field of a game record: single bytes, zero-padded. Every byte is
 // kept, also those after the first zero, so a record read from a file is written back
 // exactly as it was until the text is set.
@@ -16,13 +19,7 @@ struct FixedText {
     std::array<char, N> bytes{};
 
     // The text up to its first zero byte; a field with no zero byte gives all N bytes.
-    std::string text() const
-    {
-        std::size_t length = 0;
-        while (length < N && bytes[length] != '\0')
-            ++length;
-        return std::string(bytes.data(), length);
-    }
+    std::string text() const { return CutAtZero(std::string_view(bytes.data(), N)); }
 
     // Stores at most maxChars characters (at most N) and zero-pads the rest.
     void assign(std::string_view value, std::size_t maxChars = N)
@@ -34,8 +31,5 @@ struct FixedText {
 
     bool operator==(const FixedText&) const = default;
 };
-
-// The text of a byte buffer up to its first zero byte.
-std::string CutAtZero(std::string_view text);
 
 } // namespace norvik

@@ -26,8 +26,6 @@ public:
     template <std::size_t N>
     void Bytes(std::array<std::uint8_t, N>& out) { Copy(out.data(), N); }
 
-    const std::uint8_t* Position() const { return at_; }
-
 private:
     void Copy(void* out, std::size_t count)
     {
@@ -53,8 +51,6 @@ public:
     void Bytes(const std::array<char, N>& in) { Copy(in.data(), N); }
     template <std::size_t N>
     void Bytes(const std::array<std::uint8_t, N>& in) { Copy(in.data(), N); }
-
-    std::uint8_t* Position() const { return at_; }
 
 private:
     void Copy(const void* in, std::size_t count)
