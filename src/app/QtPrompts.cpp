@@ -6,10 +6,21 @@
 #include "model/MissionCommands.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
 namespace norvik {
+
+QString QtPrompts::PathToQt(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+std::string QtPrompts::PathFromQt(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
@@ -75,14 +86,14 @@ std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& req
     dialog.setNameFilter(QtFilter(request.Filter));
     dialog.setDefaultSuffix(ToQt(request.DefaultExtension));
     if (!request.StartDirectory.empty() && request.StartDirectory != UndefinedDirectory)
-        dialog.setDirectory(ToQt(request.StartDirectory));
+        dialog.setDirectory(PathToQt(request.StartDirectory));
     QStringList recent;
     for (const std::string& name : request.RecentNames)
-        recent.append(ToQt(name));
+        recent.append(PathToQt(name));
     dialog.setHistory(recent);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FromQt(dialog.selectedFiles().front());
+    return PathFromQt(dialog.selectedFiles().front());
 }
 
 std::optional<std::string> QtPrompts::OpenFileDialog(const FileDialogRequest& request)
@@ -99,8 +110,8 @@ std::optional<std::string> QtPrompts::BrowseDirectory(const std::string& startDi
 {
     // Over the dialog that asked for it (Preferences), else over the main window.
     QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_;
-    if (const std::optional<QString> chosen = TBrowseForm::Browse(over, ToQt(startDirectory)))
-        return FromQt(*chosen);
+    if (const std::optional<QString> chosen = TBrowseForm::Browse(over, PathToQt(startDirectory)))
+        return PathFromQt(*chosen);
     return std::nullopt;
 }
 

@@ -23,6 +23,11 @@ public:
     // "Mission files|*.xwi" as Qt writes it: "Mission files (*.xwi)".
     static QString QtFilter(const std::string& filter);
 
+    // Paths are the file system's own bytes (UTF-8, or the ANSI code page on Windows), as
+    // the core hands them to the C library; only the game's texts are Latin-1.
+    static QString PathToQt(const std::string& path);
+    static std::string PathFromQt(const QString& path);
+
 protected:
     void ShowMessage(MessageKind kind, const std::string& text) override;
 

@@ -14,10 +14,13 @@ namespace norvik {
 
 namespace {
 
-// A DefaultShip or DefaultAI that names no entry is kept as stored but not acted on.
-void ApplyTemplateSettings(ProgramParts& parts)
+// What the settings decide outside themselves: the template's craft type and AI (a value
+// that names no entry is kept as stored but not acted on), and where the save dialog
+// starts and the backup goes.
+void ApplySettings(ProgramParts& parts)
 {
     const Settings& settings = parts.CurrentSettings;
+    parts.Commands.MissionsDirectory = settings.Missions;
     FGObject& fg = parts.Model.DefaultFG;
     if (settings.DefaultShip >= 0 && static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
@@ -58,10 +61,10 @@ void RunStartUpAction(ProgramParts& parts)
 bool LoadSettings(ProgramParts& parts, bool showDialog)
 {
     parts.CurrentSettings = ReadSettings(parts.SettingsPath);
-    ApplyTemplateSettings(parts);
-    if (!showDialog || !parts.Dialogs.ShowPreferences(parts.CurrentSettings))
+    const bool accepted = showDialog && parts.Dialogs.ShowPreferences(parts.CurrentSettings);
+    ApplySettings(parts);
+    if (!accepted)
         return false;
-    ApplyTemplateSettings(parts);
     if (const auto error = WriteSettings(parts.SettingsPath, parts.CurrentSettings))
         parts.UserPrompts.ErrorBox(*error);
     return true;
@@ -75,7 +78,6 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)
         LoadSettings(parts, true);
     NewMission(model);
-    parts.Commands.MissionsDirectory = parts.CurrentSettings.Missions;
     parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
     LoadReferenceLists(model.Names, parts.CurrentSettings.NORVIK);
     if (commandLineFile)

@@ -27,7 +27,8 @@ int main(int argc, char* argv[])
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();
     if (arguments.size() > 1)
-        commandLineFile = QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath()).toStdString();
+        commandLineFile =
+            norvik::QtPrompts::PathFromQt(QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath()));
 
     norvik::TForm1 window(parts, commandLineFile);
     prompts.SetParent(&window);

@@ -2,6 +2,7 @@
 
 #include "app/Latin1Text.h"
 #include "app/Prompts.h"
+#include "app/QtPrompts.h"
 #include "dialogs/PrefControls.h"
 #include "model/NameTables.h"
 
@@ -28,6 +29,21 @@ constexpr int DesignedHeight = 377;
 QString Text(std::string_view text)
 {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A directory label shows the path as the file system names it and keeps the setting's
+// bytes as they were, so OK gives back exactly what was loaded or browsed.
+constexpr const char* DirectoryBytes = "directoryBytes";
+
+void ShowDirectory(QLabel* label, const std::string& directory)
+{
+    label->setProperty(DirectoryBytes, QByteArray::fromStdString(directory));
+    label->setText(QtPrompts::PathToQt(directory));
+}
+
+std::string ShownDirectory(const QLabel* label)
+{
+    return label->property(DirectoryBytes).toByteArray().toStdString();
 }
 
 } // namespace
@@ -190,7 +206,7 @@ void TPrefForm::showEvent(QShowEvent* event)
 void TPrefForm::LoadPrefControls()
 {
     for (const DirectoryBinding& directory : directories_)
-        directory.Label->setText(ToQt(settings_.*directory.Field));
+        ShowDirectory(directory.Label, settings_.*directory.Field);
     for (const CheckBinding& check : checks_)
         check.Box->setChecked(settings_.*check.Field);
     for (const RadioBinding& radio : radios_) {
@@ -210,7 +226,7 @@ void TPrefForm::StorePrefControls()
     if (!loaded_)
         return;
     for (const DirectoryBinding& directory : directories_)
-        settings_.*directory.Field = FromQt(directory.Label->text());
+        settings_.*directory.Field = ShownDirectory(directory.Label);
     for (const CheckBinding& check : checks_)
         settings_.*check.Field = check.Box->isChecked();
     for (const RadioBinding& radio : radios_)
@@ -223,7 +239,7 @@ void TPrefForm::BrowseForDirectory(const DirectoryBinding& directory)
 {
     ReplaceBalanceOfPower(settings_.*directory.Field);
     if (const std::optional<std::string> chosen = prompts_.BrowseDirectory(settings_.*directory.Field))
-        directory.Label->setText(ToQt(*chosen));
+        ShowDirectory(directory.Label, *chosen);
 }
 
 void TPrefForm::OKButtonClick()

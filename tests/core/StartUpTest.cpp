@@ -60,6 +60,19 @@ TEST_F(StartUpTest, DefaultShipAndAiReachTheNewMission)
     EXPECT_EQ(dialogs.PreferencesShownWith.size(), 1u);
 }
 
+// A missions directory chosen in Preferences later in the run is where the save dialog
+// starts and the backup goes from then on.
+TEST_F(StartUpTest, LaterPreferencesMoveTheMissionsDirectory)
+{
+    WriteSettingsWith(1);
+    StartUp(parts, std::nullopt);
+    const std::string moved = directory.File("moved");
+    dialogs.Preferences = {{true, [&](Settings& s) { s.Missions = moved; }}};
+    EXPECT_TRUE(LoadSettings(parts, true));
+    EXPECT_EQ(commands.MissionsDirectory, moved);
+    EXPECT_EQ(ReadSettings(parts.SettingsPath).Missions, moved);
+}
+
 TEST_F(StartUpTest, StartUpActions)
 {
     struct Case {

@@ -79,7 +79,7 @@ Settings Changed()
     Settings settings;
     settings.Missions = "/games/missions";
     settings.XW = "/games/xwing";
-    settings.NORVIK = "/opt/norvik";
+    settings.NORVIK = "/opt/n\xC3\xB8rvik"; // the file system's own bytes, not Latin-1
     for (const CheckCase& check : Checks)
         settings.*check.Field = !(settings.*check.Field);
     settings.OpenProgWith = 2;
@@ -309,8 +309,8 @@ private slots:
 
         // A browser closed without OK leaves its label alone.
         QTest::mouseClick(Control<QPushButton>(&dialog, "ProgDirBrwsBut"), Qt::LeftButton);
-        QCOMPARE(Control<QLabel>(&dialog, "ProgDirLab")->text(), QStringLiteral("/opt/norvik"));
-        QCOMPARE(prompts.Texts("browse"), (std::vector<std::string>{"/games/xwing", "/opt/norvik"}));
+        QCOMPARE(Control<QLabel>(&dialog, "ProgDirLab")->text(), QStringLiteral("/opt/n\u00F8rvik"));
+        QCOMPARE(prompts.Texts("browse"), (std::vector<std::string>{"/games/xwing", Changed().NORVIK}));
 
         QTest::mouseClick(Control<QPushButton>(&dialog, "OKButton"), Qt::LeftButton);
         QCOMPARE(settings.XW, std::string("/games/other"));

@@ -1,3 +1,4 @@
+#include "TempDirectory.h"
 #include "app/QtPrompts.h"
 #include "dialogs/Timed10x.h"
 
@@ -8,6 +9,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <filesystem>
+
 using namespace norvik;
 
 class PromptsWindowTest : public QObject {
@@ -17,6 +20,24 @@ private slots:
     {
         QCOMPARE(QtPrompts::QtFilter("Original X-Wing files|*.xwi"), QStringLiteral("Original X-Wing files (*.xwi)"));
         QCOMPARE(QtPrompts::QtFilter("Briefings|*.brf;*.BRF"), QStringLiteral("Briefings (*.brf *.BRF)"));
+    }
+
+    // A directory whose name is not plain ASCII reaches the core as the file system names it.
+    void browsedDirectoryIsTheFileSystemsName()
+    {
+        TempDirectory directory;
+        const std::string named = directory.Path() + "/M\xC3\xBCll"; // as a UTF-8 system names it
+        QVERIFY(std::filesystem::create_directory(named));
+        QTimer::singleShot(0, [] {
+            QWidget* browser = QApplication::activeModalWidget();
+            QVERIFY(browser && QTest::qWaitForWindowActive(browser));
+            QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
+        });
+        QtPrompts prompts;
+        const std::optional<std::string> chosen = prompts.BrowseDirectory(named);
+        QVERIFY(chosen);
+        QCOMPARE(*chosen, named);
+        QCOMPARE(QtPrompts::PathToQt(*chosen).right(5), QStringLiteral("/M\u00FCll"));
     }
 
     // The notice is 8 pixels per character, has no button, ignores Esc and closes by itself.
