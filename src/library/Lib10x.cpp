@@ -45,7 +45,8 @@ TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionMo
     LibDownBut = AddGlyphButton(bar, QStringLiteral("LibDownBut"), QString());
     bar->addSeparator();
     DeleteLibFGBut = AddGlyphButton(bar, QStringLiteral("DeleteLibFGBut"), QStringLiteral("Delete current Library FG"));
-    Panel1->setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab but never by a click, so a button press leaves the focus in the list.
+    Panel1->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(bar);
 
     LibShipList = MakeSideColourList(QStringLiteral("LibShipList"), RowHeight, this);

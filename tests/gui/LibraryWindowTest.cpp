@@ -1,24 +1,24 @@
-#include "TestProgram.h"
+#include "MainWindowFixture.h"
+
+#include "FileHelpers.h"
+#include "LibraryRecords.h"
 #include "library/FGLibrary.h"
 #include "library/Lib10x.h"
-#include "model/MissionCheck.h"
+#include "model/Sides.h"
 
+#include <QImage>
 #include <QListWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace norvik;
+using namespace norvik::testing;
 
 namespace {
-
-std::vector<FGObject> NamedFGs(int count)
-{
-    std::vector<FGObject> fgs(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        fgs[static_cast<std::size_t>(i)].Name.assign("FG " + std::to_string(i));
-    return fgs;
-}
 
 // The library window over a test program, shown without a modal loop so the test can
 // press its buttons.
@@ -46,7 +46,44 @@ struct LibraryWindow {
             rows.append(List()->item(row)->text().trimmed());
         return rows;
     }
+    QString Caption() const { return window->windowTitle(); }
 };
+
+// Runs the steps in the library window that the main window's "FG Library page" button
+// opens modally, then closes it.
+void WithLibraryWindow(const WindowSession& session, const std::function<void(TLibForm&)>& steps)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<TLibForm*>(QApplication::activeModalWidget());
+        if (!window)
+            qFatal("the library window did not open");
+        steps(*window);
+        ran = true;
+        window->reject();
+    });
+    session.Press("LibShowBut");
+    QVERIFY(ran);
+}
+
+QListWidget* ListOf(const TLibForm& window) { return window.findChild<QListWidget*>(QStringLiteral("LibShipList")); }
+
+void PressIn(const TLibForm& window, const char* name)
+{
+    QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+}
+
+// Whether some pixel of the area has exactly the colour.
+bool HasColour(const QImage& image, const QRect& area, QColor colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                return true;
+    return false;
+}
+
+QColor ColourOf(Rgb colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
 } // namespace
 
@@ -68,48 +105,182 @@ private slots:
         QVERIFY(library.program.library.LibraryChanged);
     }
 
+    void theMainWindowsButtonsGrabAndOpenTheLibrary()
+    {
+        WindowSession session(NamedFGs(5));
+        FGLibraryState& library = session.program.library;
+        ClickRow(session.Ships(), 1);
+        ClickRow(session.Ships(), 3, Qt::ControlModifier);
+        session.Press("SpeedButton4");
+        QCOMPARE(library.FGLibrary.size(), 2u);
+        QCOMPARE(library.FGLibrary[1].Name.text(), std::string("FG 3"));
+        QVERIFY(library.LibraryChanged);
+
+        WithLibraryWindow(session, [&](TLibForm& window) {
+            QCOMPARE(window.windowTitle(), QStringLiteral("Flight Group Library - [none]"));
+            QCOMPARE(ListOf(window)->count(), 2);
+            PressIn(window, "GrabFGBut");
+            QCOMPARE(ListOf(window)->count(), 4);
+            ClickRow(ListOf(window), 0);
+            ClickRow(ListOf(window), 3, Qt::ControlModifier);
+            PressIn(window, "AddBut");
+        });
+        QCOMPARE(session.program.model.MissionFGs.size(), 7u);
+        QCOMPARE(session.Ships()->count(), 7);
+        QVERIFY(session.Ships()->item(5)->text().endsWith(QStringLiteral("FG 1")));
+        QVERIFY(session.Ships()->item(6)->text().endsWith(QStringLiteral("FG 3")));
+        QCOMPARE(library.FGLibrary.size(), 4u);
+
+        // Closing the program offers the changed library first.
+        session.program.prompts.Events.clear();
+        session.program.prompts.Answers = {Answer::No, Answer::No};
+        QVERIFY(session.window->close());
+        QCOMPARE(session.program.prompts.Texts("ask").front(), std::string("FG Library file has been changed. Save it?"));
+    }
+
     void addingThreeToFifteenMakesEighteen()
     {
-        LibraryWindow library;
-        library.program.model.MissionFGs = NamedFGs(15);
-        library.program.library.FGLibrary = NamedFGs(3);
-        library.Open({});
-        library.List()->selectAll();
-        library.Press("AddBut");
-        QCOMPARE(library.program.model.MissionFGs.size(), 18u);
-        QVERIFY(library.program.model.MissionChanged);
-        QVERIFY(!library.program.library.LibraryChanged);
-        const std::vector<std::string> problems = MissionProblems(library.program.model);
-        QCOMPARE(problems.front(), std::string("There are more than 16 Flight Groups in this mission."));
+        std::vector<FGObject> fgs = NamedFGs(15);
+        fgs[0].PlrPos = 1;
+        WindowSession session(fgs);
+        session.program.library.FGLibrary = NamedFGs(3);
+        WithLibraryWindow(session, [&](TLibForm& window) {
+            ClickRow(ListOf(window), 0);
+            ClickRow(ListOf(window), 2, Qt::ShiftModifier);
+            PressIn(window, "AddBut");
+        });
+        QCOMPARE(session.program.model.MissionFGs.size(), 18u);
+        QCOMPARE(session.Ships()->count(), 18);
+        QVERIFY(session.program.model.MissionChanged);
+        QVERIFY(!session.program.library.LibraryChanged);
+        session.Press("ErrBtn");
+        QCOMPARE(session.program.prompts.Texts("error"),
+                 std::vector<std::string>{"There are more than 16 Flight Groups in this mission."});
     }
 
     void deleteAsksOnlyWhenConfirmDeletesIsOn()
     {
-        for (const bool confirm : {true, false}) {
+        struct Case {
+            bool confirm;
+            std::optional<Answer> answer;
+            QStringList left;
+        };
+        const Case cases[] = {
+            {true, Answer::Yes, {QStringLiteral("FG 1")}},
+            {true, Answer::No, {QStringLiteral("FG 0"), QStringLiteral("FG 1")}},
+            {false, std::nullopt, {QStringLiteral("FG 1")}},
+        };
+        for (const Case& c : cases) {
             LibraryWindow library;
             library.program.library.FGLibrary = NamedFGs(2);
-            library.program.prompts.Answers = {Answer::Yes};
-            library.Open({}, confirm);
-            library.List()->setCurrentRow(0);
+            if (c.answer)
+                library.program.prompts.Answers = {*c.answer};
+            library.Open({}, c.confirm);
+            ClickRow(library.List(), 0);
             library.Press("DeleteLibFGBut");
-            QCOMPARE(library.program.prompts.Texts("ask").size(), confirm ? 1u : 0u);
-            QCOMPARE(library.Rows().size(), 1);
-            QVERIFY(library.Rows().at(0).endsWith(QStringLiteral("FG 1")));
+            QCOMPARE(library.program.prompts.Texts("ask"),
+                     c.confirm ? std::vector<std::string>{"Delete Current Library Entry - Are You Sure?"}
+                               : std::vector<std::string>{});
+            QCOMPARE(library.Rows().size(), c.left.size());
+            for (int row = 0; row < c.left.size(); ++row)
+                QVERIFY(library.Rows().at(row).endsWith(c.left.at(row)));
+            QCOMPARE(library.program.library.LibraryChanged, c.left.size() == 1);
         }
     }
 
     void deletingTheLastEntryGivesTheToolBarTheFocus()
     {
         LibraryWindow library;
-        library.program.library.FGLibrary = NamedFGs(1);
+        library.program.library.FGLibrary = NamedFGs(2);
         library.Open({});
         library.window->activateWindow();
-        library.List()->setFocus();
-        library.List()->setCurrentRow(0);
+        QVERIFY(QTest::qWaitForWindowActive(library.window.get()));
+        QWidget* toolBar = library.window->findChild<QToolBar*>(QStringLiteral("Panel1"));
+        ClickRow(library.List(), 1);
+        QCOMPARE(QApplication::focusWidget(), library.List());
+
+        // The buttons leave the focus in the list while it has rows.
+        library.Press("LibUpBut");
+        QVERIFY(library.Rows().at(0).endsWith(QStringLiteral("FG 1")));
+        QCOMPARE(library.List()->currentRow(), 0);
+        library.Press("DeleteLibFGBut");
+        QCOMPARE(library.List()->count(), 1);
+        QCOMPARE(QApplication::focusWidget(), library.List());
+
         library.Press("DeleteLibFGBut");
         QCOMPARE(library.List()->count(), 0);
         QVERIFY(library.program.library.LibraryChanged);
+        QCOMPARE(QApplication::focusWidget(), toolBar);
+    }
+
+    void theCaptionFollowsTheFileAfterEveryCommandAndActivation()
+    {
+        LibraryWindow library;
+        const TempDirectory& dir = library.program.directory;
+        library.program.settings.NORVIK = dir.Path();
+        testfiles::WriteBytes(dir.File("ships.xfg"), testfiles::ArbitraryLibraryRecords(3));
+        library.program.library.FGLibrary = NamedFGs(2);
+        library.Open({});
+        library.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(library.window.get()));
+        ClickRow(library.List(), 1);
+
+        library.program.prompts.OpenPaths = {dir.File("ships.xfg")};
+        library.Press("LoadLibBut");
+        QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [ships.xfg]"));
+        QCOMPARE(library.List()->count(), 3);
+        QCOMPARE(library.List()->currentRow(), 1);
+
+        library.program.prompts.SavePaths = {dir.File("copy.xfg")};
+        library.Press("SaveAsLibBut");
+        QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [copy.xfg]"));
+        QCOMPARE(testfiles::ReadBytes(dir.File("copy.xfg")), testfiles::ArbitraryLibraryRecords(3));
+
+        // Activation shows the name the library has now.
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        library.program.library.LibraryFileName = dir.File("elsewhere.xfg");
+        library.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(library.window.get()));
+        QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [elsewhere.xfg]"));
+
+        ClickRow(library.List(), 0);
+        QCOMPARE(QApplication::focusWidget(), library.List());
+        library.Press("NewLibBut");
+        QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [none]"));
+        QCOMPARE(library.List()->count(), 0);
         QCOMPARE(QApplication::focusWidget(), library.window->findChild<QToolBar*>(QStringLiteral("Panel1")));
+        QCOMPARE(library.program.prompts.Texts("ask"), std::vector<std::string>{});
+    }
+
+    void rowsShowTheSidesInTwoColumns()
+    {
+        LibraryWindow library;
+        std::vector<FGObject> entries = NamedFGs(60);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            entries[i].IFF = static_cast<std::uint16_t>(1 + i % 3);
+        library.program.library.FGLibrary = entries;
+        library.Open({});
+        QListWidget* list = library.List();
+        ClickRow(list, 1);
+        const QImage image = list->viewport()->grab().toImage();
+        for (int row = 0; row < 3; ++row) {
+            const FGObject& entry = entries[static_cast<std::size_t>(row)];
+            const QRect rect = list->visualItemRect(list->item(row));
+            QVERIFY(HasColour(image, rect, ColourOf(FGColour(entry.IFF, entry.ShipType))));
+            const QColor background = image.pixelColor(rect.right() - 1, rect.center().y());
+            QCOMPARE(background == QColor(Qt::black), row != 1);
+        }
+        // The rows run down the first column and on into the second, half the width across.
+        const int half = list->viewport()->width() / 2;
+        int second = 0;
+        while (second < list->count() && list->visualItemRect(list->item(second)).left() == 0)
+            ++second;
+        QVERIFY(second > 1 && second < list->count());
+        QCOMPARE(list->visualItemRect(list->item(second)).left(), half);
+        QCOMPARE(list->visualItemRect(list->item(second)).top(), list->visualItemRect(list->item(0)).top());
     }
 };
 
