@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace norvik {
@@ -74,6 +77,29 @@ QString QtPrompts::QtFilter(const std::string& filter)
            QLatin1Char(')');
 }
 
+// The recent files drop down from the file-name box as soon as a part of their name is
+// typed, and their folders are the dialog's own history.
+void QtPrompts::OfferRecentNames(QFileDialog& dialog, const std::vector<std::string>& names)
+{
+    QStringList recent;
+    QStringList folders;
+    for (const std::string& name : names) {
+        const QString path = PathToQt(name);
+        recent.append(path);
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!folders.contains(folder))
+            folders.append(folder);
+    }
+    dialog.setHistory(folders);
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nameBox || recent.isEmpty())
+        return;
+    auto* completer = new QCompleter(recent, &dialog);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    nameBox->setCompleter(completer);
+}
+
 std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& request, bool saving)
 {
     QFileDialog dialog(parent_, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
@@ -87,10 +113,7 @@ std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& req
     dialog.setDefaultSuffix(ToQt(request.DefaultExtension));
     if (!request.StartDirectory.empty() && request.StartDirectory != UndefinedDirectory)
         dialog.setDirectory(PathToQt(request.StartDirectory));
-    QStringList recent;
-    for (const std::string& name : request.RecentNames)
-        recent.append(PathToQt(name));
-    dialog.setHistory(recent);
+    OfferRecentNames(dialog, request.RecentNames);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return PathFromQt(dialog.selectedFiles().front());

@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 
+class QFileDialog;
 class QString;
 class QWidget;
 
@@ -33,6 +34,7 @@ protected:
 
 private:
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool saving);
+    static void OfferRecentNames(QFileDialog& dialog, const std::vector<std::string>& names);
 
     QWidget* parent_;
 };

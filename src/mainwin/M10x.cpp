@@ -5,6 +5,7 @@
 #include "mainwin/ControlHelpers.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
+#include "model/MissionCommands.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 #include "model/RowTexts.h"
@@ -103,7 +104,11 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     ShowMission();
 }
 
-TForm1::~TForm1() { QApplication::instance()->removeEventFilter(this); }
+TForm1::~TForm1()
+{
+    parts_.Commands.MissionShown = nullptr;
+    QApplication::instance()->removeEventFilter(this);
+}
 
 RowSelection TForm1::SelectedRows() const
 {
@@ -469,6 +474,12 @@ void TForm1::ShowMission()
     model.CurrentObject = 0;
     SwitchToFGMode();
     SelectRowAlone(ShipList, 0);
+    // Tabbing into a list without a current row would make its first row current, as if
+    // it had been clicked.
+    if (ObjectList->count() > 0) {
+        const QSignalBlocker blocker(ObjectList);
+        ObjectList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    }
     ShowCurrentFG();
     UpdateStatusLabels();
 }

@@ -7,9 +7,6 @@
 #include "dialogs/Abt10x.h"
 #include "library/FGLibrary.h"
 #include "library/Lib10x.h"
-#include "dialogs/Abt10x.h"
-#include "library/FGLibrary.h"
-#include "library/Lib10x.h"
 #include "mainwin/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
@@ -27,6 +24,7 @@ namespace norvik {
 
 void TForm1::ConnectCommands()
 {
+    parts_.Commands.MissionShown = [this] { ShowMission(); };
     const std::pair<QToolButton*, void (TForm1::*)()> commands[] = {
         {NewMissionBut, &TForm1::NewMissionCommand}, {LoadBtn, &TForm1::OpenCommand},
         {SaveAsBtn, &TForm1::SaveAsCommand},         {SaveBtn, &TForm1::SaveCommand},
@@ -138,6 +136,8 @@ void TForm1::PasteCommand()
         RebuildFGList();
     else
         RebuildObjectList();
+    // The counts of flight groups and craft have grown.
+    UpdateStatusLabels();
 }
 
 void TForm1::MoveCommand(bool up)
@@ -205,32 +205,35 @@ bool TForm1::ListKey(QListWidget* list, QKeyEvent* key)
 {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    // A key acts on the list it was typed in.
+    const int command = key->key();
+    if (command != Qt::Key_C && command != Qt::Key_V && command != Qt::Key_Insert && command != Qt::Key_Delete)
+        return false;
+    // A command key acts on the list it was typed in; other keys (Tab among them) leave
+    // the mode alone.
     if ((list == ShipList) != parts_.Model.FGMode) {
         if (list == ShipList)
             ShipListClick();
         else
             ObjectListClick();
     }
-    switch (key->key()) {
+    switch (command) {
     case Qt::Key_C:
         CopyCommand();
-        return true;
+        break;
     case Qt::Key_V:
         PasteCommand();
-        return true;
+        break;
     case Qt::Key_Insert:
         if (list == ShipList)
             NewFGCommand();
         else
             NewObjectCommand();
-        return true;
-    case Qt::Key_Delete:
-        DeleteCommand();
-        return true;
+        break;
     default:
-        return false;
+        DeleteCommand();
+        break;
     }
+    return true;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,22 @@ public:
         model->setData(index, IsCoordinate(text) ? QVariant() : QVariant(QBrush(InvalidCell)), Qt::BackgroundRole);
     }
 
+    // Tab and Shift+Tab leave the grid for the next control instead of walking its cells,
+    // which would keep the keyboard inside the grid for good.
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        if (!editor || !key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+            return QStyledItemDelegate::eventFilter(object, event);
+        QKeyEvent leave(QEvent::KeyPress, key->key(), key->modifiers());
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        // The grid, whose delegate this is, passes the key on to the focus chain.
+        QCoreApplication::sendEvent(parent(), &leave);
+        return true;
+    }
+
 private:
     Typed typed_;
     Typed left_;
@@ -127,7 +144,7 @@ void TForm1::ConnectEdits()
         {OrderBox, FGChoice::Order, false, false},   {Throttle, FGChoice::Throttle, false, false},
         {T1, FGChoice::Target1, false, false},       {T2, FGChoice::Target2, false, false},
         {MotherBox, FGChoice::Mother, false, false}, {ArrIndexBox, FGChoice::ArrIndex, false, false},
-        {ArrCondBox, FGChoice::ArrCond, false, false}, {WinCondBox, FGChoice::WinCond, true, false},
+        {ArrCondBox, FGChoice::ArrCond, false, true}, {WinCondBox, FGChoice::WinCond, true, false},
     };
     struct ObjectChoiceControl {
         QComboBox* Box;
@@ -189,7 +206,8 @@ void TForm1::ConnectEdits()
     });
     for (QSpinBox* delay : {ArrMinSpin, ArrSecSpin})
         connect(delay, &QSpinBox::valueChanged, this, [this, &model] {
-            EditArrivalDelay(model, SelectedRows(), ArrMinSpin->value(), ArrSecSpin->value());
+            // The arrival decides which craft count as there at the start.
+            AfterEdit(EditArrivalDelay(model, SelectedRows(), ArrMinSpin->value(), ArrSecSpin->value()), false, true);
         });
     connect(ArrHypRadio, &QCheckBox::clicked, this,
             [this, &model](bool checked) { EditHyperspace(model, SelectedRows(), true, checked); });
@@ -214,7 +232,8 @@ void TForm1::ConnectEdits()
     WPGrid->setItemDelegate(new CoordinateCells(
         [this](int row, int column, const QString& text) { TypedCoordinate(row, column, text); },
         [this](int row, int column, const QString& text) { LeftCoordinateCell(row, column, text); }, WPGrid));
-    connect(WPEnabledList, &QListWidget::itemClicked, this, [this, &model] {
+    // A click or the space bar toggles a slot; the program's own filling is blocked.
+    connect(WPEnabledList, &QListWidget::itemSelectionChanged, this, [this, &model] {
         if (!model.FGMode)
             return;
         model.FGChanged = true;

@@ -48,6 +48,9 @@ bool MissionCommands::ReadMission(const std::string& path)
     }
     ReplaceMission(model_, std::move(*read.Content));
     model_.WindowTitle = TitleAfterRead(path);
+    // The new mission is on screen before the backup's check reports on it.
+    if (MissionShown)
+        MissionShown();
     if (!IsBackupName(path))
         SaveMission(JoinPath(MissionsDirectory, BackupFileName), false);
     return true;

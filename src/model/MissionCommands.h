@@ -2,6 +2,7 @@
 
 #include "model/MissionModel.h"
 
+#include <functional>
 #include <string>
 
 namespace norvik {
@@ -24,6 +25,9 @@ public:
     std::string MissionsDirectory = UndefinedDirectory;
     // Where the open dialog starts: the directory of the last opened file.
     std::string LastDirectory = UndefinedDirectory;
+    // Called when a read has replaced the mission, before the backup and its check: the
+    // window shows the new mission there.
+    std::function<void()> MissionShown;
 
     // Reads the file into the model, then writes the backup (which also runs the check).
     // A file that cannot be read is reported and leaves the model as it was.

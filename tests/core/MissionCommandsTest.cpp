@@ -150,8 +150,11 @@ TEST_F(MissionCommandsTest, OpenChecksTheMissionJustRead)
     const std::string path = WriteMission("LONE.XWI", MissionWithoutPlayer());
     prompts.WatchedPath = Backup();
     prompts.OpenPaths = {path};
+    // The window shows the new mission before the check reports on it.
+    commands.MissionShown = [this] { prompts.Events.push_back({"shown", model.MissionFileName}); };
     EXPECT_TRUE(commands.OpenCommand());
-    EXPECT_EQ(prompts.Events, (std::vector<Event>{{"open", directory.Path()}, {"error", NoPlayer}}));
+    EXPECT_EQ(prompts.Events,
+              (std::vector<Event>{{"open", directory.Path()}, {"shown", "Unnamed"}, {"error", NoPlayer}}));
     EXPECT_EQ(prompts.WatchedSizeAtMessage, std::vector<long long>{572}); // backup written first
     EXPECT_EQ(model.MissionFileName, path);
 }

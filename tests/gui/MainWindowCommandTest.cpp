@@ -138,6 +138,7 @@ private slots:
         QCOMPARE(session.program.FG(3).Name.text(), std::string("FG 1"));
         QCOMPARE(session.program.FG(3).WPEnabled, (std::array<std::int16_t, WaypointSlots>{}));
         QCOMPARE(model.CurrentFG, 1);
+        QCOMPARE(session.Get<QLabel>("FGInfo")->text(), QStringLiteral("Flight Group #2 of 4"));
 
         QTest::keyClick(session.Ships(), Qt::Key_Insert);
         QCOMPARE(model.MissionFGs.size(), 5u);

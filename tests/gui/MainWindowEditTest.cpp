@@ -137,7 +137,11 @@ private slots:
 
     void theArrivalDelayComesFromBothSpins()
     {
-        EditSession session(NamedFGs(1));
+        std::vector<FGObject> fgs = NamedFGs(1);
+        fgs[0].FGSize = 3;
+        EditSession session(fgs);
+        auto* atStart = session.Get<QLabel>("TotalatStartLab");
+        QCOMPARE(atStart->text(), QStringLiteral("(3 at 30 sec)"));
         struct Case {
             int minutes;
             int seconds;
@@ -152,6 +156,7 @@ private slots:
         // Up steps six seconds.
         QTest::keyClick(session.Get<QSpinBox>("ArrSecSpin"), Qt::Key_Up);
         QCOMPARE(session.program.FG(0).ArrDelay, 27);
+        QCOMPARE(atStart->text(), QStringLiteral("(0 at 30 sec)"));
     }
 
     void theSpecialCraftFollowsTheGroupSize()
@@ -251,6 +256,12 @@ private slots:
         QCOMPARE(session.program.FG(1).WPEnabled, expected);
         QCOMPARE(session.program.FG(2).WPEnabled, fgs[2].WPEnabled);
         QVERIFY(session.program.model.FGChanged);
+
+        // The space bar toggles the focused slot as a click does.
+        enabled->setCurrentRow(6, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(enabled, Qt::Key_Space);
+        QCOMPARE(session.program.FG(0).WPEnabled[6], 1);
+        QCOMPARE(session.program.FG(1).WPEnabled[6], 1);
     }
 
     void theObjectListSwitchesTheSharedControlsToObjects()

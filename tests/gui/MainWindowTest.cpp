@@ -1,6 +1,9 @@
 #include "MainWindowFixture.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <filesystem>
@@ -8,9 +11,75 @@
 using namespace norvik;
 using namespace norvik::testing;
 
+namespace {
+
+// The named control that has the focus: a cell editor or a spin's text belongs to its box.
+QString FocusedControl()
+{
+    QWidget* widget = QApplication::focusWidget();
+    while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith(QLatin1String("qt_"))))
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+// The controls that Tab (or Shift+Tab) visits from the start until it comes back to it.
+QStringList FocusRound(QWidget* start, Qt::Key key)
+{
+    start->setFocus();
+    const QString first = FocusedControl();
+    QStringList visited{first};
+    for (int step = 0; step < 100; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        const QString control = FocusedControl();
+        if (control == first)
+            return visited;
+        if (control != visited.last())
+            visited << control;
+    }
+    return visited << QStringLiteral("(no way back)");
+}
+
+QStringList TabRound(QWidget* start) { return FocusRound(start, Qt::Key_Tab); }
+
+QStringList BacktabRound(QWidget* start)
+{
+    QStringList round = FocusRound(start, Qt::Key_Backtab);
+    round.removeFirst();
+    return round;
+}
+
+} // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void tabReachesEveryControlInReadingOrder()
+    {
+        FGObject player;
+        player.FGSize = 2;
+        player.PlrPos = 1;
+        WindowSession session(std::vector<FGObject>{player, FGObject{}}, {ObObject{}});
+        const QStringList toolBar = {"NewMissionBut", "LoadBtn",  "SaveAsBtn", "SaveBtn",      "UpBtn",
+                                     "DownBtn",       "NewFGBut", "NewObBtn",  "DeleteBut",    "CopyBtn",
+                                     "PasteBtn",      "ErrBtn",   "PrefBut",   "LibShowBut",   "SpeedButton4",
+                                     "AboutBtn",      "FGPages"};
+        const QStringList fgsPage = {
+            "ShipList",  "ObjectList", "PlayerChk",  "PlrPosSpin", "WaveSpin",    "FGSizeSpin", "ShipBox",
+            "ShipName",  "ArrHypRadio", "DepHypRadio", "MotherBox", "WinCondBox", "StatusBox",  "AIBox",
+            "IFFBox",    "ColorBox",   "FormBox",    "OrderBox",   "T1",          "T2",         "Throttle",
+            "ArrMinSpin", "ArrSecSpin", "ArrIndexBox", "ArrCondBox", "CargoEd",    "SpecCargEd", "SpecShpSpin",
+            "WPGrid",    "WPEnabledList"};
+        // Tabbing through the lists and out of an open waypoint cell leaves the mode and
+        // the keyboard free.
+        QCOMPARE(TabRound(session.Ships()), fgsPage + toolBar);
+        QVERIFY(session.program.model.FGMode);
+        QCOMPARE(BacktabRound(session.Ships()).first(), QStringLiteral("FGPages"));
+
+        session.Get<QTabWidget>("FGPages")->setCurrentIndex(1);
+        const QStringList missionPage = {"Line1", "Line2", "Line3", "MissTime", "LocationGroup0", "OtherGroup0"};
+        QCOMPARE(TabRound(session.Get<QLineEdit>("Line1")), missionPage + toolBar);
+    }
+
     void listsShowTheRowsInSideColours()
     {
         Program program;

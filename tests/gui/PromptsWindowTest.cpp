@@ -3,7 +3,10 @@
 #include "dialogs/Timed10x.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +44,37 @@ private slots:
     }
 
     // The notice is 8 pixels per character, has no button, ignores Esc and closes by itself.
+    // A recent file is offered as soon as part of its name is typed, and picking it opens it.
+    void theOpenDialogOffersTheRecentFiles()
+    {
+        TempDirectory directory;
+        directory.Write("B1M1FY.XWI", "x");
+        directory.Write("other/B2M3GW.XWI", "x");
+        const std::string recent = directory.File("other/B2M3GW.XWI");
+        QStringList offered;
+        QStringList folders;
+        QTimer::singleShot(50, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            folders = dialog->history();
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QTest::keyClicks(name, QStringLiteral("b2m"));
+            QAbstractItemModel* matches = name->completer()->completionModel();
+            for (int row = 0; row < matches->rowCount(); ++row)
+                offered.append(matches->index(row, 0).data().toString());
+            name->setText(QString::fromStdString(recent));
+            QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        QtPrompts prompts;
+        const auto chosen = prompts.OpenFileDialog({"Original X-Wing files|*.xwi", "", directory.Path(), {recent}});
+        QVERIFY(folders.contains(QString::fromStdString(directory.File("other"))));
+        QCOMPARE(offered, QStringList{QString::fromStdString(recent)});
+        QCOMPARE(chosen, std::optional<std::string>(recent));
+    }
+
     void timedNoticeClosesItselfWithoutAButton()
     {
         const QString text(40, QLatin1Char('x'));
