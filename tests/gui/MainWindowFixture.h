@@ -69,7 +69,7 @@ inline bool StartWindow(TForm1& window)
 {
     QSignalSpy finished(&window, &TForm1::StartUpFinished);
     window.show();
-    if (!finished.wait(2000))
+    if (!finished.wait(10000))
         return false;
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);

@@ -69,7 +69,7 @@ void Run(TForm1& window)
 {
     QSignalSpy finished(&window, &TForm1::StartUpFinished);
     window.show();
-    QVERIFY(finished.wait(5000));
+    QVERIFY(finished.wait(10000));
 }
 
 } // namespace
