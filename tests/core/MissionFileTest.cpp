@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -288,13 +289,23 @@ TEST_F(LoadMissionFileTest, AbsurdCountsAreRefusedWithoutAllocatingForThem)
     EXPECT_LT(largestAllocation, 64u * 1024u);
 }
 
+// Root reads files whatever their permissions, so the read runs in a child process that
+// has given up root for the "nobody" user first.
 TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads files whatever their permissions";
     WriteBytes(directory.File("LOCKED.XWI"), FileWithCounts(0, 0));
     std::filesystem::permissions(directory.File("LOCKED.XWI"), std::filesystem::perms::none);
-    ExpectRefused(directory.File("LOCKED.XWI"), {PlatformText(std::errc::permission_denied)});
+    const std::string path = directory.File("LOCKED.XWI");
+    const std::string expected = PlatformText(std::errc::permission_denied);
+    const auto readAsAnotherUser = [&] {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            std::_Exit(2);
+        const MissionRead read = LoadMissionFile(path);
+        const bool named = read.Error.find(path) != std::string::npos;
+        std::_Exit(!read.Content && named && read.Error.find(expected) != std::string::npos ? 0 : 1);
+    };
+    EXPECT_EXIT(readAsAnotherUser(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(LoadMissionFileTest, BytesBeyondTheCountsAreIgnored)
