@@ -13,7 +13,10 @@
 #include <system_error>
 #include <vector>
 
+#if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
+#define NORVIK_HAS_USERS 1
+#endif
 
 namespace norvik {
 namespace {
@@ -289,6 +292,7 @@ TEST_F(LoadMissionFileTest, AbsurdCountsAreRefusedWithoutAllocatingForThem)
     EXPECT_LT(largestAllocation, 64u * 1024u);
 }
 
+#ifdef NORVIK_HAS_USERS
 // Root reads files whatever their permissions, so the read runs in a child process that
 // has given up root for the "nobody" user first.
 TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)
@@ -307,6 +311,7 @@ TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)
     };
     EXPECT_EXIT(readAsAnotherUser(), ::testing::ExitedWithCode(0), "");
 }
+#endif
 
 TEST_F(LoadMissionFileTest, BytesBeyondTheCountsAreIgnored)
 {
