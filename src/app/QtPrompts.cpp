@@ -20,6 +20,8 @@ QString QtPrompts::PathToQt(const std::string& path)
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
+QString QtPrompts::MessageText(const std::string& text) { return PathToQt(text); }
+
 std::string QtPrompts::PathFromQt(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
@@ -40,7 +42,7 @@ void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)
         {QMessageBox::Warning, "Warning"},
     };
     const auto& look = looks[static_cast<int>(kind)];
-    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), ToQt(text), QMessageBox::Ok, parent_);
+    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), MessageText(text), QMessageBox::Ok, parent_);
     box.exec();
 }
 
@@ -49,7 +51,7 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (mode == AskMode::YesNoCancel)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), ToQt(text), buttons, parent_);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), buttons, parent_);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(mode == AskMode::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
@@ -64,7 +66,7 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
 
 void QtPrompts::TimedNotice(int milliseconds, const std::string& text)
 {
-    TTimeForm::ShowNotice(parent_, milliseconds, ToQt(text));
+    TTimeForm::ShowNotice(parent_, milliseconds, MessageText(text));
 }
 
 QString QtPrompts::QtFilter(const std::string& filter)

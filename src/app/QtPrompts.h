@@ -28,6 +28,9 @@ public:
     // the core hands them to the C library; only the game's texts are Latin-1.
     static QString PathToQt(const std::string& path);
     static std::string PathFromQt(const QString& path);
+    // The program's messages and titles: its own texts with file names in them, so they
+    // are read as the file system names files.
+    static QString MessageText(const std::string& text);
 
 protected:
     void ShowMessage(MessageKind kind, const std::string& text) override;

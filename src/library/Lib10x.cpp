@@ -2,6 +2,7 @@
 
 #include "app/GlyphToolBar.h"
 #include "app/Latin1Text.h"
+#include "app/QtPrompts.h"
 #include "library/FGLibrary.h"
 #include "mainwin/SideColourRows.h"
 #include "model/MissionModel.h"
@@ -109,7 +110,7 @@ bool TLibForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TLibForm::ShowCaption() { setWindowTitle(ToQt(LibraryCaption(library_))); }
+void TLibForm::ShowCaption() { setWindowTitle(QtPrompts::MessageText(LibraryCaption(library_))); }
 
 void TLibForm::FillList(int rowToSelect)
 {

@@ -1,6 +1,7 @@
 #include "mainwin/M10x.h"
 
 #include "app/Latin1Text.h"
+#include "app/QtPrompts.h"
 #include "app/StartUp.h"
 #include "mainwin/ControlHelpers.h"
 #include "model/ArrivalDelay.h"
@@ -464,7 +465,7 @@ void TForm1::ShowMissionPage()
 void TForm1::ShowMission()
 {
     MissionModel& model = parts_.Model;
-    setWindowTitle(ToQt(model.WindowTitle));
+    setWindowTitle(QtPrompts::MessageText(model.WindowTitle));
     ShipList->clearSelection();
     ObjectList->clearSelection();
     RebuildFGList();

@@ -2,6 +2,7 @@
 #include "mainwin/M10x.h"
 
 #include "app/Latin1Text.h"
+#include "app/QtPrompts.h"
 #include "app/Prompts.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
@@ -61,26 +62,26 @@ void TForm1::OpenCommand()
 {
     if (parts_.Commands.OpenCommand())
         ShowMission();
-    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
 }
 
 void TForm1::SaveCommand()
 {
     parts_.Commands.SaveCommand();
-    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
 }
 
 void TForm1::SaveAsCommand()
 {
     parts_.Commands.SaveAsCommand();
-    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
 }
 
 void TForm1::NewMissionCommand()
 {
     if (norvik::NewMissionCommand(parts_.Model, parts_.Commands))
         ShowMission();
-    setWindowTitle(ToQt(parts_.Model.WindowTitle));
+    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
 }
 
 // After a command that changed a list: rebuild it, show the current item, select it alone.

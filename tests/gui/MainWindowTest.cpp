@@ -124,6 +124,16 @@ private slots:
         QCOMPARE(program.model.MissionFGs.size(), 3u);
     }
 
+    // A file name with letters beyond ASCII reads in the title as the file system names it.
+    void theTitleNamesTheFileAsTheFileSystemDoes()
+    {
+        Program program;
+        const std::string path = program.WriteMission("M\xC3\x9CNCHEN.XWI", 1); // "MÜNCHEN.XWI" in UTF-8
+        TForm1 window(program.parts, path);
+        QVERIFY(StartWindow(window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Norvik beta 2.62 - (M\u00DCNCHEN.XWI)"));
+    }
+
     void closeQuestionsKeepAMissionTheUserWantsSaved()
     {
         struct Case {
