@@ -37,7 +37,7 @@ constexpr int SlotRowHeight = EnabledRowHeight + 4;
 constexpr int NameChars = 19;
 constexpr int MessageChars = 64;
 // "   1    x    [ 4 ]  CRV  Medical Frigate  --  Special survive"
-constexpr int ListChars = 62;
+constexpr int ListChars = 42;
 
 QGroupBox* MakeGroup(const QString& title, const QString& name, QWidget* parent)
 {
@@ -98,7 +98,8 @@ QWidget* TForm1::BuildListsArea()
     layout->setContentsMargins(0, 0, 0, 0);
     ShipList = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, area);
     ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, area);
-    // Wide enough for a row with a long name and its objective; longer rows scroll.
+    // Wide enough for a row with a long name, and narrow enough for a 1024-pixel screen;
+    // an objective beyond it scrolls into view.
     ShipList->setMinimumWidth(ShipList->fontMetrics().horizontalAdvance(QString(ListChars, QLatin1Char('M'))) +
                               ShipList->verticalScrollBar()->sizeHint().width() + 2 * ShipList->frameWidth());
     layout->addWidget(MakeLabel(QStringLiteral("Craft"), area));
@@ -331,6 +332,12 @@ QWidget* TForm1::BuildFGsPage()
     right->addWidget(BuildWaypointArea());
     right->addStretch();
     layout->addLayout(right, 6);
+    // Tight spacing, so the whole page fits a 1024 by 768 screen.
+    for (QLayout* part : page->findChildren<QLayout*>()) {
+        part->setSpacing(4);
+        if (part != layout)
+            part->setContentsMargins(6, 4, 6, 4);
+    }
     return page;
 }
 
