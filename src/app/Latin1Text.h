@@ -3,12 +3,13 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 // The game's texts are single bytes shown as Latin-1, so every byte survives a round trip;
 // a typed character outside Latin-1 is stored as "?".
 namespace norvik {
 
-inline QString ToQt(const std::string& bytes)
+inline QString ToQt(std::string_view bytes)
 {
     return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }

@@ -6,8 +6,8 @@
 #include "model/MissionCommands.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QCompleter>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>

@@ -1,5 +1,6 @@
 #include "dialogs/Pref10x.h"
 
+#include "app/ControlHelpers.h"
 #include "app/Latin1Text.h"
 #include "app/Prompts.h"
 #include "app/QtPrompts.h"
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -25,11 +25,6 @@ namespace {
 
 constexpr int DesignedWidth = 477;
 constexpr int DesignedHeight = 377;
-
-QString Text(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A directory label shows the path as the file system names it and keeps the setting's
 // bytes as they were, so OK gives back exactly what was loaded or browsed.
@@ -100,10 +95,9 @@ QWidget* TPrefForm::OptionsPage(const std::vector<std::string>& shipNames)
     for (std::size_t list = 0; list < DefaultFGLists.size(); ++list) {
         const ListSetting& setting = DefaultFGLists[list];
         auto* box = new QComboBox(defaultFG);
-        box->setObjectName(Text(setting.Name));
-        for (const std::string& item : *listItems[list])
-            box->addItem(ToQt(item));
-        form->addRow(Text(setting.Label), box);
+        box->setObjectName(ToQt(setting.Name));
+        SetItems(box, *listItems[list], -1);
+        form->addRow(ToQt(setting.Label), box);
         lists_.push_back({box, setting.Field});
     }
     layout->addWidget(defaultFG, 1, 1, Qt::AlignTop);
@@ -119,14 +113,14 @@ QWidget* TPrefForm::DirectoriesPage()
     auto* layout = new QGridLayout(page);
     int row = 0;
     for (const DirectorySetting& setting : DirectorySettings) {
-        layout->addWidget(new QLabel(Text(setting.Heading), page), row++, 0, 1, 2);
+        layout->addWidget(new QLabel(ToQt(setting.Heading), page), row++, 0, 1, 2);
         auto* label = new QLabel(page);
-        label->setObjectName(Text(setting.Label));
+        label->setObjectName(ToQt(setting.Label));
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         // A long path must not widen the dialog.
         label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto* button = new QPushButton(QStringLiteral("Browse"), page);
-        button->setObjectName(Text(setting.Button));
+        button->setObjectName(ToQt(setting.Button));
         layout->addWidget(label, row, 0);
         layout->addWidget(button, row++, 1);
         const DirectoryBinding binding{label, setting.Field};
@@ -166,8 +160,8 @@ QWidget* TPrefForm::MapPage()
 void TPrefForm::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown)
 {
     for (const CheckBoxSetting& setting : checks) {
-        auto* box = new QCheckBox(Text(setting.Caption), owner);
-        box->setObjectName(Text(setting.Name));
+        auto* box = new QCheckBox(ToQt(setting.Caption), owner);
+        box->setObjectName(ToQt(setting.Name));
         box->setVisible(shown);
         layout->addWidget(box);
         if (setting.Field)
@@ -177,16 +171,8 @@ void TPrefForm::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const Ch
 
 QGroupBox* TPrefForm::RadioGroup(const RadioGroupSetting& setting)
 {
-    auto* box = new QGroupBox(Text(setting.Caption));
-    box->setObjectName(Text(setting.Name));
-    auto* layout = new QVBoxLayout(box);
-    auto* group = new QButtonGroup(box);
-    int id = 0;
-    for (std::string_view item : setting.Items) {
-        auto* button = new QRadioButton(Text(item), box);
-        layout->addWidget(button);
-        group->addButton(button, id++);
-    }
+    QButtonGroup* group = nullptr;
+    QGroupBox* box = MakeRadioGroup(ToQt(setting.Caption), ToQt(setting.Name), setting.Items, group, nullptr);
     radios_.push_back({group, setting.Field});
     return box;
 }
@@ -209,13 +195,9 @@ void TPrefForm::LoadPrefControls()
         ShowDirectory(directory.Label, settings_.*directory.Field);
     for (const CheckBinding& check : checks_)
         check.Box->setChecked(settings_.*check.Field);
-    for (const RadioBinding& radio : radios_) {
-        // An index outside the group shows no choice at all.
-        radio.Group->setExclusive(false);
-        for (QAbstractButton* button : radio.Group->buttons())
-            button->setChecked(radio.Group->id(button) == settings_.*radio.Field);
-        radio.Group->setExclusive(true);
-    }
+    // An index outside a group shows no choice at all.
+    for (const RadioBinding& radio : radios_)
+        CheckById(radio.Group, settings_.*radio.Field);
     for (const ListBinding& list : lists_)
         list.Box->setCurrentIndex(settings_.*list.Field);
     ReplaceUndefinedDirectories(settings_);

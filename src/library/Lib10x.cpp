@@ -1,10 +1,9 @@
 #include "library/Lib10x.h"
 
 #include "app/GlyphToolBar.h"
-#include "app/Latin1Text.h"
 #include "app/QtPrompts.h"
 #include "library/FGLibrary.h"
-#include "mainwin/SideColourRows.h"
+#include "app/SideColourRows.h"
 #include "model/MissionModel.h"
 #include "model/Sides.h"
 
@@ -118,21 +117,10 @@ void TLibForm::FillList(int rowToSelect)
     const std::vector<std::string> rows = LibraryRows(library_, model_.Names.ShortNames);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const FGObject& entry = library_.FGLibrary[i];
-        const Rgb colour = FGColour(entry.IFF, entry.ShipType);
-        auto* item = new QListWidgetItem(ToQt(rows[i]), LibShipList);
-        item->setForeground(QColor(colour.Red, colour.Green, colour.Blue));
+        AddSideColourRow(LibShipList, rows[i], FGColour(entry.IFF, entry.ShipType));
     }
     if (rowToSelect >= 0 && rowToSelect < LibShipList->count())
         LibShipList->setCurrentRow(rowToSelect, QItemSelectionModel::ClearAndSelect);
-}
-
-std::vector<int> TLibForm::SelectedEntries() const
-{
-    std::vector<int> rows;
-    for (int row = 0; row < LibShipList->count(); ++row)
-        if (LibShipList->item(row)->isSelected())
-            rows.push_back(row);
-    return rows;
 }
 
 void TLibForm::NewLibrary()
@@ -181,7 +169,7 @@ void TLibForm::DeleteEntry()
         Panel1->setFocus();
 }
 
-void TLibForm::AddToMission() { commands_.AddToMission(model_, SelectedEntries()); }
+void TLibForm::AddToMission() { commands_.AddToMission(model_, SelectedRowNumbers(LibShipList)); }
 
 void TLibForm::GrabFromMission()
 {

@@ -32,7 +32,6 @@ protected:
 private:
     void FillList(int rowToSelect);
     void ShowCaption();
-    std::vector<int> SelectedEntries() const;
 
     void NewLibrary();
     void LoadLibrary();

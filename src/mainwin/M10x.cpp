@@ -2,8 +2,9 @@
 
 #include "app/Latin1Text.h"
 #include "app/QtPrompts.h"
+#include "app/SideColourRows.h"
 #include "app/StartUp.h"
-#include "mainwin/ControlHelpers.h"
+#include "app/ControlHelpers.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/MissionCommands.h"
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace norvik {
 
@@ -36,25 +38,8 @@ const QColor ObjectivePurple(125, 2, 85);
 constexpr int FGNameBoxChars = 19;
 constexpr int ObjectNameBoxChars = 49;
 
-QColor ToQColor(Rgb colour) { return {colour.Red, colour.Green, colour.Blue}; }
-
-void AddRow(QListWidget* list, const std::string& text, Rgb colour)
-{
-    auto* item = new QListWidgetItem(ToQt(text), list);
-    item->setForeground(ToQColor(colour));
-}
-
-// The selected row numbers before a rebuild, put back afterwards: the selection is kept
+// The selected row numbers before a rebuild are put back afterwards: the selection is kept
 // by row number, not by item.
-std::vector<int> SelectedRowNumbers(const QListWidget* list)
-{
-    std::vector<int> rows;
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->isSelected())
-            rows.push_back(row);
-    return rows;
-}
-
 template <typename Fill>
 void RebuildKeepingSelection(QListWidget* list, Fill fill)
 {
@@ -124,7 +109,7 @@ void TForm1::RebuildFGList()
     RebuildFGNames(model);
     RebuildKeepingSelection(ShipList, [&] {
         for (const FGObject& fg : model.MissionFGs)
-            AddRow(ShipList, FGRowText(fg, model.Names.ShortNames), FGColour(fg.IFF, fg.ShipType));
+            AddSideColourRow(ShipList, FGRowText(fg, model.Names.ShortNames), FGColour(fg.IFF, fg.ShipType));
     });
     ReloadFGChoosers();
 }
@@ -133,7 +118,7 @@ void TForm1::RebuildObjectList()
 {
     RebuildKeepingSelection(ObjectList, [&] {
         for (const ObObject& object : parts_.Model.MissionObjects)
-            AddRow(ObjectList, ObjectRowText(object), IFFColour(object.IFF));
+            AddSideColourRow(ObjectList, ObjectRowText(object), IFFColour(object.IFF));
     });
 }
 
@@ -150,23 +135,13 @@ void TForm1::RebuildActiveList()
 // The four choosers name flight groups by position, with "----" first.
 void TForm1::ReloadFGChoosers()
 {
-    const MissionModel& model = parts_.Model;
-    const FGObject* fg = model.MissionFGs.empty() ? nullptr : &model.MissionFGs[std::clamp<std::size_t>(
-                                                                  static_cast<std::size_t>(std::max(model.CurrentFG, 0)), 0,
-                                                                  model.MissionFGs.size() - 1)];
+    const std::vector<std::string>& names = parts_.Model.Names.FGNames;
+    const FGObject* fg = CurrentFGRecord();
     const auto index = [fg](std::int16_t FGObject::*field) { return fg ? fg->*field + 1 : -1; };
-    SetItems(T1, model.Names.FGNames, index(&FGObject::Target1));
-    SetItems(T2, model.Names.FGNames, index(&FGObject::Target2));
-    SetItems(MotherBox, model.Names.FGNames, index(&FGObject::Mother));
-    SetItems(ArrIndexBox, model.Names.FGNames, index(&FGObject::ArrIndex));
-}
-
-void TForm1::SetSideColour(unsigned red, unsigned green, unsigned blue)
-{
-    const QColor colour(static_cast<int>(red), static_cast<int>(green), static_cast<int>(blue));
-    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
-                             static_cast<QWidget*>(FGSizeSpin)})
-        SetTextColours(control, colour, Qt::black);
+    SetItems(T1, names, index(&FGObject::Target1));
+    SetItems(T2, names, index(&FGObject::Target2));
+    SetItems(MotherBox, names, index(&FGObject::Mother));
+    SetItems(ArrIndexBox, names, index(&FGObject::ArrIndex));
 }
 
 void TForm1::ShowObjective(int winCond)
@@ -196,21 +171,32 @@ const FGObject* TForm1::CurrentFGRecord() const
     return &model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
 }
 
-// The side colour of the current item, after its side or type changed.
-void TForm1::RecolourCurrent()
+const ObObject* TForm1::CurrentObjectRecord() const
 {
     const MissionModel& model = parts_.Model;
-    if (model.FGMode) {
-        if (const FGObject* fg = CurrentFGRecord()) {
-            const Rgb colour = FGColour(fg->IFF, fg->ShipType);
-            SetSideColour(colour.Red, colour.Green, colour.Blue);
-        }
-    } else if (model.CurrentObject >= 0 &&
-               static_cast<std::size_t>(model.CurrentObject) < model.MissionObjects.size()) {
-        const Rgb colour = IFFColour(model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)].IFF);
-        SetSideColour(colour.Red, colour.Green, colour.Blue);
-    }
+    if (model.CurrentObject < 0 || static_cast<std::size_t>(model.CurrentObject) >= model.MissionObjects.size())
+        return nullptr;
+    return &model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)];
 }
+
+// The current item's side colour in the controls that show its type, name and size.
+void TForm1::RecolourCurrent()
+{
+    std::optional<Rgb> colour;
+    if (parts_.Model.FGMode) {
+        if (const FGObject* fg = CurrentFGRecord())
+            colour = FGColour(fg->IFF, fg->ShipType);
+    } else if (const ObObject* object = CurrentObjectRecord()) {
+        colour = IFFColour(object->IFF);
+    }
+    if (!colour)
+        return;
+    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
+                             static_cast<QWidget*>(FGSizeSpin)})
+        SetTextColours(control, QColor(colour->Red, colour->Green, colour->Blue), Qt::black);
+}
+
+void TForm1::ShowTitle() { setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle)); }
 
 // With no flight group (or no object) the shared controls show nothing rather than the
 // item that was shown last.
@@ -241,8 +227,7 @@ void TForm1::ShowCurrentFG()
     ReloadFGChoosers();
     if (const FGObject* current = CurrentFGRecord()) {
         const FGObject& fg = *current;
-        const Rgb colour = FGColour(fg.IFF, fg.ShipType);
-        SetSideColour(colour.Red, colour.Green, colour.Blue);
+        RecolourCurrent();
         {
             const QSignalBlocker nameBlocker(ShipName);
             ShipName->setEditText(ToQt(fg.Name.text()));
@@ -290,10 +275,9 @@ void TForm1::ShowCurrentObject()
 {
     MissionModel& model = parts_.Model;
     model.ControlsLive = false;
-    if (model.CurrentObject >= 0 && static_cast<std::size_t>(model.CurrentObject) < model.MissionObjects.size()) {
-        const ObObject& object = model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)];
-        const Rgb colour = IFFColour(object.IFF);
-        SetSideColour(colour.Red, colour.Green, colour.Blue);
+    if (const ObObject* current = CurrentObjectRecord()) {
+        const ObObject& object = *current;
+        RecolourCurrent();
         {
             const QSignalBlocker nameBlocker(ShipName);
             ShipName->setEditText(ToQt(object.Name.text()));
@@ -451,21 +435,15 @@ void TForm1::ShowMissionPage()
     Line3->setText(ToQt(header.EndMessage3.text()));
     // A time limit the box cannot show stays in the model as it is.
     MissTime->setValue(std::clamp<int>(header.TimeLimit, 0, 99));
-    const auto check = [](QButtonGroup* buttons, int id) {
-        buttons->setExclusive(false);
-        for (QAbstractButton* button : buttons->buttons())
-            button->setChecked(buttons->id(button) == id);
-        buttons->setExclusive(true);
-    };
-    check(LocationButtons, header.Location);
-    check(OtherButtons, header.EndEvent);
+    CheckById(LocationButtons, header.Location);
+    CheckById(OtherButtons, header.EndEvent);
     OtherButtons->button(1)->setText(QString::fromLatin1(header.Location == 1 ? DeathStarEndEvent1 : EndEventNames[1]));
 }
 
 void TForm1::ShowMission()
 {
     MissionModel& model = parts_.Model;
-    setWindowTitle(QtPrompts::MessageText(model.WindowTitle));
+    ShowTitle();
     ShipList->clearSelection();
     ObjectList->clearSelection();
     RebuildFGList();

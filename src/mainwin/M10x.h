@@ -77,10 +77,11 @@ private:
     void ReloadFGChoosers();
     void ShowWaypoints(const FGObject& fg);
     void ShowObjective(int winCond);
-    void SetSideColour(unsigned red, unsigned green, unsigned blue);
     void RecolourCurrent();
     void ShowNoItem();
     const FGObject* CurrentFGRecord() const;
+    const ObObject* CurrentObjectRecord() const;
+    void ShowTitle();
     void SetGridRows(int rows);
     void ShowMissionPage();
     void SelectRowAlone(QListWidget* list, int row);
@@ -112,7 +113,8 @@ private:
     void AboutCommand();
     void LibraryCommand();
     void GrabIntoLibraryCommand();
-    bool WindowKey(QKeyEvent* key);
+    // The command of Ctrl+S, Ctrl+O, Ctrl+A or Ctrl+N; nothing for any other key.
+    void (TForm1::*WindowCommand(const QKeyEvent* key) const)();
     bool ListKey(QListWidget* list, QKeyEvent* key);
 
     // Start-up: queued on the event loop, once, because every dialog it opens activates

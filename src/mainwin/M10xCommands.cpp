@@ -1,8 +1,6 @@
 // Tool bar, keys, start-up, activation and close of the main window.
 #include "mainwin/M10x.h"
 
-#include "app/Latin1Text.h"
-#include "app/QtPrompts.h"
 #include "app/Prompts.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
@@ -60,28 +58,30 @@ void TForm1::ConnectCommands()
 
 void TForm1::OpenCommand()
 {
-    if (parts_.Commands.OpenCommand())
-        ShowMission();
-    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
+    // A mission that was read is already on screen (MissionShown); a save offered before
+    // the dialog may have renamed the old one.
+    parts_.Commands.OpenCommand();
+    ShowTitle();
 }
 
 void TForm1::SaveCommand()
 {
     parts_.Commands.SaveCommand();
-    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
+    ShowTitle();
 }
 
 void TForm1::SaveAsCommand()
 {
     parts_.Commands.SaveAsCommand();
-    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
+    ShowTitle();
 }
 
 void TForm1::NewMissionCommand()
 {
     if (norvik::NewMissionCommand(parts_.Model, parts_.Commands))
         ShowMission();
-    setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle));
+    else
+        ShowTitle();
 }
 
 // After a command that changed a list: rebuild it, show the current item, select it alone.
@@ -179,26 +179,20 @@ void TForm1::PreferencesCommand()
 void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
 
 // Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N, with no other modifier, wherever the focus is.
-bool TForm1::WindowKey(QKeyEvent* key)
+void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
 {
+    static constexpr std::pair<int, void (TForm1::*)()> commands[] = {
+        {Qt::Key_S, &TForm1::SaveCommand},
+        {Qt::Key_O, &TForm1::OpenCommand},
+        {Qt::Key_A, &TForm1::SaveAsCommand},
+        {Qt::Key_N, &TForm1::NewMissionCommand},
+    };
     if (key->modifiers() != Qt::ControlModifier)
-        return false;
-    switch (key->key()) {
-    case Qt::Key_S:
-        SaveCommand();
-        return true;
-    case Qt::Key_O:
-        OpenCommand();
-        return true;
-    case Qt::Key_A:
-        SaveAsCommand();
-        return true;
-    case Qt::Key_N:
-        NewMissionCommand();
-        return true;
-    default:
-        return false;
-    }
+        return nullptr;
+    for (const auto& [code, command] : commands)
+        if (key->key() == code)
+            return command;
+    return nullptr;
 }
 
 // C copies, V pastes, Insert adds and Delete deletes, in the two lists only.
@@ -246,19 +240,17 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     if (!widget || widget->window() != this || !startUpDone_)
         return QMainWindow::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const bool windowKey = keyEvent->modifiers() == Qt::ControlModifier &&
-                           (keyEvent->key() == Qt::Key_S || keyEvent->key() == Qt::Key_O ||
-                            keyEvent->key() == Qt::Key_A || keyEvent->key() == Qt::Key_N);
+    const auto command = WindowCommand(keyEvent);
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed here so that no text box takes Ctrl+A as its own.
-        if (windowKey) {
+        if (command)
             event->accept();
-            return true;
-        }
-        return false;
+        return command != nullptr;
     }
-    if (windowKey)
-        return WindowKey(keyEvent);
+    if (command) {
+        (this->*command)();
+        return true;
+    }
     if (watched == ShipList || watched == ObjectList)
         return ListKey(static_cast<QListWidget*>(watched), keyEvent);
     return QMainWindow::eventFilter(watched, event);
@@ -293,7 +285,6 @@ void TForm1::RunStartUp()
 {
     StartUp(parts_, commandLineFile_);
     ShowMission();
-    ClearChangeFlags(parts_.Model);
     FGPages->setFocus();
     startUpDone_ = true;
     emit StartUpFinished();

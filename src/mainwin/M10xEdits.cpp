@@ -4,7 +4,7 @@
 #include "app/Latin1Text.h"
 #include "app/Prompts.h"
 #include "app/StartUp.h"
-#include "mainwin/ControlHelpers.h"
+#include "app/ControlHelpers.h"
 #include "model/Coordinates.h"
 #include "model/MissionModel.h"
 

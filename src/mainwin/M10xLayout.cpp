@@ -2,11 +2,11 @@
 #include "mainwin/M10x.h"
 
 #include "app/GlyphToolBar.h"
-#include "mainwin/ControlHelpers.h"
-#include "mainwin/SideColourRows.h"
+#include "app/Latin1Text.h"
+#include "app/ControlHelpers.h"
+#include "app/SideColourRows.h"
 #include "model/NameTables.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -281,7 +280,7 @@ QWidget* TForm1::BuildWaypointArea()
     WPEnabledList->setUniformItemSizes(true);
     WPEnabledList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const std::string_view slot : WPSlotNames)
-        WPEnabledList->addItem(QString::fromLatin1(slot.data(), static_cast<qsizetype>(slot.size())));
+        WPEnabledList->addItem(ToQt(slot));
     for (int row = 0; row < WPEnabledList->count(); ++row)
         WPEnabledList->item(row)->setSizeHint(QSize(80, SlotRowHeight));
     SetGridRows(WaypointSlots);
@@ -367,23 +366,9 @@ QWidget* TForm1::BuildMissionPage()
     timeLayout->addWidget(MissTime);
     timeLayout->addWidget(MakeLabel(QStringLiteral("Minutes"), time));
 
-    const auto radioGroup = [page](const QString& title, const QString& name,
-                                   std::span<const std::string_view> items, QButtonGroup*& buttons) {
-        auto* group = MakeGroup(title, name, page);
-        auto* groupLayout = new QVBoxLayout(group);
-        buttons = new QButtonGroup(group);
-        int id = 0;
-        for (const std::string_view item : items) {
-            auto* radio = new QRadioButton(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())), group);
-            radio->setObjectName(name + QString::number(id));
-            buttons->addButton(radio, id++);
-            groupLayout->addWidget(radio);
-        }
-        return group;
-    };
-    LocationGroup = radioGroup(QStringLiteral("Mission Location"), QStringLiteral("LocationGroup"), LocationNames,
-                               LocationButtons);
-    OtherGroup = radioGroup(QStringLiteral("Other"), QStringLiteral("OtherGroup"), EndEventNames, OtherButtons);
+    LocationGroup = MakeRadioGroup(QStringLiteral("Mission Location"), QStringLiteral("LocationGroup"), LocationNames,
+                                   LocationButtons, page);
+    OtherGroup = MakeRadioGroup(QStringLiteral("Other"), QStringLiteral("OtherGroup"), EndEventNames, OtherButtons, page);
 
     auto* row = new QHBoxLayout;
     for (QGroupBox* group : {time, LocationGroup, OtherGroup})

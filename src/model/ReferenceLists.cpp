@@ -48,8 +48,7 @@ void WriteHistory(const std::vector<std::string>& list, const std::string& direc
     std::string path = FindFileIgnoringCase(directory, fileName);
     if (path.empty())
         path = JoinPath(directory, fileName);
-    const std::string text = JoinLinesCrLf(list);
-    if (const auto error = WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}))
+    if (const auto error = WriteTextFile(path, JoinLinesCrLf(list)))
         prompts.ErrorBox(*error);
 }
 

@@ -128,8 +128,7 @@ std::optional<std::string> WriteSettings(const std::string& path, const Settings
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ignored);
-    const std::string text = file.Text();
-    return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+    return WriteTextFile(path, file.Text());
 }
 
 } // namespace norvik

@@ -39,4 +39,9 @@ std::optional<std::string> ReadTextFile(const std::string& path)
     return std::string(file.Bytes.begin(), file.Bytes.end());
 }
 
+std::optional<std::string> WriteTextFile(const std::string& path, std::string_view text)
+{
+    return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
 } // namespace norvik

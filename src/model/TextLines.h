@@ -17,4 +17,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // A small text file read whole, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
 
+// Writes the text as the whole file, safely; the platform's error text on failure.
+std::optional<std::string> WriteTextFile(const std::string& path, std::string_view text);
+
 } // namespace norvik

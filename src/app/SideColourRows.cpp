@@ -1,4 +1,6 @@
-#include "mainwin/SideColourRows.h"
+#include "app/SideColourRows.h"
+
+#include "app/Latin1Text.h"
 
 #include <QFontDatabase>
 #include <QListWidget>
@@ -49,6 +51,21 @@ QListWidget* MakeSideColourList(const QString& name, int rowHeight, QWidget* par
     palette.setColor(QPalette::Base, Qt::black);
     list->setPalette(palette);
     return list;
+}
+
+void AddSideColourRow(QListWidget* list, const std::string& text, Rgb colour)
+{
+    auto* item = new QListWidgetItem(ToQt(text), list);
+    item->setForeground(QColor(colour.Red, colour.Green, colour.Blue));
+}
+
+std::vector<int> SelectedRowNumbers(const QListWidget* list)
+{
+    std::vector<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->isSelected())
+            rows.push_back(row);
+    return rows;
 }
 
 } // namespace norvik

@@ -1,11 +1,15 @@
-#include "mainwin/ControlHelpers.h"
+#include "app/ControlHelpers.h"
 
 #include "app/Latin1Text.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace norvik {
 
@@ -18,7 +22,7 @@ void ReplaceItems(QComboBox* box, const Names& names, int index)
     QStringList items;
     items.reserve(static_cast<qsizetype>(names.size()));
     for (const auto& name : names)
-        items.append(ToQt(std::string(name)));
+        items.append(ToQt(name));
     box->clear();
     box->addItems(items);
     ShowIndex(box, index);
@@ -60,6 +64,31 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, const QString& name)
     if (!name.isEmpty())
         label->setObjectName(name);
     return label;
+}
+
+QGroupBox* MakeRadioGroup(const QString& title, const QString& name, std::span<const std::string_view> items,
+                          QButtonGroup*& buttons, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    auto* layout = new QVBoxLayout(group);
+    buttons = new QButtonGroup(group);
+    int id = 0;
+    for (const std::string_view item : items) {
+        auto* radio = new QRadioButton(ToQt(item), group);
+        radio->setObjectName(name + QString::number(id));
+        buttons->addButton(radio, id++);
+        layout->addWidget(radio);
+    }
+    return group;
+}
+
+void CheckById(QButtonGroup* buttons, int id)
+{
+    buttons->setExclusive(false);
+    for (QAbstractButton* button : buttons->buttons())
+        button->setChecked(buttons->id(button) == id);
+    buttons->setExclusive(true);
 }
 
 void SetTextColours(QWidget* control, const QColor& text, const QColor& base)

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "model/Sides.h"
+
 #include <QStyledItemDelegate>
+
+#include <string>
+#include <vector>
 
 class QListWidget;
 
@@ -23,5 +28,11 @@ private:
 
 // A list in this look, multi-selection, fixed-pitch text.
 QListWidget* MakeSideColourList(const QString& name, int rowHeight, QWidget* parent);
+
+// Appends a row: the game's text, drawn in its side colour.
+void AddSideColourRow(QListWidget* list, const std::string& text, Rgb colour);
+
+// The selected row numbers, in list order.
+std::vector<int> SelectedRowNumbers(const QListWidget* list);
 
 } // namespace norvik
