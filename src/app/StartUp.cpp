@@ -77,9 +77,12 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
     LoadSettings(parts, !FileExists(parts.SettingsPath));
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)
         LoadSettings(parts, true);
+    // A ship list longer than the built-in one may hold the default ship, so the template
+    // takes it only once the lists are in; the blank mission's group is made from it.
+    LoadReferenceLists(model.Names, parts.CurrentSettings.NORVIK);
+    ApplySettings(parts);
     NewMission(model);
     parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
-    LoadReferenceLists(model.Names, parts.CurrentSettings.NORVIK);
     if (commandLineFile)
         parts.Commands.OpenFile(*commandLineFile);
     else
@@ -91,9 +94,9 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
 
 bool ShutDown(ProgramParts& parts)
 {
-    LibraryCommands(parts.Library, parts.UserPrompts, parts.CurrentSettings).OfferToSave();
-    bool close = true;
-    if (MissionCountsChanged(parts.Model)) {
+    // A library the user asked to save but that was not saved keeps the window open.
+    bool close = LibraryCommands(parts.Library, parts.UserPrompts, parts.CurrentSettings).OfferToSave();
+    if (close && MissionCountsChanged(parts.Model)) {
         switch (parts.UserPrompts.AskBox("Current Mission has been changed. Save it?", AskMode::YesNoCancel)) {
         case Answer::Yes:
             // A mission the user asked to save is never dropped.

@@ -52,16 +52,18 @@ FileDialogRequest LibraryCommands::DialogRequest() const
     return {"Flight Group Library|*.xfg", "xfg", programDirectory ? settings_.NORVIK : std::string(), {}};
 }
 
-void LibraryCommands::OfferToSave()
+bool LibraryCommands::OfferToSave()
 {
     if (library_.LibraryChanged
         && prompts_.AskBox("FG Library file has been changed. Save it?", AskMode::YesNo) == Answer::Yes)
-        SaveLibraryFile();
+        return SaveLibraryFile();
+    return true;
 }
 
 bool LibraryCommands::LoadLibraryFile()
 {
-    OfferToSave();
+    if (!OfferToSave())
+        return false;
     const auto path = prompts_.OpenFileDialog(DialogRequest());
     if (!path)
         return false;
@@ -85,7 +87,7 @@ bool LibraryCommands::LoadLibraryFile()
 bool LibraryCommands::SaveLibraryFile()
 {
     if (library_.LibraryFileName != NoLibraryFile && FileExists(library_.LibraryFileName))
-        return WriteLibraryFile();
+        return WriteLibraryFile(library_.LibraryFileName);
     return SaveLibraryFileAs();
 }
 
@@ -96,26 +98,28 @@ bool LibraryCommands::SaveLibraryFileAs()
         return false;
     if (FileExists(*path) && prompts_.AskBox("Library file already exists. Overwrite?", AskMode::YesNo) != Answer::Yes)
         return false;
-    library_.LibraryFileName = *path;
-    return WriteLibraryFile();
+    return WriteLibraryFile(*path);
 }
 
-bool LibraryCommands::WriteLibraryFile()
+bool LibraryCommands::WriteLibraryFile(const std::string& path)
 {
-    if (const auto error = WriteFileSafely(library_.LibraryFileName, EncodeLibrary(library_.FGLibrary))) {
+    if (const auto error = WriteFileSafely(path, EncodeLibrary(library_.FGLibrary))) {
         prompts_.ErrorBox(*error);
         return false;
     }
+    library_.LibraryFileName = path;
     library_.LibraryChanged = false;
     return true;
 }
 
-void LibraryCommands::NewLibraryFile()
+bool LibraryCommands::NewLibraryFile()
 {
-    OfferToSave();
+    if (!OfferToSave())
+        return false;
     library_.FGLibrary.clear();
     library_.LibraryFileName = NoLibraryFile;
     library_.LibraryChanged = false;
+    return true;
 }
 
 void LibraryCommands::GrabIntoLibrary(const MissionModel& model, const std::vector<int>& selectedRows)

@@ -45,7 +45,9 @@ public:
     LibraryCommands(FGLibraryState& library, Prompts& prompts, const Settings& settings);
 
     // When the library has unsaved changes, asks whether to save it and saves on Yes.
-    void OfferToSave();
+    // Returns whether the caller may go on: not after a Yes whose save was cancelled or
+    // failed, so the changes are never dropped.
+    bool OfferToSave();
 
     // Offers to save, then reads the chosen file into a new list that replaces the library.
     // Returns whether a file was read. LibraryChanged is cleared exactly then: a cancelled
@@ -53,14 +55,14 @@ public:
     bool LoadLibraryFile();
     // Writes to LibraryFileName when that file exists, else runs Save As.
     bool SaveLibraryFile();
-    // The save dialog, the overwrite question, then the write under the chosen name.
+    // The save dialog, the overwrite question, then the write under the chosen name; the
+    // library takes the name only when the write succeeded.
     bool SaveLibraryFileAs();
-    // Writes every entry to LibraryFileName; a failed write is reported and keeps
-    // LibraryChanged.
-    bool WriteLibraryFile();
+    // Writes every entry to the file; a failed write is reported and keeps LibraryChanged.
+    bool WriteLibraryFile(const std::string& path);
     // Offers to save, then empties the library under the name "none"; the tool bar then
-    // takes the focus.
-    void NewLibraryFile();
+    // takes the focus. Returns whether it was emptied.
+    bool NewLibraryFile();
 
     // Appends copies of the main window's selected flight groups, in list order, and marks
     // the library changed.

@@ -153,7 +153,9 @@ bool PasteCommand(MissionModel& model, Prompts& prompts)
         RebuildFGNames(model);
     } else {
         ObObject object = model.ObjectClipboard;
-        object.WinCond = 0;
+        // A formation that the file can only hold with the objective keeps it, so the
+        // pasted object reads back as it is shown.
+        object.WinCond = FormationFitsObjective(object.Formation, 0) ? 0 : 1;
         model.MissionObjects.push_back(object);
     }
     // The current item is not touched, so the change is the mission's.

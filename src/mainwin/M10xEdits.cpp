@@ -167,6 +167,14 @@ void TForm1::ConnectEdits()
         connect(choice.Box, &QComboBox::activated, this, [this, &model, choice](int index) {
             if (model.FGMode)
                 return;
+            if (const auto refusal = ObjectChoiceRefusal(model, SelectedRows(), choice.Field, index)) {
+                parts_.UserPrompts.ErrorBox(*refusal);
+                // The box goes back to what the object holds; earlier edits still count.
+                const bool changed = model.ObjectChanged;
+                ShowCurrentObject();
+                model.ObjectChanged = changed;
+                return;
+            }
             AfterEdit(EditObjectChoice(model, SelectedRows(), choice.Field, index), true, false);
             if (choice.Box == WinCondBox)
                 ShowObjective(index);

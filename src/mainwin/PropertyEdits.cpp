@@ -3,6 +3,7 @@
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/MissionModel.h"
+#include "model/NameTables.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -60,6 +61,15 @@ struct ChoiceField {
 
 constexpr int AfterNone = -1;
 
+std::string NoObjectiveFormationsMessage()
+{
+    std::string message = "An object without an objective can only have the formation ";
+    const std::vector<std::string>& names = ObjectFormations();
+    for (std::size_t i = 0; i < ObjectiveFormationOffset; ++i)
+        message += (i == 0 ? "" : i + 1 == ObjectiveFormationOffset ? " or " : ", ") + ("\"" + names[i] + "\"");
+    return message + ".";
+}
+
 const ChoiceField<FGChoice, FGObject> kFGChoices[] = {
     {FGChoice::ShipType, &FGObject::ShipType, 0},
     {FGChoice::IFF, &FGObject::IFF, 0},
@@ -115,9 +125,25 @@ bool EditFGChoice(MissionModel& model, const RowSelection& rows, FGChoice choice
     return written;
 }
 
+std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, const RowSelection& rows,
+                                               ObjectChoice choice, int itemIndex)
+{
+    if (choice != ObjectChoice::Formation && choice != ObjectChoice::WinCond)
+        return std::nullopt;
+    for (const int row : rows) {
+        if (row < 0 || static_cast<std::size_t>(row) >= model.MissionObjects.size())
+            continue;
+        ObObject object = model.MissionObjects[static_cast<std::size_t>(row)];
+        WriteChoice(object, FieldOf(kObjectChoices, choice), itemIndex);
+        if (!FormationFitsObjective(object.Formation, object.WinCond))
+            return NoObjectiveFormationsMessage();
+    }
+    return std::nullopt;
+}
+
 bool EditObjectChoice(MissionModel& model, const RowSelection& rows, ObjectChoice choice, int itemIndex)
 {
-    if (itemIndex < 0)
+    if (itemIndex < 0 || ObjectChoiceRefusal(model, rows, choice, itemIndex))
         return false;
     const auto& field = FieldOf(kObjectChoices, choice);
     return EditObjects(model, rows, [&](ObObject& object) { WriteChoice(object, field, itemIndex); });

@@ -3,6 +3,8 @@
 #include "model/MissionRecords.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,7 +28,12 @@ enum class ObjectChoice { ShipType, IFF, Formation, WinCond };
 // for rows that name no item (an empty list), they write nothing. A choice with item index
 // -1 (nothing chosen) writes nothing.
 bool EditFGChoice(MissionModel& model, const RowSelection& rows, FGChoice choice, int itemIndex);
+// An object choice that would leave a selected object with formation 4 or above and no
+// objective is refused (the file could not hold it) and writes nothing.
 bool EditObjectChoice(MissionModel& model, const RowSelection& rows, ObjectChoice choice, int itemIndex);
+// The message for such a choice, or nothing when it fits every selected object.
+std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, const RowSelection& rows,
+                                               ObjectChoice choice, int itemIndex);
 
 // Name (first 15 characters; objects 49) and cargo texts, written on every keystroke. The
 // texts are the game's single bytes (Latin-1).

@@ -124,15 +124,17 @@ bool MissionCommands::SaveAsCommand()
     const auto path = prompts_.SaveFileDialog({"X-Wing Mission Files|*.xwi", "xwi", MissionsDirectory, {}});
     if (!path)
         return false;
-    if (FileExists(*path)) {
-        if (prompts_.AskBox("Mission file already exists. Overwrite?", AskMode::YesNo) != Answer::Yes)
-            return false;
-        model_.MissionFileName = *path;
+    const bool overwrite = FileExists(*path);
+    if (overwrite && prompts_.AskBox("Mission file already exists. Overwrite?", AskMode::YesNo) != Answer::Yes)
+        return false;
+    // The mission takes the new name only once it is written there, so a failed write
+    // leaves the next Save aimed at the file that holds the mission.
+    if (!SaveMission(*path, true))
+        return false;
+    model_.MissionFileName = *path;
+    if (overwrite)
         AddToHistory(model_.Names.MissionHistory, *path);
-    } else {
-        model_.MissionFileName = *path;
-    }
-    return SaveMission(*path, true);
+    return true;
 }
 
 } // namespace norvik

@@ -10,7 +10,6 @@ namespace {
 constexpr std::size_t WaypointBlockOffset = 72;
 constexpr std::uint16_t BWingFileType = 2;
 constexpr std::uint16_t BWingStatusOffset = 10;
-constexpr std::uint16_t ObjectiveFormationOffset = 4;
 
 void WaypointsFromBlock(FGObject& fg)
 {

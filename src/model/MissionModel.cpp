@@ -63,9 +63,9 @@ void ClearChangeFlags(MissionModel& model)
     model.MissionChanged = false;
 }
 
-int TotalCraft(const MissionModel& model)
+std::int64_t TotalCraft(const MissionModel& model)
 {
-    int total = 0;
+    std::int64_t total = 0;
     for (const FGObject& fg : model.MissionFGs) {
         const unsigned type = fg.ShipType;
         if ((type >= 1 && type <= 25) || (type >= 30 && type <= 54) || type == 92)
@@ -74,9 +74,9 @@ int TotalCraft(const MissionModel& model)
     return total;
 }
 
-int CraftAtStart(const MissionModel& model)
+std::int64_t CraftAtStart(const MissionModel& model)
 {
-    int total = 0;
+    std::int64_t total = 0;
     for (const FGObject& fg : model.MissionFGs) {
         const auto delay = static_cast<std::uint16_t>(fg.ArrDelay);
         const auto condition = static_cast<std::uint16_t>(fg.ArrCond);

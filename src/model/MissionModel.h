@@ -2,6 +2,7 @@
 
 #include "model/MissionRecords.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,11 @@ ObObject MakeDefaultObject(const MissionModel& model);
 bool MissionCountsChanged(const MissionModel& model);
 void ClearChangeFlags(MissionModel& model);
 
-// Sum of FGSize over the groups of real craft types; waves are not counted.
-int TotalCraft(const MissionModel& model);
+// Sum of FGSize over the groups of real craft types; waves are not counted. Wide enough for
+// 65,535 groups of 65,535 craft.
+std::int64_t TotalCraft(const MissionModel& model);
 // Sum of FGSize over the groups present 30 seconds after the start.
-int CraftAtStart(const MissionModel& model);
+std::int64_t CraftAtStart(const MissionModel& model);
 
 void RebuildFGNames(MissionModel& model);
 

@@ -87,4 +87,14 @@ struct ObObject {
 // The first object type; types below it have no name.
 constexpr std::uint16_t FirstObjectType = 18;
 
+// The file stores an object's objective as 4 added to its formation, so an object without
+// an objective keeps only the formations below 4 ("Flat" to "Scattered").
+constexpr std::uint16_t ObjectiveFormationOffset = 4;
+
+// Whether the object reads back from a file exactly as it is held.
+constexpr bool FormationFitsObjective(std::uint16_t formation, std::int16_t winCond)
+{
+    return winCond != 0 || formation < ObjectiveFormationOffset;
+}
+
 } // namespace norvik

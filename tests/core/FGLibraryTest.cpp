@@ -239,9 +239,45 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndKeepsTheFlag)
 {
     const std::string path = dir.File("no-such-folder/lib.xfg");
     Hold({"Red"}, path, true);
-    EXPECT_FALSE(commands.WriteLibraryFile());
+    EXPECT_FALSE(commands.WriteLibraryFile(path));
     EXPECT_EQ(prompts.Events, (std::vector<Event>{{"error", path + ": " + PlatformText(std::errc::no_such_file_or_directory)}}));
     EXPECT_TRUE(library.LibraryChanged);
+}
+
+// The library keeps its name when Save As could not write the chosen file.
+TEST_F(LibraryTest, AFailedSaveAsKeepsTheName)
+{
+    Hold({"Red"}, "none", true);
+    prompts.SavePaths = {dir.File("no-such-folder/lib.xfg")};
+    EXPECT_FALSE(commands.SaveLibraryFileAs());
+    EXPECT_EQ(library.LibraryFileName, "none");
+    EXPECT_TRUE(library.LibraryChanged);
+}
+
+// Yes to the save question and then no save (a cancelled dialog, a failed write) stops Load,
+// New and closing, so the changes are never dropped.
+TEST_F(LibraryTest, AYesThatDidNotSaveStopsTheCommand)
+{
+    struct Case {
+        const char* name;
+        std::optional<std::string> savePath;
+    };
+    const Case cases[] = {{"cancelled dialog", std::nullopt}, {"failed write", dir.File("no-such-folder/lib.xfg")}};
+    for (const Case& c : cases) {
+        for (const bool load : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (load ? ", Load" : ", New"));
+            Hold({"Red", "Blue"}, "none", true);
+            prompts.Events.clear();
+            prompts.Answers = {Answer::Yes};
+            prompts.SavePaths = {c.savePath};
+            prompts.OpenPaths = {dir.File("other.xfg")};
+            EXPECT_FALSE(load ? commands.LoadLibraryFile() : commands.NewLibraryFile());
+            EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Red", "Blue"}));
+            EXPECT_TRUE(library.LibraryChanged);
+            EXPECT_TRUE(prompts.OpenRequests.empty());
+            prompts.OpenPaths.clear();
+        }
+    }
 }
 
 TEST_F(LibraryTest, NewOffersToSaveThenEmptiesTheLibrary)

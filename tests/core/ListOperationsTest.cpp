@@ -290,6 +290,13 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
     expected.WinCond = 0;
     EXPECT_EQ(model.MissionObjects[2], expected);
     EXPECT_EQ(model.CurrentObject, 0);
+
+    // Formation 5 is held by the file only with the objective, so the paste keeps it.
+    model.MissionObjects[0].Formation = 5;
+    EXPECT_TRUE(CopyCommand(model));
+    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_EQ(model.MissionObjects.back().WinCond, 1);
+    EXPECT_EQ(model.MissionObjects.back().Formation, 5);
 }
 
 TEST_F(ListOperationsTest, PasteBeforeAnyCopyGivesTheTemplates)

@@ -400,6 +400,33 @@ TEST_F(MissionCommandsTest, SaveAsToANewFileWritesWithoutAddingToHistory)
     EXPECT_EQ(prompts.Texts("notice"), std::vector<std::string>{"354 bytes written."});
 }
 
+// A Save As whose write fails leaves the name, the history and the title as they were, so
+// the next Save still aims at the file that holds the mission.
+TEST_F(MissionCommandsTest, AFailedSaveAsKeepsTheNameAndTheHistory)
+{
+    const std::string kept = directory.File("KEPT.XWI");
+    WriteBytes(kept, {1, 2, 3});
+    model.FileKnown = true;
+    model.MissionFileName = kept;
+    model.Names.MissionHistory = {kept};
+    model.MissionChanged = true;
+    const std::string title = model.WindowTitle;
+    for (const bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "over a file" : "a new file");
+        // A folder of that name exists, so the rename over it fails.
+        const std::string failing = directory.File(exists ? "FOLDER.XWI" : "no-such-folder/NEW.XWI");
+        if (exists)
+            std::filesystem::create_directories(failing);
+        prompts.SavePaths = {failing};
+        prompts.Answers = {Answer::Yes};
+        EXPECT_FALSE(commands.SaveAsCommand());
+        EXPECT_EQ(model.MissionFileName, kept);
+        EXPECT_EQ(model.Names.MissionHistory, std::vector<std::string>{kept});
+        EXPECT_EQ(model.WindowTitle, title);
+        EXPECT_TRUE(model.MissionChanged);
+    }
+}
+
 #ifdef NORVIK_HAS_FILE_SIZE_LIMIT
 TEST_F(MissionCommandsTest, FailedWriteKeepsTheChangeFlagsAndTheOldFile)
 {

@@ -151,6 +151,16 @@ TEST(MissionModel, CraftAtStartCountsGroupsPresentAfterThirtySeconds)
     }
 }
 
+TEST(MissionModel, CraftTotalsOfTheLargestMissionDoNotOverflow)
+{
+    MissionModel model;
+    FGObject fg = Group(1, "G");
+    fg.FGSize = 65535;
+    model.MissionFGs.assign(65535, fg);
+    EXPECT_EQ(TotalCraft(model), 65535LL * 65535LL);
+    EXPECT_EQ(CraftAtStart(model), 65535LL * 65535LL);
+}
+
 TEST(ArrivalDelay, CodesAndTimes)
 {
     struct Case { int minutes, seconds; std::int16_t code; };

@@ -116,7 +116,7 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
         {ObjectChoice::ShipType, 0, 18, [](const ObObject& o) -> int { return o.ShipType; }},  // "Mine 1"
         {ObjectChoice::ShipType, 31, 49, [](const ObObject& o) -> int { return o.ShipType; }}, // "Death Star"
         {ObjectChoice::IFF, 3, 3, [](const ObObject& o) -> int { return o.IFF; }},
-        {ObjectChoice::Formation, 60, 60, [](const ObObject& o) -> int { return o.Formation; }},
+        {ObjectChoice::Formation, 3, 3, [](const ObObject& o) -> int { return o.Formation; }},
         {ObjectChoice::WinCond, 1, 1, [](const ObObject& o) -> int { return o.WinCond; }},
     };
     for (const Case& c : cases) {
@@ -133,6 +133,46 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
         EXPECT_TRUE(model.ObjectChanged);
         EXPECT_FALSE(model.FGChanged);
     }
+}
+
+// The file folds an object's objective into its formation: without an objective only the
+// formations 0 to 3 read back as they were saved.
+TEST_F(PropertyEditsTest, ObjectFormationsTheFileCannotHoldAreRefused)
+{
+    struct Case { ObjectChoice choice; int item; bool refused; };
+    const Case cases[] = {
+        {ObjectChoice::Formation, 4, true},   // object 2 has no objective
+        {ObjectChoice::Formation, 60, true},
+        {ObjectChoice::Formation, 3, false},
+        {ObjectChoice::WinCond, 0, true},     // object 0 has formation 5
+        {ObjectChoice::WinCond, 1, false},
+        {ObjectChoice::IFF, 2, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ObjectMode();
+        Obj(0).WinCond = 1;
+        Obj(0).Formation = 5;
+        const auto before = model.MissionObjects;
+        SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
+
+        const auto refusal = ObjectChoiceRefusal(model, {0, 2}, c.choice, c.item);
+        EXPECT_EQ(EditObjectChoice(model, {0, 2}, c.choice, c.item), !c.refused);
+
+        EXPECT_EQ(refusal.has_value(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(*refusal, "An object without an objective can only have the formation "
+                                "\"Flat\", \"On Edge\", \"Broadside\" or \"Scattered\".");
+            EXPECT_EQ(model.MissionObjects, before);
+            EXPECT_FALSE(model.ObjectChanged);
+        }
+    }
+    // With the objective, every formation is kept by the file.
+    SetUp();
+    ObjectMode();
+    Obj(1).WinCond = 1;
+    EXPECT_TRUE(EditObjectChoice(model, {1}, ObjectChoice::Formation, 60));
+    EXPECT_EQ(Obj(1).Formation, 60);
 }
 
 TEST_F(PropertyEditsTest, EditsWriteNothingOutsideTheirModeWhileFillingOrWithoutAnItem)

@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
+#include "model/NameTables.h"
 #include "model/SafeFile.h"
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
@@ -58,6 +59,27 @@ TEST_F(StartUpTest, DefaultShipAndAiReachTheNewMission)
     EXPECT_EQ(model.MissionFGs[0].ShipType, 4);
     EXPECT_EQ(model.MissionFGs[0].AI, 3);
     EXPECT_EQ(dialogs.PreferencesShownWith.size(), 1u);
+}
+
+// The default ship may lie beyond the built-in ship list when the program directory holds a
+// longer one; it is checked against the list that was loaded.
+TEST_F(StartUpTest, DefaultShipFromALongerShipList)
+{
+    Settings stored;
+    stored.Missions = stored.XW = stored.NORVIK = directory.Path();
+    stored.OpenProgWith = 1;
+    stored.DefaultShip = 20;
+    WriteSettings(parts.SettingsPath, stored);
+    std::string ships;
+    for (int line = 0; line < 25; ++line)
+        ships += "Ship " + std::to_string(line) + "\r\n";
+    directory.Write("Ships.txt", ships);
+    ASSERT_LE(BuiltInShipNames.size(), 20u);
+
+    StartUp(parts, std::nullopt);
+    EXPECT_EQ(model.DefaultFG.ShipType, 20);
+    ASSERT_EQ(model.MissionFGs.size(), 1u);
+    EXPECT_EQ(model.MissionFGs[0].ShipType, 20);
 }
 
 // A missions directory chosen in Preferences later in the run is where the save dialog
@@ -189,6 +211,23 @@ TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
                                                               "Current Mission has been changed. Save it?"}));
     EXPECT_EQ(directory.Read("KEPT.XFG").size(), 2u * 148u);
     EXPECT_FALSE(library.LibraryChanged);
+}
+
+// Yes to the library question with the save dialog then cancelled keeps the window open,
+// and the history files are still written.
+TEST_F(StartUpTest, ALibraryThatWasNotSavedKeepsTheWindowOpen)
+{
+    WriteSettingsWith(1);
+    StartUp(parts, std::nullopt);
+    library.FGLibrary.resize(1);
+    library.LibraryChanged = true;
+    model.MissionChanged = true;
+    prompts.Answers = {Answer::Yes};
+    prompts.SavePaths = {std::nullopt};
+    EXPECT_FALSE(ShutDown(parts));
+    EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"FG Library file has been changed. Save it?"}));
+    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(directory.Exists("XHistory.txt"));
 }
 
 TEST_F(StartUpTest, UnchangedMissionClosesWithoutAQuestion)
