@@ -18,7 +18,9 @@ struct FileDialogRequest {
 };
 
 // Everything that asks or tells the user. The windows use real dialogs; the tests use a
-// double that records every text and gives scripted answers.
+// double that records every text and gives scripted answers. Texts are in the file
+// system's encoding of names (UTF-8 here), so a path shows as it is named; a game text
+// quoted in a message is converted from its single bytes first (Latin1ToUtf8).
 class Prompts {
 public:
     virtual ~Prompts() = default;

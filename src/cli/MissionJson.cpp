@@ -1,7 +1,7 @@
 #include "cli/MissionJson.h"
 
 #include "cli/JsonWriter.h"
-#include "cli/Latin1.h"
+#include "model/Latin1.h"
 #include "model/RowTexts.h"
 
 namespace norvik {

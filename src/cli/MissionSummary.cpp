@@ -1,6 +1,6 @@
 #include "cli/MissionSummary.h"
 
-#include "cli/Latin1.h"
+#include "model/Latin1.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/NameTables.h"

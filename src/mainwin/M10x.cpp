@@ -3,6 +3,7 @@
 #include "app/Latin1Text.h"
 #include "app/QtPrompts.h"
 #include "app/SideColourRows.h"
+#include "app/SpinTyping.h"
 #include "app/StartUp.h"
 #include "app/ControlHelpers.h"
 #include "model/ArrivalDelay.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     ConnectEdits();
     ConnectMissionPageEdits();
     ConnectCommands();
+    new SpinTypingFinisher(this);
     ShowMission();
 }
 

@@ -2,6 +2,7 @@
 #include "mainwin/M10x.h"
 
 #include "app/Prompts.h"
+#include "app/SpinTyping.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
 #include "library/FGLibrary.h"
@@ -248,6 +249,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         return command != nullptr;
     }
     if (command) {
+        FinishSpinTyping();
         (this->*command)();
         return true;
     }
@@ -307,6 +309,7 @@ void TForm1::LaterActivation()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    FinishSpinTyping();
     if (!startUpDone_ || ShutDown(parts_))
         event->accept();
     else

@@ -32,14 +32,97 @@ const QColor InvalidCell(255, 200, 200);
 
 bool IsCoordinate(const QString& text) { return CoordValue(FromQt(text)).has_value(); }
 
+// Tab and Shift+Tab walk the visible cells as in a spreadsheet (X, Y, Z, then the next
+// row) and leave the grid after its last cell or before its first.
+class GridTabbing : public QObject {
+public:
+    explicit GridTabbing(QTableWidget* grid) : QObject(grid), grid_(grid) { grid->installEventFilter(this); }
+
+    void Step(bool forward)
+    {
+        const QModelIndex next = Neighbour(grid_->currentIndex(), forward);
+        if (next.isValid()) {
+            // The grid edits the cell that becomes current.
+            grid_->setCurrentIndex(next);
+            return;
+        }
+        // With its own walking off, the grid hands a Tab to the focus chain.
+        QKeyEvent leave(QEvent::KeyPress, forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                        forward ? Qt::NoModifier : Qt::ShiftModifier);
+        leaving_ = true;
+        QCoreApplication::sendEvent(grid_, &leave);
+        leaving_ = false;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn) {
+            // Tabbing in lands on the first cell, Shift+Tab on the last.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+                grid_->setCurrentIndex(reason == Qt::TabFocusReason ? Edge(true) : Edge(false));
+            return false;
+        }
+        const int key = TabKey(event);
+        if (leaving_ || watched != grid_ || key == 0)
+            return false;
+        Step(key == Qt::Key_Tab);
+        return true;
+    }
+
+    // Qt::Key_Tab or Qt::Key_Backtab for a press of either, else 0.
+    static int TabKey(const QEvent* event)
+    {
+        if (event->type() != QEvent::KeyPress)
+            return 0;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier)))
+            return Qt::Key_Backtab;
+        return key->key() == Qt::Key_Tab ? Qt::Key_Tab : 0;
+    }
+
+private:
+    int VisibleRows() const
+    {
+        int rows = 0;
+        while (rows < grid_->rowCount() && !grid_->isRowHidden(rows))
+            ++rows;
+        return rows;
+    }
+
+    QModelIndex Edge(bool first) const
+    {
+        const int cells = VisibleRows() * grid_->columnCount();
+        return cells == 0 ? QModelIndex() : CellAt(first ? 0 : cells - 1);
+    }
+
+    QModelIndex CellAt(int cell) const
+    {
+        return grid_->model()->index(cell / grid_->columnCount(), cell % grid_->columnCount());
+    }
+
+    QModelIndex Neighbour(const QModelIndex& current, bool forward) const
+    {
+        if (!current.isValid())
+            return Edge(forward);
+        const int cell = current.row() * grid_->columnCount() + current.column() + (forward ? 1 : -1);
+        if (cell < 0 || cell >= VisibleRows() * grid_->columnCount())
+            return {};
+        return CellAt(cell);
+    }
+
+    QTableWidget* grid_;
+    bool leaving_ = false;
+};
+
 // The waypoint cells are typed in place: every keystroke converts the text, and a text
 // that is not a number writes nothing and is marked until it is mended. Leaving the cell
 // with such a text reports it once.
 class CoordinateCells : public QStyledItemDelegate {
 public:
     using Typed = std::function<void(int row, int column, const QString& text)>;
-    CoordinateCells(Typed typed, Typed left, QObject* parent)
-        : QStyledItemDelegate(parent), typed_(std::move(typed)), left_(std::move(left))
+    CoordinateCells(Typed typed, Typed left, QTableWidget* grid)
+        : QStyledItemDelegate(grid), typed_(std::move(typed)), left_(std::move(left)), tabbing_(new GridTabbing(grid))
     {
     }
 
@@ -77,25 +160,23 @@ public:
         model->setData(index, IsCoordinate(text) ? QVariant() : QVariant(QBrush(InvalidCell)), Qt::BackgroundRole);
     }
 
-    // Tab and Shift+Tab leave the grid for the next control instead of walking its cells,
-    // which would keep the keyboard inside the grid for good.
+    // Tab in a cell's editor finishes the cell and walks on.
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
-        const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
-        if (!editor || !key || (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab))
+        const int key = GridTabbing::TabKey(event);
+        if (!editor || key == 0)
             return QStyledItemDelegate::eventFilter(object, event);
-        QKeyEvent leave(QEvent::KeyPress, key->key(), key->modifiers());
         emit commitData(editor);
         emit closeEditor(editor, NoHint);
-        // The grid, whose delegate this is, passes the key on to the focus chain.
-        QCoreApplication::sendEvent(parent(), &leave);
+        tabbing_->Step(key == Qt::Key_Tab);
         return true;
     }
 
 private:
     Typed typed_;
     Typed left_;
+    GridTabbing* tabbing_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "model/Coordinates.h"
 
+#include "model/Latin1.h"
+
 #include <cstdlib>
 #include <limits>
 
@@ -141,7 +143,7 @@ std::optional<std::int16_t> CoordValue(std::string_view rawText)
 
 std::string ConversionErrorText(std::string_view text)
 {
-    return "'" + std::string(text) + "' is not a valid floating point value";
+    return "'" + Latin1ToUtf8(text) + "' is not a valid floating point value";
 }
 
 } // namespace norvik

@@ -2,7 +2,7 @@
 #include "JsonValue.h"
 #include "LibraryRecords.h"
 
-#include "cli/Latin1.h"
+#include "model/Latin1.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionCheck.h"
 #include "model/RowTexts.h"

@@ -1,4 +1,4 @@
-#include "cli/Latin1.h"
+#include "model/Latin1.h"
 
 namespace norvik {
 
