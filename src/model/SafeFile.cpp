@@ -3,8 +3,27 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <system_error>
+#include <tuple>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace norvik {
 
@@ -17,47 +36,240 @@ std::string ErrnoText(int error)
     return std::generic_category().message(error);
 }
 
+std::error_code ErrnoCode(int error)
+{
+    return {error ? error : EIO, std::generic_category()};
+}
+
+std::string Failure(const std::string& path, const std::error_code& error)
+{
+    return path + ": " + error.message();
+}
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using FileHandle = std::unique_ptr<std::FILE, FileCloser>;
 
-std::string TemporaryNameBeside(const fs::path& target)
+// The file a chain of symbolic links ends at; it need not exist yet.
+fs::path FollowLinks(fs::path path, std::error_code& status)
 {
-    static std::mt19937_64 generator{std::random_device{}()};
+    constexpr int MostLinks = 40; // the usual kernel limit, so a loop ends like the platform's own
+    for (int followed = 0;; ++followed) {
+        const fs::file_status link = fs::symlink_status(path, status);
+        if (link.type() == fs::file_type::not_found) {
+            status.clear();
+            return path;
+        }
+        if (status || !fs::is_symlink(link))
+            return path;
+        if (followed == MostLinks) {
+            status = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return path;
+        }
+        const fs::path names = fs::read_symlink(path, status);
+        if (status)
+            return path;
+        path = names.is_absolute() ? names : path.parent_path() / names;
+    }
+}
+
+// Removes the temporary file unless it has become the target.
+class TemporaryFile {
+public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile()
+    {
+        if (!path_.empty()) {
+            std::error_code ignored;
+            fs::remove(path_, ignored);
+        }
+    }
+    void Own(fs::path path) { path_ = std::move(path); }
+    const fs::path& Path() const { return path_; }
+    void Release() { path_.clear(); }
+
+private:
+    fs::path path_;
+};
+
+fs::path TemporaryNameBeside(const fs::path& target)
+{
+    thread_local std::mt19937_64 generator{std::random_device{}()};
     const auto suffix = std::to_string(generator() % 1000000000ULL);
-    return (target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp")).string();
+    return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+}
+
+#ifdef _WIN32
+
+struct Existing {
+    bool Found = false;
+};
+
+// Why the target may not be replaced; empty when it may.
+std::error_code Refusal(const fs::path& target, Existing& existing)
+{
+    std::error_code status;
+    const fs::file_status state = fs::status(target, status);
+    if (state.type() == fs::file_type::not_found)
+        return {};
+    if (status)
+        return status;
+    existing.Found = true;
+    if (fs::is_directory(state))
+        return std::make_error_code(std::errc::is_a_directory);
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
+int OpenNew(const fs::path& path, const Existing&)
+{
+    return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+std::FILE* StreamOn(int descriptor)
+{
+    return _fdopen(descriptor, "wb");
+}
+
+void CloseDescriptor(int descriptor)
+{
+    _close(descriptor);
+}
+
+int SyncToDisk(std::FILE* file)
+{
+    return _commit(_fileno(file));
+}
+
+void SyncDirectory(const fs::path&) {}
+
+#else
+
+struct Existing {
+    bool Found = false;
+    struct stat Info {};
+};
+
+std::error_code Refusal(const fs::path& target, Existing& existing)
+{
+    if (::stat(target.c_str(), &existing.Info) != 0)
+        return errno == ENOENT ? std::error_code{} : ErrnoCode(errno);
+    existing.Found = true;
+    if (S_ISDIR(existing.Info.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    if (::access(target.c_str(), W_OK) != 0)
+        return ErrnoCode(errno);
+    // access() lets root write anything; a file nobody may write was made read-only on purpose.
+    if ((existing.Info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
+// A new file that takes over the replaced file's permission bits (and, for root, its owner).
+int OpenNew(const fs::path& path, const Existing& existing)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor < 0 || !existing.Found)
+        return descriptor;
+    // Only root may hand a file to another user; for anyone else the new copy is theirs.
+    if (::geteuid() == 0)
+        std::ignore = ::fchown(descriptor, existing.Info.st_uid, existing.Info.st_gid);
+    if (::fchmod(descriptor, existing.Info.st_mode & 07777) != 0) {
+        const int error = errno;
+        ::close(descriptor);
+        ::unlink(path.c_str());
+        errno = error;
+        return -1;
+    }
+    return descriptor;
+}
+
+std::FILE* StreamOn(int descriptor)
+{
+    return ::fdopen(descriptor, "wb");
+}
+
+void CloseDescriptor(int descriptor)
+{
+    ::close(descriptor);
+}
+
+int SyncToDisk(std::FILE* file)
+{
+    return ::fsync(::fileno(file));
+}
+
+// Makes the rename itself durable; a failure here cannot undo the save, so it is not reported.
+void SyncDirectory(const fs::path& directory)
+{
+    const int descriptor = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    std::ignore = ::fsync(descriptor);
+    ::close(descriptor);
+}
+
+#endif
+
+// Creates the temporary file beside the target, trying again only if the name is taken.
+int CreateTemporary(const fs::path& target, const Existing& existing, TemporaryFile& temporary)
+{
+    constexpr int Attempts = 16;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const fs::path name = TemporaryNameBeside(target);
+        errno = 0;
+        const int descriptor = OpenNew(name, existing);
+        if (descriptor >= 0) {
+            temporary.Own(name);
+            return descriptor;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
 }
 
 } // namespace
 
 std::optional<std::string> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content)
 {
-    const fs::path target(path);
     std::error_code status;
-    if (fs::is_directory(target, status))
-        return path + ": " + std::make_error_code(std::errc::is_a_directory).message();
-    const std::string temporary = TemporaryNameBeside(target);
+    const fs::path target = FollowLinks(path, status);
+    if (status)
+        return Failure(path, status);
+    Existing existing;
+    if (const std::error_code refusal = Refusal(target, existing))
+        return Failure(path, refusal);
+
+    TemporaryFile temporary;
+    const int descriptor = CreateTemporary(target, existing, temporary);
+    if (descriptor < 0)
+        return Failure(path, ErrnoCode(errno));
     errno = 0;
-    FileHandle file(std::fopen(temporary.c_str(), "wb"));
-    if (!file)
-        return path + ": " + ErrnoText(errno ? errno : EIO);
+    FileHandle file(StreamOn(descriptor));
+    if (!file) {
+        const int error = errno;
+        CloseDescriptor(descriptor);
+        return Failure(path, ErrnoCode(error));
+    }
     errno = 0;
     const std::size_t written = content.empty() ? 0 : std::fwrite(content.data(), 1, content.size(), file.get());
-    const bool flushed = written == content.size() && std::fflush(file.get()) == 0;
+    const bool onDisk = written == content.size() && std::fflush(file.get()) == 0 && SyncToDisk(file.get()) == 0;
     const int writeError = errno;
     const bool closed = std::fclose(file.release()) == 0;
-    if (!flushed || !closed) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return path + ": " + ErrnoText(writeError ? writeError : (errno ? errno : EIO));
-    }
-    fs::rename(temporary, target, status);
-    if (status) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return path + ": " + status.message();
-    }
+    if (!onDisk || !closed)
+        return Failure(path, ErrnoCode(writeError ? writeError : errno));
+
+    fs::rename(temporary.Path(), target, status);
+    if (status)
+        return Failure(path, status);
+    temporary.Release();
+    SyncDirectory(target.parent_path());
     return std::nullopt;
 }
 

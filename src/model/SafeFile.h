@@ -8,9 +8,11 @@
 
 namespace norvik {
 
-// Writes the whole content to a temporary file beside the target and renames it over the
-// target only when everything was written, so a failed save never damages the file that
-// was there. Returns the platform's error text on failure.
+// Writes the whole content to a temporary file beside the target, puts it on disk and renames
+// it over the target only when everything was written, so a failed save never damages the
+// file that was there. A symbolic link is followed and stays a link; the replaced file keeps
+// its permission bits; a file the user may not write, or one nobody may write, is refused.
+// Returns "path: reason" with the platform's error text on failure.
 std::optional<std::string> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content);
 
 // A file read whole, or the reason it could not be. maxBytes bounds what is read.

@@ -7,13 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
 #include <unistd.h>
 #define NORVIK_HAS_USERS 1
 #endif
@@ -21,6 +24,9 @@
 namespace norvik {
 namespace {
 
+namespace fs = std::filesystem;
+
+using testfiles::DirectoryEntries;
 using testfiles::Get16;
 using testfiles::Put16;
 using testfiles::ReadBytes;
@@ -293,23 +299,31 @@ TEST_F(LoadMissionFileTest, AbsurdCountsAreRefusedWithoutAllocatingForThem)
 }
 
 #ifdef NORVIK_HAS_USERS
-// Root reads files whatever their permissions, so the read runs in a child process that
-// has given up root for the "nobody" user first.
+constexpr uid_t Nobody = 65534;
+
+// Root passes every permission check, so a check meant for an ordinary user runs in a child
+// process that has given up root for the "nobody" user first; the child exits 0 if it holds.
+template <typename Check>
+[[noreturn]] void ExitWithCheckAsNobody(const Check& check)
+{
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+        std::_Exit(2);
+    std::_Exit(check() ? 0 : 1);
+}
+
+// Root reads files whatever their permissions, so the read runs as another user.
 TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)
 {
     WriteBytes(directory.File("LOCKED.XWI"), FileWithCounts(0, 0));
     std::filesystem::permissions(directory.File("LOCKED.XWI"), std::filesystem::perms::none);
     const std::string path = directory.File("LOCKED.XWI");
     const std::string expected = PlatformText(std::errc::permission_denied);
-    const auto readAsAnotherUser = [&] {
-        constexpr uid_t Nobody = 65534;
-        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
-            std::_Exit(2);
+    const auto refused = [&] {
         const MissionRead read = LoadMissionFile(path);
         const bool named = read.Error.find(path) != std::string::npos;
-        std::_Exit(!read.Content && named && read.Error.find(expected) != std::string::npos ? 0 : 1);
+        return !read.Content && named && read.Error.find(expected) != std::string::npos;
     };
-    EXPECT_EXIT(readAsAnotherUser(), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ExitWithCheckAsNobody(refused), ::testing::ExitedWithCode(0), "");
 }
 #endif
 
@@ -375,6 +389,144 @@ TEST_F(SafeFileTest, WriteFailingPartWayKeepsTheOldFile)
     EXPECT_NE(error->find(PlatformText(std::errc::file_too_large)), std::string::npos) << *error;
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_EQ(testfiles::DirectoryEntries(directory.Path()), std::vector<std::string>{"A.XWI"});
+}
+#endif
+
+#ifdef NORVIK_HAS_USERS
+// Says what went wrong on stderr, which a failing child test shows.
+bool Reports(const std::optional<std::string>& error, const std::string& expected)
+{
+    if (error != expected)
+        std::fprintf(stderr, "got \"%s\"\n", error.value_or("success").c_str());
+    return error == expected;
+}
+
+TEST_F(SafeFileTest, UnwritableTargetIsRefusedAndKept)
+{
+    struct Case {
+        const char* What;
+        fs::perms Mode;
+        bool AsNobody;
+    };
+    const Case cases[] = {
+        // access() lets root write this; only the missing write bits stop it.
+        {"read-only for everyone", fs::perms(0444), false},
+        {"the group may write, this user may not", fs::perms(0460), true},
+    };
+    const std::string target = directory.File("A.XWI");
+    const std::vector<std::uint8_t> old{1, 2, 3};
+    const std::string expected = target + ": " + PlatformText(std::errc::permission_denied);
+    const auto refused = [&] { return Reports(WriteFileSafely(target, content), expected); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        WriteBytes(target, old);
+        fs::permissions(target, c.Mode);
+        if (c.AsNobody)
+            EXPECT_EXIT(ExitWithCheckAsNobody(refused), ::testing::ExitedWithCode(0), "");
+        else
+            EXPECT_TRUE(refused());
+        EXPECT_EQ(ReadBytes(target), old);
+        EXPECT_EQ(fs::status(target).permissions(), c.Mode);
+        EXPECT_EQ(DirectoryEntries(directory.Path()), std::vector<std::string>{"A.XWI"});
+        fs::remove(target);
+    }
+}
+
+TEST_F(SafeFileTest, FolderThatCannotTakeTheTemporaryFileKeepsTheTarget)
+{
+    const std::string folder = directory.File("locked");
+    const std::string target = JoinPath(folder, "A.XWI");
+    const std::vector<std::uint8_t> old{1, 2, 3};
+    fs::create_directory(folder);
+    WriteBytes(target, old);
+    fs::permissions(target, fs::perms(0666));
+    fs::permissions(folder, fs::perms(0555));
+    const std::string expected = target + ": " + PlatformText(std::errc::permission_denied);
+    EXPECT_EXIT(ExitWithCheckAsNobody([&] { return Reports(WriteFileSafely(target, content), expected); }),
+                ::testing::ExitedWithCode(0), "");
+    fs::permissions(folder, fs::perms(0755));
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(DirectoryEntries(folder), std::vector<std::string>{"A.XWI"});
+}
+
+TEST_F(SafeFileTest, LinksAreFollowedAndStayLinks)
+{
+    struct Link {
+        std::string Path;
+        std::string Names;
+        bool Absolute = false;
+    };
+    struct Case {
+        const char* What;
+        std::vector<Link> Links; // the first is the one written
+        std::string Real;
+        bool RealExists = true;
+    };
+    const Case cases[] = {
+        {"absolute link", {{"LINK.XWI", "real/A.XWI", true}}, "real/A.XWI"},
+        {"relative link in another folder", {{"links/LINK.XWI", "../real/A.XWI"}}, "real/A.XWI"},
+        {"chain of links", {{"LINK.XWI", "links/HOP.XWI"}, {"links/HOP.XWI", "../real/A.XWI"}}, "real/A.XWI"},
+        {"dangling link", {{"links/LINK.XWI", "../real/NEW.XWI"}}, "real/NEW.XWI", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const TempDirectory root;
+        fs::create_directories(root.File("real"));
+        fs::create_directories(root.File("links"));
+        if (c.RealExists)
+            WriteBytes(root.File(c.Real), {1, 2, 3});
+        for (const Link& link : c.Links)
+            fs::create_symlink(link.Absolute ? fs::path(root.File(link.Names)) : fs::path(link.Names), root.File(link.Path));
+
+        EXPECT_EQ(WriteFileSafely(root.File(c.Links.front().Path), content), std::nullopt);
+        for (const Link& link : c.Links)
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root.File(link.Path)))) << link.Path;
+        EXPECT_EQ(ReadBytes(root.File(c.Real)), content);
+        EXPECT_EQ(DirectoryEntries(root.File("real")), std::vector<std::string>{fs::path(c.Real).filename().string()});
+    }
+}
+
+TEST_F(SafeFileTest, LinkLoopIsRefused)
+{
+    fs::create_symlink("B.XWI", directory.File("A.XWI"));
+    fs::create_symlink("A.XWI", directory.File("B.XWI"));
+    EXPECT_EQ(WriteFileSafely(directory.File("A.XWI"), content),
+              directory.File("A.XWI") + ": " + PlatformText(std::errc::too_many_symbolic_link_levels));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(directory.File("A.XWI"))));
+    EXPECT_EQ(DirectoryEntries(directory.Path()), (std::vector<std::string>{"A.XWI", "B.XWI"}));
+}
+
+TEST_F(SafeFileTest, PermissionBitsAreKept)
+{
+    const mode_t previousMask = umask(027);
+    const std::optional<fs::perms> existing[] = {fs::perms(0600), fs::perms(0640), fs::perms(0664), fs::perms(0755),
+                                                 std::nullopt};
+    const std::string target = directory.File("A.XWI");
+    for (const std::optional<fs::perms>& mode : existing) {
+        SCOPED_TRACE(mode ? std::to_string(static_cast<int>(*mode)) : "new file");
+        if (mode) {
+            WriteBytes(target, {1, 2, 3});
+            fs::permissions(target, *mode);
+        }
+        EXPECT_EQ(WriteFileSafely(target, content), std::nullopt);
+        EXPECT_EQ(fs::status(target).permissions(), mode.value_or(fs::perms(0640)));
+        fs::remove(target);
+    }
+    umask(previousMask);
+}
+
+TEST_F(SafeFileTest, RootKeepsTheReplacedFilesOwner)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may hand a file to another user";
+    const std::string target = directory.File("A.XWI");
+    WriteBytes(target, {1, 2, 3});
+    ASSERT_EQ(chown(target.c_str(), Nobody, Nobody), 0);
+    EXPECT_EQ(WriteFileSafely(target, content), std::nullopt);
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, Nobody);
+    EXPECT_EQ(info.st_gid, static_cast<gid_t>(Nobody));
 }
 #endif
 
