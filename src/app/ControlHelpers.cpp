@@ -1,5 +1,6 @@
 #include "app/ControlHelpers.h"
 
+#include "app/ChoiceBox.h"
 #include "app/Latin1Text.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ void ShowIndex(QComboBox* box, int index)
 
 QComboBox* MakeChoice(const QString& name, QWidget* parent)
 {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChoiceBox(parent);
     box->setObjectName(name);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(8);

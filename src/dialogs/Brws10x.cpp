@@ -1,8 +1,12 @@
 #include "dialogs/Brws10x.h"
 
+#include "app/ChoiceBox.h"
+#include "dialogs/Volumes.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -20,13 +24,14 @@ constexpr int DesignedWidth = 269;
 constexpr int DesignedHeight = 247;
 constexpr int RowHeight = 16;
 
-// The drives: mounted volumes whose root is a directory (a container may mount single
-// files).
+// The drives: mounted volumes a user keeps files on whose root is a directory (a container
+// may mount single files).
 QStringList DriveRoots()
 {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir() &&
+            IsUserVolume(QFile::encodeName(volume.rootPath()).toStdString(), volume.fileSystemType().toStdString()) &&
             !roots.contains(volume.rootPath()))
             roots.append(volume.rootPath());
     roots.sort();
@@ -37,7 +42,7 @@ QStringList DriveRoots()
 TBrowseForm::TBrowseForm(QWidget* parent)
     : QDialog(parent),
       Label1(new QLabel(this)),
-      DriveComboBox1(new QComboBox(this)),
+      DriveComboBox1(new ChoiceBox(this)),
       DirectoryListBox1(new QTreeView(this)),
       OkBtn(new QPushButton(QStringLiteral("OK"), this)),
       directories_(new QFileSystemModel(this))
@@ -72,6 +77,10 @@ TBrowseForm::TBrowseForm(QWidget* parent)
             DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
     };
     connect(directories_, &QFileSystemModel::rowsInserted, this, follow);
+    connect(directories_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
+        if (parent == DirectoryListBox1->rootIndex())
+            HideAllButTheRoot();
+    });
     connect(directories_, &QFileSystemModel::layoutChanged, this, follow);
     DirectoryListBox1->viewport()->installEventFilter(this);
     DirectoryListBox1->installEventFilter(this);
@@ -89,6 +98,8 @@ TBrowseForm::TBrowseForm(QWidget* parent)
     resize(DesignedWidth, DesignedHeight);
 
     SetDirectory(QDir::currentPath());
+    // The keys walk the tree; the drive box is a click away.
+    DirectoryListBox1->setFocus();
 }
 
 void TBrowseForm::SetDirectory(const QString& directory)
@@ -98,7 +109,7 @@ void TBrowseForm::SetDirectory(const QString& directory)
     DirectoryListBox1->collapseAll();
     following_ = true;
     const QModelIndex index = directories_->index(path);
-    if (index.isValid() && index != DirectoryListBox1->rootIndex()) {
+    if (index.isValid()) {
         DirectoryListBox1->setCurrentIndex(index);
         DirectoryListBox1->expand(index);
         DirectoryListBox1->scrollTo(index);
@@ -137,14 +148,27 @@ void TBrowseForm::showEvent(QShowEvent* event)
     DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
 }
 
-// The tree shows the directories under the drive's root.
+// The tree shows the drive's root as its one top row, opened on the directories under it,
+// so a drive without folders still has a row to choose.
 void TBrowseForm::ShowDrive(const QString& root)
 {
     DriveComboBox1->setCurrentIndex(DriveComboBox1->findText(root));
-    DirectoryListBox1->setRootIndex(directories_->setRootPath(root));
-    DirectoryListBox1->setCurrentIndex(QModelIndex());
+    root_ = root;
+    const QModelIndex rootRow = directories_->setRootPath(root);
+    DirectoryListBox1->setRootIndex(rootRow.parent());
+    HideAllButTheRoot();
+    DirectoryListBox1->expand(rootRow);
+    DirectoryListBox1->setCurrentIndex(rootRow);
     directory_ = root;
     Label1->setText(QDir::toNativeSeparators(directory_));
+}
+
+void TBrowseForm::HideAllButTheRoot()
+{
+    const QModelIndex level = DirectoryListBox1->rootIndex();
+    const QModelIndex rootRow = directories_->index(root_);
+    for (int row = 0; row < directories_->rowCount(level); ++row)
+        DirectoryListBox1->setRowHidden(row, level, row != rootRow.row());
 }
 
 void TBrowseForm::DriveComboBox1Change(int index)

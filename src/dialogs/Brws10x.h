@@ -32,6 +32,9 @@ protected:
 
 private:
     void ShowDrive(const QString& root);
+    // The tree's one top row is the drive's root; its neighbours on the level above stay
+    // hidden as the model reads them.
+    void HideAllButTheRoot();
     void DriveComboBox1Change(int index);
     void DirectoryListBox1Change(const QModelIndex& current);
 
@@ -41,6 +44,7 @@ private:
     QPushButton* OkBtn;
     QFileSystemModel* directories_;
     QString directory_;
+    QString root_;
     bool following_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/Prompts.h"
 #include "app/QtPrompts.h"
 #include "dialogs/PrefControls.h"
+#include "model/MissionCommands.h"
 #include "model/NameTables.h"
 
 #include <QButtonGroup>
@@ -94,8 +95,7 @@ QWidget* TPrefForm::OptionsPage(const std::vector<std::string>& shipNames)
     const std::vector<std::string>* listItems[] = {&shipNames, &aiNames};
     for (std::size_t list = 0; list < DefaultFGLists.size(); ++list) {
         const ListSetting& setting = DefaultFGLists[list];
-        auto* box = new QComboBox(defaultFG);
-        box->setObjectName(ToQt(setting.Name));
+        QComboBox* box = MakeChoice(ToQt(setting.Name), defaultFG);
         SetItems(box, *listItems[list], -1);
         form->addRow(ToQt(setting.Label), box);
         lists_.push_back({box, setting.Field});
@@ -222,6 +222,12 @@ void TPrefForm::BrowseForDirectory(const DirectoryBinding& directory)
     ReplaceBalanceOfPower(settings_.*directory.Field);
     if (const std::optional<std::string> chosen = prompts_.BrowseDirectory(settings_.*directory.Field))
         ShowDirectory(directory.Label, *chosen);
+    // Coming back from the browser, a label still showing "Undefined" shows what its setting
+    // now holds, so OK stores a directory and Preferences does not open again at the next
+    // start. The other controls keep what the user set.
+    for (const DirectoryBinding& other : directories_)
+        if (ShownDirectory(other.Label) == UndefinedDirectory)
+            ShowDirectory(other.Label, settings_.*other.Field);
 }
 
 void TPrefForm::OKButtonClick()

@@ -1,15 +1,19 @@
 #include "dialogs/Timed10x.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace norvik {
 
 namespace {
 constexpr int DesignedHeight = 55;
 constexpr int LabelTop = 20;
+constexpr int Margin = 16;
 } // namespace
 
 TTimeForm::TTimeForm(QWidget* parent, int milliseconds, const QString& text)
@@ -23,11 +27,14 @@ TTimeForm::TTimeForm(QWidget* parent, int milliseconds, const QString& text)
     bold.setBold(true);
     setFont(bold);
 
-    const int width = PixelsPerCharacter * static_cast<int>(text.size());
+    // Room for the text as the font draws it, and a margin on either side.
+    const int textWidth = std::max(PixelsPerCharacter * static_cast<int>(text.size()),
+                                   QFontMetrics(bold).horizontalAdvance(text));
+    const int width = textWidth + 2 * Margin;
     setFixedSize(width, DesignedHeight);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setGeometry(0, LabelTop, width, DesignedHeight - LabelTop);
+    Label1->setGeometry(Margin, LabelTop, textWidth, DesignedHeight - LabelTop);
 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setSingleShot(true);

@@ -1,6 +1,7 @@
 // The main window's controls and their arrangement.
 #include "mainwin/M10x.h"
 
+#include "app/ChoiceBox.h"
 #include "app/GlyphToolBar.h"
 #include "app/Latin1Text.h"
 #include "app/ControlHelpers.h"
@@ -127,7 +128,7 @@ QWidget* TForm1::BuildFlightGroupBox()
     WavesLabel = MakeLabel(QStringLiteral("waves of:"), FGGroup);
     FGSizeSpin = MakeSpin(QStringLiteral("FGSizeSpin"), 1, 16, FGGroup);
     ShipBox = MakeChoice(QStringLiteral("ShipBox"), FGGroup);
-    ShipName = new QComboBox(FGGroup);
+    ShipName = new ChoiceBox(FGGroup);
     ShipName->setObjectName(QStringLiteral("ShipName"));
     ShipName->setEditable(true);
     ShipName->setInsertPolicy(QComboBox::NoInsert);

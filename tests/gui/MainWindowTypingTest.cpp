@@ -171,6 +171,32 @@ private slots:
         }
     }
 
+    // An open drop-down list shows up to 20 items whole, none cut short.
+    void dropDownListsShowTheirItemsWhole()
+    {
+        std::vector<FGObject> fgs = NamedFGs(6);
+        fgs[0].Name.assign("Unnamed Leader");
+        fgs[0].PlrPos = 1;
+        fgs[0].AI = 2;
+        WindowSession session(fgs);
+        for (const char* name : {"IFFBox", "AIBox", "T1", "ShipBox", "OrderBox", "FormBox"}) {
+            auto* box = session.Get<QComboBox>(name);
+            box->showPopup();
+            QAbstractItemView* view = box->view();
+            QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+            const int shown = std::min(box->count(), 20);
+            int widest = 0;
+            for (int row = 0; row < box->count(); ++row)
+                widest = std::max(widest, view->fontMetrics().horizontalAdvance(box->itemText(row)));
+            for (int row = 0; row < shown; ++row) {
+                const QRect item = view->visualRect(view->model()->index(row, 0));
+                QVERIFY2(view->viewport()->rect().contains(item), qPrintable(QStringLiteral("%1 row %2").arg(name).arg(row)));
+            }
+            QVERIFY2(view->viewport()->width() >= widest + 4, name);
+            box->hidePopup();
+        }
+    }
+
     void anObjectWithoutObjectiveKeepsTheFormationsTheFileHolds()
     {
         WindowSession session(NamedFGs(1), {ObObject{}});

@@ -317,6 +317,27 @@ private slots:
         QCOMPARE(settings.GhostText, !Changed().GhostText);
     }
 
+    // First run: after browsing for one directory the other two labels show what their
+    // settings now hold, so OK stores three directories and Preferences does not come back.
+    void browsingOnAFirstRunShowsTheOtherDirectoriesAsHeld()
+    {
+        Settings settings;
+        RecordingPrompts prompts;
+        prompts.BrowsePaths = {std::string("/games/missions")};
+        TPrefForm dialog(settings, ShipList, prompts);
+        Open(dialog);
+        ShowPage(&dialog, QStringLiteral("Directories"));
+        QTest::mouseClick(Control<QPushButton>(&dialog, "StartDirBrwsBut"), Qt::LeftButton);
+        const QString home = QString::fromStdString(DriveRootStandIn(false));
+        QCOMPARE(Control<QLabel>(&dialog, "StartDirLab")->text(), QStringLiteral("/games/missions"));
+        QCOMPARE(Control<QLabel>(&dialog, "XvTDirLab")->text(), home);
+        QCOMPARE(Control<QLabel>(&dialog, "ProgDirLab")->text(), home);
+        QTest::mouseClick(Control<QPushButton>(&dialog, "OKButton"), Qt::LeftButton);
+        QCOMPARE(settings.Missions, std::string("/games/missions"));
+        QCOMPARE(settings.XW, DriveRootStandIn(false));
+        QCOMPARE(settings.NORVIK, DriveRootStandIn(false));
+    }
+
     // The replacement happens on the button, whatever the dialog's result.
     void theOtherGamesTreeBrowsesFromTheDriveRoot()
     {

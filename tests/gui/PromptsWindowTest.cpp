@@ -75,17 +75,30 @@ private slots:
         QCOMPARE(chosen, std::optional<std::string>(recent));
     }
 
+    void timedNoticeClosesItselfWithoutAButton_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("forty letters") << QString(40, QLatin1Char('x'));
+        QTest::newRow("the check's notice") << QStringLiteral("Seems Ok.");
+        QTest::newRow("wide letters") << QString(12, QLatin1Char('W'));
+    }
     void timedNoticeClosesItselfWithoutAButton()
     {
-        const QString text(40, QLatin1Char('x'));
+        QFETCH(QString, text);
         bool sawNotice = false;
         QTimer::singleShot(50, [&] {
             auto* notice = qobject_cast<TTimeForm*>(QApplication::activeModalWidget());
             QVERIFY(notice);
             sawNotice = true;
             QCOMPARE(notice->windowTitle(), QStringLiteral("Information"));
-            QCOMPARE(notice->width(), 320);
-            QCOMPARE(notice->findChild<QLabel*>(QStringLiteral("Label1"))->text(), text);
+            // At least 8 pixels a character, and the text clear of both edges.
+            QVERIFY(notice->width() >= 8 * text.size());
+            auto* label = notice->findChild<QLabel*>(QStringLiteral("Label1"));
+            const int drawn = label->fontMetrics().horizontalAdvance(text);
+            const int left = label->x() + (label->width() - drawn) / 2;
+            QVERIFY(left >= 12);
+            QVERIFY(notice->width() - (left + drawn) >= 12);
+            QCOMPARE(label->text(), text);
             QVERIFY(notice->findChildren<QPushButton*>().isEmpty());
             QVERIFY(!(notice->windowFlags() & Qt::WindowCloseButtonHint));
             QTest::keyClick(notice, Qt::Key_Escape);

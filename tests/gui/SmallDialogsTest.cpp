@@ -112,7 +112,7 @@ private slots:
         const QString start = Native(directory.Path());
         const QString missions = Native(directory.File("Missions"));
         bool ran = false;
-        QString driveRoot;
+        QString expected;
         WhenShown(
             [&](QWidget* browser) {
                 QCOMPARE(browser->windowTitle(), QStringLiteral("Browse"));
@@ -129,18 +129,49 @@ private slots:
                                   tree->visualRect(files->index(QDir::fromNativeSeparators(missions))).center());
                 QCOMPARE(label->text(), missions);
 
-                // Choosing a drive shows its root; with a single drive, that drive again.
+                // Choosing another drive shows its root; with a single drive the key
+                // changes nothing.
                 drives->setFocus();
                 QTest::keyClick(drives, drives->currentIndex() == 0 ? Qt::Key_End : Qt::Key_Home);
-                driveRoot = drives->currentText();
-                if (drives->count() > 1)
-                    QCOMPARE(label->text(), QDir::toNativeSeparators(driveRoot));
+                expected = missions;
+                if (drives->count() > 1) {
+                    expected = QDir::toNativeSeparators(drives->currentText());
+                    QCOMPARE(label->text(), expected);
+                }
                 QTest::mouseClick(Control<QPushButton>(browser, "OkBtn"), Qt::LeftButton);
             },
             ran);
         const std::optional<QString> chosen = TBrowseForm::Browse(nullptr, start);
         QVERIFY(ran);
-        QCOMPARE(chosen.value_or(QString()), QDir::toNativeSeparators(driveRoot));
+        QCOMPARE(chosen.value_or(QString()), expected);
+    }
+
+    // The keys start in the tree, whose top row is the drive's root even when the drive
+    // has no folder; the drive box offers no pseudo file system.
+    void browserStartsInTheTreeOnTheDrivesRoot()
+    {
+        TempDirectory directory;
+        bool ran = false;
+        WhenShown(
+            [&](QWidget* browser) {
+                auto* tree = Control<QTreeView>(browser, "DirectoryListBox1");
+                QCOMPARE(QApplication::focusWidget(), tree);
+                auto* files = qobject_cast<QFileSystemModel*>(tree->model());
+                const QString root = QStorageInfo(QString::fromStdString(directory.Path())).rootPath();
+                const QModelIndex rootRow = files->index(root);
+                QCOMPARE(tree->rootIndex(), rootRow.parent());
+                QTRY_VERIFY(!tree->visualRect(rootRow).isEmpty());
+                for (int row = 0; row < files->rowCount(tree->rootIndex()); ++row)
+                    QCOMPARE(tree->isRowHidden(row, tree->rootIndex()), row != rootRow.row());
+                QComboBox* drives = Control<QComboBox>(browser, "DriveComboBox1");
+                for (int item = 0; item < drives->count(); ++item)
+                    for (const char* machine : {"/proc", "/sys", "/dev", "/run/user"})
+                        QVERIFY(!drives->itemText(item).startsWith(QLatin1String(machine)));
+                QTest::keyClick(browser, Qt::Key_Escape);
+            },
+            ran);
+        TBrowseForm::Browse(nullptr, QString::fromStdString(directory.Path()));
+        QVERIFY(ran);
     }
 
     // A start that does not exist leaves the browser in the current directory.
