@@ -2,6 +2,7 @@
 # Installs whatever the build needs that this Debian or Ubuntu machine lacks, then
 # configures and builds incrementally. Sourced by run.sh and test.sh.
 #   NORVIK_SANITIZE=ON  builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
+#   NORVIK_WERROR=ON    turns compiler warnings into errors
 set -euo pipefail
 
 norvik_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,9 +26,19 @@ norvik_install_missing() {
 
 norvik_build() {
     local sanitize="${NORVIK_SANITIZE:-OFF}"
+    local werror="${NORVIK_WERROR:-OFF}"
     norvik_build_dir="$norvik_root/build"
     [ "$sanitize" = "ON" ] && norvik_build_dir="$norvik_root/build-sanitize"
-    cmake -S "$norvik_root" -B "$norvik_build_dir" -G Ninja -DNORVIK_SANITIZE="$sanitize" >/dev/null
+    # Quiet when it works; the whole configure output when it does not.
+    local configure_log
+    configure_log="$(mktemp)"
+    if ! cmake -S "$norvik_root" -B "$norvik_build_dir" -G Ninja \
+            -DNORVIK_SANITIZE="$sanitize" -DNORVIK_WERROR="$werror" >"$configure_log" 2>&1; then
+        cat "$configure_log" >&2
+        rm -f "$configure_log"
+        return 1
+    fi
+    rm -f "$configure_log"
     cmake --build "$norvik_build_dir" -j "$(nproc)"
 }
 
