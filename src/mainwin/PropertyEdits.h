@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/MissionRecords.h"
+#include "model/MissionModel.h"
 
 #include <array>
 #include <optional>
@@ -10,10 +10,6 @@
 
 namespace norvik {
 
-struct MissionModel;
-
-// The rows selected in the active list; edits go to each of them.
-using RowSelection = std::vector<int>;
 
 // The drop-down lists that store their item index (less an offset) in one field.
 enum class FGChoice {

@@ -24,6 +24,9 @@ struct NameLists {
     NameLists();
 };
 
+// Row numbers of a list, in list order.
+using RowSelection = std::vector<int>;
+
 // The one mission being edited, with the run state around it. Every window works on
 // this object; nothing keeps a copy.
 struct MissionModel {
@@ -34,6 +37,9 @@ struct MissionModel {
     int CurrentFG = 0;
     int CurrentObject = 0;
     bool FGMode = true;
+    // The selected rows of the two lists; edits go to those of the active list.
+    RowSelection SelectedFGs;
+    RowSelection SelectedObjects;
     FGObject FGClipboard;
     ObObject ObjectClipboard;
     FGObject DefaultFG = TemplateFG();

@@ -1,0 +1,28 @@
+#pragma once
+
+namespace norvik {
+
+// What a committed edit, an undo or a redo changed, so that every window showing the
+// mission shows it again: only the parts named here.
+struct MissionChange {
+    bool FGRows = false;      // flight-group records changed in place
+    bool FGList = false;      // flight groups added or removed (the rows move)
+    bool ObjectRows = false;
+    bool ObjectList = false;
+    bool Names = false;       // the names the flight-group choosers offer
+    bool Header = false;      // the mission page's values
+    bool Place = false;       // current item, mode or selected rows
+    bool History = false;     // what Undo and Redo would do, and the change flags
+
+    bool Any() const { return FGRows || FGList || ObjectRows || ObjectList || Names || Header || Place || History; }
+};
+
+// A window that shows the mission. The edit path tells each of them what a step changed;
+// a window edits through the path and never reaches another window.
+class MissionViews {
+public:
+    virtual ~MissionViews() = default;
+    virtual void ShowChange(const MissionChange& change) = 0;
+};
+
+} // namespace norvik

@@ -1,0 +1,230 @@
+#include "model/MissionDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace norvik {
+namespace {
+
+FGObject Named(const std::string& name)
+{
+    FGObject fg = MissionModel::TemplateFG();
+    fg.Name.assign(name);
+    return fg;
+}
+
+std::vector<std::string> Names(const MissionModel& model)
+{
+    std::vector<std::string> names;
+    for (const FGObject& fg : model.MissionFGs)
+        names.push_back(fg.Name.text());
+    return names;
+}
+
+// Records every change the views were told.
+struct RecordingViews : MissionViews {
+    std::vector<MissionChange> Told;
+    void ShowChange(const MissionChange& change) override { Told.push_back(change); }
+};
+
+class MissionDocumentTest : public ::testing::Test {
+protected:
+    MissionModel model;
+    MissionDocument document{model};
+    RecordingViews views;
+
+    void SetUp() override
+    {
+        model.MissionFGs = {Named("Red"), Named("Gold"), Named("Blue")};
+        model.MissionObjects.resize(3);
+        RebuildFGNames(model);
+        document.AddViews(views);
+    }
+
+    void Rename(std::size_t row, const std::string& name, const std::string& key = "ShipName")
+    {
+        document.Begin("Change Name", key);
+        document.ChangeFG(row).Name.assign(name);
+        model.FGChanged = true;
+        document.Commit();
+    }
+};
+
+TEST_F(MissionDocumentTest, UndoAndRedoPutBackTheDataAndThePlace)
+{
+    model.SelectedFGs = {0, 2};
+    document.Begin("Change A.I.");
+    model.CurrentFG = 2;
+    document.ChangeFG(0).AI = 4;
+    document.ChangeFG(2).AI = 4;
+    document.EraseFG(1);
+    document.InsertObject(1, ObObject{});
+    document.ChangeHeader().TimeLimit = 9;
+    model.SelectedFGs = {1};
+    ASSERT_TRUE(document.Commit());
+    const MissionModel after = model;
+
+    EXPECT_EQ(document.UndoLabel(), "Change A.I.");
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(Names(model), (std::vector<std::string>{"Red", "Gold", "Blue"}));
+    EXPECT_EQ(model.MissionFGs[0].AI, 2);
+    EXPECT_EQ(model.MissionObjects.size(), 3u);
+    EXPECT_EQ(model.Header.TimeLimit, 0);
+    EXPECT_EQ(model.CurrentFG, 0);
+    EXPECT_EQ(model.SelectedFGs, (RowSelection{0, 2}));
+    EXPECT_EQ(model.Names.FGNames.size(), 4u);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_EQ(document.RedoLabel(), "Change A.I.");
+
+    ASSERT_TRUE(document.Redo());
+    EXPECT_EQ(model.MissionFGs, after.MissionFGs);
+    EXPECT_EQ(model.MissionObjects, after.MissionObjects);
+    EXPECT_EQ(model.Header, after.Header);
+    EXPECT_EQ(model.SelectedFGs, (RowSelection{1}));
+    EXPECT_EQ(model.CurrentFG, 2);
+    EXPECT_EQ(model.Names.FGNames, after.Names.FGNames);
+}
+
+TEST_F(MissionDocumentTest, TheViewsAreToldWhatChanged)
+{
+    Rename(1, "Gold Two");
+    ASSERT_EQ(views.Told.size(), 1u);
+    EXPECT_TRUE(views.Told[0].FGRows);
+    EXPECT_FALSE(views.Told[0].FGList);
+    EXPECT_TRUE(views.Told[0].Names);
+    EXPECT_FALSE(views.Told[0].ObjectRows);
+
+    // A change that leaves the names as they were does not refill the choosers.
+    document.Begin("Change Status");
+    document.ChangeFG(1).Status = 2;
+    document.Commit();
+    EXPECT_FALSE(views.Told.back().Names);
+
+    document.Begin("New Object");
+    document.InsertObject(3, ObObject{});
+    document.Commit();
+    EXPECT_TRUE(views.Told.back().ObjectList);
+    EXPECT_FALSE(views.Told.back().FGRows);
+}
+
+// One run of typing in one control is one step; another control, a row click, a save
+// or an undo ends the run.
+TEST_F(MissionDocumentTest, TypingInOneControlIsOneStep)
+{
+    struct Case {
+        const char* name;
+        void (*between)(MissionDocument&);
+        std::size_t steps;
+    };
+    const Case cases[] = {
+        {"nothing between", [](MissionDocument&) {}, 1},
+        {"another control used", [](MissionDocument& d) { d.BreakMerge(); }, 2},
+        {"a row clicked", [](MissionDocument& d) { d.PlaceChanged(); }, 2},
+        {"saved", [](MissionDocument& d) { d.MarkSaved(); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        document.ResetHistory();
+        model.MissionFGs[0].Name.assign("Red");
+        Rename(0, "R");
+        Rename(0, "Ro");
+        c.between(document);
+        Rename(0, "Rog");
+        Rename(0, "Rogue");
+        EXPECT_EQ(document.StepCount(), c.steps);
+        while (document.CanUndo())
+            document.Undo();
+        EXPECT_EQ(model.MissionFGs[0].Name.text(), "Red");
+    }
+    // Another key is another step, and a run typed back to where it began is no step.
+    document.ResetHistory();
+    Rename(0, "A", "ShipName");
+    Rename(0, "B", "CargoEd");
+    EXPECT_EQ(document.StepCount(), 2u);
+    document.ResetHistory();
+    Rename(0, "Bo", "ShipName");
+    Rename(0, "B", "ShipName");
+    EXPECT_EQ(document.StepCount(), 0u);
+}
+
+TEST_F(MissionDocumentTest, CancelLeavesTheMissionAsItWas)
+{
+    const MissionModel before = model;
+    document.Begin("Move");
+    document.ChangeFG(0).AI = 0;
+    document.EraseFG(2);
+    document.InsertFG(0, Named("New"));
+    document.ChangeObject(1).X = 5;
+    document.ChangeHeader().Location = 1;
+    model.CurrentFG = 1;
+    document.Cancel();
+    EXPECT_EQ(model.MissionFGs, before.MissionFGs);
+    EXPECT_EQ(model.MissionObjects, before.MissionObjects);
+    EXPECT_EQ(model.Header, before.Header);
+    EXPECT_EQ(model.CurrentFG, 0);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_TRUE(views.Told.empty());
+}
+
+// The save question follows the history: back where the file was read or saved, the
+// mission counts as unchanged; anywhere else as changed.
+TEST_F(MissionDocumentTest, TheChangeFlagsFollowTheSavedState)
+{
+    Rename(0, "One");
+    document.BreakMerge();
+    Rename(0, "Two");
+    document.MarkSaved();
+    ClearChangeFlags(model);
+    document.BreakMerge();
+    Rename(0, "Three");
+
+    document.Undo();
+    EXPECT_FALSE(MissionCountsChanged(model)); // back at "Two", as saved
+    document.Undo();
+    EXPECT_TRUE(model.MissionChanged);
+    document.Redo();
+    EXPECT_FALSE(MissionCountsChanged(model));
+    document.Redo();
+    EXPECT_TRUE(model.MissionChanged);
+
+    // A new edit after undoing past the save leaves no way back to the saved state.
+    document.Undo();
+    document.Undo();
+    Rename(0, "Other");
+    EXPECT_FALSE(document.CanRedo());
+    document.Undo();
+    EXPECT_TRUE(model.MissionChanged);
+}
+
+TEST_F(MissionDocumentTest, ANewHistoryStartsAfterARead)
+{
+    Rename(0, "One");
+    document.ResetHistory();
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(document.CanRedo());
+    EXPECT_TRUE(document.AtSavedState());
+}
+
+// Changes to every one of 32,767 objects, again and again: the oldest steps go and the
+// history stays within its budget.
+TEST_F(MissionDocumentTest, TheHistoryIsBounded)
+{
+    model.MissionObjects.assign(32767, ObObject{});
+    for (int round = 0; round < 30; ++round) {
+        document.Begin("Change IFF");
+        for (std::size_t row = 0; row < model.MissionObjects.size(); ++row)
+            document.ChangeObject(row).IFF = static_cast<std::uint16_t>(round + 1);
+        document.Commit();
+        EXPECT_LE(document.HistoryBytes(), MissionDocument::HistoryBudget);
+    }
+    EXPECT_LT(document.StepCount(), 30u);
+    EXPECT_GT(document.StepCount(), 1u);
+    while (document.CanUndo())
+        document.Undo();
+    EXPECT_EQ(model.MissionObjects[0].IFF, 30 - document.StepCount());
+}
+
+} // namespace
+} // namespace norvik
