@@ -15,6 +15,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -95,8 +96,8 @@ QWidget* TForm1::BuildListsArea()
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    ShipList = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, area);
-    ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, area);
+    ShipList = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, ShipRows, area);
+    ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, ObjectRows, area);
     // Wide enough for a row with a long name, and narrow enough for a 1024-pixel screen;
     // an objective beyond it scrolls into view.
     ShipList->setMinimumWidth(ShipList->fontMetrics().horizontalAdvance(QString(ListChars, QLatin1Char('M'))) +

@@ -113,7 +113,7 @@ private slots:
         TypeOver(session.Get<QComboBox>("ShipName")->lineEdit(), QStringLiteral("Renamed"));
         QCOMPARE(SelectedRowsOf(session.Ships()), (std::vector<int>{2, 4}));
         QCOMPARE(session.Names(), (std::vector<std::string>{"FG 0", "FG 1", "Renamed", "FG 3", "Renamed"}));
-        QVERIFY(session.Ships()->item(4)->text().endsWith(QStringLiteral("Renamed")));
+        QVERIFY(RowText(session.Ships(), 4).endsWith(QStringLiteral("Renamed")));
         QCOMPARE(session.Get<QComboBox>("T1")->itemText(5), QStringLiteral("X-W Renamed"));
     }
 
@@ -159,7 +159,7 @@ private slots:
                  (std::vector<std::string>(2, "Delete Current Flight Group - Are You Sure?")));
 
         // In the object list the same keys act on objects.
-        auto* objects = session.Get<QListWidget>("ObjectList");
+        auto* objects = session.Objects();
         ClickRow(objects, 0);
         QTest::keyClick(objects, Qt::Key_Insert);
         QCOMPARE(model.MissionObjects.size(), 2u);
@@ -274,7 +274,7 @@ private slots:
         program.prompts.OpenPaths = {path};
         session.Press("LoadBtn");
         QCOMPARE(session.window->windowTitle().toStdString(), TitleAfterRead(path));
-        QCOMPARE(session.Ships()->count(), 3);
+        QCOMPARE(RowCount(session.Ships()), 3);
         QVERIFY(program.directory.Exists("Backup.xwi"));
 
         ClickRow(session.Ships(), 0);

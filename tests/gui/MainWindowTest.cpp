@@ -2,7 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -38,6 +38,24 @@ QStringList FocusRound(QWidget* start, Qt::Key key)
     }
     return visited << QStringLiteral("(no way back)");
 }
+
+// Counts the paints of one window.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Paint)
+            ++Count;
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
 
 QStringList TabRound(QWidget* start) { return FocusRound(start, Qt::Key_Tab); }
 
@@ -94,15 +112,54 @@ private slots:
         window.ShowMission();
 
         QCOMPARE(window.windowTitle(), QStringLiteral("beta 2.62 - [/m/TEST.XWI]"));
-        auto* ships = window.findChild<QListWidget*>(QStringLiteral("ShipList"));
-        auto* objects = window.findChild<QListWidget*>(QStringLiteral("ObjectList"));
+        auto* ships = window.findChild<QListView*>(QStringLiteral("ShipList"));
+        auto* objects = window.findChild<QListView*>(QStringLiteral("ObjectList"));
         QVERIFY(ships && objects);
-        QCOMPARE(ships->count(), 1);
-        QCOMPARE(ships->item(0)->text(), QStringLiteral("> 1    x    [ 1 ]  X-W  Unnamed"));
-        QCOMPARE(ships->item(0)->foreground().color(), QColor(0, 255, 0));
-        QCOMPARE(objects->count(), 1);
-        QCOMPARE(objects->item(0)->text(), QStringLiteral("  [ 1 ]  Mine 1  Field"));
-        QCOMPARE(objects->item(0)->foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(RowCount(ships), 1);
+        QCOMPARE(RowText(ships, 0), QStringLiteral("> 1    x    [ 1 ]  X-W  Unnamed"));
+        QCOMPARE(RowColour(ships, 0), QColor(0, 255, 0));
+        QCOMPARE(RowCount(objects), 1);
+        QCOMPARE(RowText(objects, 0), QStringLiteral("  [ 1 ]  Mine 1  Field"));
+        QCOMPARE(RowColour(objects, 0), QColor(255, 0, 0));
+    }
+
+    // Every row is as wide as the widest, so a long row scrolls into view in full, also
+    // once an edit has made another row the widest.
+    void everyRowIsAsWideAsTheWidest()
+    {
+        std::vector<FGObject> fgs = NamedFGs(3);
+        fgs[2].WinCond = 1;
+        WindowSession session(fgs);
+        QListView* ships = session.Ships();
+        const auto textWidth = [ships](int row) {
+            return ships->fontMetrics().horizontalAdvance(RowText(ships, row));
+        };
+        QVERIFY(RowRect(ships, 0).width() > textWidth(2));
+
+        ClickRow(ships, 0);
+        Choose(session.Get<QComboBox>("WinCondBox"), session.Get<QComboBox>("WinCondBox")->itemText(2));
+        TypeOver(session.NameEdit(), QStringLiteral("ABCDEFGHIJKLMNO"));
+        QVERIFY(textWidth(0) > textWidth(2));
+        QVERIFY(RowRect(ships, 1).width() > textWidth(0));
+    }
+
+    // The flight-group choosers are refilled when the names change, not on every click.
+    void aClickShowsTheChoicesWithoutRefillingTheChoosers()
+    {
+        std::vector<FGObject> fgs = NamedFGs(3);
+        fgs[2].Target1 = 0;
+        WindowSession session(fgs);
+        auto* t1 = session.Get<QComboBox>("T1");
+        QSignalSpy refilled(t1->model(), &QAbstractItemModel::dataChanged);
+        ClickRow(session.Ships(), 2);
+        QCOMPARE(t1->currentText(), QStringLiteral("X-W FG 0"));
+        ClickRow(session.Ships(), 1);
+        QCOMPARE(t1->currentIndex(), 0);
+        QCOMPARE(refilled.count(), 0);
+
+        TypeOver(session.NameEdit(), QStringLiteral("Gold"));
+        QCOMPARE(t1->itemText(2), QStringLiteral("X-W Gold"));
+        QCOMPARE(t1->currentIndex(), 0);
     }
 
     void startUpRunsOnceAndTheCommandLineWins()
@@ -115,13 +172,36 @@ private slots:
         QVERIFY(StartWindow(window));
 
         QCOMPARE(program.dialogs.ChoicesShown, 0);
-        QCOMPARE(window.findChild<QListWidget*>(QStringLiteral("ShipList"))->count(), 3);
+        QCOMPARE(RowCount(window.findChild<QListView*>(QStringLiteral("ShipList"))), 3);
         QCOMPARE(window.windowTitle().toStdString(), TitleAfterRead(path));
 
         window.activateWindow();
         QCoreApplication::processEvents();
         QVERIFY(program.dialogs.PreferencesShownWith.empty());
         QCOMPARE(program.model.MissionFGs.size(), 3u);
+    }
+
+    // The window is on screen before the start-up reads a mission, and the mission fills
+    // each list once.
+    void theWindowIsPaintedBeforeTheStartUpReadsTheFile()
+    {
+        Program program;
+        std::filesystem::remove(program.parts.SettingsPath);
+        const std::string path = program.WriteMission("B1M1FY.XWI", 3);
+        TForm1 window(program.parts, path);
+        auto* ships = window.findChild<QListView*>(QStringLiteral("ShipList"));
+        const PaintCount paints(&window);
+        int paintsBeforeStartUp = 0;
+        program.dialogs.Preferences.push_back({true, [&](Settings& settings) {
+                                                   paintsBeforeStartUp = paints.Count;
+                                                   settings.Missions = settings.XW = settings.NORVIK =
+                                                       program.directory.Path();
+                                               }});
+        QSignalSpy filled(ships->model(), &QAbstractItemModel::dataChanged);
+        QVERIFY(StartWindow(window));
+        QVERIFY(paintsBeforeStartUp > 0);
+        QCOMPARE(RowCount(ships), 3);
+        QCOMPARE(filled.count(), 1);
     }
 
     // A file name with letters beyond ASCII reads in the title as the file system names it.
