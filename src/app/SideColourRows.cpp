@@ -12,8 +12,6 @@ namespace norvik {
 
 namespace {
 
-constexpr int SelectedDarkening = 300;
-
 QColor ToColour(Rgb colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
 
 } // namespace
@@ -80,9 +78,7 @@ SideColourRows::SideColourRows(int rowHeight, QObject* parent) : QStyledItemDele
 void SideColourRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
-    // A dark highlight keeps the side colours readable on a selected row.
-    painter->fillRect(option.rect, selected ? option.palette.highlight().color().darker(SelectedDarkening)
-                                            : QColor(Qt::black));
+    painter->fillRect(option.rect, selected ? ToColour(SelectedRowBackground) : QColor(Qt::black));
     painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

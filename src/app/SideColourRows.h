@@ -16,6 +16,10 @@ class QListView;
 
 namespace norvik {
 
+// The background of a selected row: dark enough that every side colour stays readable on
+// it (contrast 4.5:1 at least), and blue so that the row stands out from the black ones.
+inline constexpr Rgb SelectedRowBackground{0, 0, 88};
+
 // Rows that the core holds, seen through a list model: a row's text and colour are read
 // from the core when the row is drawn, so a list of any length fills at once.
 class CoreRows : public QAbstractListModel {
@@ -49,7 +53,7 @@ private:
     mutable std::optional<QString> widest_;
 };
 
-// Draws the rows of the flight-group and object lists: black (or the highlight colour when
+// Draws the rows of the flight-group and object lists: black (SelectedRowBackground when
 // selected), the row text in its side colour, 2 pixels from the left edge, at a fixed
 // row height.
 class SideColourRows : public QStyledItemDelegate {

@@ -1,12 +1,18 @@
 #include "MainWindowFixture.h"
 
+#include "app/SideColourRows.h"
+#include "model/Sides.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 #include <QTabWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <filesystem>
+#include <set>
+#include <tuple>
 
 using namespace norvik;
 using namespace norvik::testing;
@@ -37,6 +43,24 @@ QStringList FocusRound(QWidget* start, Qt::Key key)
             visited << control;
     }
     return visited << QStringLiteral("(no way back)");
+}
+
+// The contrast ratio of two colours by their relative luminance, as the accessibility
+// guidelines for the web define them.
+double Luminance(Rgb colour)
+{
+    const auto linear = [](std::uint8_t channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.Red) + 0.7152 * linear(colour.Green) + 0.0722 * linear(colour.Blue);
+}
+
+double Contrast(Rgb first, Rgb second)
+{
+    const double lighter = std::max(Luminance(first), Luminance(second));
+    const double darker = std::min(Luminance(first), Luminance(second));
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 // Counts the paints of one window.
@@ -121,6 +145,40 @@ private slots:
         QCOMPARE(RowCount(objects), 1);
         QCOMPARE(RowText(objects, 0), QStringLiteral("  [ 1 ]  Mine 1  Field"));
         QCOMPARE(RowColour(objects, 0), QColor(255, 0, 0));
+    }
+
+    // Every colour a flight group, an object or a library entry can have stays readable on a
+    // selected row, and the selected row stands out from the black ones.
+    void aSelectedRowKeepsEverySideColourReadable()
+    {
+        std::set<std::tuple<int, int, int>> colours;
+        for (unsigned iff = 0; iff < 6; ++iff) {
+            const Rgb object = IFFColour(iff);
+            colours.insert({object.Red, object.Green, object.Blue});
+            for (unsigned type = 0; type < 40; ++type) {
+                const Rgb fg = FGColour(iff, type);
+                colours.insert({fg.Red, fg.Green, fg.Blue});
+            }
+        }
+        QCOMPARE(colours.size(), 3u);
+        for (const auto& [red, green, blue] : colours) {
+            const Rgb colour{static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+                             static_cast<std::uint8_t>(blue)};
+            QVERIFY2(Contrast(colour, SelectedRowBackground) >= 4.5,
+                     qPrintable(QStringLiteral("%1, %2, %3").arg(red).arg(green).arg(blue)));
+        }
+
+        WindowSession session(NamedFGs(2));
+        ClickRow(session.Ships(), 1);
+        const QImage image = session.Ships()->viewport()->grab().toImage();
+        const auto background = [&](int row) {
+            const QRect rect = RowRect(session.Ships(), row);
+            return image.pixelColor(rect.right() - 1, rect.center().y());
+        };
+        const Rgb selected = SelectedRowBackground;
+        QCOMPARE(background(1), QColor(selected.Red, selected.Green, selected.Blue));
+        QCOMPARE(background(0), QColor(Qt::black));
+        QVERIFY(background(1) != background(0));
     }
 
     // Every row is as wide as the widest, so a long row scrolls into view in full, also
