@@ -213,9 +213,13 @@ void TForm1::RecolourCurrent()
 void TForm1::ShowTitle() { setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle)); }
 
 // With no flight group (or no object) the shared controls show nothing rather than the
-// item that was shown last.
+// item that was shown last: empty texts and choices, the spins at their least values,
+// nothing ticked.
 void TForm1::ShowNoItem()
 {
+    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
+                             static_cast<QWidget*>(FGSizeSpin)})
+        SetTextColours(control, Qt::white, Qt::black);
     {
         const QSignalBlocker nameBlocker(ShipName);
         ShipName->setEditText(QString());
@@ -223,9 +227,19 @@ void TForm1::ShowNoItem()
     CargoEd->clear();
     SpecCargEd->clear();
     for (QComboBox* box : {ShipBox, StatusBox, AIBox, IFFBox, ColorBox, FormBox, WinCondBox, OrderBox, Throttle,
-                           ArrCondBox})
+                           ArrCondBox, T1, T2, MotherBox, ArrIndexBox})
         ShowIndex(box, -1);
     ShowObjective(0);
+    for (QSpinBox* spin : {PlrPosSpin, FGSizeSpin, SpecShpSpin, WaveSpin, ArrMinSpin, ArrSecSpin}) {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(spin->minimum());
+    }
+    for (QCheckBox* box : {PlayerChk, ArrHypRadio, DepHypRadio}) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(false);
+    }
+    PlrPosSpin->setEnabled(false);
+    Label48->setEnabled(false);
     const QSignalBlocker gridBlocker(WPGrid);
     const QSignalBlocker listBlocker(WPEnabledList);
     for (int axis = 0; axis < 3; ++axis)

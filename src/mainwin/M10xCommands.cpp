@@ -127,16 +127,24 @@ void TForm1::NewObjectCommand()
 void TForm1::DeleteCommand()
 {
     if (norvik::DeleteCommand(parts_.Model, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes))
-        ShowAfterListCommand(true);
+        ShowAfterListCommand(false);
 }
 
 void TForm1::CopyCommand() { norvik::CopyCommand(parts_.Model); }
 
 void TForm1::PasteCommand()
 {
-    if (!norvik::PasteCommand(parts_.Model, parts_.UserPrompts))
+    MissionModel& model = parts_.Model;
+    const bool intoEmptyList = model.FGMode ? model.MissionFGs.empty() : model.MissionObjects.empty();
+    if (!norvik::PasteCommand(model, parts_.UserPrompts))
         return;
-    if (parts_.Model.FGMode)
+    if (intoEmptyList) {
+        // A list without a current item gets one: the pasted row, selected and shown.
+        (model.FGMode ? model.CurrentFG : model.CurrentObject) = 0;
+        ShowAfterListCommand(true);
+        return;
+    }
+    if (model.FGMode)
         RebuildFGList();
     else
         RebuildObjectList();
