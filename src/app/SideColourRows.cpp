@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -96,9 +97,31 @@ QSize SideColourRows::sizeHint(const QStyleOptionViewItem& option, const QModelI
     return {width, std::max(rowHeight_, option.fontMetrics.height())};
 }
 
-QListView* MakeSideColourList(const QString& name, int rowHeight, CoreRows* rows, QWidget* parent)
+void SideColourList::SetWidthInCharacters(int least, int preferred)
 {
-    auto* list = new QListView(parent);
+    setMinimumWidth(WidthOf(least));
+    preferredWidth_ = WidthOf(preferred);
+    updateGeometry();
+}
+
+QSize SideColourList::sizeHint() const
+{
+    QSize hint = QListView::sizeHint();
+    if (preferredWidth_)
+        hint.setWidth(*preferredWidth_);
+    return hint;
+}
+
+// The row text starts 2 pixels in and ends 2 pixels before the edge (SideColourRows).
+int SideColourList::WidthOf(int characters) const
+{
+    return fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('M'))) + 4 +
+           verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+}
+
+SideColourList* MakeSideColourList(const QString& name, int rowHeight, CoreRows* rows, QWidget* parent)
+{
+    auto* list = new SideColourList(parent);
     list->setObjectName(name);
     list->setModel(rows);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);

@@ -3,6 +3,7 @@
 #include "model/Sides.h"
 
 #include <QAbstractListModel>
+#include <QListView>
 #include <QStyledItemDelegate>
 
 #include <cstddef>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class QAbstractItemView;
-class QListView;
 
 namespace norvik {
 
@@ -69,8 +69,25 @@ private:
     int rowHeight_;
 };
 
+// A list whose width is reckoned in characters of its fixed-pitch font.
+class SideColourList : public QListView {
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+    // At least `least` characters of a row are in view beside the scroll bar, and the
+    // list prefers `preferred`.
+    void SetWidthInCharacters(int least, int preferred);
+    QSize sizeHint() const override;
+
+private:
+    int WidthOf(int characters) const;
+
+    std::optional<int> preferredWidth_;
+};
+
 // A list of the rows in this look, multi-selection, fixed-pitch text.
-QListView* MakeSideColourList(const QString& name, int rowHeight, CoreRows* rows, QWidget* parent);
+SideColourList* MakeSideColourList(const QString& name, int rowHeight, CoreRows* rows, QWidget* parent);
 
 // The selected row numbers, in list order.
 std::vector<int> SelectedRowNumbers(const QAbstractItemView* list);

@@ -23,6 +23,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -78,7 +79,10 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     FGPages->addTab(BuildFGsPage(), QStringLiteral("FGs"));
     FGPages->addTab(BuildMissionPage(), QStringLiteral("Mission"));
     setCentralWidget(FGPages);
-    resize(800, 572);
+    // As large as the controls like to be, within the screen, and centred on it.
+    const QRect screenArea = screen()->availableGeometry();
+    resize(sizeHint().boundedTo(screenArea.size()).expandedTo(minimumSizeHint()));
+    move(screenArea.center() - rect().center());
 
     SetItems(IFFBox, IFFNames, 0);
     SetItems(StatusBox, StatusNames, 0);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -218,6 +219,45 @@ private slots:
         TypeOver(session.NameEdit(), QStringLiteral("Gold"));
         QCOMPARE(t1->itemText(2), QStringLiteral("X-W Gold"));
         QCOMPARE(t1->currentIndex(), 0);
+    }
+
+    // The window fits a 1024 by 768 screen. At the size it likes, which fits a 1280 by
+    // 1024 screen, a whole row with its objective is in view; the lists and the waypoint
+    // grid grow with the window.
+    void theWindowFitsTheScreenAndItsListsGrowWithIt()
+    {
+        std::vector<FGObject> fgs = NamedFGs(2);
+        fgs[1].Waves = 11;
+        fgs[1].FGSize = 4;
+        fgs[1].ShipType = 15;
+        fgs[1].WinCond = 6;
+        fgs[1].PlrPos = 1;
+        fgs[1].Name.assign("Medical Frigate");
+        WindowSession session(fgs);
+        TForm1& window = *session.window;
+        QListView* ships = session.Ships();
+        QCOMPARE(RowText(ships, 1), QStringLiteral("> 12  x    [ 4 ]  CRV  Medical Frigate  --  Special survive  "));
+        // Room for the window's frame and a panel of the desktop.
+        const QSize frame(16, 64);
+        QVERIFY(window.minimumSizeHint().width() <= 1024 - frame.width());
+        QVERIFY(window.minimumSizeHint().height() <= 768 - frame.height());
+        QVERIFY(window.sizeHint().width() <= 1280 - frame.width());
+        QVERIFY(window.sizeHint().height() <= 1024 - frame.height());
+
+        window.resize(window.sizeHint());
+        QTRY_COMPARE(window.size(), window.sizeHint());
+        QVERIFY(ships->viewport()->width() > ships->fontMetrics().horizontalAdvance(RowText(ships, 1)));
+        QVERIFY(!ships->horizontalScrollBar()->isVisible());
+
+        const QWidget* parts[] = {ships, session.Objects(), session.Grid()};
+        std::vector<QSize> before;
+        for (const QWidget* part : parts)
+            before.push_back(part->size());
+        window.resize(window.sizeHint() + QSize(300, 200));
+        QTRY_VERIFY(ships->width() > before[0].width());
+        QVERIFY(ships->height() > before[0].height());
+        QVERIFY(session.Objects()->height() > before[1].height());
+        QVERIFY(session.Grid()->width() > before[2].width());
     }
 
     void startUpRunsOnceAndTheCommandLineWins()
