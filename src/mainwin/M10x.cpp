@@ -114,6 +114,10 @@ TForm1::~TForm1()
 {
     parts_.Commands.MissionShown = nullptr;
     QApplication::instance()->removeEventFilter(this);
+    // A window destroyed while shown is closed on the way, which moves the focus out of a
+    // text box; its controls must not report that edit to a window that is half gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 RowSelection TForm1::SelectedRows() const
