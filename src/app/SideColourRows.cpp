@@ -3,15 +3,75 @@
 #include "app/Latin1Text.h"
 
 #include <QFontDatabase>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
+#include <QScrollBar>
 
 #include <algorithm>
 
 namespace norvik {
 
 namespace {
-constexpr int SelectedDarkening = 300;
+
+QColor ToColour(Rgb colour) { return QColor(colour.Red, colour.Green, colour.Blue); }
+
+} // namespace
+
+CoreRows::CoreRows(Count count, Text text, Colour colour, QObject* parent)
+    : QAbstractListModel(parent), count_(std::move(count)), text_(std::move(text)), colour_(std::move(colour))
+{
+}
+
+int CoreRows::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant CoreRows::data(const QModelIndex& index, int role) const
+{
+    const auto row = static_cast<std::size_t>(index.row());
+    // A view may draw before Rebuild has told it that the core's rows are fewer.
+    if (!index.isValid() || row >= count_())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQt(text_(row));
+    case Qt::ForegroundRole:
+        return colour_ ? QVariant(ToColour(colour_(row))) : QVariant();
+    case WidestTextRole:
+        return WidestText();
+    default:
+        return {};
+    }
+}
+
+void CoreRows::Rebuild()
+{
+    const int rows = static_cast<int>(count_());
+    widest_.reset();
+    if (rows > rows_) {
+        beginInsertRows({}, rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows({}, rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows > 0)
+        emit dataChanged(index(0), index(rows - 1));
+}
+
+// Found once per rebuild, when a view first asks for the size of its rows.
+QString CoreRows::WidestText() const
+{
+    if (!widest_) {
+        std::string widest;
+        for (std::size_t row = 0, rows = count_(); row < rows; ++row) {
+            std::string text = text_(row);
+            if (text.size() > widest.size())
+                widest = std::move(text);
+        }
+        widest_ = ToQt(widest);
+    }
+    return *widest_;
 }
 
 SideColourRows::SideColourRows(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
@@ -19,10 +79,8 @@ SideColourRows::SideColourRows(int rowHeight, QObject* parent) : QStyledItemDele
 void SideColourRows::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const bool selected = option.state & QStyle::State_Selected;
-    // A dark highlight keeps the side colours readable on a selected row.
-    painter->fillRect(option.rect, selected ? option.palette.highlight().color().darker(SelectedDarkening)
-                                            : QColor(Qt::black));
-    painter->setPen(index.data(Qt::ForegroundRole).value<QBrush>().color());
+    painter->fillRect(option.rect, selected ? ToColour(SelectedRowBackground) : QColor(Qt::black));
+    painter->setPen(index.data(Qt::ForegroundRole).value<QColor>());
     painter->setFont(option.font);
     painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                       index.data(Qt::DisplayRole).toString());
@@ -34,15 +92,40 @@ void SideColourRows::paint(QPainter* painter, const QStyleOptionViewItem& option
 
 QSize SideColourRows::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QSize text = QStyledItemDelegate::sizeHint(option, index);
-    return {text.width(), std::max(rowHeight_, option.fontMetrics.height())};
+    // The text starts 2 pixels in; as much again keeps its last letter off the edge.
+    const int width = option.fontMetrics.horizontalAdvance(index.data(CoreRows::WidestTextRole).toString()) + 4;
+    return {width, std::max(rowHeight_, option.fontMetrics.height())};
 }
 
-QListWidget* MakeSideColourList(const QString& name, int rowHeight, QWidget* parent)
+void SideColourList::SetWidthInCharacters(int least, int preferred)
 {
-    auto* list = new QListWidget(parent);
+    setMinimumWidth(WidthOf(least));
+    preferredWidth_ = WidthOf(preferred);
+    updateGeometry();
+}
+
+QSize SideColourList::sizeHint() const
+{
+    QSize hint = QListView::sizeHint();
+    if (preferredWidth_)
+        hint.setWidth(*preferredWidth_);
+    return hint;
+}
+
+// The row text starts 2 pixels in and ends 2 pixels before the edge (SideColourRows).
+int SideColourList::WidthOf(int characters) const
+{
+    return fontMetrics().horizontalAdvance(QString(characters, QLatin1Char('M'))) + 4 +
+           verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
+}
+
+SideColourList* MakeSideColourList(const QString& name, int rowHeight, CoreRows* rows, QWidget* parent)
+{
+    auto* list = new SideColourList(parent);
     list->setObjectName(name);
+    list->setModel(rows);
     list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
     // Rows differ in length; the longest one sets the scrolling width.
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -53,18 +136,15 @@ QListWidget* MakeSideColourList(const QString& name, int rowHeight, QWidget* par
     return list;
 }
 
-void AddSideColourRow(QListWidget* list, const std::string& text, Rgb colour)
+std::vector<int> SelectedRowNumbers(const QAbstractItemView* list)
 {
-    auto* item = new QListWidgetItem(ToQt(text), list);
-    item->setForeground(QColor(colour.Red, colour.Green, colour.Blue));
-}
-
-std::vector<int> SelectedRowNumbers(const QListWidget* list)
-{
+    // The selection is a few ranges, however many rows it holds.
     std::vector<int> rows;
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->isSelected())
+    for (const QItemSelectionRange& range : list->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
             rows.push_back(row);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

@@ -5,12 +5,13 @@
 #include "library/FGLibrary.h"
 #include "app/SideColourRows.h"
 #include "model/MissionModel.h"
+#include "model/RowTexts.h"
 #include "model/Sides.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,7 +50,13 @@ TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionMo
     Panel1->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(bar);
 
-    LibShipList = MakeSideColourList(QStringLiteral("LibShipList"), RowHeight, this);
+    const std::vector<FGObject>& entries = library_.FGLibrary;
+    const std::vector<std::string>& shortNames = model_.Names.ShortNames;
+    LibRows = new CoreRows(
+        [&entries] { return entries.size(); },
+        [&entries, &shortNames](std::size_t row) { return FGRowText(entries[row], shortNames); },
+        [&entries](std::size_t row) { return FGColour(entries[row].IFF, entries[row].ShipType); }, this);
+    LibShipList = MakeSideColourList(QStringLiteral("LibShipList"), RowHeight, LibRows, this);
     // Two columns: the rows run down the first and on into the second.
     LibShipList->setFlow(QListView::TopToBottom);
     LibShipList->setWrapping(true);
@@ -111,16 +118,14 @@ bool TLibForm::eventFilter(QObject* watched, QEvent* event)
 
 void TLibForm::ShowCaption() { setWindowTitle(QtPrompts::MessageText(LibraryCaption(library_))); }
 
+// The list shows the library's entries afresh, with no row selected but the one asked for.
 void TLibForm::FillList(int rowToSelect)
 {
-    LibShipList->clear();
-    const std::vector<std::string> rows = LibraryRows(library_, model_.Names.ShortNames);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const FGObject& entry = library_.FGLibrary[i];
-        AddSideColourRow(LibShipList, rows[i], FGColour(entry.IFF, entry.ShipType));
-    }
-    if (rowToSelect >= 0 && rowToSelect < LibShipList->count())
-        LibShipList->setCurrentRow(rowToSelect, QItemSelectionModel::ClearAndSelect);
+    LibRows->Rebuild();
+    LibShipList->clearSelection();
+    if (rowToSelect >= 0 && rowToSelect < LibRows->rowCount())
+        LibShipList->selectionModel()->setCurrentIndex(LibRows->index(rowToSelect),
+                                                       QItemSelectionModel::ClearAndSelect);
 }
 
 void TLibForm::NewLibrary()
@@ -133,7 +138,7 @@ void TLibForm::NewLibrary()
 
 void TLibForm::LoadLibrary()
 {
-    const int current = LibShipList->currentRow();
+    const int current = LibShipList->currentIndex().row();
     commands_.LoadLibraryFile();
     FillList(current);
     ShowCaption();
@@ -153,7 +158,7 @@ void TLibForm::SaveLibraryAs()
 
 void TLibForm::MoveEntry(bool up)
 {
-    const int current = LibShipList->currentRow();
+    const int current = LibShipList->currentIndex().row();
     const std::optional<int> moved = up ? commands_.MoveEntryUp(current) : commands_.MoveEntryDown(current);
     if (moved)
         FillList(*moved);
@@ -161,7 +166,7 @@ void TLibForm::MoveEntry(bool up)
 
 void TLibForm::DeleteEntry()
 {
-    const std::optional<LibraryDeletion> deleted = commands_.DeleteEntry(LibShipList->currentRow(), confirmDeletes_);
+    const std::optional<LibraryDeletion> deleted = commands_.DeleteEntry(LibShipList->currentIndex().row(), confirmDeletes_);
     if (!deleted)
         return;
     FillList(deleted->RowToSelect);
@@ -174,7 +179,7 @@ void TLibForm::AddToMission() { commands_.AddToMission(model_, SelectedRowNumber
 void TLibForm::GrabFromMission()
 {
     commands_.GrabIntoLibrary(model_, missionSelection_);
-    FillList(LibShipList->currentRow());
+    FillList(LibShipList->currentIndex().row());
 }
 
 } // namespace norvik

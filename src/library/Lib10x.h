@@ -4,11 +4,12 @@
 
 #include <vector>
 
-class QListWidget;
+class QListView;
 class QToolButton;
 
 namespace norvik {
 
+class CoreRows;
 struct FGLibraryState;
 struct MissionModel;
 class LibraryCommands;
@@ -56,7 +57,8 @@ private:
     QToolButton* LibUpBut;
     QToolButton* LibDownBut;
     QToolButton* DeleteLibFGBut;
-    QListWidget* LibShipList;
+    CoreRows* LibRows;
+    QListView* LibShipList;
     QToolButton* AddBut;
     QToolButton* GrabFGBut;
 };

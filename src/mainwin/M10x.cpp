@@ -21,8 +21,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -39,22 +41,19 @@ const QColor ObjectivePurple(125, 2, 85);
 constexpr int FGNameBoxChars = 19;
 constexpr int ObjectNameBoxChars = 49;
 
-// The selected row numbers before a rebuild are put back afterwards: the selection is kept
-// by row number, not by item.
-template <typename Fill>
-void RebuildKeepingSelection(QListWidget* list, Fill fill)
-{
-    const QSignalBlocker blocker(list);
-    const std::vector<int> selected = SelectedRowNumbers(list);
-    const int current = list->currentRow();
-    list->clear();
-    fill();
-    if (current >= 0 && current < list->count())
-        list->setCurrentRow(current, QItemSelectionModel::NoUpdate);
-    for (const int row : selected)
-        if (row < list->count())
-            list->item(row)->setSelected(true);
-}
+// The window's own changes to a list's rows, selection or current row are no clicks: the
+// list's selection model stays silent meanwhile, and the list is drawn again afterwards.
+class QuietList {
+public:
+    explicit QuietList(QAbstractItemView* list) : list_(list), blocker_(list->selectionModel()) {}
+    ~QuietList() { list_->viewport()->update(); }
+    QuietList(const QuietList&) = delete;
+    QuietList& operator=(const QuietList&) = delete;
+
+private:
+    QAbstractItemView* list_;
+    QSignalBlocker blocker_;
+};
 
 } // namespace
 
@@ -62,13 +61,29 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     : QMainWindow(parent), parts_(parts), commandLineFile_(std::move(commandLineFile))
 {
     setObjectName(QStringLiteral("TForm1"));
+    const MissionModel& rows = parts_.Model;
+    ShipRows = new CoreRows(
+        [&rows] { return rows.MissionFGs.size(); },
+        [&rows](std::size_t row) { return FGRowText(rows.MissionFGs[row], rows.Names.ShortNames); },
+        [&rows](std::size_t row) { return FGColour(rows.MissionFGs[row].IFF, rows.MissionFGs[row].ShipType); },
+        this);
+    ObjectRows = new CoreRows(
+        [&rows] { return rows.MissionObjects.size(); },
+        [&rows](std::size_t row) { return ObjectRowText(rows.MissionObjects[row]); },
+        [&rows](std::size_t row) { return IFFColour(rows.MissionObjects[row].IFF); }, this);
+    FGNameRows = new CoreRows(
+        [&rows] { return rows.Names.FGNames.size(); }, [&rows](std::size_t row) { return rows.Names.FGNames[row]; },
+        nullptr, this);
     BuildToolBar();
     FGPages = new QTabWidget(this);
     FGPages->setObjectName(QStringLiteral("FGPages"));
     FGPages->addTab(BuildFGsPage(), QStringLiteral("FGs"));
     FGPages->addTab(BuildMissionPage(), QStringLiteral("Mission"));
     setCentralWidget(FGPages);
-    resize(800, 572);
+    // As large as the controls like to be, within the screen, and centred on it.
+    const QRect screenArea = screen()->availableGeometry();
+    resize(sizeHint().boundedTo(screenArea.size()).expandedTo(minimumSizeHint()));
+    move(screenArea.center() - rect().center());
 
     SetItems(IFFBox, IFFNames, 0);
     SetItems(StatusBox, StatusNames, 0);
@@ -77,6 +92,11 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     SetItems(OrderBox, OrderNames, 0);
     SetItems(Throttle, ThrottleNames, 0);
     SetItems(ArrCondBox, ArrCondNames, 0);
+    for (QComboBox* chooser : {T1, T2, MotherBox, ArrIndexBox}) {
+        chooser->setModel(FGNameRows);
+        // A mission may name thousands of flight groups; the drop-down lays them out at once.
+        static_cast<QListView*>(chooser->view())->setUniformItemSizes(true);
+    }
 
     MissionModel& model = parts_.Model;
     model.ControlsLive = true;
@@ -96,6 +116,10 @@ TForm1::~TForm1()
 {
     parts_.Commands.MissionShown = nullptr;
     QApplication::instance()->removeEventFilter(this);
+    // A window destroyed while shown is closed on the way, which moves the focus out of a
+    // text box; its controls must not report that edit to a window that is half gone.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
 }
 
 RowSelection TForm1::SelectedRows() const
@@ -107,21 +131,20 @@ RowSelection TForm1::SelectedFGRows() const { return SelectedRowNumbers(ShipList
 
 void TForm1::RebuildFGList()
 {
-    MissionModel& model = parts_.Model;
-    RebuildFGNames(model);
-    RebuildKeepingSelection(ShipList, [&] {
-        for (const FGObject& fg : model.MissionFGs)
-            AddSideColourRow(ShipList, FGRowText(fg, model.Names.ShortNames), FGColour(fg.IFF, fg.ShipType));
-    });
-    ReloadFGChoosers();
+    RebuildFGNames(parts_.Model);
+    {
+        const QuietList quiet(ShipList);
+        ShipRows->Rebuild();
+    }
+    // The choosers' items follow FGNames; they keep their item index.
+    FGNameRows->Rebuild();
+    ShowFGChoosers();
 }
 
 void TForm1::RebuildObjectList()
 {
-    RebuildKeepingSelection(ObjectList, [&] {
-        for (const ObObject& object : parts_.Model.MissionObjects)
-            AddSideColourRow(ObjectList, ObjectRowText(object), IFFColour(object.IFF));
-    });
+    const QuietList quiet(ObjectList);
+    ObjectRows->Rebuild();
 }
 
 void TForm1::RebuildActiveList()
@@ -135,15 +158,14 @@ void TForm1::RebuildActiveList()
 }
 
 // The four choosers name flight groups by position, with "----" first.
-void TForm1::ReloadFGChoosers()
+void TForm1::ShowFGChoosers()
 {
-    const std::vector<std::string>& names = parts_.Model.Names.FGNames;
     const FGObject* fg = CurrentFGRecord();
     const auto index = [fg](std::int16_t FGObject::*field) { return fg ? fg->*field + 1 : -1; };
-    SetItems(T1, names, index(&FGObject::Target1));
-    SetItems(T2, names, index(&FGObject::Target2));
-    SetItems(MotherBox, names, index(&FGObject::Mother));
-    SetItems(ArrIndexBox, names, index(&FGObject::ArrIndex));
+    ShowIndex(T1, index(&FGObject::Target1));
+    ShowIndex(T2, index(&FGObject::Target2));
+    ShowIndex(MotherBox, index(&FGObject::Mother));
+    ShowIndex(ArrIndexBox, index(&FGObject::ArrIndex));
 }
 
 void TForm1::ShowObjective(int winCond)
@@ -201,9 +223,13 @@ void TForm1::RecolourCurrent()
 void TForm1::ShowTitle() { setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle)); }
 
 // With no flight group (or no object) the shared controls show nothing rather than the
-// item that was shown last.
+// item that was shown last: empty texts and choices, the spins at their least values,
+// nothing ticked.
 void TForm1::ShowNoItem()
 {
+    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
+                             static_cast<QWidget*>(FGSizeSpin)})
+        SetTextColours(control, Qt::white, Qt::black);
     {
         const QSignalBlocker nameBlocker(ShipName);
         ShipName->setEditText(QString());
@@ -211,9 +237,19 @@ void TForm1::ShowNoItem()
     CargoEd->clear();
     SpecCargEd->clear();
     for (QComboBox* box : {ShipBox, StatusBox, AIBox, IFFBox, ColorBox, FormBox, WinCondBox, OrderBox, Throttle,
-                           ArrCondBox})
+                           ArrCondBox, T1, T2, MotherBox, ArrIndexBox})
         ShowIndex(box, -1);
     ShowObjective(0);
+    for (QSpinBox* spin : {PlrPosSpin, FGSizeSpin, SpecShpSpin, WaveSpin, ArrMinSpin, ArrSecSpin}) {
+        const QSignalBlocker blocker(spin);
+        spin->setValue(spin->minimum());
+    }
+    for (QCheckBox* box : {PlayerChk, ArrHypRadio, DepHypRadio}) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(false);
+    }
+    PlrPosSpin->setEnabled(false);
+    Label48->setEnabled(false);
     const QSignalBlocker gridBlocker(WPGrid);
     const QSignalBlocker listBlocker(WPEnabledList);
     for (int axis = 0; axis < 3; ++axis)
@@ -226,7 +262,7 @@ void TForm1::ShowCurrentFG()
 {
     MissionModel& model = parts_.Model;
     model.ControlsLive = false;
-    ReloadFGChoosers();
+    ShowFGChoosers();
     if (const FGObject* current = CurrentFGRecord()) {
         const FGObject& fg = *current;
         RecolourCurrent();
@@ -307,9 +343,17 @@ void TForm1::ShowCurrentObject()
 void TForm1::UpdateStatusLabels()
 {
     const MissionModel& model = parts_.Model;
-    FGInfo->setText(QStringLiteral("Flight Group #%1 of %2").arg(model.CurrentFG + 1).arg(model.MissionFGs.size()));
+    ShowCurrentNumber();
     TotalFGsLab->setText(QStringLiteral("%1 Craft").arg(TotalCraft(model)));
     TotalatStartLab->setText(QStringLiteral("(%1 at 30 sec)").arg(CraftAtStart(model)));
+}
+
+// Selecting another row changes no count, so a click shows the current number alone
+// instead of adding up every flight group.
+void TForm1::ShowCurrentNumber()
+{
+    const MissionModel& model = parts_.Model;
+    FGInfo->setText(QStringLiteral("Flight Group #%1 of %2").arg(model.CurrentFG + 1).arg(model.MissionFGs.size()));
 }
 
 // The controls keep their places while hidden, so that nothing moves between the modes.
@@ -375,13 +419,13 @@ void TForm1::ShipListClick()
     const int last = static_cast<int>(model.MissionFGs.size()) - 1;
     if (model.CurrentFG > last)
         model.CurrentFG = last;
-    const int focused = std::clamp(ShipList->currentRow(), 0, last);
+    const int focused = std::clamp(ShipList->currentIndex().row(), 0, last);
     if (switched || focused != model.CurrentFG || focused == 0) {
         if (model.FGChanged)
             model.MissionChanged = true;
         model.CurrentFG = focused;
         ShowCurrentFG();
-        UpdateStatusLabels();
+        ShowCurrentNumber();
         model.FGChanged = false;
     }
     const FGObject& fg = model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
@@ -405,25 +449,28 @@ void TForm1::ObjectListClick()
     const int last = static_cast<int>(model.MissionObjects.size()) - 1;
     if (model.CurrentObject > last)
         model.CurrentObject = last;
-    const int focused = std::clamp(ObjectList->currentRow(), 0, last);
+    const int focused = std::clamp(ObjectList->currentIndex().row(), 0, last);
     if (switched || focused != model.CurrentObject || focused == 0) {
         if (model.ObjectChanged)
             model.MissionChanged = true;
         model.CurrentObject = focused;
         ShowCurrentObject();
-        UpdateStatusLabels();
+        ShowCurrentNumber();
         model.ObjectChanged = false;
     }
 }
 
-void TForm1::SelectRowAlone(QListWidget* list, int row)
+// Makes the row current and selects it, alone or besides the rows already selected.
+void TForm1::SelectRow(QListView* list, int row, bool alone)
 {
-    const QSignalBlocker blocker(list);
-    list->clearSelection();
-    if (row >= 0 && row < list->count()) {
-        list->setCurrentRow(row, QItemSelectionModel::NoUpdate);
-        list->item(row)->setSelected(true);
-    }
+    const QuietList quiet(list);
+    if (alone)
+        list->clearSelection();
+    if (row < 0 || row >= list->model()->rowCount())
+        return;
+    const QModelIndex index = list->model()->index(row, 0);
+    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
+    list->scrollTo(index);
 }
 
 void TForm1::ShowMissionPage()
@@ -446,23 +493,25 @@ void TForm1::ShowMission()
 {
     MissionModel& model = parts_.Model;
     ShowTitle();
-    ShipList->clearSelection();
-    ObjectList->clearSelection();
     RebuildFGList();
     RebuildObjectList();
     ShowMissionPage();
     model.CurrentFG = 0;
     model.CurrentObject = 0;
     SwitchToFGMode();
-    SelectRowAlone(ShipList, 0);
-    // Tabbing into a list without a current row would make its first row current, as if
-    // it had been clicked.
-    if (ObjectList->count() > 0) {
-        const QSignalBlocker blocker(ObjectList);
-        ObjectList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    SelectRow(ShipList, 0, true);
+    {
+        const QuietList quiet(ObjectList);
+        ObjectList->clearSelection();
+        ObjectList->scrollToTop();
+        // Tabbing into a list without a current row would make its first row current, as
+        // if it had been clicked.
+        if (ObjectRows->rowCount() > 0)
+            ObjectList->selectionModel()->setCurrentIndex(ObjectRows->index(0), QItemSelectionModel::NoUpdate);
     }
     ShowCurrentFG();
     UpdateStatusLabels();
+    ++missionsShown_;
 }
 
 } // namespace norvik

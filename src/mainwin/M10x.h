@@ -14,6 +14,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QListWidget;
 class QRadioButton;
 class QSpinBox;
@@ -23,6 +24,7 @@ class QToolButton;
 
 namespace norvik {
 
+class CoreRows;
 struct ProgramParts;
 
 // The main window: the mission's flight groups and objects as two lists in side colours,
@@ -50,7 +52,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,7 +76,7 @@ private:
     void SetNameBox(const std::vector<std::string>& suggestions, int maxLength);
     void SwitchToFGMode();
     void SwitchToObjectMode();
-    void ReloadFGChoosers();
+    void ShowFGChoosers();
     void ShowWaypoints(const FGObject& fg);
     void ShowObjective(int winCond);
     void RecolourCurrent();
@@ -84,10 +86,11 @@ private:
     void ShowTitle();
     void SetGridRows(int rows);
     void ShowMissionPage();
-    void SelectRowAlone(QListWidget* list, int row);
+    void ShowCurrentNumber();
+    void SelectRow(QListView* list, int row, bool alone);
     RowSelection SelectedRows() const;
     RowSelection SelectedFGRows() const;
-    void ShowAfterListCommand();
+    void ShowAfterListCommand(bool selectAlone);
 
     // Editing
     void ConnectEdits();
@@ -115,10 +118,11 @@ private:
     void GrabIntoLibraryCommand();
     // The command of Ctrl+S, Ctrl+O, Ctrl+A or Ctrl+N; nothing for any other key.
     void (TForm1::*WindowCommand(const QKeyEvent* key) const)();
-    bool ListKey(QListWidget* list, QKeyEvent* key);
+    bool ListKey(QListView* list, QKeyEvent* key);
 
-    // Start-up: queued on the event loop, once, because every dialog it opens activates
-    // this window again when it closes.
+    // Start-up: queued on the event loop after the window's first paint, so that the window
+    // is on screen before a long read; once, because every dialog it opens activates this
+    // window again when it closes.
     void BeginStartUp();
     void RunStartUp();
     void LaterActivation();
@@ -127,6 +131,12 @@ private:
     std::optional<std::string> commandLineFile_;
     bool startUpBegun_ = false;
     bool startUpDone_ = false;
+    int missionsShown_ = 0;
+
+    // The lists read the model's rows; FGNameRows serves the four flight-group choosers.
+    CoreRows* ShipRows;
+    CoreRows* ObjectRows;
+    CoreRows* FGNameRows;
 
     // Tool bar
     QToolButton* NewMissionBut;
@@ -150,8 +160,8 @@ private:
 
     QTabWidget* FGPages;
     // Page "FGs"
-    QListWidget* ShipList;
-    QListWidget* ObjectList;
+    QListView* ShipList;
+    QListView* ObjectList;
     QCheckBox* PlayerChk;
     QLabel* Label48;
     QSpinBox* PlrPosSpin;

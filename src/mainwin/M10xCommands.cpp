@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QListWidget>
+#include <QListView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -42,10 +42,12 @@ void TForm1::ConnectCommands()
     for (QToolButton* later : {SpeedButton2, BrfBtn})
         later->setEnabled(false);
 
-    connect(ShipList, &QListWidget::itemPressed, this, [this] { ShipListClick(); });
-    connect(ShipList, &QListWidget::currentRowChanged, this, [this] { ShipListClick(); });
-    connect(ObjectList, &QListWidget::itemPressed, this, [this] { ObjectListClick(); });
-    connect(ObjectList, &QListWidget::currentRowChanged, this, [this] { ObjectListClick(); });
+    // A click, or the keys that move the current row.
+    connect(ShipList, &QAbstractItemView::pressed, this, [this] { ShipListClick(); });
+    connect(ShipList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShipListClick(); });
+    connect(ObjectList, &QAbstractItemView::pressed, this, [this] { ObjectListClick(); });
+    connect(ObjectList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { ObjectListClick(); });
     connect(FGPages, &QTabWidget::tabBarClicked, this, [this] {
         const bool changed = parts_.Model.FGChanged;
         if (parts_.Model.FGMode)
@@ -85,19 +87,20 @@ void TForm1::NewMissionCommand()
         ShowTitle();
 }
 
-// After a command that changed a list: rebuild it, show the current item, select it alone.
-void TForm1::ShowAfterListCommand()
+// After a command that changed a list: rebuild it, show the current item and select its
+// row, alone or besides the rows that the rebuild kept.
+void TForm1::ShowAfterListCommand(bool selectAlone)
 {
     MissionModel& model = parts_.Model;
     if (model.FGMode) {
         if (!model.MissionFGs.empty() && model.CurrentFG >= static_cast<int>(model.MissionFGs.size()))
             model.CurrentFG = static_cast<int>(model.MissionFGs.size()) - 1;
         RebuildFGList();
-        SelectRowAlone(ShipList, model.CurrentFG);
+        SelectRow(ShipList, model.CurrentFG, selectAlone);
         ShowCurrentFG();
     } else {
         RebuildObjectList();
-        SelectRowAlone(ObjectList, model.CurrentObject);
+        SelectRow(ObjectList, model.CurrentObject, selectAlone);
         ShowCurrentObject();
     }
     UpdateStatusLabels();
@@ -108,7 +111,7 @@ void TForm1::NewFGCommand()
     if (!AddNewFG(parts_.Model, parts_.UserPrompts))
         return;
     SwitchToFGMode();
-    ShowAfterListCommand();
+    ShowAfterListCommand(true);
     parts_.Model.FGChanged = true;
     ShipList->setFocus();
 }
@@ -117,7 +120,7 @@ void TForm1::NewObjectCommand()
 {
     AddNewObject(parts_.Model);
     SwitchToObjectMode();
-    ShowAfterListCommand();
+    ShowAfterListCommand(true);
     parts_.Model.ObjectChanged = true;
     ObjectList->setFocus();
 }
@@ -125,16 +128,24 @@ void TForm1::NewObjectCommand()
 void TForm1::DeleteCommand()
 {
     if (norvik::DeleteCommand(parts_.Model, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes))
-        ShowAfterListCommand();
+        ShowAfterListCommand(false);
 }
 
 void TForm1::CopyCommand() { norvik::CopyCommand(parts_.Model); }
 
 void TForm1::PasteCommand()
 {
-    if (!norvik::PasteCommand(parts_.Model, parts_.UserPrompts))
+    MissionModel& model = parts_.Model;
+    const bool intoEmptyList = model.FGMode ? model.MissionFGs.empty() : model.MissionObjects.empty();
+    if (!norvik::PasteCommand(model, parts_.UserPrompts))
         return;
-    if (parts_.Model.FGMode)
+    if (intoEmptyList) {
+        // A list without a current item gets one: the pasted row, selected and shown.
+        (model.FGMode ? model.CurrentFG : model.CurrentObject) = 0;
+        ShowAfterListCommand(true);
+        return;
+    }
+    if (model.FGMode)
         RebuildFGList();
     else
         RebuildObjectList();
@@ -144,10 +155,10 @@ void TForm1::PasteCommand()
 
 void TForm1::MoveCommand(bool up)
 {
-    QListWidget* list = parts_.Model.FGMode ? ShipList : ObjectList;
-    const int focused = list->currentRow();
+    QListView* list = parts_.Model.FGMode ? ShipList : ObjectList;
+    const int focused = list->currentIndex().row();
     if (up ? MoveUp(parts_.Model, focused) : MoveDown(parts_.Model, focused))
-        ShowAfterListCommand();
+        ShowAfterListCommand(true);
 }
 
 void TForm1::LibraryCommand()
@@ -197,7 +208,7 @@ void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
 }
 
 // C copies, V pastes, Insert adds and Delete deletes, in the two lists only.
-bool TForm1::ListKey(QListWidget* list, QKeyEvent* key)
+bool TForm1::ListKey(QListView* list, QKeyEvent* key)
 {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -254,24 +265,20 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (watched == ShipList || watched == ObjectList)
-        return ListKey(static_cast<QListWidget*>(watched), keyEvent);
+        return ListKey(static_cast<QListView*>(watched), keyEvent);
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::showEvent(QShowEvent* event)
+void TForm1::paintEvent(QPaintEvent* event)
 {
-    QMainWindow::showEvent(event);
+    QMainWindow::paintEvent(event);
     BeginStartUp();
 }
 
 void TForm1::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
-        return;
-    if (!startUpBegun_)
-        BeginStartUp();
-    else if (startUpDone_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && startUpDone_)
         LaterActivation();
 }
 
@@ -285,8 +292,11 @@ void TForm1::BeginStartUp()
 
 void TForm1::RunStartUp()
 {
+    const int shownBefore = missionsShown_;
     StartUp(parts_, commandLineFile_);
-    ShowMission();
+    // A mission read during the start-up is on screen already; the blank one is not.
+    if (missionsShown_ == shownBefore)
+        ShowMission();
     FGPages->setFocus();
     startUpDone_ = true;
     emit StartUpFinished();

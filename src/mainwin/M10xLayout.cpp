@@ -16,8 +16,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -36,8 +36,11 @@ constexpr int EnabledRowHeight = 18;
 constexpr int SlotRowHeight = EnabledRowHeight + 4;
 constexpr int NameChars = 19;
 constexpr int MessageChars = 64;
-// "   1    x    [ 4 ]  CRV  Medical Frigate  --  Special survive"
-constexpr int ListChars = 42;
+// The lists show at least a row with a long name, "   1    x    [ 4 ]  CRV  Medical Frigate",
+// which lets the window fit a 1024 by 768 screen; they like to show its objective as well,
+// "  --  Special survive  ", with room for more waves.
+constexpr int LeastListChars = 42;
+constexpr int ListChars = 64;
 
 QGroupBox* MakeGroup(const QString& title, const QString& name, QWidget* parent)
 {
@@ -96,12 +99,10 @@ QWidget* TForm1::BuildListsArea()
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
     layout->setContentsMargins(0, 0, 0, 0);
-    ShipList = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, area);
-    ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, area);
-    // Wide enough for a row with a long name, and narrow enough for a 1024-pixel screen;
-    // an objective beyond it scrolls into view.
-    ShipList->setMinimumWidth(ShipList->fontMetrics().horizontalAdvance(QString(ListChars, QLatin1Char('M'))) +
-                              ShipList->verticalScrollBar()->sizeHint().width() + 2 * ShipList->frameWidth());
+    SideColourList* ships = MakeSideColourList(QStringLiteral("ShipList"), ShipListRowHeight, ShipRows, area);
+    ships->SetWidthInCharacters(LeastListChars, ListChars);
+    ShipList = ships;
+    ObjectList = MakeSideColourList(QStringLiteral("ObjectList"), ObjectListRowHeight, ObjectRows, area);
     layout->addWidget(MakeLabel(QStringLiteral("Craft"), area));
     layout->addWidget(ShipList, 3);
     layout->addWidget(MakeLabel(QStringLiteral("Objects"), area));
@@ -335,8 +336,7 @@ QWidget* TForm1::BuildFGsPage()
     // Tight spacing, so the whole page fits a 1024 by 768 screen.
     for (QLayout* part : page->findChildren<QLayout*>()) {
         part->setSpacing(4);
-        if (part != layout)
-            part->setContentsMargins(6, 4, 6, 4);
+        part->setContentsMargins(6, 4, 6, 4);
     }
     return page;
 }

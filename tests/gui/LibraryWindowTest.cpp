@@ -7,7 +7,7 @@
 #include "model/Sides.h"
 
 #include <QImage>
-#include <QListWidget>
+#include <QListView>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,7 +34,7 @@ struct LibraryWindow {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    QListWidget* List() const { return window->findChild<QListWidget*>(QStringLiteral("LibShipList")); }
+    QListView* List() const { return window->findChild<QListView*>(QStringLiteral("LibShipList")); }
     void Press(const char* name) const
     {
         QTest::mouseClick(window->findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
@@ -42,8 +42,8 @@ struct LibraryWindow {
     QStringList Rows() const
     {
         QStringList rows;
-        for (int row = 0; row < List()->count(); ++row)
-            rows.append(List()->item(row)->text().trimmed());
+        for (int row = 0; row < RowCount(List()); ++row)
+            rows.append(RowText(List(), row).trimmed());
         return rows;
     }
     QString Caption() const { return window->windowTitle(); }
@@ -66,7 +66,7 @@ void WithLibraryWindow(const WindowSession& session, const std::function<void(TL
     QVERIFY(ran);
 }
 
-QListWidget* ListOf(const TLibForm& window) { return window.findChild<QListWidget*>(QStringLiteral("LibShipList")); }
+QListView* ListOf(const TLibForm& window) { return window.findChild<QListView*>(QStringLiteral("LibShipList")); }
 
 void PressIn(const TLibForm& window, const char* name)
 {
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(library.program.library.FGLibrary.size(), 2u);
         QCOMPARE(library.program.library.FGLibrary[0].Name.text(), std::string("FG 1"));
         QCOMPARE(library.program.library.FGLibrary[1].Name.text(), std::string("FG 3"));
-        QCOMPARE(library.List()->count(), 2);
+        QCOMPARE(RowCount(library.List()), 2);
         QVERIFY(library.Rows().at(0).endsWith(QStringLiteral("FG 1")));
         QVERIFY(library.program.library.LibraryChanged);
     }
@@ -118,17 +118,17 @@ private slots:
 
         WithLibraryWindow(session, [&](TLibForm& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("Flight Group Library - [none]"));
-            QCOMPARE(ListOf(window)->count(), 2);
+            QCOMPARE(RowCount(ListOf(window)), 2);
             PressIn(window, "GrabFGBut");
-            QCOMPARE(ListOf(window)->count(), 4);
+            QCOMPARE(RowCount(ListOf(window)), 4);
             ClickRow(ListOf(window), 0);
             ClickRow(ListOf(window), 3, Qt::ControlModifier);
             PressIn(window, "AddBut");
         });
         QCOMPARE(session.program.model.MissionFGs.size(), 7u);
-        QCOMPARE(session.Ships()->count(), 7);
-        QVERIFY(session.Ships()->item(5)->text().endsWith(QStringLiteral("FG 1")));
-        QVERIFY(session.Ships()->item(6)->text().endsWith(QStringLiteral("FG 3")));
+        QCOMPARE(RowCount(session.Ships()), 7);
+        QVERIFY(RowText(session.Ships(), 5).endsWith(QStringLiteral("FG 1")));
+        QVERIFY(RowText(session.Ships(), 6).endsWith(QStringLiteral("FG 3")));
         QCOMPARE(library.FGLibrary.size(), 4u);
 
         // Closing the program offers the changed library first.
@@ -150,7 +150,7 @@ private slots:
             PressIn(window, "AddBut");
         });
         QCOMPARE(session.program.model.MissionFGs.size(), 18u);
-        QCOMPARE(session.Ships()->count(), 18);
+        QCOMPARE(RowCount(session.Ships()), 18);
         QVERIFY(session.program.model.MissionChanged);
         QVERIFY(!session.program.library.LibraryChanged);
         session.Press("ErrBtn");
@@ -202,13 +202,13 @@ private slots:
         // The buttons leave the focus in the list while it has rows.
         library.Press("LibUpBut");
         QVERIFY(library.Rows().at(0).endsWith(QStringLiteral("FG 1")));
-        QCOMPARE(library.List()->currentRow(), 0);
+        QCOMPARE(library.List()->currentIndex().row(), 0);
         library.Press("DeleteLibFGBut");
-        QCOMPARE(library.List()->count(), 1);
+        QCOMPARE(RowCount(library.List()), 1);
         QCOMPARE(QApplication::focusWidget(), library.List());
 
         library.Press("DeleteLibFGBut");
-        QCOMPARE(library.List()->count(), 0);
+        QCOMPARE(RowCount(library.List()), 0);
         QVERIFY(library.program.library.LibraryChanged);
         QCOMPARE(QApplication::focusWidget(), toolBar);
     }
@@ -228,8 +228,8 @@ private slots:
         library.program.prompts.OpenPaths = {dir.File("ships.xfg")};
         library.Press("LoadLibBut");
         QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [ships.xfg]"));
-        QCOMPARE(library.List()->count(), 3);
-        QCOMPARE(library.List()->currentRow(), 1);
+        QCOMPARE(RowCount(library.List()), 3);
+        QCOMPARE(library.List()->currentIndex().row(), 1);
 
         library.program.prompts.SavePaths = {dir.File("copy.xfg")};
         library.Press("SaveAsLibBut");
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), library.List());
         library.Press("NewLibBut");
         QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [none]"));
-        QCOMPARE(library.List()->count(), 0);
+        QCOMPARE(RowCount(library.List()), 0);
         QCOMPARE(QApplication::focusWidget(), library.window->findChild<QToolBar*>(QStringLiteral("Panel1")));
         QCOMPARE(library.program.prompts.Texts("ask"), std::vector<std::string>{});
     }
@@ -263,12 +263,12 @@ private slots:
             entries[i].IFF = static_cast<std::uint16_t>(1 + i % 3);
         library.program.library.FGLibrary = entries;
         library.Open({});
-        QListWidget* list = library.List();
+        QListView* list = library.List();
         ClickRow(list, 1);
         const QImage image = list->viewport()->grab().toImage();
         for (int row = 0; row < 3; ++row) {
             const FGObject& entry = entries[static_cast<std::size_t>(row)];
-            const QRect rect = list->visualItemRect(list->item(row));
+            const QRect rect = RowRect(list, row);
             QVERIFY(HasColour(image, rect, ColourOf(FGColour(entry.IFF, entry.ShipType))));
             const QColor background = image.pixelColor(rect.right() - 1, rect.center().y());
             QCOMPARE(background == QColor(Qt::black), row != 1);
@@ -276,11 +276,11 @@ private slots:
         // The rows run down the first column and on into the second, half the width across.
         const int half = list->viewport()->width() / 2;
         int second = 0;
-        while (second < list->count() && list->visualItemRect(list->item(second)).left() == 0)
+        while (second < RowCount(list) && RowRect(list, second).left() == 0)
             ++second;
-        QVERIFY(second > 1 && second < list->count());
-        QCOMPARE(list->visualItemRect(list->item(second)).left(), half);
-        QCOMPARE(list->visualItemRect(list->item(second)).top(), list->visualItemRect(list->item(0)).top());
+        QVERIFY(second > 1 && second < RowCount(list));
+        QCOMPARE(RowRect(list, second).left(), half);
+        QCOMPARE(RowRect(list, second).top(), RowRect(list, 0).top());
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListView>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -113,7 +114,7 @@ private slots:
         TypeOver(session.Get<QComboBox>("ShipName")->lineEdit(), QStringLiteral("Renamed"));
         QCOMPARE(SelectedRowsOf(session.Ships()), (std::vector<int>{2, 4}));
         QCOMPARE(session.Names(), (std::vector<std::string>{"FG 0", "FG 1", "Renamed", "FG 3", "Renamed"}));
-        QVERIFY(session.Ships()->item(4)->text().endsWith(QStringLiteral("Renamed")));
+        QVERIFY(RowText(session.Ships(), 4).endsWith(QStringLiteral("Renamed")));
         QCOMPARE(session.Get<QComboBox>("T1")->itemText(5), QStringLiteral("X-W Renamed"));
     }
 
@@ -159,7 +160,7 @@ private slots:
                  (std::vector<std::string>(2, "Delete Current Flight Group - Are You Sure?")));
 
         // In the object list the same keys act on objects.
-        auto* objects = session.Get<QListWidget>("ObjectList");
+        auto* objects = session.Objects();
         ClickRow(objects, 0);
         QTest::keyClick(objects, Qt::Key_Insert);
         QCOMPARE(model.MissionObjects.size(), 2u);
@@ -169,6 +170,109 @@ private slots:
         QTest::keyClick(objects, Qt::Key_V);
         QCOMPARE(model.MissionObjects.size(), 3u);
         QCOMPARE(model.MissionFGs.size(), 3u);
+    }
+
+    // Delete keeps the selection by row number, then selects the row of the new current
+    // item besides it.
+    void deleteKeepsTheSelectionAndAddsTheCurrentRow()
+    {
+        struct Case {
+            bool objects;
+            std::vector<int> clicked; // the first alone, the others with Ctrl
+            std::vector<int> selected;
+            int current;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {false, {1, 3}, {1, 3}, 3, "FG 4"},
+            {false, {1, 4}, {1, 3}, 3, "FG 3"},
+            {true, {1, 3}, {1, 3}, 3, "Field 4"},
+            {true, {3, 0}, {0, 3}, 0, "Field 1"},
+        };
+        for (const Case& c : cases) {
+            std::vector<ObObject> objects(5);
+            for (int i = 0; i < 5; ++i)
+                objects[static_cast<std::size_t>(i)].Name.assign("Field " + std::to_string(i));
+            Session session(NamedFGs(5), objects);
+            QListView* list = c.objects ? session.Objects() : session.Ships();
+            for (std::size_t i = 0; i < c.clicked.size(); ++i)
+                ClickRow(list, c.clicked[i], i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+            session.Press("DeleteBut");
+
+            const MissionModel& model = session.program.model;
+            QCOMPARE(RowCount(list), 4);
+            QCOMPARE(SelectedRowsOf(list), c.selected);
+            QCOMPARE(c.objects ? model.CurrentObject : model.CurrentFG, c.current);
+            QCOMPARE(list->currentIndex().row(), c.current);
+            QCOMPARE(session.NameEdit()->text(), QString::fromLatin1(c.shown));
+        }
+    }
+
+    // Once a file has been read, New Mission leaves no flight group, and the controls show
+    // none: nothing of the group shown before stays in them.
+    void newMissionAfterAFileShowsNoFlightGroup()
+    {
+        std::vector<FGObject> fgs = NamedFGs(2);
+        fgs[0].PlrPos = 1;
+        fgs[0].FGSize = 3;
+        fgs[0].Waves = 2;
+        fgs[0].WinCond = 1;
+        fgs[0].ArrHyp = 1;
+        fgs[0].Target1 = 1;
+        fgs[0].Cargo.assign("Spies");
+        Session session(fgs);
+        QVERIFY(session.Get<QCheckBox>("PlayerChk")->isChecked());
+        session.Press("NewMissionBut");
+
+        const MissionModel& model = session.program.model;
+        QVERIFY(model.MissionFGs.empty());
+        QCOMPARE(RowCount(session.Ships()), 0);
+        QVERIFY(!session.Get<QCheckBox>("PlayerChk")->isChecked());
+        QVERIFY(!session.Get<QCheckBox>("ArrHypRadio")->isChecked());
+        QCOMPARE(session.Get<QSpinBox>("PlrPosSpin")->value(), 0);
+        QVERIFY(!session.Get<QSpinBox>("PlrPosSpin")->isEnabled());
+        QCOMPARE(session.Get<QSpinBox>("FGSizeSpin")->value(), 1);
+        QCOMPARE(session.Get<QSpinBox>("WaveSpin")->value(), 1);
+        QCOMPARE(session.NameEdit()->text(), QString());
+        QCOMPARE(session.Get<QLineEdit>("CargoEd")->text(), QString());
+        for (const char* box : {"ShipBox", "WinCondBox", "T1", "ArrIndexBox"})
+            QVERIFY2(session.Get<QComboBox>(box)->currentIndex() == -1, box);
+        QCOMPARE(session.Grid()->item(0, 0)->text(), QString());
+
+        // With nothing to edit, the controls write nothing.
+        TypeOver(session.NameEdit(), QStringLiteral("Gold"));
+        QTest::mouseClick(session.Get<QCheckBox>("PlayerChk"), Qt::LeftButton);
+        QVERIFY(model.MissionFGs.empty());
+    }
+
+    // Into an empty list, the pasted or new item becomes current, selected and shown, so
+    // that the controls edit it.
+    void anItemAddedToAnEmptyListBecomesCurrent()
+    {
+        struct Case {
+            bool objects;
+            Qt::Key key;
+        };
+        const Case cases[] = {
+            {false, Qt::Key_V}, {false, Qt::Key_Insert}, {true, Qt::Key_V}, {true, Qt::Key_Insert}};
+        for (const Case& c : cases) {
+            Session session(NamedFGs(2));
+            session.Press("NewMissionBut");
+            QListView* list = c.objects ? session.Objects() : session.Ships();
+            QCOMPARE(RowCount(list), 0);
+            QTest::keyClick(list, c.key);
+
+            const MissionModel& model = session.program.model;
+            QCOMPARE(RowCount(list), 1);
+            QCOMPARE(SelectedRowsOf(list), std::vector<int>{0});
+            QCOMPARE(list->currentIndex().row(), 0);
+            QCOMPARE(model.FGMode, !c.objects);
+            if (!c.objects)
+                QCOMPARE(session.NameEdit()->text(), QStringLiteral("Unnamed"));
+            TypeOver(session.NameEdit(), QStringLiteral("Gold"));
+            QCOMPARE(c.objects ? model.MissionObjects.at(0).Name.text() : model.MissionFGs.at(0).Name.text(),
+                     std::string("Gold"));
+        }
     }
 
     void theWindowKeysWinOverTextBoxes()
@@ -274,7 +378,7 @@ private slots:
         program.prompts.OpenPaths = {path};
         session.Press("LoadBtn");
         QCOMPARE(session.window->windowTitle().toStdString(), TitleAfterRead(path));
-        QCOMPARE(session.Ships()->count(), 3);
+        QCOMPARE(RowCount(session.Ships()), 3);
         QVERIFY(program.directory.Exists("Backup.xwi"));
 
         ClickRow(session.Ships(), 0);

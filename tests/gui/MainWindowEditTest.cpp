@@ -41,7 +41,7 @@ private slots:
         TypeInSpin(session.Get<QSpinBox>("PlrPosSpin"), 3);
         QCOMPARE(program.FG(2).PlrPos, 3);
         QCOMPARE(program.FG(0).PlrPos, 0);
-        QVERIFY(session.Ships()->item(2)->text().startsWith(QStringLiteral("> ")));
+        QVERIFY(RowText(session.Ships(), 2).startsWith(QStringLiteral("> ")));
 
         TypeInSpin(session.Get<QSpinBox>("PlrPosSpin"), 0);
         QCOMPARE(program.FG(2).PlrPos, 0);
@@ -84,7 +84,7 @@ private slots:
             EncodeFGRecord(session.program.FG(fg), record);
             QCOMPARE(record[15], std::uint8_t{0});
         }
-        QVERIFY(session.Ships()->item(0)->text().endsWith(QStringLiteral("ABCDEFGHIJKLMNO")));
+        QVERIFY(RowText(session.Ships(), 0).endsWith(QStringLiteral("ABCDEFGHIJKLMNO")));
         // The box shows what is stored, also while the typed text begins a suggestion.
         TypeOver(session.NameEdit(), QStringLiteral("Gol"));
         QCOMPARE(session.NameEdit()->text(), QStringLiteral("Gol"));
@@ -321,13 +321,13 @@ private slots:
         Choose(session.Get<QComboBox>("IFFBox"), QStringLiteral("Imperial"));
         QCOMPARE(session.program.FG(1).IFF, 2);
         QVERIFY(session.program.model.FGChanged);
-        QCOMPARE(session.Ships()->item(1)->foreground().color(), QColor(255, 0, 0));
+        QCOMPARE(RowColour(session.Ships(), 1), QColor(255, 0, 0));
         QCOMPARE(session.Get<QComboBox>("ShipName")->palette().color(QPalette::Text), QColor(255, 0, 0));
 
         Choose(session.Get<QComboBox>("WinCondBox"), session.Get<QComboBox>("WinCondBox")->itemText(1));
         QCOMPARE(session.program.FG(1).WinCond, 1);
         QCOMPARE(session.Get<QComboBox>("WinCondBox")->palette().color(QPalette::Button), QColor(125, 2, 85));
-        QVERIFY(session.Ships()->item(1)->text().contains(QStringLiteral("  --  ")));
+        QVERIFY(RowText(session.Ships(), 1).contains(QStringLiteral("  --  ")));
 
         // Another flight group selected: the edit becomes a mission change.
         ClickRow(session.Ships(), 0);

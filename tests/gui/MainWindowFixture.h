@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -102,8 +103,8 @@ struct WindowSession {
     {
         return Find<Control>(*window, name);
     }
-    QListWidget* Ships() const { return Get<QListWidget>("ShipList"); }
-    QListWidget* Objects() const { return Get<QListWidget>("ObjectList"); }
+    QListView* Ships() const { return Get<QListView>("ShipList"); }
+    QListView* Objects() const { return Get<QListView>("ObjectList"); }
     QTableWidget* Grid() const { return Get<QTableWidget>("WPGrid"); }
     QLineEdit* NameEdit() const { return Get<QComboBox>("ShipName")->lineEdit(); }
     void Press(const char* button) const { QTest::mouseClick(Get<QToolButton>(button), Qt::LeftButton); }
@@ -119,17 +120,28 @@ private:
     }
 };
 
-// A click on a list row, with Ctrl to add it to the selection.
-inline void ClickRow(QListWidget* list, int row, Qt::KeyboardModifiers modifiers = {})
+// What a list shows, as its view reads it from the list's model.
+inline int RowCount(const QAbstractItemView* list) { return list->model()->rowCount(); }
+inline QModelIndex RowIndex(const QAbstractItemView* list, int row) { return list->model()->index(row, 0); }
+inline QString RowText(const QAbstractItemView* list, int row) { return RowIndex(list, row).data().toString(); }
+inline QColor RowColour(const QAbstractItemView* list, int row)
 {
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, list->visualItemRect(list->item(row)).center());
+    return RowIndex(list, row).data(Qt::ForegroundRole).value<QColor>();
+}
+inline QRect RowRect(const QAbstractItemView* list, int row) { return list->visualRect(RowIndex(list, row)); }
+
+// A click on a list row, scrolled into view first, with Ctrl to add it to the selection.
+inline void ClickRow(QAbstractItemView* list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    list->scrollTo(RowIndex(list, row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, RowRect(list, row).center());
 }
 
-inline std::vector<int> SelectedRowsOf(const QListWidget* list)
+inline std::vector<int> SelectedRowsOf(const QAbstractItemView* list)
 {
     std::vector<int> rows;
-    for (int row = 0; row < list->count(); ++row)
-        if (list->item(row)->isSelected())
+    for (int row = 0; row < RowCount(list); ++row)
+        if (list->selectionModel()->isRowSelected(row))
             rows.push_back(row);
     return rows;
 }
