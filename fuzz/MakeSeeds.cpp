@@ -1,22 +1,244 @@
-// Writes a few small missions, made by our own encoder, as the fuzzer's starting corpus.
+// Writes the fuzzers' starting corpora, made by our own encoders: one folder per target,
+// named as the target, with small files, edge cases and files of several hundred records.
+#include "library/FGLibraryFile.h"
+#include "model/IniFile.h"
 #include "model/MissionFile.h"
+#include "model/NameTables.h"
 #include "model/SafeFile.h"
+#include "model/Settings.h"
+#include "model/TextLines.h"
 
+#include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 using namespace norvik;
 
 namespace {
 
-bool Write(const std::string& directory, const std::string& name, const std::vector<FGObject>& fgs,
-           const std::vector<ObObject>& objects, const MissionHeader& header = {})
-{
-    const std::vector<std::uint8_t> bytes = EncodeMission(header, fgs, objects);
-    if (auto error = WriteFileSafely(JoinPath(directory, name), bytes)) {
-        std::cerr << *error << '\n';
-        return false;
+class SeedFolder {
+public:
+    SeedFolder(const std::string& parent, const std::string& target) : path_(JoinPath(parent, target))
+    {
+        std::error_code status;
+        std::filesystem::create_directories(path_, status);
+        if (status)
+            Fail(path_ + ": " + status.message());
     }
-    return true;
+
+    std::string File(const std::string& name) const { return JoinPath(path_, name); }
+
+    void Write(const std::string& name, const std::vector<std::uint8_t>& bytes)
+    {
+        if (const auto error = WriteFileSafely(File(name), bytes))
+            Fail(*error);
+    }
+    void Write(const std::string& name, const std::string& text)
+    {
+        Write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+
+    bool Ok() const { return ok_; }
+
+    void Fail(const std::string& error)
+    {
+        std::cerr << error << '\n';
+        ok_ = false;
+    }
+
+private:
+    std::string path_;
+    bool ok_ = true;
+};
+
+FGObject Player()
+{
+    FGObject player = MissionModel::TemplateFG();
+    player.Name.assign("Red");
+    player.PlrPos = 1;
+    return player;
+}
+
+// A B-Wing with waypoints in several slots, so the slot reordering and the B-Wing's file
+// form both have a starting point.
+FGObject BWing()
+{
+    FGObject bwing = Player();
+    bwing.Name.assign("Gold");
+    bwing.PlrPos = 0;
+    bwing.ShipType = BWingShipType;
+    bwing.Status = 2;
+    bwing.WP[0] = {10, -20, 30, -40, 50, -60, 70};
+    bwing.WPEnabled = {1, 1, 0, 1, 0, 0, 1};
+    return bwing;
+}
+
+ObObject Mines()
+{
+    ObObject mine;
+    mine.Name.assign("Mines");
+    mine.ShipType = 20;
+    mine.Formation = 2;
+    mine.WinCond = 1;
+    mine.X = -1600;
+    return mine;
+}
+
+// Groups that differ in name, type, side, size and waypoints.
+std::vector<FGObject> ManyGroups(std::size_t count)
+{
+    std::vector<FGObject> groups;
+    for (std::size_t i = 0; i < count; ++i) {
+        FGObject fg = i % 5 == 0 ? BWing() : Player();
+        const int n = static_cast<int>(i);
+        fg.Name.assign("FG " + std::to_string(i));
+        fg.Cargo.assign(i % 2 ? "Spare parts" : "");
+        fg.PlrPos = i == 0 ? 1 : 0;
+        fg.ShipType = static_cast<std::uint16_t>(i % 5 == 0 ? BWingShipType : 1 + i % 17);
+        fg.IFF = static_cast<std::uint16_t>(i % 3);
+        fg.FGSize = static_cast<std::uint16_t>(1 + i % 6);
+        fg.ArrDelay = static_cast<std::int16_t>(n % 40);
+        fg.Mother = static_cast<std::int16_t>(n % 7 == 0 ? -1 : n % 16);
+        for (std::size_t axis = 0; axis < fg.WP.size(); ++axis)
+            for (std::size_t slot = 0; slot < WaypointSlots; ++slot)
+                fg.WP[axis][slot] = static_cast<std::int16_t>((n * 37 + static_cast<int>(axis * 11 + slot)) % 4000 - 2000);
+        for (std::size_t b = 0; b < fg.FileWaypoints.size(); ++b)
+            fg.FileWaypoints[b] = static_cast<std::uint8_t>(i + b);
+        groups.push_back(fg);
+    }
+    return groups;
+}
+
+std::vector<ObObject> ManyObjects(std::size_t count)
+{
+    std::vector<ObObject> objects;
+    for (std::size_t i = 0; i < count; ++i) {
+        ObObject object = Mines();
+        const int n = static_cast<int>(i);
+        object.Name.assign("Object " + std::to_string(i));
+        object.ShipType = static_cast<std::uint16_t>(FirstObjectType + i % 20);
+        object.Formation = static_cast<std::uint16_t>(i % 4);
+        object.WinCond = static_cast<std::int16_t>(n % 3);
+        object.X = static_cast<std::int16_t>(n * 13 % 3200 - 1600);
+        object.Y = static_cast<std::int16_t>(n * 29 % 3200 - 1600);
+        object.Z = static_cast<std::int16_t>(n * 7 % 800 - 400);
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+bool WriteMissionSeeds(const std::string& parent)
+{
+    SeedFolder seeds(parent, "norvik_fuzz_mission_reader");
+    MissionHeader header;
+    header.EndMessage1.assign("Well done");
+    header.TimeLimit = 15;
+
+    seeds.Write("empty.xwi", EncodeMission(header, {}, {}));
+    seeds.Write("player.xwi", EncodeMission({}, {Player()}, {}));
+    const std::vector<std::uint8_t> mixed = EncodeMission(header, {Player(), BWing()}, {Mines()});
+    seeds.Write("mixed.xwi", mixed);
+    std::vector<FGObject> full(16, BWing());
+    full.front() = Player();
+    for (std::size_t i = 0; i < full.size(); ++i)
+        full[i].IFF = static_cast<std::uint16_t>(i % 3);
+    seeds.Write("full.xwi", EncodeMission(header, full, std::vector<ObObject>(8, Mines())));
+
+    // As many flight groups as the game takes and several hundred objects; objects alone;
+    // and more groups than the game takes, which the reader still reads.
+    seeds.Write("crowded.xwi", EncodeMission(header, ManyGroups(16), ManyObjects(480)));
+    seeds.Write("objects-only.xwi", EncodeMission(header, {}, ManyObjects(300)));
+    seeds.Write("many-groups.xwi", EncodeMission(header, ManyGroups(300), ManyObjects(12)));
+
+    // A file one byte short of its counts, bytes after the last record, and a bare start
+    // of a header: the reader must refuse the first and the last.
+    std::vector<std::uint8_t> cut = mixed;
+    cut.pop_back();
+    seeds.Write("one-byte-short.xwi", cut);
+    std::vector<std::uint8_t> longer = mixed;
+    longer.insert(longer.end(), {0x01, 0x02, 0x03, 0xff});
+    seeds.Write("trailing-bytes.xwi", longer);
+    seeds.Write("header-start.xwi", std::vector<std::uint8_t>(mixed.begin(), mixed.begin() + 100));
+    return seeds.Ok();
+}
+
+bool WriteLibrarySeeds(const std::string& parent)
+{
+    SeedFolder seeds(parent, "norvik_fuzz_library_reader");
+    seeds.Write("empty.xfg", std::vector<std::uint8_t>{});
+    seeds.Write("one.xfg", EncodeLibrary({Player()}));
+    std::vector<std::uint8_t> partial = EncodeLibrary({Player(), BWing()});
+    const std::vector<std::uint8_t> third = EncodeLibrary({BWing()});
+    partial.insert(partial.end(), third.begin(), third.begin() + 50);
+    seeds.Write("partial-record.xfg", partial);
+    seeds.Write("partial-only.xfg", std::vector<std::uint8_t>(third.begin(), third.end() - 1));
+    seeds.Write("many.xfg", EncodeLibrary(ManyGroups(420)));
+    return seeds.Ok();
+}
+
+// The settings target's edit: a zero byte, the field pick, and section, key and value.
+std::string Edit(std::uint8_t pick, const std::string& section, const std::string& key, const std::string& value)
+{
+    return std::string(1, '\0') + static_cast<char>(pick) + section + '\0' + key + '\0' + value;
+}
+
+bool WriteSettingsSeeds(const std::string& parent)
+{
+    SeedFolder seeds(parent, "norvik_fuzz_settings_lists");
+    // A settings file written by WriteSettings over the start text.
+    const std::string scratch =
+        (std::filesystem::temp_directory_path() / ("norvik-seeds-" + std::to_string(::getpid()) + ".ini")).string();
+    const auto written = [&](const std::string& start, const Settings& settings) {
+        std::optional<std::string> error = WriteTextFile(scratch, start);
+        if (!error)
+            error = WriteSettings(scratch, settings);
+        const std::optional<std::string> text = ReadTextFile(scratch);
+        std::error_code ignored;
+        std::filesystem::remove(scratch, ignored);
+        if (error || !text)
+            seeds.Fail(error.value_or(scratch + ": cannot be read"));
+        return text.value_or("");
+    };
+
+    // A first run's file, and one written over a file that has comments, other sections,
+    // other letter case and LF line ends.
+    seeds.Write("fresh.ini", written("", Settings{}) + Edit(5, "Map", "Centre", "0"));
+    Settings custom;
+    custom.Missions = "C:\\XWING\\MISSIONS";
+    custom.XW = "C:\\XWING";
+    custom.NORVIK = "C:\\NORVIK";
+    custom.XWVersion = 2;
+    custom.GhostText = true;
+    custom.AutoCtr = -1;
+    const std::string start = "; written by hand\n[options]\ncheckplayable = 0\n\n[Tools]\nEditor=vi\n\n"
+                              "[DIRECTORIES]\nmissions=old\n";
+    seeds.Write("kept-lines.ini", written(start, custom) + Edit(0, "Options", "NewKey", " spaced value "));
+
+    // Several hundred lines in many sections.
+    IniFile large = IniFile::Parse(written("", custom));
+    for (int section = 0; section < 40; ++section)
+        for (int key = 0; key < 20; ++key)
+            large.Set("Extra" + std::to_string(section), "Key" + std::to_string(key),
+                      std::to_string(section * 100 + key));
+    seeds.Write("large.ini", large.Text() + Edit(21, "Fresh", "Key", "value"));
+
+    // Text lists: the built-in ship names, and a history longer than seven with entries
+    // that differ only in letter case.
+    std::vector<std::string> ships(BuiltInShipNames.begin(), BuiltInShipNames.end());
+    seeds.Write("ships.txt", JoinLinesCrLf(ships) + Edit(1, "Map", "AutoCtr", "7"));
+    seeds.Write("history.txt", std::string("C:\\XWING\\B1M1.XWI\r\nc:\\xwing\\b1m1.xwi\nC:\\XWING\\B1M2.XWI\r"
+                                           "D:\\M\\ONE.XWI\r\n\r\nD:\\M\\TWO.XWI\r\nD:\\M\\THREE.XWI\r\n"
+                                           "D:\\M\\FOUR.XWI\r\nD:\\M\\FIVE.XWI\r\n")
+                                   + Edit(2, "Directories", "Missions", "c:\\XWING\\b1m2.xwi"));
+
+    // Edge cases: nothing, half a header, a bare "=", an empty section name, CR-only
+    // breaks, no break at the end, blanks around names, and a key of another case.
+    seeds.Write("empty.ini", std::string());
+    seeds.Write("half-header.ini", std::string("[") + Edit(3, "", "[", "]"));
+    seeds.Write("bare-equals.ini", std::string("=\r\n=x\r\n") + Edit(4, "", "k", ""));
+    seeds.Write("odd-lines.ini", std::string("[]\r\n;c=1\rkey=1\r\r\n [ Map ] \t\r\n  centre = 2 \r\nlast=no break")
+                                     + Edit(6, "MAP", "CENTRE", "1"));
+    return seeds.Ok();
 }
 
 } // namespace
@@ -28,40 +250,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string directory = argv[1];
-
-    // A header with no records.
-    MissionHeader header;
-    header.EndMessage1.assign("Well done");
-    bool ok = Write(directory, "empty.xwi", {}, {}, header);
-
-    // One player group: the smallest mission that passes the check.
-    FGObject player = MissionModel::TemplateFG();
-    player.Name.assign("Red");
-    player.PlrPos = 1;
-    ok = Write(directory, "player.xwi", {player}, {}) && ok;
-
-    // A B-Wing, waypoints in several slots, and an object with an objective, so the
-    // transformations of the file all have a starting point.
-    FGObject bwing = player;
-    bwing.Name.assign("Gold");
-    bwing.PlrPos = 0;
-    bwing.ShipType = BWingShipType;
-    bwing.Status = 2;
-    bwing.WP[0] = {10, -20, 30, -40, 50, -60, 70};
-    bwing.WPEnabled = {1, 1, 0, 1, 0, 0, 1};
-    ObObject mine;
-    mine.Name.assign("Mines");
-    mine.ShipType = 20;
-    mine.Formation = 2;
-    mine.WinCond = 1;
-    mine.X = -1600;
-    ok = Write(directory, "mixed.xwi", {player, bwing}, {mine}, header) && ok;
-
-    // As many flight groups as the game takes, with a few objects after them.
-    std::vector<FGObject> full(16, bwing);
-    full.front() = player;
-    for (std::size_t i = 0; i < full.size(); ++i)
-        full[i].IFF = static_cast<std::uint16_t>(i % 3);
-    ok = Write(directory, "full.xwi", full, std::vector<ObObject>(8, mine), header) && ok;
+    bool ok = WriteMissionSeeds(directory);
+    ok = WriteLibrarySeeds(directory) && ok;
+    ok = WriteSettingsSeeds(directory) && ok;
     return ok ? 0 : 1;
 }
