@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 #include "model/ReferenceLists.h"
@@ -28,31 +29,29 @@ void ApplySettings(ProgramParts& parts)
         fg.AI = static_cast<std::uint16_t>(settings.DefaultAI);
 }
 
-void OpenLastUsedFile(ProgramParts& parts)
+bool OpenLastUsedFile(ProgramParts& parts)
 {
-    if (!parts.Model.Names.MissionHistory.empty())
-        parts.Commands.OpenFile(parts.Model.Names.MissionHistory.front());
+    return !parts.Model.Names.MissionHistory.empty() && parts.Commands.OpenFile(parts.Model.Names.MissionHistory.front());
 }
 
-void RunStartUpAction(ProgramParts& parts)
+// Whether a mission was read.
+bool RunStartUpAction(ProgramParts& parts)
 {
     switch (parts.CurrentSettings.OpenProgWith) {
     case 0:
         if (const std::optional<int> choice = parts.Dialogs.ShowStartUpChoice()) {
             if (*choice == LoadExistingMission)
-                parts.Commands.OpenMissionDialog();
-            else if (*choice == LoadLastUsedFile)
-                OpenLastUsedFile(parts);
+                return parts.Commands.OpenMissionDialog();
+            if (*choice == LoadLastUsedFile)
+                return OpenLastUsedFile(parts);
         }
-        break;
+        return false;
     case 2:
-        parts.Commands.OpenMissionDialog();
-        break;
+        return parts.Commands.OpenMissionDialog();
     case 3:
-        OpenLastUsedFile(parts);
-        break;
+        return OpenLastUsedFile(parts);
     default: // 1 keeps the blank mission; other values open nothing
-        break;
+        return false;
     }
 }
 
@@ -83,13 +82,10 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
     ApplySettings(parts);
     NewMission(model);
     parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
-    if (commandLineFile)
-        parts.Commands.OpenFile(*commandLineFile);
-    else
-        RunStartUpAction(parts);
-    // The lists may have come from the reference files; the names follow them.
-    RebuildFGNames(model);
-    ClearChangeFlags(model);
+    const bool read = commandLineFile ? parts.Commands.OpenFile(*commandLineFile) : RunStartUpAction(parts);
+    // A mission read is on screen already; the blank one is shown once, here.
+    if (!read)
+        parts.Document.Replaced();
 }
 
 bool ShutDown(ProgramParts& parts)

@@ -10,6 +10,7 @@ namespace norvik {
 struct FGLibraryState;
 struct MissionModel;
 class MissionCommands;
+class MissionDocument;
 class Prompts;
 
 // The windows that start-up may open besides the message boxes.
@@ -29,6 +30,7 @@ enum StartUpChoice { LoadExistingMission = 0, CreateNewMission = 1, LoadLastUsed
 // What the program owns for the whole run, handed to start-up and shut-down.
 struct ProgramParts {
     MissionModel& Model;
+    MissionDocument& Document;
     Settings& CurrentSettings;
     MissionCommands& Commands;
     Prompts& UserPrompts;

@@ -4,6 +4,7 @@
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
 
@@ -17,12 +18,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Norvik"));
 
     norvik::MissionModel model;
+    norvik::MissionDocument document(model);
     norvik::Settings settings;
     norvik::QtPrompts prompts;
-    norvik::MissionCommands commands(model, prompts);
+    norvik::MissionCommands commands(document, prompts);
     norvik::QtStartUpDialogs dialogs(model.Names.ShipNames, prompts);
     norvik::FGLibraryState library;
-    norvik::ProgramParts parts{model, settings, commands, prompts, dialogs, library, norvik::SettingsFilePath()};
+    norvik::ProgramParts parts{model, document, settings, commands, prompts, dialogs, library, norvik::SettingsFilePath()};
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();

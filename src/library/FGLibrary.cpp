@@ -2,6 +2,7 @@
 
 #include "app/Prompts.h"
 #include "library/FGLibraryFile.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/RowTexts.h"
 #include "model/SafeFile.h"
@@ -81,6 +82,7 @@ bool LibraryCommands::LoadLibraryFile()
     library_.FGLibrary = std::move(read.Entries);
     library_.LibraryFileName = *path;
     library_.LibraryChanged = false;
+    library_.History.Clear();
     return true;
 }
 
@@ -109,6 +111,7 @@ bool LibraryCommands::WriteLibraryFile(const std::string& path)
     }
     library_.LibraryFileName = path;
     library_.LibraryChanged = false;
+    library_.History.MarkSaved();
     return true;
 }
 
@@ -119,29 +122,46 @@ bool LibraryCommands::NewLibraryFile()
     library_.FGLibrary.clear();
     library_.LibraryFileName = NoLibraryFile;
     library_.LibraryChanged = false;
+    library_.History.Clear();
     return true;
 }
 
-void LibraryCommands::GrabIntoLibrary(const MissionModel& model, const std::vector<int>& selectedRows)
+void LibraryCommands::Record(LibraryStep step)
 {
-    for (const int row : RowsInListOrder(selectedRows, model.MissionFGs.size()))
-        library_.FGLibrary.push_back(model.MissionFGs[static_cast<std::size_t>(row)]);
+    step.Entries.Finish(library_.FGLibrary);
+    if (step.Empty())
+        return;
+    library_.History.Push(std::move(step));
     library_.LibraryChanged = true;
 }
 
-int LibraryCommands::AddToMission(MissionModel& model, const std::vector<int>& selectedRows) const
+void LibraryCommands::GrabIntoLibrary(const MissionModel& model)
+{
+    LibraryStep step{"Add FGs to Library", {}, {}, -1, -1};
+    for (const int row : RowsInListOrder(model.SelectedFGs, model.MissionFGs.size())) {
+        library_.FGLibrary.push_back(model.MissionFGs[static_cast<std::size_t>(row)]);
+        step.Entries.Inserted(library_.FGLibrary, library_.FGLibrary.size() - 1);
+    }
+    Record(std::move(step));
+}
+
+int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<int>& selectedRows) const
 {
     const std::vector<int> rows = RowsInListOrder(selectedRows, library_.FGLibrary.size());
+    if (rows.empty())
+        return 0;
+    MissionModel& model = document.Model();
+    const bool wasEmpty = model.MissionFGs.empty();
+    document.Begin("Add FGs to Mission", {}, MissionDocument::Kind::ListCommand);
     for (const int row : rows) {
         FGObject fg = library_.FGLibrary[static_cast<std::size_t>(row)];
         fg.WP = {};
         fg.WPEnabled = {};
-        model.MissionFGs.push_back(fg);
+        document.InsertFG(model.MissionFGs.size(), std::move(fg));
     }
-    if (rows.empty())
-        return 0;
+    SelectFirstRowWhenNewlyFilled(model, true, wasEmpty);
     model.MissionChanged = true;
-    RebuildFGNames(model);
+    document.Commit();
     return static_cast<int>(rows.size());
 }
 
@@ -150,22 +170,26 @@ bool LibraryCommands::ValidRow(int row) const
     return row >= 0 && static_cast<std::size_t>(row) < library_.FGLibrary.size();
 }
 
+std::optional<int> LibraryCommands::Swap(int row, int other, const char* label)
+{
+    if (!ValidRow(row) || !ValidRow(other))
+        return std::nullopt;
+    LibraryStep step{label, {}, {}, row, other};
+    step.Entries.WillChange(library_.FGLibrary, static_cast<std::size_t>(row));
+    step.Entries.WillChange(library_.FGLibrary, static_cast<std::size_t>(other));
+    std::swap(library_.FGLibrary[static_cast<std::size_t>(row)], library_.FGLibrary[static_cast<std::size_t>(other)]);
+    Record(std::move(step));
+    return other;
+}
+
 std::optional<int> LibraryCommands::MoveEntryUp(int currentRow)
 {
-    if (!ValidRow(currentRow) || currentRow == 0)
-        return std::nullopt;
-    std::swap(library_.FGLibrary[currentRow], library_.FGLibrary[currentRow - 1]);
-    library_.LibraryChanged = true;
-    return currentRow - 1;
+    return Swap(currentRow, currentRow - 1, "Move Entry Up");
 }
 
 std::optional<int> LibraryCommands::MoveEntryDown(int currentRow)
 {
-    if (!ValidRow(currentRow) || !ValidRow(currentRow + 1))
-        return std::nullopt;
-    std::swap(library_.FGLibrary[currentRow], library_.FGLibrary[currentRow + 1]);
-    library_.LibraryChanged = true;
-    return currentRow + 1;
+    return Swap(currentRow, currentRow + 1, "Move Entry Down");
 }
 
 std::optional<LibraryDeletion> LibraryCommands::DeleteEntry(int currentRow, bool confirmDeletes)
@@ -175,10 +199,29 @@ std::optional<LibraryDeletion> LibraryCommands::DeleteEntry(int currentRow, bool
         return std::nullopt;
     if (!ValidRow(currentRow))
         return std::nullopt;
+    LibraryStep step{"Delete Entry", {}, {}, currentRow, -1};
+    step.Entries.WillErase(library_.FGLibrary, static_cast<std::size_t>(currentRow));
     library_.FGLibrary.erase(library_.FGLibrary.begin() + currentRow);
-    library_.LibraryChanged = true;
     const int remaining = static_cast<int>(library_.FGLibrary.size());
-    return LibraryDeletion{std::min(currentRow, remaining - 1), remaining == 0};
+    step.RowAfter = std::min(currentRow, remaining - 1);
+    Record(std::move(step));
+    return LibraryDeletion{step.RowAfter, remaining == 0};
 }
+
+std::optional<int> LibraryCommands::AfterHistoryMove(const LibraryStep* step, bool undo)
+{
+    if (!step)
+        return std::nullopt;
+    if (undo)
+        step->Entries.Undo(library_.FGLibrary);
+    else
+        step->Entries.Redo(library_.FGLibrary);
+    library_.LibraryChanged = !library_.History.AtSavedState();
+    return undo ? step->RowBefore : step->RowAfter;
+}
+
+std::optional<int> LibraryCommands::Undo() { return AfterHistoryMove(library_.History.StepBack(), true); }
+
+std::optional<int> LibraryCommands::Redo() { return AfterHistoryMove(library_.History.StepForward(), false); }
 
 } // namespace norvik

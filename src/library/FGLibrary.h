@@ -1,6 +1,8 @@
 #pragma once
 
+#include "model/ListChanges.h"
 #include "model/MissionRecords.h"
+#include "model/UndoHistory.h"
 
 #include <optional>
 #include <string>
@@ -8,6 +10,7 @@
 
 namespace norvik {
 
+class MissionDocument;
 struct MissionModel;
 struct Settings;
 struct FileDialogRequest;
@@ -15,13 +18,30 @@ class Prompts;
 
 inline constexpr const char* NoLibraryFile = "none";
 
+// One undo step of the library: the entries it touched and the row selected before and
+// after it (-1: none).
+struct LibraryStep {
+    std::string Label;
+    std::string MergeKey;
+    ListChanges<FGObject> Entries;
+    int RowBefore = -1;
+    int RowAfter = -1;
+
+    std::size_t Bytes() const { return sizeof(LibraryStep) + Label.capacity() + Entries.Bytes(); }
+    bool Empty() const { return Entries.Empty(); }
+    void Merge(LibraryStep&&) {}
+};
+
+inline constexpr std::size_t LibraryHistoryBudget = 16u << 20;
+
 // The flight-group library: it lives for the whole run, apart from any mission and from
-// the window that shows it. Only each entry's 148-byte record counts; its waypoint arrays
-// are never read.
+// the window that shows it, with its own undo history. Only each entry's 148-byte record
+// counts; its waypoint arrays are never read.
 struct FGLibraryState {
     std::vector<FGObject> FGLibrary;
     std::string LibraryFileName = NoLibraryFile;
     bool LibraryChanged = false;
+    UndoHistory<LibraryStep> History{LibraryHistoryBudget};
 };
 
 // "Flight Group Library - [NAME]", NAME the file name without its directory.
@@ -66,11 +86,11 @@ public:
 
     // Appends copies of the main window's selected flight groups, in list order, and marks
     // the library changed.
-    void GrabIntoLibrary(const MissionModel& model, const std::vector<int>& selectedRows);
-    // Appends copies of the selected entries, in list order, to the mission, with no
-    // waypoint in use. No 16-group limit: the mission check reports a mission beyond it.
-    // Returns the number of flight groups added.
-    int AddToMission(MissionModel& model, const std::vector<int>& selectedRows) const;
+    void GrabIntoLibrary(const MissionModel& model);
+    // Appends copies of the selected entries, in list order, to the mission as one step of
+    // its document, with no waypoint in use. No 16-group limit: the mission check reports a
+    // mission beyond it. Returns the number of flight groups added.
+    int AddToMission(MissionDocument& document, const std::vector<int>& selectedRows) const;
 
     // Swap the current row with its neighbour; the row to select, or nothing when there
     // was no neighbour (the flag then stays as it was).
@@ -80,9 +100,18 @@ public:
     // nothing was removed.
     std::optional<LibraryDeletion> DeleteEntry(int currentRow, bool confirmDeletes);
 
+    // Takes back or does again the library's last edit; the row to select then (-1: none),
+    // or nothing when there was no step. Back where the file was read or saved the library
+    // counts as unchanged.
+    std::optional<int> Undo();
+    std::optional<int> Redo();
+
 private:
     FileDialogRequest DialogRequest() const;
     bool ValidRow(int row) const;
+    void Record(LibraryStep step);
+    std::optional<int> AfterHistoryMove(const LibraryStep* step, bool undo);
+    std::optional<int> Swap(int row, int other, const char* label);
 
     FGLibraryState& library_;
     Prompts& prompts_;

@@ -1,9 +1,12 @@
 #include "library/Lib10x.h"
 
+#include "app/ControlHelpers.h"
 #include "app/GlyphToolBar.h"
 #include "app/QtPrompts.h"
 #include "library/FGLibrary.h"
 #include "app/SideColourRows.h"
+#include "app/Latin1Text.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
@@ -12,6 +15,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,13 +28,12 @@ namespace {
 constexpr int RowHeight = 13;
 } // namespace
 
-TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionModel& model,
-                   std::vector<int> missionSelection, bool confirmDeletes, QWidget* parent)
+TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document,
+                   bool confirmDeletes, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       library_(library),
       commands_(commands),
-      model_(model),
-      missionSelection_(std::move(missionSelection)),
+      document_(document),
       confirmDeletes_(confirmDeletes)
 {
     setObjectName(QStringLiteral("TLibForm"));
@@ -46,12 +49,15 @@ TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionMo
     LibDownBut = AddGlyphButton(bar, QStringLiteral("LibDownBut"), QString());
     bar->addSeparator();
     DeleteLibFGBut = AddGlyphButton(bar, QStringLiteral("DeleteLibFGBut"), QStringLiteral("Delete current Library FG"));
+    bar->addSeparator();
+    UndoLibBut = AddGlyphButton(bar, QStringLiteral("UndoLibBut"), QStringLiteral("Undo"));
+    RedoLibBut = AddGlyphButton(bar, QStringLiteral("RedoLibBut"), QStringLiteral("Redo"));
     // Reached by Tab but never by a click, so a button press leaves the focus in the list.
     Panel1->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(bar);
 
     const std::vector<FGObject>& entries = library_.FGLibrary;
-    const std::vector<std::string>& shortNames = model_.Names.ShortNames;
+    const std::vector<std::string>& shortNames = document_.Model().Names.ShortNames;
     LibRows = new CoreRows(
         [&entries] { return entries.size(); },
         [&entries, &shortNames](std::size_t row) { return FGRowText(entries[row], shortNames); },
@@ -86,16 +92,18 @@ TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionMo
     connect(DeleteLibFGBut, &QToolButton::clicked, this, &TLibForm::DeleteEntry);
     connect(AddBut, &QToolButton::clicked, this, &TLibForm::AddToMission);
     connect(GrabFGBut, &QToolButton::clicked, this, &TLibForm::GrabFromMission);
+    connect(UndoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(true); });
+    connect(RedoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(false); });
 
     resize(769, 554);
     FillList(-1);
     ShowCaption();
 }
 
-void TLibForm::OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionModel& model,
-                                 std::vector<int> missionSelection, bool confirmDeletes, QWidget* parent)
+void TLibForm::OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document,
+                                 bool confirmDeletes, QWidget* parent)
 {
-    TLibForm window(library, commands, model, std::move(missionSelection), confirmDeletes, parent);
+    TLibForm window(library, commands, document, confirmDeletes, parent);
     window.exec();
 }
 
@@ -104,6 +112,17 @@ void TLibForm::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         ShowCaption();
+}
+
+// The list passes on the keys it has no use for.
+void TLibForm::keyPressEvent(QKeyEvent* event)
+{
+    const HistoryKey key = HistoryKeyOf(event);
+    if (key == HistoryKey::None) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    StepThroughHistory(key == HistoryKey::Undo);
 }
 
 // Each column takes half the list's width, so there are always two.
@@ -116,7 +135,29 @@ bool TLibForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TLibForm::ShowCaption() { setWindowTitle(QtPrompts::MessageText(LibraryCaption(library_))); }
+// The caption and the history buttons follow every command.
+void TLibForm::ShowCaption()
+{
+    setWindowTitle(QtPrompts::MessageText(LibraryCaption(library_)));
+    ShowHistory();
+}
+
+void TLibForm::ShowHistory()
+{
+    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
+        button->setEnabled(can);
+        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
+    };
+    show(UndoLibBut, "Undo", library_.History.CanUndo(), library_.History.UndoLabel());
+    show(RedoLibBut, "Redo", library_.History.CanRedo(), library_.History.RedoLabel());
+}
+
+void TLibForm::StepThroughHistory(bool undo)
+{
+    if (const std::optional<int> row = undo ? commands_.Undo() : commands_.Redo())
+        FillList(*row);
+    ShowCaption();
+}
 
 // The list shows the library's entries afresh, with no row selected but the one asked for.
 void TLibForm::FillList(int rowToSelect)
@@ -162,6 +203,7 @@ void TLibForm::MoveEntry(bool up)
     const std::optional<int> moved = up ? commands_.MoveEntryUp(current) : commands_.MoveEntryDown(current);
     if (moved)
         FillList(*moved);
+    ShowCaption();
 }
 
 void TLibForm::DeleteEntry()
@@ -172,14 +214,16 @@ void TLibForm::DeleteEntry()
     FillList(deleted->RowToSelect);
     if (deleted->LibraryEmptied)
         Panel1->setFocus();
+    ShowCaption();
 }
 
-void TLibForm::AddToMission() { commands_.AddToMission(model_, SelectedRowNumbers(LibShipList)); }
+void TLibForm::AddToMission() { commands_.AddToMission(document_, SelectedRowNumbers(LibShipList)); }
 
 void TLibForm::GrabFromMission()
 {
-    commands_.GrabIntoLibrary(model_, missionSelection_);
+    commands_.GrabIntoLibrary(document_.Model());
     FillList(LibShipList->currentIndex().row());
+    ShowCaption();
 }
 
 } // namespace norvik

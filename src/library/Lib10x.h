@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-#include <vector>
 
 class QListView;
 class QToolButton;
@@ -11,23 +10,26 @@ namespace norvik {
 
 class CoreRows;
 struct FGLibraryState;
-struct MissionModel;
 class LibraryCommands;
+class MissionDocument;
 
 // The flight-group library window: the entries in side colours, the file commands, and
 // the exchange of flight groups with the mission. The library outlives the window.
 class TLibForm : public QDialog {
     Q_OBJECT
 public:
-    TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionModel& model,
-             std::vector<int> missionSelection, bool confirmDeletes, QWidget* parent = nullptr);
+    // The mission is edited through its document, so that the main window shows what an
+    // added flight group changed and can undo it.
+    TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document, bool confirmDeletes,
+             QWidget* parent = nullptr);
 
     // Creates the window, shows it modally and frees it.
-    static void OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionModel& model,
-                                  std::vector<int> missionSelection, bool confirmDeletes, QWidget* parent);
+    static void OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document,
+                                  bool confirmDeletes, QWidget* parent);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -42,11 +44,12 @@ private:
     void DeleteEntry();
     void AddToMission();
     void GrabFromMission();
+    void StepThroughHistory(bool undo);
+    void ShowHistory();
 
     FGLibraryState& library_;
     LibraryCommands& commands_;
-    MissionModel& model_;
-    std::vector<int> missionSelection_;
+    MissionDocument& document_;
     bool confirmDeletes_;
 
     QWidget* Panel1;
@@ -57,6 +60,8 @@ private:
     QToolButton* LibUpBut;
     QToolButton* LibDownBut;
     QToolButton* DeleteLibFGBut;
+    QToolButton* UndoLibBut;
+    QToolButton* RedoLibBut;
     CoreRows* LibRows;
     QListView* LibShipList;
     QToolButton* AddBut;

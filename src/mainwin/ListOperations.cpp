@@ -2,8 +2,10 @@
 
 #include "app/Prompts.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace norvik {
@@ -20,31 +22,53 @@ bool RefuseSeventeenth(const MissionModel& model, Prompts& prompts)
     return true;
 }
 
-template <typename List>
-bool Swap(List& list, int from, int to, int& current)
+int LastRow(std::size_t size) { return static_cast<int>(size) - 1; }
+
+// The selection is kept by row number, without the rows past the end, and the current
+// row joins it.
+void KeepSelectionWith(RowSelection& selection, std::size_t size, int current)
+{
+    std::erase_if(selection, [size](int row) { return row < 0 || static_cast<std::size_t>(row) >= size; });
+    if (current >= 0 && static_cast<std::size_t>(current) < size)
+        selection.push_back(current);
+    std::sort(selection.begin(), selection.end());
+    selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
+}
+
+// Swaps two neighbours as one step; the moved item becomes current and alone selected.
+template <typename Item>
+bool Swap(MissionDocument& document, std::vector<Item>& list, Item& (MissionDocument::*change)(std::size_t),
+          int from, int to, int& current, RowSelection& selection, const char* label)
 {
     if (from < 0 || to < 0 || static_cast<std::size_t>(from) >= list.size() || static_cast<std::size_t>(to) >= list.size())
         return false;
-    std::swap(list[static_cast<std::size_t>(from)], list[static_cast<std::size_t>(to)]);
+    document.Begin(label, {}, MissionDocument::Kind::ListCommand);
+    Item moved = list[static_cast<std::size_t>(from)];
+    (document.*change)(static_cast<std::size_t>(from)) = list[static_cast<std::size_t>(to)];
+    (document.*change)(static_cast<std::size_t>(to)) = std::move(moved);
     current = to;
+    selection = {to};
+    document.Model().MissionChanged = true;
+    document.Commit();
     return true;
 }
 
-bool Move(MissionModel& model, int from, int to)
+bool Move(MissionDocument& document, int from, int to)
 {
-    const bool moved = model.FGMode ? Swap(model.MissionFGs, from, to, model.CurrentFG)
-                                    : Swap(model.MissionObjects, from, to, model.CurrentObject);
-    if (moved) {
-        model.MissionChanged = true;
-        RebuildFGNames(model);
-    }
-    return moved;
+    MissionModel& model = document.Model();
+    const bool up = to < from;
+    if (model.FGMode)
+        return Swap(document, model.MissionFGs, &MissionDocument::ChangeFG, from, to, model.CurrentFG,
+                    model.SelectedFGs, up ? "Move FG Up" : "Move FG Down");
+    return Swap(document, model.MissionObjects, &MissionDocument::ChangeObject, from, to, model.CurrentObject,
+                model.SelectedObjects, up ? "Move Object Up" : "Move Object Down");
 }
 
 } // namespace
 
-bool AddNewFG(MissionModel& model, Prompts& prompts)
+bool AddNewFG(MissionDocument& document, Prompts& prompts)
 {
+    MissionModel& model = document.Model();
     if (RefuseSeventeenth(model, prompts))
         return false;
     FGObject fg = MakeDefaultFG(model);
@@ -53,28 +77,35 @@ bool AddNewFG(MissionModel& model, Prompts& prompts)
     fg.WPEnabled = {};
     fg.WPEnabled[0] = 1;
     fg.WPEnabled[WP1Slot] = 1;
-    model.MissionFGs.push_back(fg);
-    model.CurrentFG = static_cast<int>(model.MissionFGs.size()) - 1;
+    document.Begin("New FG", {}, MissionDocument::Kind::ListCommand);
+    document.InsertFG(model.MissionFGs.size(), std::move(fg));
+    model.CurrentFG = LastRow(model.MissionFGs.size());
+    model.SelectedFGs = {model.CurrentFG};
     model.FGMode = true;
-    // Showing the new group clears FGChanged; the longer list itself is a mission change.
+    // The new group counts as edited; the longer list itself is a mission change.
     model.FGChanged = true;
     model.MissionChanged = true;
-    RebuildFGNames(model);
+    document.Commit();
     return true;
 }
 
-bool AddNewObject(MissionModel& model)
+bool AddNewObject(MissionDocument& document)
 {
-    model.MissionObjects.push_back(MakeDefaultObject(model));
-    model.CurrentObject = static_cast<int>(model.MissionObjects.size()) - 1;
+    MissionModel& model = document.Model();
+    document.Begin("New Object", {}, MissionDocument::Kind::ListCommand);
+    document.InsertObject(model.MissionObjects.size(), MakeDefaultObject(model));
+    model.CurrentObject = LastRow(model.MissionObjects.size());
+    model.SelectedObjects = {model.CurrentObject};
     model.FGMode = false;
     model.ObjectChanged = true;
     model.MissionChanged = true;
+    document.Commit();
     return true;
 }
 
-bool DeleteCommand(MissionModel& model, Prompts& prompts, bool confirmDeletes)
+bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDeletes)
 {
+    const MissionModel& model = document.Model();
     if (model.FGMode ? model.MissionFGs.empty() : model.MissionObjects.empty())
         return false;
     const char* question = model.FGMode ? "Delete Current Flight Group - Are You Sure?"
@@ -82,47 +113,54 @@ bool DeleteCommand(MissionModel& model, Prompts& prompts, bool confirmDeletes)
     if (confirmDeletes && prompts.AskBox(question, AskMode::YesNo) != Answer::Yes)
         return false;
     if (model.FGMode) {
-        DeleteCurrentFG(model);
+        DeleteCurrentFG(document);
         return true;
     }
-    return DeleteCurrentObject(model);
+    return DeleteCurrentObject(document);
 }
 
-void DeleteCurrentFG(MissionModel& model)
+void DeleteCurrentFG(MissionDocument& document)
 {
+    MissionModel& model = document.Model();
     auto& fgs = model.MissionFGs;
     if (fgs.empty())
         return;
+    document.Begin("Delete FG", {}, MissionDocument::Kind::ListCommand);
     if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= fgs.size())
-        model.CurrentFG = static_cast<int>(fgs.size()) - 1;
+        model.CurrentFG = LastRow(fgs.size());
     if (fgs.size() > 1) {
-        fgs.erase(fgs.begin() + model.CurrentFG);
+        document.EraseFG(static_cast<std::size_t>(model.CurrentFG));
         if (static_cast<std::size_t>(model.CurrentFG) >= fgs.size())
-            model.CurrentFG = static_cast<int>(fgs.size()) - 1;
+            model.CurrentFG = LastRow(fgs.size());
     } else {
         // The last flight group is never lost: its record is reset, its waypoints stay.
-        FGObject& only = fgs.front();
+        FGObject& only = document.ChangeFG(0);
         FGObject reset = MakeDefaultFG(model);
         reset.WP = only.WP;
         reset.WPEnabled = only.WPEnabled;
         reset.WPEnabled[0] = 1;
         only = reset;
     }
+    KeepSelectionWith(model.SelectedFGs, fgs.size(), model.CurrentFG);
     model.MissionChanged = true;
-    RebuildFGNames(model);
+    document.Commit();
 }
 
-bool DeleteCurrentObject(MissionModel& model)
+bool DeleteCurrentObject(MissionDocument& document)
 {
+    MissionModel& model = document.Model();
     auto& objects = model.MissionObjects;
     if (objects.empty())
         return false;
+    document.Begin("Delete Object", {}, MissionDocument::Kind::ListCommand);
     if (model.CurrentObject < 0 || static_cast<std::size_t>(model.CurrentObject) >= objects.size())
-        model.CurrentObject = static_cast<int>(objects.size()) - 1;
-    objects.erase(objects.begin() + model.CurrentObject);
+        model.CurrentObject = LastRow(objects.size());
+    document.EraseObject(static_cast<std::size_t>(model.CurrentObject));
     if (static_cast<std::size_t>(model.CurrentObject) >= objects.size())
-        model.CurrentObject = objects.empty() ? 0 : static_cast<int>(objects.size()) - 1;
+        model.CurrentObject = objects.empty() ? 0 : LastRow(objects.size());
+    KeepSelectionWith(model.SelectedObjects, objects.size(), model.CurrentObject);
     model.MissionChanged = true;
+    document.Commit();
     return true;
 }
 
@@ -141,45 +179,54 @@ bool CopyCommand(MissionModel& model)
     return true;
 }
 
-bool PasteCommand(MissionModel& model, Prompts& prompts)
+bool PasteCommand(MissionDocument& document, Prompts& prompts)
 {
+    MissionModel& model = document.Model();
     if (model.FGMode) {
         if (RefuseSeventeenth(model, prompts))
             return false;
+        const bool wasEmpty = model.MissionFGs.empty();
         FGObject fg = model.FGClipboard;
         fg.WP = {};
         fg.WPEnabled = {};
-        model.MissionFGs.push_back(fg);
-        RebuildFGNames(model);
+        document.Begin("Paste FG", {}, MissionDocument::Kind::ListCommand);
+        document.InsertFG(model.MissionFGs.size(), std::move(fg));
+        SelectFirstRowWhenNewlyFilled(model, true, wasEmpty);
     } else {
+        const bool wasEmpty = model.MissionObjects.empty();
         ObObject object = model.ObjectClipboard;
         // A formation that the file can only hold with the objective keeps it, so the
         // pasted object reads back as it is shown.
         object.WinCond = FormationFitsObjective(object.Formation, 0) ? 0 : 1;
-        model.MissionObjects.push_back(object);
+        document.Begin("Paste Object", {}, MissionDocument::Kind::ListCommand);
+        document.InsertObject(model.MissionObjects.size(), std::move(object));
+        SelectFirstRowWhenNewlyFilled(model, false, wasEmpty);
     }
     // The current item is not touched, so the change is the mission's.
     model.MissionChanged = true;
+    document.Commit();
     return true;
 }
 
-bool MoveUp(MissionModel& model, int focusedRow)
+bool MoveUp(MissionDocument& document, int focusedRow)
 {
-    return focusedRow > 0 && Move(model, focusedRow, focusedRow - 1);
+    return focusedRow > 0 && Move(document, focusedRow, focusedRow - 1);
 }
 
-bool MoveDown(MissionModel& model, int focusedRow)
+bool MoveDown(MissionDocument& document, int focusedRow)
 {
-    return Move(model, focusedRow, focusedRow + 1);
+    return Move(document, focusedRow, focusedRow + 1);
 }
 
-bool NewMissionCommand(MissionModel& model, MissionCommands& commands)
+bool NewMissionCommand(MissionDocument& document, MissionCommands& commands)
 {
     if (!commands.OfferSaveBeforeReplace())
         return false;
+    MissionModel& model = document.Model();
     NewMission(model);
     model.FGMode = true;
     model.WindowTitle = NewMissionTitle();
+    document.Replaced();
     return true;
 }
 

@@ -6,41 +6,47 @@ namespace norvik {
 
 struct MissionModel;
 class MissionCommands;
+class MissionDocument;
 class Prompts;
 
 inline constexpr int MaxFlightGroups = 16;
 
-// The commands that change the flight-group and object lists as a whole. They change the
-// model, its current item and FGNames; those that change a list set MissionChanged. The
-// main window then rebuilds its lists and shows the current item. Each returns false when
-// it did nothing; with an empty list, the commands that need an item do nothing.
+// The commands that change the flight-group and object lists as a whole, each one undo
+// step of the document. They change the lists, the current item and the selection; those
+// that change a list set MissionChanged. The views are told, and show the lists and the
+// current item again. Each returns false when it did nothing; with an empty list, the
+// commands that need an item do nothing.
 
 // A new flight group from the template, with " Start 1" and " WP 1" enabled; flight-group
-// mode, and it becomes current. Refused beyond 16 flight groups.
-bool AddNewFG(MissionModel& model, Prompts& prompts);
-// A new object from the template; object mode, and the object becomes current.
-bool AddNewObject(MissionModel& model);
+// mode, and it becomes current and alone selected. Refused beyond 16 flight groups.
+bool AddNewFG(MissionDocument& document, Prompts& prompts);
+// A new object from the template; object mode, and the object becomes current and alone
+// selected.
+bool AddNewObject(MissionDocument& document);
 
-// Deletes the current flight group or object, asking first when confirmDeletes is on.
-bool DeleteCommand(MissionModel& model, Prompts& prompts, bool confirmDeletes);
+// Deletes the current flight group or object, asking first when confirmDeletes is on. The
+// selection is kept by row number and the new current row joins it.
+bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDeletes);
 // The only flight group is reset from the template instead of removed; its waypoints stay.
-void DeleteCurrentFG(MissionModel& model);
-bool DeleteCurrentObject(MissionModel& model);
+void DeleteCurrentFG(MissionDocument& document);
+bool DeleteCurrentObject(MissionDocument& document);
 
 // The current record into the clipboard.
 bool CopyCommand(MissionModel& model);
-// Appends a copy of the clipboard, with no waypoint (objects: no objective). The pasted
-// item does not become current. Flight groups are refused beyond 16.
-bool PasteCommand(MissionModel& model, Prompts& prompts);
+// Appends a copy of the clipboard, with no waypoint (objects: no objective unless its
+// formation needs one). The pasted item does not become current, unless the list was
+// empty: then it becomes current and selected. Flight groups are refused beyond 16.
+bool PasteCommand(MissionDocument& document, Prompts& prompts);
 
 // Swaps the focused row of the active list with its neighbour; the moved item becomes
-// current. References to flight groups by index are left as they were.
-bool MoveUp(MissionModel& model, int focusedRow);
-bool MoveDown(MissionModel& model, int focusedRow);
+// current and alone selected. References to flight groups by index are left as they were.
+bool MoveUp(MissionDocument& document, int focusedRow);
+bool MoveDown(MissionDocument& document, int focusedRow);
 
-// Offers to save a changed mission, then makes a new one in flight-group mode; a save the
-// user asked for that did not happen (dialog cancelled, write failed) stops it.
-bool NewMissionCommand(MissionModel& model, MissionCommands& commands);
+// Offers to save a changed mission, then makes a new one in flight-group mode with a new
+// history; a save the user asked for that did not happen (dialog cancelled, write failed)
+// stops it.
+bool NewMissionCommand(MissionDocument& document, MissionCommands& commands);
 // The title after New Mission.
 std::string NewMissionTitle();
 

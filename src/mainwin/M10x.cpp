@@ -8,7 +8,9 @@
 #include "app/ControlHelpers.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
+#include "mainwin/RowClicks.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 #include "model/RowTexts.h"
@@ -29,6 +31,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 
 #include <algorithm>
 #include <optional>
@@ -109,12 +112,14 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     ConnectMissionPageEdits();
     ConnectCommands();
     new SpinTypingFinisher(this);
+    parts_.Document.AddViews(*this);
     ShowMission();
+    ShowHistory();
 }
 
 TForm1::~TForm1()
 {
-    parts_.Commands.MissionShown = nullptr;
+    parts_.Document.RemoveViews(*this);
     QApplication::instance()->removeEventFilter(this);
     // A window destroyed while shown is closed on the way, which moves the focus out of a
     // text box; its controls must not report that edit to a window that is half gone.
@@ -122,23 +127,40 @@ TForm1::~TForm1()
         child->disconnect(this);
 }
 
-RowSelection TForm1::SelectedRows() const
+// Whatever window made the step, the lists, the current item, the mission page and the
+// tool bar show what it changed.
+void TForm1::ShowChange(const MissionChange& change)
 {
-    return SelectedRowNumbers(parts_.Model.FGMode ? ShipList : ObjectList);
+    if (change.Replaced) {
+        ShowMission();
+    } else {
+        if (change.FGRows || change.FGList || change.Names)
+            RebuildFGList(change.Names);
+        if (change.ObjectRows || change.ObjectList)
+            RebuildObjectList();
+        if (change.Header)
+            ShowMissionPage();
+        if (change.Place)
+            ShowPlace();
+        if (change.FGRows || change.FGList || change.Place)
+            UpdateStatusLabels();
+    }
+    if (change.History || change.Replaced)
+        ShowHistory();
+    ShowTitle();
 }
 
-RowSelection TForm1::SelectedFGRows() const { return SelectedRowNumbers(ShipList); }
-
-void TForm1::RebuildFGList()
+void TForm1::RebuildFGList(bool namesChanged)
 {
-    RebuildFGNames(parts_.Model);
     {
         const QuietList quiet(ShipList);
         ShipRows->Rebuild();
     }
     // The choosers' items follow FGNames; they keep their item index.
-    FGNameRows->Rebuild();
-    ShowFGChoosers();
+    if (namesChanged) {
+        FGNameRows->Rebuild();
+        ShowFGChoosers();
+    }
 }
 
 void TForm1::RebuildObjectList()
@@ -147,14 +169,67 @@ void TForm1::RebuildObjectList()
     ObjectRows->Rebuild();
 }
 
-void TForm1::RebuildActiveList()
+// The list shows the model's selection and current row; the window's own change is no
+// click.
+void TForm1::MirrorSelection(QListView* list, const RowSelection& rows, int current)
 {
-    if (!parts_.Model.ControlsLive)
+    const bool sameRows = SelectedRowNumbers(list) == rows;
+    const bool sameCurrent = list->currentIndex().row() == current;
+    if (sameRows && sameCurrent)
         return;
+    const QuietList quiet(list);
+    QAbstractItemModel* items = list->model();
+    if (!sameRows) {
+        QItemSelection selection;
+        for (std::size_t first = 0; first < rows.size();) {
+            std::size_t last = first;
+            while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+                ++last;
+            selection.select(items->index(rows[first], 0), items->index(rows[last], 0));
+            first = last + 1;
+        }
+        list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    }
+    if (!sameCurrent && current >= 0 && current < items->rowCount()) {
+        list->selectionModel()->setCurrentIndex(items->index(current, 0), QItemSelectionModel::NoUpdate);
+        list->scrollTo(items->index(current, 0));
+    }
+}
+
+// After a step: the mode's controls, both lists' selection and the current item, the
+// change flags as they are.
+void TForm1::ShowPlace()
+{
+    const MissionModel& model = parts_.Model;
+    if (model.FGMode != controlsInFGMode_) {
+        if (model.FGMode)
+            SwitchToFGMode();
+        else
+            SwitchToObjectMode();
+    }
+    MirrorSelection(ShipList, model.SelectedFGs, model.CurrentFG);
+    MirrorSelection(ObjectList, model.SelectedObjects, model.CurrentObject);
+    ShowCurrentItem();
+}
+
+void TForm1::ShowCurrentItem()
+{
     if (parts_.Model.FGMode)
-        RebuildFGList();
+        ShowCurrentFG();
     else
-        RebuildObjectList();
+        ShowCurrentObject();
+}
+
+// The buttons name the step they would take back or do again.
+void TForm1::ShowHistory()
+{
+    const MissionDocument& document = parts_.Document;
+    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
+        button->setEnabled(can);
+        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
+    };
+    show(UndoBtn, "Undo", document.CanUndo(), document.UndoLabel());
+    show(RedoBtn, "Redo", document.CanRedo(), document.RedoLabel());
 }
 
 // The four choosers name flight groups by position, with "----" first.
@@ -305,7 +380,6 @@ void TForm1::ShowCurrentFG()
     } else {
         ShowNoItem();
     }
-    model.FGChanged = false;
     model.ControlsLive = true;
 }
 
@@ -336,7 +410,6 @@ void TForm1::ShowCurrentObject()
     } else {
         ShowNoItem();
     }
-    model.ObjectChanged = false;
     model.ControlsLive = true;
 }
 
@@ -390,7 +463,7 @@ void TForm1::SwitchToFGMode()
     SetItems(FormBox, FGFormations, -1);
     SetNameBox(model.Names.FGNameSuggestions, FGNameBoxChars);
     SetGridRows(WaypointSlots);
-    model.FGMode = true;
+    controlsInFGMode_ = true;
 }
 
 void TForm1::SwitchToObjectMode()
@@ -401,76 +474,19 @@ void TForm1::SwitchToObjectMode()
     SetItems(FormBox, ObjectFormations(), -1);
     SetNameBox({}, ObjectNameBoxChars);
     SetGridRows(1);
-    parts_.Model.FGMode = false;
+    controlsInFGMode_ = false;
 }
 
+// A click or a key that moves the list's current row: the core's rules decide the mode
+// and the current item, and the window shows them (ShowChange).
 void TForm1::ShipListClick()
 {
-    MissionModel& model = parts_.Model;
-    // Coming from the object list, the shared controls still show the object.
-    const bool switched = !model.FGMode;
-    if (switched)
-        SwitchToFGMode();
-    if (model.MissionFGs.empty()) {
-        if (switched)
-            ShowCurrentFG();
-        return;
-    }
-    const int last = static_cast<int>(model.MissionFGs.size()) - 1;
-    if (model.CurrentFG > last)
-        model.CurrentFG = last;
-    const int focused = std::clamp(ShipList->currentIndex().row(), 0, last);
-    if (switched || focused != model.CurrentFG || focused == 0) {
-        if (model.FGChanged)
-            model.MissionChanged = true;
-        model.CurrentFG = focused;
-        ShowCurrentFG();
-        ShowCurrentNumber();
-        model.FGChanged = false;
-    }
-    const FGObject& fg = model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
-    ShowIndex(FormBox, fg.Formation);
-    ShowIndex(IFFBox, fg.IFF);
-    ShowIndex(ShipBox, fg.ShipType);
-    ShowIndex(WinCondBox, fg.WinCond);
+    ClickFGRow(parts_.Document, ShipList->currentIndex().row(), SelectedRowNumbers(ShipList));
 }
 
 void TForm1::ObjectListClick()
 {
-    MissionModel& model = parts_.Model;
-    const bool switched = model.FGMode;
-    if (switched)
-        SwitchToObjectMode();
-    if (model.MissionObjects.empty()) {
-        if (switched)
-            ShowCurrentObject();
-        return;
-    }
-    const int last = static_cast<int>(model.MissionObjects.size()) - 1;
-    if (model.CurrentObject > last)
-        model.CurrentObject = last;
-    const int focused = std::clamp(ObjectList->currentIndex().row(), 0, last);
-    if (switched || focused != model.CurrentObject || focused == 0) {
-        if (model.ObjectChanged)
-            model.MissionChanged = true;
-        model.CurrentObject = focused;
-        ShowCurrentObject();
-        ShowCurrentNumber();
-        model.ObjectChanged = false;
-    }
-}
-
-// Makes the row current and selects it, alone or besides the rows already selected.
-void TForm1::SelectRow(QListView* list, int row, bool alone)
-{
-    const QuietList quiet(list);
-    if (alone)
-        list->clearSelection();
-    if (row < 0 || row >= list->model()->rowCount())
-        return;
-    const QModelIndex index = list->model()->index(row, 0);
-    list->selectionModel()->setCurrentIndex(index, QItemSelectionModel::Select);
-    list->scrollTo(index);
+    ClickObjectRow(parts_.Document, ObjectList->currentIndex().row(), SelectedRowNumbers(ObjectList));
 }
 
 void TForm1::ShowMissionPage()
@@ -489,29 +505,19 @@ void TForm1::ShowMissionPage()
     OtherButtons->button(1)->setText(QString::fromLatin1(header.Location == 1 ? DeathStarEndEvent1 : EndEventNames[1]));
 }
 
+// The whole mission after a read or New Mission: the lists, the mission page and the
+// model's place (flight group 0 current and selected).
 void TForm1::ShowMission()
 {
-    MissionModel& model = parts_.Model;
     ShowTitle();
-    RebuildFGList();
+    RebuildFGList(true);
     RebuildObjectList();
     ShowMissionPage();
-    model.CurrentFG = 0;
-    model.CurrentObject = 0;
+    // Both lists get their current row: tabbing into a list without one would make its
+    // first row current, as if it had been clicked.
     SwitchToFGMode();
-    SelectRow(ShipList, 0, true);
-    {
-        const QuietList quiet(ObjectList);
-        ObjectList->clearSelection();
-        ObjectList->scrollToTop();
-        // Tabbing into a list without a current row would make its first row current, as
-        // if it had been clicked.
-        if (ObjectRows->rowCount() > 0)
-            ObjectList->selectionModel()->setCurrentIndex(ObjectRows->index(0), QItemSelectionModel::NoUpdate);
-    }
-    ShowCurrentFG();
+    ShowPlace();
     UpdateStatusLabels();
-    ++missionsShown_;
 }
 
 } // namespace norvik

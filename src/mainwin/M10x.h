@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwin/PropertyEdits.h"
+#include "seams/MissionViews.h"
 
 #include <QMainWindow>
 
@@ -29,16 +30,18 @@ struct ProgramParts;
 
 // The main window: the mission's flight groups and objects as two lists in side colours,
 // the shared property controls of the current item, the mission page and the tool bar.
-// Its first activation runs the start-up, its close the shut-down.
-class TForm1 : public QMainWindow {
+// Its first paint starts the start-up, its close the shut-down. It edits through the
+// mission's document and shows what every step changed, whichever window made it.
+class TForm1 : public QMainWindow, public MissionViews {
     Q_OBJECT
 public:
     TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    void RebuildFGList();
+    void ShowChange(const MissionChange& change) override;
+
+    void RebuildFGList(bool namesChanged);
     void RebuildObjectList();
-    void RebuildActiveList();
     void ShowCurrentFG();
     void ShowCurrentObject();
     void UpdateStatusLabels();
@@ -76,6 +79,11 @@ private:
     void SetNameBox(const std::vector<std::string>& suggestions, int maxLength);
     void SwitchToFGMode();
     void SwitchToObjectMode();
+    // The controls, lists and selection as the model's mode, rows and current item stand.
+    void ShowPlace();
+    void ShowCurrentItem();
+    void MirrorSelection(QListView* list, const RowSelection& rows, int current);
+    void ShowHistory();
     void ShowFGChoosers();
     void ShowWaypoints(const FGObject& fg);
     void ShowObjective(int winCond);
@@ -87,15 +95,10 @@ private:
     void SetGridRows(int rows);
     void ShowMissionPage();
     void ShowCurrentNumber();
-    void SelectRow(QListView* list, int row, bool alone);
-    RowSelection SelectedRows() const;
-    RowSelection SelectedFGRows() const;
-    void ShowAfterListCommand(bool selectAlone);
 
     // Editing
     void ConnectEdits();
     void ConnectMissionPageEdits();
-    void AfterEdit(bool written, bool rebuild, bool status);
     void TypedCoordinate(int row, int column, const QString& text);
     void LeftCoordinateCell(int row, int column, const QString& text);
 
@@ -111,12 +114,15 @@ private:
     void CopyCommand();
     void PasteCommand();
     void MoveCommand(bool up);
+    void UndoCommand();
+    void RedoCommand();
     void ErrorCheckCommand();
     void PreferencesCommand();
     void AboutCommand();
     void LibraryCommand();
     void GrabIntoLibraryCommand();
-    // The command of Ctrl+S, Ctrl+O, Ctrl+A or Ctrl+N; nothing for any other key.
+    // The command of Ctrl+S, Ctrl+O, Ctrl+A, Ctrl+N, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z;
+    // nothing for any other key.
     void (TForm1::*WindowCommand(const QKeyEvent* key) const)();
     bool ListKey(QListView* list, QKeyEvent* key);
 
@@ -131,7 +137,8 @@ private:
     std::optional<std::string> commandLineFile_;
     bool startUpBegun_ = false;
     bool startUpDone_ = false;
-    int missionsShown_ = 0;
+    // The mode the shared controls are set up for.
+    bool controlsInFGMode_ = false;
 
     // The lists read the model's rows; FGNameRows serves the four flight-group choosers.
     CoreRows* ShipRows;
@@ -157,6 +164,8 @@ private:
     QToolButton* LibShowBut;
     QToolButton* SpeedButton4;
     QToolButton* AboutBtn;
+    QToolButton* UndoBtn;
+    QToolButton* RedoBtn;
 
     QTabWidget* FGPages;
     // Page "FGs"

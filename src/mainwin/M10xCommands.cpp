@@ -1,6 +1,7 @@
 // Tool bar, keys, start-up, activation and close of the main window.
 #include "mainwin/M10x.h"
 
+#include "app/ControlHelpers.h"
 #include "app/Prompts.h"
 #include "app/SpinTyping.h"
 #include "app/StartUp.h"
@@ -10,6 +11,7 @@
 #include "mainwin/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 
 #include <QApplication>
@@ -24,10 +26,10 @@ namespace norvik {
 
 void TForm1::ConnectCommands()
 {
-    parts_.Commands.MissionShown = [this] { ShowMission(); };
     const std::pair<QToolButton*, void (TForm1::*)()> commands[] = {
         {NewMissionBut, &TForm1::NewMissionCommand}, {LoadBtn, &TForm1::OpenCommand},
         {SaveAsBtn, &TForm1::SaveAsCommand},         {SaveBtn, &TForm1::SaveCommand},
+        {UndoBtn, &TForm1::UndoCommand},             {RedoBtn, &TForm1::RedoCommand},
         {NewFGBut, &TForm1::NewFGCommand},           {NewObBtn, &TForm1::NewObjectCommand},
         {DeleteBut, &TForm1::DeleteCommand},         {CopyBtn, &TForm1::CopyCommand},
         {PasteBtn, &TForm1::PasteCommand},           {ErrBtn, &TForm1::ErrorCheckCommand},
@@ -48,21 +50,22 @@ void TForm1::ConnectCommands()
     connect(ObjectList, &QAbstractItemView::pressed, this, [this] { ObjectListClick(); });
     connect(ObjectList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { ObjectListClick(); });
+    // The page shown decides which choosers the current flight group fills.
     connect(FGPages, &QTabWidget::tabBarClicked, this, [this] {
-        const bool changed = parts_.Model.FGChanged;
         if (parts_.Model.FGMode)
             ShowCurrentFG();
-        parts_.Model.FGChanged = changed;
     });
+    // Typing in one control is one undo step until another control is used.
+    connect(qApp, &QApplication::focusChanged, this, [this] { parts_.Document.BreakMerge(); });
 
     // The window sees its keys before any text box does.
     QApplication::instance()->installEventFilter(this);
 }
 
+// The title, the lists and the buttons follow through ShowChange; a read mission is on
+// screen before its backup is checked.
 void TForm1::OpenCommand()
 {
-    // A mission that was read is already on screen (MissionShown); a save offered before
-    // the dialog may have renamed the old one.
     parts_.Commands.OpenCommand();
     ShowTitle();
 }
@@ -81,100 +84,55 @@ void TForm1::SaveAsCommand()
 
 void TForm1::NewMissionCommand()
 {
-    if (norvik::NewMissionCommand(parts_.Model, parts_.Commands))
-        ShowMission();
-    else
-        ShowTitle();
-}
-
-// After a command that changed a list: rebuild it, show the current item and select its
-// row, alone or besides the rows that the rebuild kept.
-void TForm1::ShowAfterListCommand(bool selectAlone)
-{
-    MissionModel& model = parts_.Model;
-    if (model.FGMode) {
-        if (!model.MissionFGs.empty() && model.CurrentFG >= static_cast<int>(model.MissionFGs.size()))
-            model.CurrentFG = static_cast<int>(model.MissionFGs.size()) - 1;
-        RebuildFGList();
-        SelectRow(ShipList, model.CurrentFG, selectAlone);
-        ShowCurrentFG();
-    } else {
-        RebuildObjectList();
-        SelectRow(ObjectList, model.CurrentObject, selectAlone);
-        ShowCurrentObject();
-    }
-    UpdateStatusLabels();
+    norvik::NewMissionCommand(parts_.Document, parts_.Commands);
+    ShowTitle();
 }
 
 void TForm1::NewFGCommand()
 {
-    if (!AddNewFG(parts_.Model, parts_.UserPrompts))
-        return;
-    SwitchToFGMode();
-    ShowAfterListCommand(true);
-    parts_.Model.FGChanged = true;
-    ShipList->setFocus();
+    if (AddNewFG(parts_.Document, parts_.UserPrompts))
+        ShipList->setFocus();
 }
 
 void TForm1::NewObjectCommand()
 {
-    AddNewObject(parts_.Model);
-    SwitchToObjectMode();
-    ShowAfterListCommand(true);
-    parts_.Model.ObjectChanged = true;
+    AddNewObject(parts_.Document);
     ObjectList->setFocus();
 }
 
 void TForm1::DeleteCommand()
 {
-    if (norvik::DeleteCommand(parts_.Model, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes))
-        ShowAfterListCommand(false);
+    norvik::DeleteCommand(parts_.Document, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes);
 }
 
 void TForm1::CopyCommand() { norvik::CopyCommand(parts_.Model); }
 
-void TForm1::PasteCommand()
-{
-    MissionModel& model = parts_.Model;
-    const bool intoEmptyList = model.FGMode ? model.MissionFGs.empty() : model.MissionObjects.empty();
-    if (!norvik::PasteCommand(model, parts_.UserPrompts))
-        return;
-    if (intoEmptyList) {
-        // A list without a current item gets one: the pasted row, selected and shown.
-        (model.FGMode ? model.CurrentFG : model.CurrentObject) = 0;
-        ShowAfterListCommand(true);
-        return;
-    }
-    if (model.FGMode)
-        RebuildFGList();
-    else
-        RebuildObjectList();
-    // The counts of flight groups and craft have grown.
-    UpdateStatusLabels();
-}
+void TForm1::PasteCommand() { norvik::PasteCommand(parts_.Document, parts_.UserPrompts); }
 
 void TForm1::MoveCommand(bool up)
 {
     QListView* list = parts_.Model.FGMode ? ShipList : ObjectList;
     const int focused = list->currentIndex().row();
-    if (up ? MoveUp(parts_.Model, focused) : MoveDown(parts_.Model, focused))
-        ShowAfterListCommand(true);
+    if (up)
+        MoveUp(parts_.Document, focused);
+    else
+        MoveDown(parts_.Document, focused);
 }
+
+void TForm1::UndoCommand() { parts_.Document.Undo(); }
+
+void TForm1::RedoCommand() { parts_.Document.Redo(); }
 
 void TForm1::LibraryCommand()
 {
     LibraryCommands commands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings);
-    TLibForm::OpenLibraryWindow(parts_.Library, commands, parts_.Model, SelectedFGRows(),
-                                parts_.CurrentSettings.ConfirmDeletes, this);
-    // Flight groups added from the library join the list.
-    RebuildFGList();
-    UpdateStatusLabels();
+    TLibForm::OpenLibraryWindow(parts_.Library, commands, parts_.Document, parts_.CurrentSettings.ConfirmDeletes,
+                                this);
 }
 
 void TForm1::GrabIntoLibraryCommand()
 {
-    LibraryCommands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings)
-        .GrabIntoLibrary(parts_.Model, SelectedFGRows());
+    LibraryCommands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings).GrabIntoLibrary(parts_.Model);
 }
 
 void TForm1::ErrorCheckCommand()
@@ -190,7 +148,8 @@ void TForm1::PreferencesCommand()
 
 void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
 
-// Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N, with no other modifier, wherever the focus is.
+// The window's keys, wherever the focus is: Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N with no other
+// modifier, and the history's keys.
 void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
 {
     static constexpr std::pair<int, void (TForm1::*)()> commands[] = {
@@ -199,6 +158,14 @@ void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
         {Qt::Key_A, &TForm1::SaveAsCommand},
         {Qt::Key_N, &TForm1::NewMissionCommand},
     };
+    switch (HistoryKeyOf(key)) {
+    case HistoryKey::Undo:
+        return &TForm1::UndoCommand;
+    case HistoryKey::Redo:
+        return &TForm1::RedoCommand;
+    case HistoryKey::None:
+        break;
+    }
     if (key->modifiers() != Qt::ControlModifier)
         return nullptr;
     for (const auto& [code, command] : commands)
@@ -292,29 +259,18 @@ void TForm1::BeginStartUp()
 
 void TForm1::RunStartUp()
 {
-    const int shownBefore = missionsShown_;
     StartUp(parts_, commandLineFile_);
-    // A mission read during the start-up is on screen already; the blank one is not.
-    if (missionsShown_ == shownBefore)
-        ShowMission();
     FGPages->setFocus();
     startUpDone_ = true;
     emit StartUpFinished();
 }
 
-// Coming back from another window: show the current item again, keeping the change flags,
-// so that what the other window changed appears.
+// Coming back from another window: the current item and the title again, so that what the
+// other window changed appears.
 void TForm1::LaterActivation()
 {
-    MissionModel& model = parts_.Model;
-    const bool fgChanged = model.FGChanged;
-    const bool objectChanged = model.ObjectChanged;
-    if (model.FGMode)
-        ShowCurrentFG();
-    else
-        ShowCurrentObject();
-    model.FGChanged = fgChanged;
-    model.ObjectChanged = objectChanged;
+    ShowCurrentItem();
+    ShowTitle();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "app/StartUp.h"
 #include "app/ControlHelpers.h"
 #include "model/Coordinates.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 
 #include <QApplication>
@@ -181,24 +182,10 @@ private:
 
 } // namespace
 
-void TForm1::AfterEdit(bool written, bool rebuild, bool status)
-{
-    if (!written)
-        return;
-    if (rebuild)
-        RebuildActiveList();
-    if (status)
-        UpdateStatusLabels();
-}
-
+// Every keystroke converts the cell; a text that is not a number writes nothing.
 void TForm1::TypedCoordinate(int row, int column, const QString& text)
 {
-    MissionModel& model = parts_.Model;
-    if (model.FGMode)
-        model.FGChanged = true;
-    else
-        model.ObjectChanged = true;
-    EditCoordinate(model, SelectedRows(), row, column, FromQt(text));
+    EditCoordinate(parts_.Document, row, column, FromQt(text));
 }
 
 // Reported once the cell's editor has closed, not from within its loss of focus.
@@ -209,55 +196,44 @@ void TForm1::LeftCoordinateCell(int, int, const QString& text)
         Qt::QueuedConnection);
 }
 
+// Each control runs its edit through the document, which tells the window what to show
+// again (the lists, the counts); what is left here is the control's own look.
 void TForm1::ConnectEdits()
 {
-    MissionModel& model = parts_.Model;
-    struct Choice {
-        QComboBox* Box;
-        FGChoice Field;
-        bool Rebuild;
-        bool Status;
+    MissionDocument& document = parts_.Document;
+    const MissionModel& model = parts_.Model;
+    const std::pair<QComboBox*, FGChoice> fgChoices[] = {
+        {ShipBox, FGChoice::ShipType},   {IFFBox, FGChoice::IFF},         {StatusBox, FGChoice::Status},
+        {AIBox, FGChoice::AI},           {ColorBox, FGChoice::Color},     {FormBox, FGChoice::Formation},
+        {OrderBox, FGChoice::Order},     {Throttle, FGChoice::Throttle},  {T1, FGChoice::Target1},
+        {T2, FGChoice::Target2},         {MotherBox, FGChoice::Mother},   {ArrIndexBox, FGChoice::ArrIndex},
+        {ArrCondBox, FGChoice::ArrCond}, {WinCondBox, FGChoice::WinCond},
     };
-    const Choice fgChoices[] = {
-        {ShipBox, FGChoice::ShipType, true, true},   {IFFBox, FGChoice::IFF, true, false},
-        {StatusBox, FGChoice::Status, false, false}, {AIBox, FGChoice::AI, false, false},
-        {ColorBox, FGChoice::Color, false, false},   {FormBox, FGChoice::Formation, false, false},
-        {OrderBox, FGChoice::Order, false, false},   {Throttle, FGChoice::Throttle, false, false},
-        {T1, FGChoice::Target1, false, false},       {T2, FGChoice::Target2, false, false},
-        {MotherBox, FGChoice::Mother, false, false}, {ArrIndexBox, FGChoice::ArrIndex, false, false},
-        {ArrCondBox, FGChoice::ArrCond, false, true}, {WinCondBox, FGChoice::WinCond, true, false},
-    };
-    struct ObjectChoiceControl {
-        QComboBox* Box;
-        ObjectChoice Field;
-    };
-    const ObjectChoiceControl objectChoices[] = {
+    const std::pair<QComboBox*, ObjectChoice> objectChoices[] = {
         {ShipBox, ObjectChoice::ShipType}, {IFFBox, ObjectChoice::IFF},
         {FormBox, ObjectChoice::Formation}, {WinCondBox, ObjectChoice::WinCond}};
 
-    for (const Choice& choice : fgChoices) {
-        connect(choice.Box, &QComboBox::activated, this, [this, &model, choice](int index) {
+    for (const auto& [box, field] : fgChoices) {
+        connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {
             if (!model.FGMode)
                 return;
-            AfterEdit(EditFGChoice(model, SelectedRows(), choice.Field, index), choice.Rebuild, choice.Status);
-            if (choice.Box == WinCondBox)
+            EditFGChoice(document, field, index);
+            if (box == WinCondBox)
                 ShowObjective(index);
         });
     }
-    for (const ObjectChoiceControl& choice : objectChoices) {
-        connect(choice.Box, &QComboBox::activated, this, [this, &model, choice](int index) {
+    for (const auto& [box, field] : objectChoices) {
+        connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {
             if (model.FGMode)
                 return;
-            if (const auto refusal = ObjectChoiceRefusal(model, SelectedRows(), choice.Field, index)) {
+            if (const auto refusal = ObjectChoiceRefusal(model, field, index)) {
                 parts_.UserPrompts.ErrorBox(*refusal);
-                // The box goes back to what the object holds; earlier edits still count.
-                const bool changed = model.ObjectChanged;
+                // The box goes back to what the object holds.
                 ShowCurrentObject();
-                model.ObjectChanged = changed;
                 return;
             }
-            AfterEdit(EditObjectChoice(model, SelectedRows(), choice.Field, index), true, false);
-            if (choice.Box == WinCondBox)
+            EditObjectChoice(document, field, index);
+            if (box == WinCondBox)
                 ShowObjective(index);
         });
     }
@@ -266,19 +242,17 @@ void TForm1::ConnectEdits()
         connect(recolour, &QComboBox::activated, this, &TForm1::RecolourCurrent);
 
     connect(ShipName->lineEdit(), &QLineEdit::textEdited, this,
-            [this, &model](const QString& text) { AfterEdit(EditName(model, SelectedRows(), FromQt(text)), true, false); });
-    connect(ShipName, &QComboBox::activated, this, [this, &model](int) {
-        AfterEdit(EditName(model, SelectedRows(), FromQt(ShipName->currentText())), true, false);
-    });
+            [&document](const QString& text) { EditName(document, FromQt(text)); });
+    connect(ShipName, &QComboBox::activated, this,
+            [this, &document](int) { EditName(document, FromQt(ShipName->currentText())); });
     connect(CargoEd, &QLineEdit::textEdited, this,
-            [this, &model](const QString& text) { EditCargo(model, SelectedRows(), FromQt(text)); });
+            [&document](const QString& text) { EditCargo(document, FromQt(text)); });
     connect(SpecCargEd, &QLineEdit::textEdited, this,
-            [this, &model](const QString& text) { EditSpecialCargo(model, SelectedRows(), FromQt(text)); });
+            [&document](const QString& text) { EditSpecialCargo(document, FromQt(text)); });
 
-    connect(WaveSpin, &QSpinBox::valueChanged, this,
-            [this, &model](int value) { AfterEdit(EditWaves(model, SelectedRows(), value), true, false); });
-    connect(FGSizeSpin, &QSpinBox::valueChanged, this, [this, &model](int value) {
-        AfterEdit(EditSize(model, SelectedRows(), value), true, true);
+    connect(WaveSpin, &QSpinBox::valueChanged, this, [&document](int value) { EditWaves(document, value); });
+    connect(FGSizeSpin, &QSpinBox::valueChanged, this, [this, &document, &model](int value) {
+        EditSize(document, value);
         const FGObject* fg = model.FGMode ? CurrentFGRecord() : nullptr;
         if (!fg)
             return;
@@ -288,76 +262,58 @@ void TForm1::ConnectEdits()
         }
         SpecCargEd->setVisible(SpecialCraftInGroup(*fg));
     });
-    connect(SpecShpSpin, &QSpinBox::valueChanged, this, [this, &model](int value) {
-        EditSpecialShip(model, SelectedRows(), value);
+    connect(SpecShpSpin, &QSpinBox::valueChanged, this, [this, &document, &model](int value) {
+        EditSpecialShip(document, value);
         if (const FGObject* fg = model.FGMode ? CurrentFGRecord() : nullptr)
             SpecCargEd->setVisible(value <= fg->FGSize);
     });
     for (QSpinBox* delay : {ArrMinSpin, ArrSecSpin})
-        connect(delay, &QSpinBox::valueChanged, this, [this, &model] {
-            // The arrival decides which craft count as there at the start.
-            AfterEdit(EditArrivalDelay(model, SelectedRows(), ArrMinSpin->value(), ArrSecSpin->value()), false, true);
-        });
+        connect(delay, &QSpinBox::valueChanged, this,
+                [this, &document] { EditArrivalDelay(document, ArrMinSpin->value(), ArrSecSpin->value()); });
     connect(ArrHypRadio, &QCheckBox::clicked, this,
-            [this, &model](bool checked) { EditHyperspace(model, SelectedRows(), true, checked); });
+            [&document](bool checked) { EditHyperspace(document, true, checked); });
     connect(DepHypRadio, &QCheckBox::clicked, this,
-            [this, &model](bool checked) { EditHyperspace(model, SelectedRows(), false, checked); });
+            [&document](bool checked) { EditHyperspace(document, false, checked); });
 
     connect(PlayerChk, &QCheckBox::clicked, this, [this](bool checked) {
         PlrPosSpin->setEnabled(checked);
         Label48->setEnabled(checked);
         PlrPosSpin->setValue(checked ? 1 : 0);
     });
-    connect(PlrPosSpin, &QSpinBox::valueChanged, this, [this, &model](int value) {
+    connect(PlrPosSpin, &QSpinBox::valueChanged, this, [this, &document](int value) {
         if (value == 0) {
             const QSignalBlocker blocker(PlayerChk);
             PlayerChk->setChecked(false);
             PlrPosSpin->setEnabled(false);
             Label48->setEnabled(false);
         }
-        AfterEdit(EditPlayerPosition(model, value), true, false);
+        EditPlayerPosition(document, value);
     });
 
     WPGrid->setItemDelegate(new CoordinateCells(
         [this](int row, int column, const QString& text) { TypedCoordinate(row, column, text); },
         [this](int row, int column, const QString& text) { LeftCoordinateCell(row, column, text); }, WPGrid));
     // A click or the space bar toggles a slot; the program's own filling is blocked.
-    connect(WPEnabledList, &QListWidget::itemSelectionChanged, this, [this, &model] {
-        if (!model.FGMode)
-            return;
-        model.FGChanged = true;
+    connect(WPEnabledList, &QListWidget::itemSelectionChanged, this, [this, &document] {
         std::array<bool, WaypointSlots> enabled{};
         for (int slot = 0; slot < WaypointSlots; ++slot)
             enabled[static_cast<std::size_t>(slot)] = WPEnabledList->item(slot)->isSelected();
-        EditEnabledSlots(model, SelectedRows(), enabled);
+        EditEnabledSlots(document, enabled);
     });
 }
 
 void TForm1::ConnectMissionPageEdits()
 {
-    MissionModel& model = parts_.Model;
+    MissionDocument& document = parts_.Document;
     QLineEdit* lines[] = {Line1, Line2, Line3};
-    FixedText<64> MissionHeader::*messages[] = {&MissionHeader::EndMessage1, &MissionHeader::EndMessage2,
-                                                &MissionHeader::EndMessage3};
-    for (int i = 0; i < 3; ++i) {
-        connect(lines[i], &QLineEdit::textEdited, this, [&model, message = messages[i]](const QString& text) {
-            (model.Header.*message).assign(FromQt(text));
-            model.MissionChanged = true;
-        });
-    }
-    connect(MissTime, &QSpinBox::valueChanged, this, [&model](int minutes) {
-        model.Header.TimeLimit = static_cast<std::int16_t>(minutes);
-        model.MissionChanged = true;
-    });
-    connect(LocationButtons, &QButtonGroup::idClicked, this, [this, &model](int location) {
-        model.Header.Location = static_cast<std::int16_t>(location);
-        model.MissionChanged = true;
-        ShowMissionPage();
-    });
-    connect(OtherButtons, &QButtonGroup::idClicked, this, [&model](int endEvent) {
-        model.Header.EndEvent = static_cast<std::int16_t>(endEvent);
-        model.MissionChanged = true;
-    });
+    for (int line = 0; line < 3; ++line)
+        connect(lines[line], &QLineEdit::textEdited, this,
+                [&document, line](const QString& text) { EditEndMessage(document, line, FromQt(text)); });
+    connect(MissTime, &QSpinBox::valueChanged, this, [&document](int minutes) { EditTimeLimit(document, minutes); });
+    connect(LocationButtons, &QButtonGroup::idClicked, this,
+            [&document](int location) { EditLocation(document, location); });
+    connect(OtherButtons, &QButtonGroup::idClicked, this,
+            [&document](int endEvent) { EditEndEvent(document, endEvent); });
 }
 
 } // namespace norvik

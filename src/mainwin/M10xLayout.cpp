@@ -64,6 +64,8 @@ void TForm1::BuildToolBar()
         {&TForm1::LoadBtn, "LoadBtn", "Load Mission", false},
         {&TForm1::SaveAsBtn, "SaveAsBtn", "Save As ", false},
         {&TForm1::SaveBtn, "SaveBtn", "Save", false},
+        {&TForm1::UndoBtn, "UndoBtn", "Undo", true},
+        {&TForm1::RedoBtn, "RedoBtn", "Redo", false},
         {&TForm1::UpBtn, "UpBtn", "Move FG Up", true},
         {&TForm1::DownBtn, "DownBtn", "Move FG Down", false},
         {&TForm1::NewFGBut, "NewFGBut", "New FG", true},

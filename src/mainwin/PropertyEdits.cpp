@@ -2,6 +2,7 @@
 
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 
@@ -18,80 +19,91 @@ namespace {
 constexpr std::size_t FGTextChars = 15;
 constexpr std::size_t ObjectNameChars = 49;
 
-// Writes into every selected item that exists and raises the item kind's change flag.
-template <typename Item, typename Write>
-bool EditSelected(const MissionModel& model, std::vector<Item>& items, bool& changed, const RowSelection& rows,
-                  Write write)
+// An edit's undo step: the name it is offered under and the key that joins a run of
+// typing in one control into one step (none for a choice, which is one step each).
+struct Edit {
+    const char* Label;
+    std::string MergeKey;
+};
+
+// One gesture of the document: writes into every selected row of the active list that
+// names an item, and raises the item kind's change flag. An open gesture (a drag) takes
+// the writes in as its own.
+template <typename Item, typename Change, typename Write>
+bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t count, bool& changed, Change change,
+              const Edit& edit, Write write)
 {
-    if (!model.ControlsLive)
+    if (!document.Model().ControlsLive)
         return false;
+    const bool own = !document.InGesture();
     bool written = false;
     for (const int row : rows) {
-        if (row < 0 || static_cast<std::size_t>(row) >= items.size())
+        if (row < 0 || static_cast<std::size_t>(row) >= count)
             continue;
-        write(items[static_cast<std::size_t>(row)]);
+        if (!written && own)
+            document.Begin(edit.Label, edit.MergeKey);
+        Item& item = (document.*change)(static_cast<std::size_t>(row));
+        write(item);
         written = true;
     }
-    if (written)
-        changed = true;
-    return written;
-}
-
-// The selected rows are rows of the active list: flight groups only in flight-group mode.
-template <typename Write>
-bool EditFGs(MissionModel& model, const RowSelection& rows, Write write)
-{
-    return model.FGMode && EditSelected(model, model.MissionFGs, model.FGChanged, rows, write);
+    if (!written)
+        return false;
+    changed = true;
+    if (own)
+        document.Commit();
+    return true;
 }
 
 template <typename Write>
-bool EditObjects(MissionModel& model, const RowSelection& rows, Write write)
+bool EditFGs(MissionDocument& document, const Edit& edit, Write write)
 {
-    return !model.FGMode && EditSelected(model, model.MissionObjects, model.ObjectChanged, rows, write);
+    MissionModel& model = document.Model();
+    return model.FGMode && EditRows<FGObject>(document, model.SelectedFGs, model.MissionFGs.size(), model.FGChanged,
+                                              &MissionDocument::ChangeFG, edit, write);
 }
 
-// A choice's field and what the item index is offset by: the flight-group choosers show
-// "----" first, so item 0 stores -1.
+template <typename Write>
+bool EditObjects(MissionDocument& document, const Edit& edit, Write write)
+{
+    MissionModel& model = document.Model();
+    return !model.FGMode && EditRows<ObObject>(document, model.SelectedObjects, model.MissionObjects.size(),
+                                               model.ObjectChanged, &MissionDocument::ChangeObject, edit, write);
+}
+
+// A choice's field, what the item index is offset by (the flight-group choosers show
+// "----" first, so item 0 stores -1) and the step's name.
 template <typename Key, typename Record>
 struct ChoiceField {
     Key Choice;
     std::variant<std::uint16_t Record::*, std::int16_t Record::*> Field;
     int Offset;
+    const char* Label;
 };
 
 constexpr int AfterNone = -1;
 
-std::string NoObjectiveFormationsMessage()
-{
-    std::string message = "An object without an objective can only have the formation ";
-    const std::vector<std::string>& names = ObjectFormations();
-    for (std::size_t i = 0; i < ObjectiveFormationOffset; ++i)
-        message += (i == 0 ? "" : i + 1 == ObjectiveFormationOffset ? " or " : ", ") + ("\"" + names[i] + "\"");
-    return message + ".";
-}
-
 const ChoiceField<FGChoice, FGObject> kFGChoices[] = {
-    {FGChoice::ShipType, &FGObject::ShipType, 0},
-    {FGChoice::IFF, &FGObject::IFF, 0},
-    {FGChoice::Status, &FGObject::Status, 0},
-    {FGChoice::AI, &FGObject::AI, 0},
-    {FGChoice::Color, &FGObject::Color, 0},
-    {FGChoice::Formation, &FGObject::Formation, 0},
-    {FGChoice::Order, &FGObject::Order, 0},
-    {FGChoice::Throttle, &FGObject::Throttle, 0},
-    {FGChoice::Target1, &FGObject::Target1, AfterNone},
-    {FGChoice::Target2, &FGObject::Target2, AfterNone},
-    {FGChoice::Mother, &FGObject::Mother, AfterNone},
-    {FGChoice::ArrIndex, &FGObject::ArrIndex, AfterNone},
-    {FGChoice::ArrCond, &FGObject::ArrCond, 0},
-    {FGChoice::WinCond, &FGObject::WinCond, 0},
+    {FGChoice::ShipType, &FGObject::ShipType, 0, "Change Ship Type"},
+    {FGChoice::IFF, &FGObject::IFF, 0, "Change IFF"},
+    {FGChoice::Status, &FGObject::Status, 0, "Change Status"},
+    {FGChoice::AI, &FGObject::AI, 0, "Change A.I."},
+    {FGChoice::Color, &FGObject::Color, 0, "Change Color"},
+    {FGChoice::Formation, &FGObject::Formation, 0, "Change Formation"},
+    {FGChoice::Order, &FGObject::Order, 0, "Change Order"},
+    {FGChoice::Throttle, &FGObject::Throttle, 0, "Change Throttle"},
+    {FGChoice::Target1, &FGObject::Target1, AfterNone, "Change Primary Target"},
+    {FGChoice::Target2, &FGObject::Target2, AfterNone, "Change Secondary Target"},
+    {FGChoice::Mother, &FGObject::Mother, AfterNone, "Change Mothership"},
+    {FGChoice::ArrIndex, &FGObject::ArrIndex, AfterNone, "Change Arrival Flight Group"},
+    {FGChoice::ArrCond, &FGObject::ArrCond, 0, "Change Arrival Condition"},
+    {FGChoice::WinCond, &FGObject::WinCond, 0, "Change Objective"},
 };
 
 const ChoiceField<ObjectChoice, ObObject> kObjectChoices[] = {
-    {ObjectChoice::ShipType, &ObObject::ShipType, FirstObjectType},
-    {ObjectChoice::IFF, &ObObject::IFF, 0},
-    {ObjectChoice::Formation, &ObObject::Formation, 0},
-    {ObjectChoice::WinCond, &ObObject::WinCond, 0},
+    {ObjectChoice::ShipType, &ObObject::ShipType, FirstObjectType, "Change Object Type"},
+    {ObjectChoice::IFF, &ObObject::IFF, 0, "Change IFF"},
+    {ObjectChoice::Formation, &ObObject::Formation, 0, "Change Formation"},
+    {ObjectChoice::WinCond, &ObObject::WinCond, 0, "Change Objective"},
 };
 
 template <typename Key, typename Record, std::size_t N>
@@ -112,25 +124,30 @@ void WriteChoice(Record& record, const ChoiceField<Key, Record>& choice, int ite
         choice.Field);
 }
 
+std::string NoObjectiveFormationsMessage()
+{
+    std::string message = "An object without an objective can only have the formation ";
+    const std::vector<std::string>& names = ObjectFormations();
+    for (std::size_t i = 0; i < ObjectiveFormationOffset; ++i)
+        message += (i == 0 ? "" : i + 1 == ObjectiveFormationOffset ? " or " : ", ") + ("\"" + names[i] + "\"");
+    return message + ".";
+}
+
 } // namespace
 
-bool EditFGChoice(MissionModel& model, const RowSelection& rows, FGChoice choice, int itemIndex)
+bool EditFGChoice(MissionDocument& document, FGChoice choice, int itemIndex)
 {
     if (itemIndex < 0)
         return false;
     const auto& field = FieldOf(kFGChoices, choice);
-    const bool written = EditFGs(model, rows, [&](FGObject& fg) { WriteChoice(fg, field, itemIndex); });
-    if (written && choice == FGChoice::ShipType)
-        RebuildFGNames(model);
-    return written;
+    return EditFGs(document, {field.Label, {}}, [&](FGObject& fg) { WriteChoice(fg, field, itemIndex); });
 }
 
-std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, const RowSelection& rows,
-                                               ObjectChoice choice, int itemIndex)
+std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, ObjectChoice choice, int itemIndex)
 {
     if (choice != ObjectChoice::Formation && choice != ObjectChoice::WinCond)
         return std::nullopt;
-    for (const int row : rows) {
+    for (const int row : model.SelectedObjects) {
         if (row < 0 || static_cast<std::size_t>(row) >= model.MissionObjects.size())
             continue;
         ObObject object = model.MissionObjects[static_cast<std::size_t>(row)];
@@ -141,45 +158,46 @@ std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, const 
     return std::nullopt;
 }
 
-bool EditObjectChoice(MissionModel& model, const RowSelection& rows, ObjectChoice choice, int itemIndex)
+bool EditObjectChoice(MissionDocument& document, ObjectChoice choice, int itemIndex)
 {
-    if (itemIndex < 0 || ObjectChoiceRefusal(model, rows, choice, itemIndex))
+    if (itemIndex < 0 || ObjectChoiceRefusal(document.Model(), choice, itemIndex))
         return false;
     const auto& field = FieldOf(kObjectChoices, choice);
-    return EditObjects(model, rows, [&](ObObject& object) { WriteChoice(object, field, itemIndex); });
+    return EditObjects(document, {field.Label, {}}, [&](ObObject& object) { WriteChoice(object, field, itemIndex); });
 }
 
-bool EditName(MissionModel& model, const RowSelection& rows, std::string_view text)
+bool EditName(MissionDocument& document, std::string_view text)
 {
-    if (!model.FGMode)
-        return EditObjects(model, rows, [&](ObObject& object) { object.Name.assign(text, ObjectNameChars); });
-    const bool written = EditFGs(model, rows, [&](FGObject& fg) { fg.Name.assign(text, FGTextChars); });
-    if (written)
-        RebuildFGNames(model);
-    return written;
+    const Edit edit{"Change Name", "Name"};
+    if (!document.Model().FGMode)
+        return EditObjects(document, edit, [&](ObObject& object) { object.Name.assign(text, ObjectNameChars); });
+    return EditFGs(document, edit, [&](FGObject& fg) { fg.Name.assign(text, FGTextChars); });
 }
 
-bool EditCargo(MissionModel& model, const RowSelection& rows, std::string_view text)
+bool EditCargo(MissionDocument& document, std::string_view text)
 {
-    return EditFGs(model, rows, [&](FGObject& fg) { fg.Cargo.assign(text, FGTextChars); });
+    return EditFGs(document, {"Change Cargo", "Cargo"}, [&](FGObject& fg) { fg.Cargo.assign(text, FGTextChars); });
 }
 
-bool EditSpecialCargo(MissionModel& model, const RowSelection& rows, std::string_view text)
+bool EditSpecialCargo(MissionDocument& document, std::string_view text)
 {
-    return EditFGs(model, rows, [&](FGObject& fg) { fg.SpecCargo.assign(text, FGTextChars); });
+    return EditFGs(document, {"Change Special Cargo", "SpecialCargo"},
+                   [&](FGObject& fg) { fg.SpecCargo.assign(text, FGTextChars); });
 }
 
-bool EditWaves(MissionModel& model, const RowSelection& rows, int waveCount)
+bool EditWaves(MissionDocument& document, int waveCount)
 {
-    return EditFGs(model, rows, [&](FGObject& fg) { fg.Waves = static_cast<std::uint16_t>(waveCount - 1); });
+    return EditFGs(document, {"Change Waves", "Waves"},
+                   [&](FGObject& fg) { fg.Waves = static_cast<std::uint16_t>(waveCount - 1); });
 }
 
-bool EditSize(MissionModel& model, const RowSelection& rows, int size)
+bool EditSize(MissionDocument& document, int size)
 {
     const auto value = static_cast<std::uint16_t>(size);
-    if (!model.FGMode)
-        return EditObjects(model, rows, [&](ObObject& object) { object.FGSize = value; });
-    return EditFGs(model, rows, [&](FGObject& fg) { SetFGSize(fg, value); });
+    if (!document.Model().FGMode)
+        return EditObjects(document, {"Change Number of Objects", "Size"},
+                           [&](ObObject& object) { object.FGSize = value; });
+    return EditFGs(document, {"Change Size", "Size"}, [&](FGObject& fg) { SetFGSize(fg, value); });
 }
 
 bool SpecialCraftInGroup(const FGObject& fg)
@@ -187,53 +205,110 @@ bool SpecialCraftInGroup(const FGObject& fg)
     return fg.SpecShip < fg.FGSize;
 }
 
-bool EditSpecialShip(MissionModel& model, const RowSelection& rows, int shipNumber)
+bool EditSpecialShip(MissionDocument& document, int shipNumber)
 {
-    return EditFGs(model, rows, [&](FGObject& fg) { fg.SpecShip = static_cast<std::uint16_t>(shipNumber - 1); });
+    return EditFGs(document, {"Change Special Craft", "SpecialShip"},
+                   [&](FGObject& fg) { fg.SpecShip = static_cast<std::uint16_t>(shipNumber - 1); });
 }
 
-bool EditArrivalDelay(MissionModel& model, const RowSelection& rows, int minutes, int seconds)
+bool EditArrivalDelay(MissionDocument& document, int minutes, int seconds)
 {
     const std::int16_t code = ArrDelayCode(minutes, seconds);
-    return EditFGs(model, rows, [&](FGObject& fg) { fg.ArrDelay = code; });
+    return EditFGs(document, {"Change Arrival Delay", "ArrivalDelay"}, [&](FGObject& fg) { fg.ArrDelay = code; });
 }
 
-bool EditHyperspace(MissionModel& model, const RowSelection& rows, bool arrival, bool checked)
+bool EditHyperspace(MissionDocument& document, bool arrival, bool checked)
 {
-    return EditFGs(model, rows, [&](FGObject& fg) { (arrival ? fg.ArrHyp : fg.DepHyp) = checked ? 1 : 0; });
+    const Edit edit{arrival ? "Change Arrival by Hyperspace" : "Change Departure by Hyperspace", {}};
+    return EditFGs(document, edit, [&](FGObject& fg) { (arrival ? fg.ArrHyp : fg.DepHyp) = checked ? 1 : 0; });
 }
 
-bool EditPlayerPosition(MissionModel& model, int position)
+bool EditPlayerPosition(MissionDocument& document, int position)
 {
-    const bool written = EditFGs(model, {model.CurrentFG},
-                                 [&](FGObject& fg) { fg.PlrPos = static_cast<std::uint16_t>(position); });
-    if (written)
-        RebuildFGNames(model);
-    return written;
+    MissionModel& model = document.Model();
+    if (!model.FGMode || !model.ControlsLive || model.CurrentFG < 0 ||
+        static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
+        return false;
+    const bool own = !document.InGesture();
+    if (own)
+        document.Begin("Change Player Position", "PlayerPosition");
+    document.ChangeFG(static_cast<std::size_t>(model.CurrentFG)).PlrPos = static_cast<std::uint16_t>(position);
+    model.FGChanged = true;
+    if (own)
+        document.Commit();
+    return true;
 }
 
-bool EditCoordinate(MissionModel& model, const RowSelection& rows, int slot, int axis, std::string_view text)
+bool EditCoordinate(MissionDocument& document, int slot, int axis, std::string_view text)
 {
     if (slot < 0 || slot >= WaypointSlots || axis < 0 || axis > 2)
         return false;
     const std::optional<std::int16_t> units = CoordValue(text);
     if (!units)
         return false;
-    if (!model.FGMode) {
+    const std::string cell = "Cell " + std::to_string(slot) + " " + std::to_string(axis);
+    if (!document.Model().FGMode) {
         std::int16_t ObObject::*const coordinates[] = {&ObObject::X, &ObObject::Y, &ObObject::Z};
-        return slot == 0 && EditObjects(model, rows, [&](ObObject& object) { object.*coordinates[axis] = *units; });
+        return slot == 0 && EditObjects(document, {"Change Position", cell},
+                                        [&](ObObject& object) { object.*coordinates[axis] = *units; });
     }
-    return EditFGs(model, rows, [&](FGObject& fg) {
+    return EditFGs(document, {"Change Waypoint", cell}, [&](FGObject& fg) {
         fg.WP[static_cast<std::size_t>(axis)][static_cast<std::size_t>(slot)] = *units;
     });
 }
 
-bool EditEnabledSlots(MissionModel& model, const RowSelection& rows, const std::array<bool, WaypointSlots>& enabled)
+bool EditEnabledSlots(MissionDocument& document, const std::array<bool, WaypointSlots>& enabled)
 {
-    return EditFGs(model, rows, [&](FGObject& fg) {
+    return EditFGs(document, {"Change Waypoints in Use", {}}, [&](FGObject& fg) {
         for (std::size_t slot = 0; slot < enabled.size(); ++slot)
             fg.WPEnabled[slot] = enabled[slot] ? 1 : 0;
     });
+}
+
+namespace {
+
+// One step on the header; a run of typing in one box is one step.
+template <typename Write>
+bool EditHeader(MissionDocument& document, const Edit& edit, Write write)
+{
+    const bool own = !document.InGesture();
+    if (own)
+        document.Begin(edit.Label, edit.MergeKey);
+    write(document.ChangeHeader());
+    document.Model().MissionChanged = true;
+    if (own)
+        document.Commit();
+    return true;
+}
+
+} // namespace
+
+bool EditEndMessage(MissionDocument& document, int line, std::string_view text)
+{
+    FixedText<64> MissionHeader::*const messages[] = {&MissionHeader::EndMessage1, &MissionHeader::EndMessage2,
+                                                      &MissionHeader::EndMessage3};
+    if (line < 0 || line > 2)
+        return false;
+    return EditHeader(document, {"Change Completion Message", "Line" + std::to_string(line + 1)},
+                      [&](MissionHeader& header) { (header.*messages[line]).assign(text); });
+}
+
+bool EditTimeLimit(MissionDocument& document, int minutes)
+{
+    return EditHeader(document, {"Change Time Limit", "TimeLimit"},
+                      [&](MissionHeader& header) { header.TimeLimit = static_cast<std::int16_t>(minutes); });
+}
+
+bool EditLocation(MissionDocument& document, int location)
+{
+    return EditHeader(document, {"Change Location", {}},
+                      [&](MissionHeader& header) { header.Location = static_cast<std::int16_t>(location); });
+}
+
+bool EditEndEvent(MissionDocument& document, int endEvent)
+{
+    return EditHeader(document, {"Change End Event", {}},
+                      [&](MissionHeader& header) { header.EndEvent = static_cast<std::int16_t>(endEvent); });
 }
 
 } // namespace norvik

@@ -10,6 +10,7 @@
 
 namespace norvik {
 
+class MissionDocument;
 
 // The drop-down lists that store their item index (less an offset) in one field.
 enum class FGChoice {
@@ -18,45 +19,53 @@ enum class FGChoice {
 };
 enum class ObjectChoice { ShipType, IFF, Formation, WinCond };
 
-// Each of these writes into every selected row of the active list and returns true when
-// it wrote something: flight-group edits act only in flight-group mode and set FGChanged,
-// object edits only in object mode and set ObjectChanged. While ControlsLive is clear, and
-// for rows that name no item (an empty list), they write nothing. A choice with item index
-// -1 (nothing chosen) writes nothing.
-bool EditFGChoice(MissionModel& model, const RowSelection& rows, FGChoice choice, int itemIndex);
+// Each of these writes into every selected row of the active list (the model's
+// selection) as one undo step, and returns true when it wrote something: flight-group
+// edits act only in flight-group mode and set FGChanged, object edits only in object mode
+// and set ObjectChanged. While ControlsLive is clear, and for rows that name no item (an
+// empty list), they write nothing. A choice with item index -1 (nothing chosen) writes
+// nothing. Texts and numbers typed into one control make one step until another control
+// is used.
+bool EditFGChoice(MissionDocument& document, FGChoice choice, int itemIndex);
 // An object choice that would leave a selected object with formation 4 or above and no
 // objective is refused (the file could not hold it) and writes nothing.
-bool EditObjectChoice(MissionModel& model, const RowSelection& rows, ObjectChoice choice, int itemIndex);
+bool EditObjectChoice(MissionDocument& document, ObjectChoice choice, int itemIndex);
 // The message for such a choice, or nothing when it fits every selected object.
-std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, const RowSelection& rows,
-                                               ObjectChoice choice, int itemIndex);
+std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, ObjectChoice choice, int itemIndex);
 
 // Name (first 15 characters; objects 49) and cargo texts, written on every keystroke. The
 // texts are the game's single bytes (Latin-1).
-bool EditName(MissionModel& model, const RowSelection& rows, std::string_view text);
-bool EditCargo(MissionModel& model, const RowSelection& rows, std::string_view text);
-bool EditSpecialCargo(MissionModel& model, const RowSelection& rows, std::string_view text);
+bool EditName(MissionDocument& document, std::string_view text);
+bool EditCargo(MissionDocument& document, std::string_view text);
+bool EditSpecialCargo(MissionDocument& document, std::string_view text);
 
-bool EditWaves(MissionModel& model, const RowSelection& rows, int waveCount);
+bool EditWaves(MissionDocument& document, int waveCount);
 // Flight groups: the size and the special-craft rule; objects: the number of objects.
-bool EditSize(MissionModel& model, const RowSelection& rows, int size);
+bool EditSize(MissionDocument& document, int size);
 // The special craft is in the group while its number is below the size; the special cargo
 // box is shown only then.
 bool SpecialCraftInGroup(const FGObject& fg);
 // The 1-based number of the special craft ("Ship#:").
-bool EditSpecialShip(MissionModel& model, const RowSelection& rows, int shipNumber);
+bool EditSpecialShip(MissionDocument& document, int shipNumber);
 // Seconds are first rounded down to a multiple of 6.
-bool EditArrivalDelay(MissionModel& model, const RowSelection& rows, int minutes, int seconds);
+bool EditArrivalDelay(MissionDocument& document, int minutes, int seconds);
 // Arrival and departure by hyperspace are separate fields.
-bool EditHyperspace(MissionModel& model, const RowSelection& rows, bool arrival, bool checked);
+bool EditHyperspace(MissionDocument& document, bool arrival, bool checked);
 // The player position goes to the current flight group alone.
-bool EditPlayerPosition(MissionModel& model, int position);
+bool EditPlayerPosition(MissionDocument& document, int position);
 
 // A typed kilometre value for one cell of the waypoint grid: slot row, axis column. In
 // object mode row 0 holds the object's position. A text that is not a number writes
 // nothing (CoordValue tells the window whether to mark the cell invalid).
-bool EditCoordinate(MissionModel& model, const RowSelection& rows, int slot, int axis, std::string_view text);
+bool EditCoordinate(MissionDocument& document, int slot, int axis, std::string_view text);
 // The state of all seven slots into every selected flight group.
-bool EditEnabledSlots(MissionModel& model, const RowSelection& rows, const std::array<bool, WaypointSlots>& enabled);
+bool EditEnabledSlots(MissionDocument& document, const std::array<bool, WaypointSlots>& enabled);
+
+// The mission page: the three completion message lines (0 to 2, 64 bytes each), the time
+// limit, the location and the end event ("Other"). Each sets MissionChanged.
+bool EditEndMessage(MissionDocument& document, int line, std::string_view text);
+bool EditTimeLimit(MissionDocument& document, int minutes);
+bool EditLocation(MissionDocument& document, int location);
+bool EditEndEvent(MissionDocument& document, int endEvent);
 
 } // namespace norvik

@@ -3,6 +3,7 @@
 #include "app/Prompts.h"
 #include "model/History.h"
 #include "model/MissionCheck.h"
+#include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
 
@@ -37,7 +38,10 @@ std::string TitleAfterSave(const std::string& path)
     return std::string(ProgramVersion) + " - (" + FileNameOnly(path) + ") - ";
 }
 
-MissionCommands::MissionCommands(MissionModel& model, Prompts& prompts) : model_(model), prompts_(prompts) {}
+MissionCommands::MissionCommands(MissionDocument& document, Prompts& prompts)
+    : document_(document), model_(document.Model()), prompts_(prompts)
+{
+}
 
 bool MissionCommands::ReadMission(const std::string& path)
 {
@@ -49,8 +53,7 @@ bool MissionCommands::ReadMission(const std::string& path)
     ReplaceMission(model_, std::move(*read.Content));
     model_.WindowTitle = TitleAfterRead(path);
     // The new mission is on screen before the backup's check reports on it.
-    if (MissionShown)
-        MissionShown();
+    document_.Replaced();
     if (!IsBackupName(path))
         SaveMission(JoinPath(MissionsDirectory, BackupFileName), false);
     return true;
@@ -108,6 +111,7 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
         model_.WindowTitle = TitleAfterSave(path);
     }
     ClearChangeFlags(model_);
+    document_.MarkSaved();
     CheckMission(model_, prompts_);
     return true;
 }

@@ -2,11 +2,11 @@
 
 #include "model/MissionModel.h"
 
-#include <functional>
 #include <string>
 
 namespace norvik {
 
+class MissionDocument;
 class Prompts;
 
 inline constexpr const char* UndefinedDirectory = "Undefined";
@@ -15,22 +15,19 @@ inline constexpr const char* UndefinedDirectory = "Undefined";
 std::string TitleAfterRead(const std::string& path);
 std::string TitleAfterSave(const std::string& path);
 
-// Open, Save, Save As and the save offered before a mission is replaced. The main window
-// runs these and then refreshes its controls from the model.
+// Open, Save, Save As and the save offered before a mission is replaced. A read replaces
+// the document's mission and history; a save marks the history's saved state.
 class MissionCommands {
 public:
-    MissionCommands(MissionModel& model, Prompts& prompts);
+    MissionCommands(MissionDocument& document, Prompts& prompts);
 
     // The missions directory: where the dialogs start and "Backup.xwi" is written.
     std::string MissionsDirectory = UndefinedDirectory;
     // Where the open dialog starts: the directory of the last opened file.
     std::string LastDirectory = UndefinedDirectory;
-    // Called when a read has replaced the mission, before the backup and its check: the
-    // window shows the new mission there.
-    std::function<void()> MissionShown;
-
-    // Reads the file into the model, then writes the backup (which also runs the check).
-    // A file that cannot be read is reported and leaves the model as it was.
+    // Reads the file into the model (the views show it), then writes the backup (which
+    // also runs the check). A file that cannot be read is reported and leaves the model as
+    // it was.
     bool ReadMission(const std::string& path);
     // ReadMission, and on success the mission takes the file's name.
     bool OpenFile(const std::string& path);
@@ -48,6 +45,7 @@ public:
     bool SaveAsCommand();
 
 private:
+    MissionDocument& document_;
     MissionModel& model_;
     Prompts& prompts_;
 };

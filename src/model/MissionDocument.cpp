@@ -1,6 +1,5 @@
 #include "model/MissionDocument.h"
 
-#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -19,6 +18,27 @@ std::size_t EditStep::Bytes() const
 {
     return sizeof(EditStep) + Label.capacity() + MergeKey.capacity() + FGs.Bytes() + Objects.Bytes() +
            SelectionBytes(Before) + SelectionBytes(After);
+}
+
+bool EditStep::Empty() const
+{
+    return FGs.Empty() && Objects.Empty() && !HeaderAfter;
+}
+
+void EditStep::Merge(EditStep&& later)
+{
+    FGs.Merge(std::move(later.FGs));
+    Objects.Merge(std::move(later.Objects));
+    if (later.HeaderAfter) {
+        if (!HeaderBefore)
+            HeaderBefore = later.HeaderBefore;
+        HeaderAfter = later.HeaderAfter;
+    }
+    if (HeaderBefore && HeaderAfter && *HeaderBefore == *HeaderAfter) {
+        HeaderBefore.reset();
+        HeaderAfter.reset();
+    }
+    After = std::move(later.After);
 }
 
 MissionDocument::MissionDocument(MissionModel& model) : model_(model) {}
@@ -41,9 +61,10 @@ void MissionDocument::PutPlace(const EditPlace& place)
     model_.SelectedObjects = place.SelectedObjects;
 }
 
-void MissionDocument::Begin(std::string label, std::string mergeKey)
+void MissionDocument::Begin(std::string label, std::string mergeKey, Kind kind)
 {
     assert(!gesture_ && "a gesture is already open");
+    gestureKind_ = kind;
     gesture_.emplace();
     gesture_->Label = std::move(label);
     gesture_->MergeKey = std::move(mergeKey);
@@ -109,6 +130,14 @@ MissionChange MissionDocument::ChangeOf(const EditStep& step, bool namesChanged)
     return change;
 }
 
+// The names the choosers offer follow the flight groups; true when they differ now.
+bool MissionDocument::NamesFollowFlightGroups()
+{
+    std::vector<std::string> before = std::move(model_.Names.FGNames);
+    RebuildFGNames(model_);
+    return before != model_.Names.FGNames;
+}
+
 bool MissionDocument::Commit()
 {
     assert(gesture_ && "no gesture is open");
@@ -121,16 +150,12 @@ bool MissionDocument::Commit()
     else
         step.HeaderBefore.reset();
     step.After = CurrentPlace();
-    bool namesChanged = false;
-    if (!step.FGs.Empty()) {
-        std::vector<std::string> before = std::move(model_.Names.FGNames);
-        RebuildFGNames(model_);
-        namesChanged = before != model_.Names.FGNames;
-    }
-    const bool changedData = !step.FGs.Empty() || !step.Objects.Empty() || step.HeaderAfter;
+    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups();
     MissionChange change = ChangeOf(step, namesChanged);
+    change.Place = change.Place || gestureKind_ == Kind::ListCommand;
+    const bool changedData = !step.Empty();
     if (changedData)
-        Push(std::move(step));
+        history_.Push(std::move(step));
     else
         change.History = false;
     if (change.Any())
@@ -152,68 +177,16 @@ void MissionDocument::Cancel()
     PutPlace(step.Before);
 }
 
-void MissionDocument::Push(EditStep step)
-{
-    // The steps that could have been redone are gone.
-    for (std::size_t index = position_; index < steps_.size(); ++index)
-        historyBytes_ -= steps_[index].Bytes();
-    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
-    if (savedPosition_ && *savedPosition_ > position_)
-        savedPosition_.reset();
-
-    const bool merge = mergeOpen_ && !step.MergeKey.empty() && !steps_.empty() &&
-                       steps_.back().MergeKey == step.MergeKey;
-    if (merge) {
-        EditStep& last = steps_.back();
-        historyBytes_ -= last.Bytes();
-        last.FGs.Merge(std::move(step.FGs));
-        last.Objects.Merge(std::move(step.Objects));
-        if (step.HeaderAfter) {
-            if (!last.HeaderBefore)
-                last.HeaderBefore = step.HeaderBefore;
-            last.HeaderAfter = step.HeaderAfter;
-        }
-        last.After = std::move(step.After);
-        historyBytes_ += last.Bytes();
-        // Typed and taken back again: the run changed nothing.
-        if (last.FGs.Empty() && last.Objects.Empty() && (!last.HeaderBefore || *last.HeaderBefore == *last.HeaderAfter)) {
-            historyBytes_ -= last.Bytes();
-            steps_.pop_back();
-            --position_;
-        }
-    } else {
-        historyBytes_ += step.Bytes();
-        steps_.push_back(std::move(step));
-        ++position_;
-    }
-    mergeOpen_ = true;
-    Trim();
-}
-
-// The oldest steps go first; the newest always stays, whatever its size.
-void MissionDocument::Trim()
-{
-    while (steps_.size() > 1 && historyBytes_ > HistoryBudget) {
-        historyBytes_ -= steps_.front().Bytes();
-        steps_.pop_front();
-        --position_;
-        if (savedPosition_)
-            savedPosition_ = *savedPosition_ == 0 ? std::nullopt : std::optional<std::size_t>(*savedPosition_ - 1);
-    }
-}
-
 void MissionDocument::PlaceChanged()
 {
-    mergeOpen_ = false;
+    history_.BreakMerge();
     MissionChange change;
     change.Place = true;
     Tell(change);
 }
 
-std::string MissionDocument::UndoLabel() const { return CanUndo() ? steps_[position_ - 1].Label : std::string(); }
-
-std::string MissionDocument::RedoLabel() const { return CanRedo() ? steps_[position_].Label : std::string(); }
-
+// Back where the file was read or saved, nothing counts as changed; anywhere else the
+// mission differs from its file.
 void MissionDocument::Apply(const EditStep& step, bool undo)
 {
     if (undo) {
@@ -226,62 +199,47 @@ void MissionDocument::Apply(const EditStep& step, bool undo)
     if (step.HeaderBefore)
         model_.Header = undo ? *step.HeaderBefore : *step.HeaderAfter;
     PutPlace(undo ? step.Before : step.After);
-    bool namesChanged = false;
-    if (!step.FGs.Empty()) {
-        std::vector<std::string> before = std::move(model_.Names.FGNames);
-        RebuildFGNames(model_);
-        namesChanged = before != model_.Names.FGNames;
-    }
+    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups();
+    ClearChangeFlags(model_);
+    if (!history_.AtSavedState())
+        model_.MissionChanged = true;
     MissionChange change = ChangeOf(step, namesChanged);
     change.Place = true;
-    AfterHistoryMove();
     Tell(change);
-}
-
-// Back where the file was read or saved, nothing counts as changed; anywhere else the
-// mission differs from its file.
-void MissionDocument::AfterHistoryMove()
-{
-    mergeOpen_ = false;
-    ClearChangeFlags(model_);
-    if (!AtSavedState())
-        model_.MissionChanged = true;
 }
 
 bool MissionDocument::Undo()
 {
-    if (gesture_ || !CanUndo())
+    if (gesture_)
         return false;
-    --position_;
-    Apply(steps_[position_], true);
-    return true;
+    const EditStep* step = history_.StepBack();
+    if (step)
+        Apply(*step, true);
+    return step != nullptr;
 }
 
 bool MissionDocument::Redo()
 {
-    if (gesture_ || !CanRedo())
+    if (gesture_)
         return false;
-    ++position_;
-    Apply(steps_[position_ - 1], false);
-    return true;
+    const EditStep* step = history_.StepForward();
+    if (step)
+        Apply(*step, false);
+    return step != nullptr;
 }
 
-void MissionDocument::ResetHistory()
+void MissionDocument::Replaced()
 {
-    steps_.clear();
-    position_ = 0;
-    savedPosition_ = 0;
-    historyBytes_ = 0;
-    mergeOpen_ = false;
+    history_.Clear();
     MissionChange change;
+    change.Replaced = true;
     change.History = true;
     Tell(change);
 }
 
 void MissionDocument::MarkSaved()
 {
-    savedPosition_ = position_;
-    mergeOpen_ = false;
+    history_.MarkSaved();
     MissionChange change;
     change.History = true;
     Tell(change);

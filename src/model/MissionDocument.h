@@ -2,10 +2,10 @@
 
 #include "model/ListChanges.h"
 #include "model/MissionModel.h"
+#include "model/UndoHistory.h"
 #include "seams/MissionViews.h"
 
 #include <cstddef>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +35,9 @@ struct EditStep {
     EditPlace After;
 
     std::size_t Bytes() const;
+    bool Empty() const;
+    // A later step of the same run of typing joins this one.
+    void Merge(EditStep&& later);
 };
 
 // The one door through which every change a user makes reaches the mission. A gesture
@@ -55,8 +58,11 @@ public:
     void RemoveViews(MissionViews& views);
 
     // A gesture. Label names the step ("Change Ship Type"); a merge key (a control, a
-    // cell) joins the step to the previous one of the same key.
-    void Begin(std::string label, std::string mergeKey = {});
+    // cell) joins the step to the previous one of the same key. A list command's step has
+    // the windows show the current item again, since its record may be another one now; an
+    // edit made in a control leaves the control as the user typed it.
+    enum class Kind { Edit, ListCommand };
+    void Begin(std::string label, std::string mergeKey = {}, Kind kind = Kind::Edit);
     bool InGesture() const { return gesture_.has_value(); }
     FGObject& ChangeFG(std::size_t row);
     ObObject& ChangeObject(std::size_t row);
@@ -74,24 +80,25 @@ public:
     // typing, and the views are told.
     void PlaceChanged();
     // Another control was used: the next edit starts a step of its own.
-    void BreakMerge() { mergeOpen_ = false; }
+    void BreakMerge() { history_.BreakMerge(); }
 
-    bool CanUndo() const { return position_ > 0; }
-    bool CanRedo() const { return position_ < steps_.size(); }
-    std::string UndoLabel() const;
-    std::string RedoLabel() const;
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    std::string UndoLabel() const { return history_.UndoLabel(); }
+    std::string RedoLabel() const { return history_.RedoLabel(); }
     bool Undo();
     bool Redo();
 
-    // A new history after a read or New Mission; the mission as it stands is the saved one.
-    void ResetHistory();
+    // The mission was replaced (a read, New Mission): a new history in which the mission as
+    // it stands is the saved one, and the views show the whole mission.
+    void Replaced();
     // The mission as it stands is what the file holds (after a save).
     void MarkSaved();
     // The history stands where the mission was last read or saved.
-    bool AtSavedState() const { return savedPosition_ == position_; }
+    bool AtSavedState() const { return history_.AtSavedState(); }
 
-    std::size_t HistoryBytes() const { return historyBytes_; }
-    std::size_t StepCount() const { return steps_.size(); }
+    std::size_t HistoryBytes() const { return history_.Bytes(); }
+    std::size_t StepCount() const { return history_.StepCount(); }
     // The memory the history may hold.
     static constexpr std::size_t HistoryBudget = 48u << 20;
 
@@ -99,22 +106,15 @@ private:
     EditPlace CurrentPlace() const;
     void PutPlace(const EditPlace& place);
     void Apply(const EditStep& step, bool undo);
-    void Push(EditStep step);
-    void Trim();
+    bool NamesFollowFlightGroups();
     void Tell(const MissionChange& change);
     MissionChange ChangeOf(const EditStep& step, bool namesChanged) const;
-    void AfterHistoryMove();
 
     MissionModel& model_;
     std::vector<MissionViews*> views_;
     std::optional<EditStep> gesture_;
-    std::deque<EditStep> steps_;
-    std::size_t position_ = 0;
-    // Where the mission was read or saved; none once that step has been dropped or redone
-    // away.
-    std::optional<std::size_t> savedPosition_ = 0;
-    std::size_t historyBytes_ = 0;
-    bool mergeOpen_ = false;
+    Kind gestureKind_ = Kind::Edit;
+    UndoHistory<EditStep> history_{HistoryBudget};
 };
 
 } // namespace norvik

@@ -259,6 +259,8 @@ void ReplaceMission(MissionModel& model, MissionContent content)
     model.MissionObjects = std::move(content.Objects);
     model.CurrentFG = 0;
     model.CurrentObject = 0;
+    model.FGMode = true;
+    SelectFirstRows(model);
     ClearChangeFlags(model);
     RebuildFGNames(model);
 }

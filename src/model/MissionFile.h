@@ -45,8 +45,8 @@ std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::
 // Reads and decodes a mission file; reads no more than the header's counts need.
 MissionRead LoadMissionFile(const std::string& path);
 
-// Makes the content the mission in the model: flight group 0 and object 0 current, change
-// flags clear, FGNames rebuilt.
+// Makes the content the mission in the model: flight-group mode, flight group 0 current and
+// selected, object 0 current, change flags clear, FGNames rebuilt.
 void ReplaceMission(MissionModel& model, MissionContent content);
 
 // One flight-group record in the file's form: the B-Wing as type 2 with status + 10, the

@@ -32,6 +32,7 @@ void NewMission(MissionModel& model)
     }
     model.CurrentFG = 0;
     model.CurrentObject = 0;
+    SelectFirstRows(model);
     model.Header.EndMessage1 = {};
     model.Header.EndMessage2 = {};
     model.Header.EndMessage3 = {};
@@ -39,6 +40,27 @@ void NewMission(MissionModel& model)
     model.Header.EndEvent = 0;
     ClearChangeFlags(model);
     RebuildFGNames(model);
+}
+
+void SelectFirstRows(MissionModel& model)
+{
+    model.SelectedFGs.clear();
+    model.SelectedObjects.clear();
+    if (!model.MissionFGs.empty())
+        model.SelectedFGs.push_back(0);
+}
+
+void SelectFirstRowWhenNewlyFilled(MissionModel& model, bool flightGroups, bool wasEmpty)
+{
+    if (!wasEmpty)
+        return;
+    if (flightGroups) {
+        model.CurrentFG = 0;
+        model.SelectedFGs = {0};
+    } else {
+        model.CurrentObject = 0;
+        model.SelectedObjects = {0};
+    }
 }
 
 FGObject MakeDefaultFG(const MissionModel& model)

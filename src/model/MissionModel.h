@@ -63,6 +63,12 @@ struct MissionModel {
 // Empties both lists and rebuilds the run state of a blank mission.
 void NewMission(MissionModel& model);
 
+// Flight group 0 alone selected (when there is one), no object selected.
+void SelectFirstRows(MissionModel& model);
+// A list that was empty before rows were added gets its first row as the current and the
+// selected one, so that the controls show it and edit it.
+void SelectFirstRowWhenNewlyFilled(MissionModel& model, bool flightGroups, bool wasEmpty);
+
 FGObject MakeDefaultFG(const MissionModel& model);
 ObObject MakeDefaultObject(const MissionModel& model);
 

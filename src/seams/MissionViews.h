@@ -5,6 +5,7 @@ namespace norvik {
 // What a committed edit, an undo or a redo changed, so that every window showing the
 // mission shows it again: only the parts named here.
 struct MissionChange {
+    bool Replaced = false;    // a new mission (read, New Mission): show all of it
     bool FGRows = false;      // flight-group records changed in place
     bool FGList = false;      // flight groups added or removed (the rows move)
     bool ObjectRows = false;
@@ -14,7 +15,7 @@ struct MissionChange {
     bool Place = false;       // current item, mode or selected rows
     bool History = false;     // what Undo and Redo would do, and the change flags
 
-    bool Any() const { return FGRows || FGList || ObjectRows || ObjectList || Names || Header || Place || History; }
+    bool Any() const { return Replaced || FGRows || FGList || ObjectRows || ObjectList || Names || Header || Place || History; }
 };
 
 // A window that shows the mission. The edit path tells each of them what a step changed;

@@ -1,6 +1,7 @@
 #include "library/FGLibrary.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionCheck.h"
+#include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
@@ -366,7 +367,8 @@ TEST_F(LibraryTest, GrabAppendsTheSelectedFlightGroupsInListOrder)
     model.MissionFGs = {Named("Red"), Named("Gold", BWingShipType), Named("Blue"), Named("Alpha", 4)};
     model.MissionFGs[1].WP[0][0] = 160;
     Hold({"Held"}, "none", false);
-    commands.GrabIntoLibrary(model, {3, 1, 3, 9});
+    model.SelectedFGs = {1, 3, 9};
+    commands.GrabIntoLibrary(model);
     EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Held", "Gold", "Alpha"}));
     EXPECT_EQ(library.FGLibrary[1], model.MissionFGs[1]);
     EXPECT_TRUE(library.LibraryChanged);
@@ -385,7 +387,8 @@ TEST_F(LibraryTest, AddingMayTakeTheMissionPastSixteenFlightGroups)
     }
     const std::vector<FGObject> before = library.FGLibrary;
 
-    EXPECT_EQ(commands.AddToMission(model, {3, 0, 2}), 3);
+    MissionDocument document(model);
+    EXPECT_EQ(commands.AddToMission(document, {3, 0, 2}), 3);
     ASSERT_EQ(model.MissionFGs.size(), 18u);
     const std::vector<std::string> names = Names(model.MissionFGs);
     EXPECT_EQ(std::vector<std::string>(names.begin() + 15, names.end()), (std::vector<std::string>{"A", "C", "D"}));

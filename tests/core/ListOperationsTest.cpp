@@ -1,5 +1,6 @@
 #include "mainwin/ListOperations.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
 #include "RecordingPrompts.h"
@@ -26,6 +27,7 @@ FGObject Group(const std::string& name)
 class ListOperationsTest : public ::testing::Test {
 protected:
     MissionModel model;
+    MissionDocument document{model};
     RecordingPrompts prompts;
 
     // Flight groups named G0, G1, ... and objects named O0, O1, ...
@@ -69,7 +71,7 @@ TEST_F(ListOperationsTest, NewFlightGroupComesFromTheTemplateAndBecomesCurrent)
     model.DefaultFG.IFF = 2;
     model.DefaultFG.AI = 4;
 
-    EXPECT_TRUE(AddNewFG(model, prompts));
+    EXPECT_TRUE(AddNewFG(document, prompts));
 
     ASSERT_EQ(model.MissionFGs.size(), 3u);
     FGObject expected = model.DefaultFG;
@@ -86,7 +88,7 @@ TEST_F(ListOperationsTest, NewFlightGroupComesFromTheTemplateAndBecomesCurrent)
 TEST_F(ListOperationsTest, NewObjectComesFromTheTemplateInObjectMode)
 {
     Fill(2, 2);
-    EXPECT_TRUE(AddNewObject(model));
+    EXPECT_TRUE(AddNewObject(document));
     ASSERT_EQ(model.MissionObjects.size(), 3u);
     EXPECT_EQ(model.MissionObjects[2], model.DefaultObject);
     EXPECT_EQ(model.MissionObjects[2].ShipType, 18);
@@ -101,19 +103,19 @@ TEST_F(ListOperationsTest, SixteenFlightGroupsAreTheMostThatCanBeAdded)
     Fill(16);
     const auto full = model.MissionFGs;
 
-    EXPECT_FALSE(AddNewFG(model, prompts));
-    EXPECT_FALSE(PasteCommand(model, prompts));
+    EXPECT_FALSE(AddNewFG(document, prompts));
+    EXPECT_FALSE(PasteCommand(document, prompts));
 
     EXPECT_EQ(prompts.Texts("error"), (std::vector<std::string>{TooMany, TooMany}));
     EXPECT_EQ(model.MissionFGs, full);
     EXPECT_FALSE(MissionCountsChanged(model));
 
     model.CurrentFG = 3;
-    EXPECT_TRUE(DeleteCommand(model, prompts, false));
-    EXPECT_TRUE(AddNewFG(model, prompts));
+    EXPECT_TRUE(DeleteCommand(document, prompts, false));
+    EXPECT_TRUE(AddNewFG(document, prompts));
     EXPECT_EQ(model.MissionFGs.size(), 16u);
-    DeleteCurrentFG(model);
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    DeleteCurrentFG(document);
+    EXPECT_TRUE(PasteCommand(document, prompts));
     EXPECT_EQ(model.MissionFGs.size(), 16u);
     EXPECT_EQ(prompts.Texts("error").size(), 2u);
 }
@@ -122,8 +124,8 @@ TEST_F(ListOperationsTest, ObjectsHaveNoLimit)
 {
     Fill(16, 40);
     model.FGMode = false;
-    EXPECT_TRUE(AddNewObject(model));
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_TRUE(AddNewObject(document));
+    EXPECT_TRUE(PasteCommand(document, prompts));
     EXPECT_EQ(model.MissionObjects.size(), 42u);
     EXPECT_TRUE(prompts.Events.empty());
 }
@@ -147,7 +149,7 @@ TEST_F(ListOperationsTest, DeleteRemovesTheCurrentFlightGroupAndLeavesReferences
         FG(3).Name.assign("G3");
         model.CurrentFG = c.current;
 
-        EXPECT_TRUE(DeleteCommand(model, prompts, false));
+        EXPECT_TRUE(DeleteCommand(document, prompts, false));
 
         EXPECT_EQ(FGNamesInOrder(), c.left);
         EXPECT_EQ(model.CurrentFG, c.newCurrent);
@@ -169,7 +171,7 @@ TEST_F(ListOperationsTest, OnlyTheCurrentFlightGroupIsDeletedWhateverIsSelected)
 {
     Fill(3);
     model.CurrentFG = 1;
-    DeleteCurrentFG(model);
+    DeleteCurrentFG(document);
     EXPECT_EQ(FGNamesInOrder(), (std::vector<std::string>{"G0", "G2"}));
 }
 
@@ -188,7 +190,7 @@ TEST_F(ListOperationsTest, TheOnlyFlightGroupIsResetAndKeepsItsWaypoints)
     model.DefaultFG.ShipType = 4;
     model.DefaultFG.AI = 3;
 
-    EXPECT_TRUE(DeleteCommand(model, prompts, false));
+    EXPECT_TRUE(DeleteCommand(document, prompts, false));
 
     ASSERT_EQ(model.MissionFGs.size(), 1u);
     FGObject expected = model.DefaultFG;
@@ -206,10 +208,10 @@ TEST_F(ListOperationsTest, TheLastObjectCanBeDeleted)
     Fill(1, 2);
     model.FGMode = false;
     model.CurrentObject = 1;
-    EXPECT_TRUE(DeleteCommand(model, prompts, false));
+    EXPECT_TRUE(DeleteCommand(document, prompts, false));
     EXPECT_EQ(ObjectNamesInOrder(), (std::vector<std::string>{"O0"}));
     EXPECT_EQ(model.CurrentObject, 0);
-    EXPECT_TRUE(DeleteCommand(model, prompts, false));
+    EXPECT_TRUE(DeleteCommand(document, prompts, false));
     EXPECT_TRUE(model.MissionObjects.empty());
     EXPECT_EQ(model.CurrentObject, 0);
     EXPECT_TRUE(model.MissionChanged);
@@ -232,7 +234,7 @@ TEST_F(ListOperationsTest, DeleteAsksFirstWhenConfirmDeletesIsOn)
         prompts.Answers = {c.answer};
         model.FGMode = c.fgMode;
 
-        EXPECT_EQ(DeleteCommand(model, prompts, true), c.deleted);
+        EXPECT_EQ(DeleteCommand(document, prompts, true), c.deleted);
 
         EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{c.question}));
         EXPECT_EQ(prompts.AskModes, (std::vector<AskMode>{AskMode::YesNo}));
@@ -258,7 +260,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAFlightGroupLeavesTheWaypointsBehind)
 
     EXPECT_TRUE(CopyCommand(model));
     EXPECT_FALSE(MissionCountsChanged(model));
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionFGs.size(), 3u);
     FGObject expected = FG(1);
@@ -283,7 +285,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
     source.WinCond = 1;
 
     EXPECT_TRUE(CopyCommand(model));
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionObjects.size(), 3u);
     ObObject expected = model.MissionObjects[0];
@@ -294,21 +296,21 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
     // Formation 5 is held by the file only with the objective, so the paste keeps it.
     model.MissionObjects[0].Formation = 5;
     EXPECT_TRUE(CopyCommand(model));
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_TRUE(PasteCommand(document, prompts));
     EXPECT_EQ(model.MissionObjects.back().WinCond, 1);
     EXPECT_EQ(model.MissionObjects.back().Formation, 5);
 }
 
 TEST_F(ListOperationsTest, PasteBeforeAnyCopyGivesTheTemplates)
 {
-    MissionCommands commands(model, prompts);
+    MissionCommands commands(document, prompts);
     model.FileKnown = true; // a new mission after a read starts with no flight group
     NewMission(model);
     ASSERT_TRUE(model.MissionFGs.empty());
 
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_TRUE(PasteCommand(document, prompts));
     model.FGMode = false;
-    EXPECT_TRUE(PasteCommand(model, prompts));
+    EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionFGs.size(), 1u);
     FGObject expected = model.DefaultFG;
@@ -337,7 +339,7 @@ TEST_F(ListOperationsTest, MovesSwapWithTheNeighbourAndStopAtTheEnds)
         model.CurrentFG = 0;
         const bool moves = c.order != std::vector<std::string>{"G0", "G1", "G2"};
 
-        EXPECT_EQ(c.down ? MoveDown(model, c.row) : MoveUp(model, c.row), moves);
+        EXPECT_EQ(c.down ? MoveDown(document, c.row) : MoveUp(document, c.row), moves);
 
         EXPECT_EQ(FGNamesInOrder(), c.order);
         EXPECT_EQ(model.CurrentFG, c.current);
@@ -352,10 +354,10 @@ TEST_F(ListOperationsTest, MovesInObjectModeReorderTheObjects)
 {
     Fill(3, 3);
     model.FGMode = false;
-    EXPECT_TRUE(MoveUp(model, 1));
+    EXPECT_TRUE(MoveUp(document, 1));
     EXPECT_EQ(ObjectNamesInOrder(), (std::vector<std::string>{"O1", "O0", "O2"}));
     EXPECT_EQ(model.CurrentObject, 0);
-    EXPECT_FALSE(MoveDown(model, 2));
+    EXPECT_FALSE(MoveDown(document, 2));
     EXPECT_EQ(FGNamesInOrder(), (std::vector<std::string>{"G0", "G1", "G2"}));
 }
 
@@ -369,11 +371,11 @@ TEST_F(ListOperationsTest, CommandsThatNeedAnItemDoNothingOnAnEmptyList)
         const FGObject clipboard = model.FGClipboard;
 
         EXPECT_FALSE(CopyCommand(model));
-        EXPECT_FALSE(DeleteCommand(model, prompts, true));
-        EXPECT_FALSE(MoveUp(model, 0));
-        EXPECT_FALSE(MoveDown(model, 0));
-        DeleteCurrentFG(model);
-        EXPECT_FALSE(DeleteCurrentObject(model));
+        EXPECT_FALSE(DeleteCommand(document, prompts, true));
+        EXPECT_FALSE(MoveUp(document, 0));
+        EXPECT_FALSE(MoveDown(document, 0));
+        DeleteCurrentFG(document);
+        EXPECT_FALSE(DeleteCurrentObject(document));
 
         EXPECT_TRUE(model.MissionFGs.empty());
         EXPECT_TRUE(model.MissionObjects.empty());
@@ -400,8 +402,9 @@ TEST(NewMissionCommand, SaveQuestionDecidesWhetherTheMissionIsReplaced)
         SCOPED_TRACE(c.what);
         TempDirectory directory;
         MissionModel model;
+        MissionDocument document{model};
         RecordingPrompts prompts;
-        MissionCommands commands(model, prompts);
+        MissionCommands commands(document, prompts);
         commands.MissionsDirectory = directory.Path();
         NewMission(model);
         FGObject red = MissionModel::TemplateFG();
@@ -419,7 +422,7 @@ TEST(NewMissionCommand, SaveQuestionDecidesWhetherTheMissionIsReplaced)
         if (c.answer == Answer::Yes)
             prompts.SavePaths = {c.savedAs ? std::optional<std::string>(path) : std::nullopt};
 
-        EXPECT_EQ(NewMissionCommand(model, commands), c.replaced);
+        EXPECT_EQ(NewMissionCommand(document, commands), c.replaced);
 
         EXPECT_EQ(prompts.Texts("ask"),
                   c.changed ? std::vector<std::string>{"Save Current File?"} : std::vector<std::string>{});

@@ -1,4 +1,5 @@
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
 #include "FileHelpers.h"
@@ -73,8 +74,9 @@ class MissionCommandsTest : public ::testing::Test {
 protected:
     TempDirectory directory;
     MissionModel model;
+    MissionDocument document{model};
     WatchingPrompts prompts;
-    MissionCommands commands{model, prompts};
+    MissionCommands commands{document, prompts};
     std::string missions = directory.File("missions");
 
     void SetUp() override
@@ -151,7 +153,17 @@ TEST_F(MissionCommandsTest, OpenChecksTheMissionJustRead)
     prompts.WatchedPath = Backup();
     prompts.OpenPaths = {path};
     // The window shows the new mission before the check reports on it.
-    commands.MissionShown = [this] { prompts.Events.push_back({"shown", model.MissionFileName}); };
+    struct ShowingViews : MissionViews {
+        WatchingPrompts& prompts;
+        const MissionModel& model;
+        ShowingViews(WatchingPrompts& p, const MissionModel& m) : prompts(p), model(m) {}
+        void ShowChange(const MissionChange& change) override
+        {
+            if (change.Replaced)
+                prompts.Events.push_back({"shown", model.MissionFileName});
+        }
+    } views(prompts, model);
+    document.AddViews(views);
     EXPECT_TRUE(commands.OpenCommand());
     EXPECT_EQ(prompts.Events,
               (std::vector<Event>{{"open", directory.Path()}, {"shown", "Unnamed"}, {"error", NoPlayer}}));

@@ -126,7 +126,7 @@ TEST_F(MissionDocumentTest, TypingInOneControlIsOneStep)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        document.ResetHistory();
+        document.Replaced();
         model.MissionFGs[0].Name.assign("Red");
         Rename(0, "R");
         Rename(0, "Ro");
@@ -139,11 +139,11 @@ TEST_F(MissionDocumentTest, TypingInOneControlIsOneStep)
         EXPECT_EQ(model.MissionFGs[0].Name.text(), "Red");
     }
     // Another key is another step, and a run typed back to where it began is no step.
-    document.ResetHistory();
+    document.Replaced();
     Rename(0, "A", "ShipName");
     Rename(0, "B", "CargoEd");
     EXPECT_EQ(document.StepCount(), 2u);
-    document.ResetHistory();
+    document.Replaced();
     Rename(0, "Bo", "ShipName");
     Rename(0, "B", "ShipName");
     EXPECT_EQ(document.StepCount(), 0u);
@@ -201,7 +201,7 @@ TEST_F(MissionDocumentTest, TheChangeFlagsFollowTheSavedState)
 TEST_F(MissionDocumentTest, ANewHistoryStartsAfterARead)
 {
     Rename(0, "One");
-    document.ResetHistory();
+    document.Replaced();
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(document.CanRedo());
     EXPECT_TRUE(document.AtSavedState());

@@ -1,6 +1,7 @@
 #include "mainwin/PropertyEdits.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,20 @@ ObObject Object(const char* name)
 class PropertyEditsTest : public ::testing::Test {
 protected:
     MissionModel model;
+    MissionDocument document{model};
+
+    // The rows selected in both lists; the edits go to those of the active one.
+    MissionDocument& Rows(const RowSelection& rows)
+    {
+        model.SelectedFGs = rows;
+        model.SelectedObjects = rows;
+        return document;
+    }
 
     void SetUp() override
     {
         model = MissionModel{};
+        document.Replaced();
         model.MissionFGs = {Group("Red"), Group("Blue"), Group("Gold")};
         model.MissionObjects = {Object("Mine A"), Object("Mine B"), Object("Mine C")};
         RebuildFGNames(model);
@@ -72,7 +83,7 @@ TEST_F(PropertyEditsTest, ChoicesGoToEverySelectedFlightGroup)
         model.FGChanged = false;
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
-        EXPECT_TRUE(EditFGChoice(model, {0, 2}, c.choice, c.item));
+        EXPECT_TRUE(EditFGChoice(Rows({0, 2}), c.choice, c.item));
 
         EXPECT_EQ(c.field(FG(0)), c.stored);
         EXPECT_EQ(c.field(FG(2)), c.stored);
@@ -94,7 +105,7 @@ TEST_F(PropertyEditsTest, AChoiceLeavesEveryOtherFieldAsReadFromTheFile)
     FGObject expected0 = FG(0), expected2 = FG(2);
     expected0.AI = expected2.AI = 3;
 
-    EditFGChoice(model, {0, 2}, FGChoice::AI, 3);
+    EditFGChoice(Rows({0, 2}), FGChoice::AI, 3);
 
     EXPECT_EQ(FG(0), expected0);
     EXPECT_EQ(FG(2), expected2);
@@ -103,9 +114,9 @@ TEST_F(PropertyEditsTest, AChoiceLeavesEveryOtherFieldAsReadFromTheFile)
 TEST_F(PropertyEditsTest, CraftTypeAndNameReachTheChooserNames)
 {
     model.CurrentFG = 1;
-    EditFGChoice(model, {0, 1}, FGChoice::ShipType, 4);
-    EditName(model, {1}, "Alpha");
-    EditPlayerPosition(model, 1);
+    EditFGChoice(Rows({0, 1}), FGChoice::ShipType, 4);
+    EditName(Rows({1}), "Alpha");
+    EditPlayerPosition(document, 1);
     EXPECT_EQ(model.Names.FGNames, (std::vector<std::string>{"----", "T/F Red", "T/F Alpha (Player)", "X-W Gold"}));
 }
 
@@ -125,7 +136,7 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
         const ObObject untouched = Obj(1);
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
-        EXPECT_TRUE(EditObjectChoice(model, {0, 2}, c.choice, c.item));
+        EXPECT_TRUE(EditObjectChoice(Rows({0, 2}), c.choice, c.item));
 
         EXPECT_EQ(c.field(Obj(0)), c.stored);
         EXPECT_EQ(c.field(Obj(2)), c.stored);
@@ -156,8 +167,9 @@ TEST_F(PropertyEditsTest, ObjectFormationsTheFileCannotHoldAreRefused)
         const auto before = model.MissionObjects;
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
-        const auto refusal = ObjectChoiceRefusal(model, {0, 2}, c.choice, c.item);
-        EXPECT_EQ(EditObjectChoice(model, {0, 2}, c.choice, c.item), !c.refused);
+        Rows({0, 2});
+        const auto refusal = ObjectChoiceRefusal(model, c.choice, c.item);
+        EXPECT_EQ(EditObjectChoice(Rows({0, 2}), c.choice, c.item), !c.refused);
 
         EXPECT_EQ(refusal.has_value(), c.refused);
         if (c.refused) {
@@ -171,7 +183,7 @@ TEST_F(PropertyEditsTest, ObjectFormationsTheFileCannotHoldAreRefused)
     SetUp();
     ObjectMode();
     Obj(1).WinCond = 1;
-    EXPECT_TRUE(EditObjectChoice(model, {1}, ObjectChoice::Formation, 60));
+    EXPECT_TRUE(EditObjectChoice(Rows({1}), ObjectChoice::Formation, 60));
     EXPECT_EQ(Obj(1).Formation, 60);
 }
 
@@ -195,19 +207,19 @@ TEST_F(PropertyEditsTest, EditsWriteNothingOutsideTheirModeWhileFillingOrWithout
         const bool objectEditsMayWrite = !c.fgMode && c.live && !c.emptyLists;
 
         // Flight-group-only controls, and object-only choices.
-        EXPECT_EQ(EditFGChoice(model, {0}, FGChoice::AI, 4), fgEditsMayWrite);
-        EXPECT_EQ(EditCargo(model, {0}, "Food"), fgEditsMayWrite);
-        EXPECT_EQ(EditWaves(model, {0}, 3), fgEditsMayWrite);
-        EXPECT_EQ(EditArrivalDelay(model, {0}, 1, 0), fgEditsMayWrite);
-        EXPECT_EQ(EditHyperspace(model, {0}, true, false), fgEditsMayWrite);
-        EXPECT_EQ(EditPlayerPosition(model, 2), fgEditsMayWrite);
-        EXPECT_EQ(EditEnabledSlots(model, {0}, {true, true, true, true, true, true, true}), fgEditsMayWrite);
-        EXPECT_EQ(EditObjectChoice(model, {0}, ObjectChoice::IFF, 2), objectEditsMayWrite);
+        EXPECT_EQ(EditFGChoice(Rows({0}), FGChoice::AI, 4), fgEditsMayWrite);
+        EXPECT_EQ(EditCargo(Rows({0}), "Food"), fgEditsMayWrite);
+        EXPECT_EQ(EditWaves(Rows({0}), 3), fgEditsMayWrite);
+        EXPECT_EQ(EditArrivalDelay(Rows({0}), 1, 0), fgEditsMayWrite);
+        EXPECT_EQ(EditHyperspace(Rows({0}), true, false), fgEditsMayWrite);
+        EXPECT_EQ(EditPlayerPosition(document, 2), fgEditsMayWrite);
+        EXPECT_EQ(EditEnabledSlots(Rows({0}), {true, true, true, true, true, true, true}), fgEditsMayWrite);
+        EXPECT_EQ(EditObjectChoice(Rows({0}), ObjectChoice::IFF, 2), objectEditsMayWrite);
         if (!fgEditsMayWrite && !objectEditsMayWrite) {
             // The shared controls too.
-            EXPECT_FALSE(EditName(model, {0}, "X"));
-            EXPECT_FALSE(EditSize(model, {0}, 2));
-            EXPECT_FALSE(EditCoordinate(model, {0}, 0, 0, "1"));
+            EXPECT_FALSE(EditName(Rows({0}), "X"));
+            EXPECT_FALSE(EditSize(Rows({0}), 2));
+            EXPECT_FALSE(EditCoordinate(Rows({0}), 0, 0, "1"));
             if (!c.emptyLists) {
                 EXPECT_EQ(model.MissionFGs, before);
                 EXPECT_EQ(model.MissionObjects, objectsBefore);
@@ -224,7 +236,7 @@ TEST_F(PropertyEditsTest, EditsWriteNothingOutsideTheirModeWhileFillingOrWithout
 TEST_F(PropertyEditsTest, NothingChosenWritesNothing)
 {
     const auto before = model.MissionFGs;
-    EXPECT_FALSE(EditFGChoice(model, {0, 1}, FGChoice::Target1, -1));
+    EXPECT_FALSE(EditFGChoice(Rows({0, 1}), FGChoice::Target1, -1));
     EXPECT_EQ(model.MissionFGs, before);
     EXPECT_FALSE(model.FGChanged);
 }
@@ -232,11 +244,11 @@ TEST_F(PropertyEditsTest, NothingChosenWritesNothing)
 TEST_F(PropertyEditsTest, PlayerPositionGoesToTheCurrentFlightGroupOnly)
 {
     model.CurrentFG = 1;
-    EXPECT_TRUE(EditPlayerPosition(model, 3));
+    EXPECT_TRUE(EditPlayerPosition(document, 3));
     EXPECT_EQ(FG(0).PlrPos, 0);
     EXPECT_EQ(FG(1).PlrPos, 3);
     EXPECT_EQ(FG(2).PlrPos, 0);
-    EXPECT_TRUE(EditPlayerPosition(model, 0));
+    EXPECT_TRUE(EditPlayerPosition(document, 0));
     EXPECT_EQ(FG(1).PlrPos, 0);
 }
 
@@ -245,7 +257,7 @@ TEST_F(PropertyEditsTest, TextsAreCutToTheirFieldAndZeroPadded)
     const std::string nineteen = "ABCDEFGHIJKLMNOPQRS";
     const std::string sixty(60, 'x');
     struct Case {
-        const char* what; bool fgMode; bool (*edit)(MissionModel&, const RowSelection&, std::string_view);
+        const char* what; bool fgMode; bool (*edit)(MissionDocument&, std::string_view);
         std::string (*stored)(const MissionModel&, int); std::string typed; std::size_t kept;
     };
     const Case cases[] = {
@@ -263,19 +275,19 @@ TEST_F(PropertyEditsTest, TextsAreCutToTheirFieldAndZeroPadded)
         SCOPED_TRACE(c.what);
         SetUp();
         model.FGMode = c.fgMode;
-        EXPECT_TRUE(c.edit(model, {0, 2}, c.typed));
+        EXPECT_TRUE(c.edit(Rows({0, 2}), c.typed));
         EXPECT_EQ(c.stored(model, 0), c.typed.substr(0, c.kept));
         EXPECT_EQ(c.stored(model, 2), c.typed.substr(0, c.kept));
         // A shorter text typed afterwards leaves no trace of the longer one.
-        EXPECT_TRUE(c.edit(model, {0}, "ab"));
+        EXPECT_TRUE(c.edit(Rows({0}), "ab"));
         EXPECT_EQ(c.stored(model, 0), "ab");
     }
     SetUp();
-    EditName(model, {0}, nineteen);
+    EditName(Rows({0}), nineteen);
     EXPECT_EQ(FG(0).Name.bytes[14], 'O');
     EXPECT_EQ(FG(0).Name.bytes[15], '\0');
     ObjectMode();
-    EditName(model, {0}, sixty);
+    EditName(Rows({0}), sixty);
     EXPECT_EQ(Obj(0).Name.bytes[48], 'x');
     EXPECT_EQ(Obj(0).Name.bytes[49], '\0');
 }
@@ -290,7 +302,7 @@ TEST_F(PropertyEditsTest, ArrivalDelayFromMinutesAndSeconds)
     };
     for (const Case c : cases) {
         SCOPED_TRACE(std::to_string(c.minutes) + " min " + std::to_string(c.seconds) + " s");
-        EXPECT_TRUE(EditArrivalDelay(model, {0, 2}, c.minutes, c.seconds));
+        EXPECT_TRUE(EditArrivalDelay(Rows({0, 2}), c.minutes, c.seconds));
         EXPECT_EQ(FG(0).ArrDelay, c.code);
         EXPECT_EQ(FG(2).ArrDelay, c.code);
         EXPECT_EQ(ArrDelayText(FG(0).ArrDelay), c.shownAgain);
@@ -309,7 +321,7 @@ TEST_F(PropertyEditsTest, GroupSizeMovesTheSpecialCraftOutOfTheGroup)
         FG(0).SpecShip = 3;
         FG(2).SpecShip = 1;
 
-        EXPECT_TRUE(EditSize(model, {0, 2}, c.size));
+        EXPECT_TRUE(EditSize(Rows({0, 2}), c.size));
 
         EXPECT_EQ(FG(0).FGSize, c.size);
         EXPECT_EQ(FG(0).SpecShip, c.specShip);
@@ -322,8 +334,8 @@ TEST_F(PropertyEditsTest, GroupSizeMovesTheSpecialCraftOutOfTheGroup)
 
 TEST_F(PropertyEditsTest, SpinsStoreTheirValueLessOne)
 {
-    EXPECT_TRUE(EditSpecialShip(model, {0, 1}, 4));
-    EXPECT_TRUE(EditWaves(model, {1, 2}, 1000));
+    EXPECT_TRUE(EditSpecialShip(Rows({0, 1}), 4));
+    EXPECT_TRUE(EditWaves(Rows({1, 2}), 1000));
     EXPECT_EQ(FG(0).SpecShip, 3);
     EXPECT_EQ(FG(1).SpecShip, 3);
     EXPECT_EQ(FG(2).SpecShip, 1);
@@ -335,23 +347,23 @@ TEST_F(PropertyEditsTest, SpinsStoreTheirValueLessOne)
 TEST_F(PropertyEditsTest, ObjectSizeHasNoSpecialCraft)
 {
     ObjectMode();
-    EXPECT_TRUE(EditSize(model, {1}, 16));
+    EXPECT_TRUE(EditSize(Rows({1}), 16));
     EXPECT_EQ(Obj(1).FGSize, 16);
     EXPECT_EQ(FG(1).FGSize, 1);
 }
 
 TEST_F(PropertyEditsTest, ArrivalAndDepartureByHyperspaceAreSeparate)
 {
-    EXPECT_TRUE(EditHyperspace(model, {0, 1}, true, false));
+    EXPECT_TRUE(EditHyperspace(Rows({0, 1}), true, false));
     EXPECT_EQ(FG(0).ArrHyp, 0);
     EXPECT_EQ(FG(0).DepHyp, 1);
     EXPECT_EQ(FG(1).ArrHyp, 0);
     EXPECT_EQ(FG(2).ArrHyp, 1);
-    EXPECT_TRUE(EditHyperspace(model, {0}, false, false));
+    EXPECT_TRUE(EditHyperspace(Rows({0}), false, false));
     EXPECT_EQ(FG(0).ArrHyp, 0);
     EXPECT_EQ(FG(0).DepHyp, 0);
     EXPECT_EQ(FG(1).DepHyp, 1);
-    EXPECT_TRUE(EditHyperspace(model, {0}, true, true));
+    EXPECT_TRUE(EditHyperspace(Rows({0}), true, true));
     EXPECT_EQ(FG(0).ArrHyp, 1);
     EXPECT_EQ(FG(0).DepHyp, 0);
 }
@@ -369,35 +381,35 @@ TEST_F(PropertyEditsTest, TypingAWaypointCellWritesEverySelectedFlightGroup)
     };
     for (const Case c : keystrokes) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");
-        EXPECT_EQ(EditCoordinate(model, {0, 2}, WP1, Y, c.typed), c.number);
+        EXPECT_EQ(EditCoordinate(Rows({0, 2}), WP1, Y, c.typed), c.number);
         EXPECT_EQ(FG(0).WP[Y][WP1], c.stored);
         EXPECT_EQ(FG(2).WP[Y][WP1], c.stored);
         EXPECT_EQ(FG(1).WP[Y][WP1], 500);
     }
     EXPECT_EQ(FG(0).WP[0][WP1], 0);
     EXPECT_EQ(FG(0).WP[Y][WP1 + 1], 0);
-    EditCoordinate(model, {0}, WP1, Y, "1.234");
+    EditCoordinate(Rows({0}), WP1, Y, "1.234");
     EXPECT_EQ(CoordText(FG(0).WP[Y][WP1]), "1.23"); // what the cell shows next time
 }
 
 TEST_F(PropertyEditsTest, TypedKilometresBeyondTheRangeAreHeldAtItsEnds)
 {
-    EditCoordinate(model, {0}, 6, 2, "300");
+    EditCoordinate(Rows({0}), 6, 2, "300");
     EXPECT_EQ(FG(0).WP[2][6], 32767);
-    EditCoordinate(model, {0}, 6, 2, "-204.81");
+    EditCoordinate(Rows({0}), 6, 2, "-204.81");
     EXPECT_EQ(FG(0).WP[2][6], -32768);
 }
 
 TEST_F(PropertyEditsTest, ObjectPositionIsTheFirstGridRow)
 {
     ObjectMode();
-    EXPECT_TRUE(EditCoordinate(model, {0, 1}, 0, 2, "-5.5"));
+    EXPECT_TRUE(EditCoordinate(Rows({0, 1}), 0, 2, "-5.5"));
     EXPECT_EQ(Obj(0).Z, -880);
     EXPECT_EQ(Obj(1).Z, -880);
     EXPECT_EQ(Obj(2).Z, 0);
     EXPECT_EQ(Obj(0).X, 0);
     EXPECT_TRUE(model.ObjectChanged);
-    EXPECT_FALSE(EditCoordinate(model, {0}, 1, 2, "3")); // the other rows are hidden
+    EXPECT_FALSE(EditCoordinate(Rows({0}), 1, 2, "3")); // the other rows are hidden
     EXPECT_EQ(Obj(0).Z, -880);
     for (const FGObject& fg : model.MissionFGs)
         EXPECT_EQ(fg.WP, (MissionModel::TemplateFG().WP));
@@ -409,7 +421,7 @@ TEST_F(PropertyEditsTest, EnableListCopiesAllSevenSlotsIntoEverySelectedGroup)
     FG(1).WPEnabled = {1, 1, 0, 0, 1, 0, 1};
     FG(2).WPEnabled = {1, 1, 1, 1, 1, 1, 1};
     // The current group's slots as shown, with " Start 1" deselected.
-    EXPECT_TRUE(EditEnabledSlots(model, {0, 1}, {false, false, false, true, false, false, false}));
+    EXPECT_TRUE(EditEnabledSlots(Rows({0, 1}), {false, false, false, true, false, false, false}));
     const std::array<std::int16_t, WaypointSlots> expected{0, 0, 0, 1, 0, 0, 0};
     EXPECT_EQ(FG(0).WPEnabled, expected);
     EXPECT_EQ(FG(1).WPEnabled, expected);

@@ -27,10 +27,11 @@ struct LibraryWindow {
     LibraryCommands commands{program.library, program.prompts, program.settings};
     std::unique_ptr<TLibForm> window;
 
+    // The mission's selected flight groups are those the grab takes.
     void Open(std::vector<int> missionSelection, bool confirmDeletes = false)
     {
-        window = std::make_unique<TLibForm>(program.library, commands, program.model, std::move(missionSelection),
-                                            confirmDeletes);
+        program.model.SelectedFGs = std::move(missionSelection);
+        window = std::make_unique<TLibForm>(program.library, commands, program.document, confirmDeletes);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

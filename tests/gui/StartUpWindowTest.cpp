@@ -6,6 +6,7 @@
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
@@ -27,12 +28,13 @@ namespace {
 struct Program {
     TempDirectory directory;
     MissionModel model;
+    MissionDocument document{model};
     Settings settings;
     RecordingPrompts prompts;
-    MissionCommands commands{model, prompts};
+    MissionCommands commands{document, prompts};
     QtStartUpDialogs dialogs{model.Names.ShipNames, prompts};
     FGLibraryState library;
-    ProgramParts parts{model, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
+    ProgramParts parts{model, document, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
 };
 
 // Answers each modal dialog that opens with the next step; records their object names.

@@ -6,6 +6,7 @@
 #include "app/StartUp.h"
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
 
@@ -16,12 +17,13 @@ namespace norvik {
 struct TestProgram {
     TempDirectory directory;
     MissionModel model;
+    MissionDocument document{model};
     Settings settings;
     RecordingPrompts prompts;
-    MissionCommands commands{model, prompts};
+    MissionCommands commands{document, prompts};
     ScriptedDialogs dialogs;
     FGLibraryState library;
-    ProgramParts parts{model, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
+    ProgramParts parts{model, document, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
 
     // A settings file naming the temporary directory for all three directories.
     void WriteSettingsWith(int openProgWith, bool confirmDeletes = true) const

@@ -163,6 +163,30 @@ void newLibrary(QPainter& p)
     plusBadge(p);
 }
 
+// A curved arrow that turns back to the left, as a step taken back.
+void turnBack(QPainter& p)
+{
+    QPainterPath path;
+    path.moveTo(18, 20);
+    path.cubicTo(22, 13.5, 18.5, 8, 12, 8);
+    path.lineTo(8.5, 8);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    p.setPen(QPen(Arrow, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+    shape(p, QPolygonF({{1.5, 8}, {9.5, 1.5}, {9.5, 14.5}}), Arrow);
+}
+
+void undo(QPainter& p) { turnBack(p); }
+
+void redo(QPainter& p)
+{
+    p.translate(24, 0);
+    p.scale(-1, 1);
+    turnBack(p);
+}
+
 constexpr Glyph glyphs[] = {
     {"NewMissionBut", newPage},
     {"LoadBtn", Paint::openFolder},
@@ -182,6 +206,8 @@ constexpr Glyph glyphs[] = {
     {"LibShowBut", library},
     {"SpeedButton4", addToLibrary},
     {"AboutBtn", about},
+    {"UndoBtn", undo},
+    {"RedoBtn", redo},
     {"NewLibBut", newLibrary},
     {"LoadLibBut", Paint::openFolder},
     {"SaveLibBut", floppy},
@@ -191,6 +217,8 @@ constexpr Glyph glyphs[] = {
     {"DeleteLibFGBut", remove},
     {"AddBut", newFlightGroup},
     {"GrabFGBut", addToLibrary},
+    {"UndoLibBut", undo},
+    {"RedoLibBut", redo},
 };
 
 } // namespace
