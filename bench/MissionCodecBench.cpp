@@ -59,7 +59,7 @@ void BM_DecodeMission(benchmark::State& state)
     for (auto _ : state) {
         MissionRead read = DecodeMission(bytes, fileName);
         if (!read.Content) {
-            state.SkipWithError(read.Error.c_str());
+            state.SkipWithError(read.Error.Message().c_str());
             break;
         }
         benchmark::DoNotOptimize(read);

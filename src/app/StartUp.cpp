@@ -65,7 +65,7 @@ bool LoadSettings(ProgramParts& parts, bool showDialog)
     if (!accepted)
         return false;
     if (const auto error = WriteSettings(parts.SettingsPath, parts.CurrentSettings))
-        parts.UserPrompts.ErrorBox(*error);
+        parts.UserPrompts.ErrorBox(error->Message());
     return true;
 }
 

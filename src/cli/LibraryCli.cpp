@@ -12,12 +12,12 @@ namespace norvik {
 bool LoadLibraryEntries(const std::string& path, std::vector<FGObject>& entries, std::ostream& err)
 {
     LibraryRead read = ReadLibraryFile(path);
-    if (!read.Error.empty()) {
-        err << path << ": " << ReasonWithoutPath(read.Error, path) << '\n';
+    if (read.Error) {
+        err << *read.Error << '\n';
         return false;
     }
-    if (const std::string warning = PartialRecordWarning(path, read); !warning.empty())
-        err << path << ": " << ReasonWithoutPath(warning, path) << '\n';
+    if (const auto warning = PartialRecordWarning(path, read))
+        err << *warning << '\n';
     entries = std::move(read.Entries);
     return true;
 }

@@ -8,18 +8,6 @@
 
 namespace norvik {
 
-std::string ReasonWithoutPath(const std::string& error, const std::string& path)
-{
-    if (path.empty() || error.compare(0, path.size(), path) != 0)
-        return error;
-    std::string reason = error.substr(path.size());
-    if (reason.starts_with(": "))
-        reason.erase(0, 2);
-    else if (reason.starts_with(" "))
-        reason.erase(0, 1);
-    return reason.empty() ? error : reason;
-}
-
 std::string LowerExtension(const std::string& path)
 {
     std::string extension = std::filesystem::path(path).extension().string();
@@ -32,7 +20,7 @@ bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& e
 {
     MissionRead read = LoadMissionFile(path);
     if (!read.Content) {
-        err << path << ": " << ReasonWithoutPath(read.Error, path) << '\n';
+        err << read.Error << '\n';
         return false;
     }
     ReplaceMission(model, std::move(*read.Content));

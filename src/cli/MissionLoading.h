@@ -11,8 +11,6 @@ namespace norvik {
 // backup and runs no check. On failure writes "FILE: REASON" to err and returns false.
 bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err);
 
-// The core's error texts start with the path; this gives the reason alone.
-std::string ReasonWithoutPath(const std::string& error, const std::string& path);
 
 // The extension of the path in lower case, with its dot: the format of the file.
 std::string LowerExtension(const std::string& path);

@@ -23,7 +23,7 @@ struct FileFormat {
 bool WriteOut(const std::string& outPath, const std::vector<std::uint8_t>& bytes, std::ostream& out, std::ostream& err)
 {
     if (const auto error = WriteFileSafely(outPath, bytes)) {
-        err << outPath << ": " << ReasonWithoutPath(*error, outPath) << '\n';
+        err << *error << '\n';
         return false;
     }
     out << outPath << ": " << bytes.size() << " bytes written.\n";

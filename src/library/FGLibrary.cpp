@@ -73,12 +73,12 @@ bool LibraryCommands::LoadLibraryFile()
         return false;
     }
     LibraryRead read = ReadLibraryFile(*path);
-    if (!read.Error.empty()) {
-        prompts_.ErrorBox(read.Error);
+    if (read.Error) {
+        prompts_.ErrorBox(read.Error->Message());
         return false;
     }
-    if (const std::string warning = PartialRecordWarning(*path, read); !warning.empty())
-        prompts_.WarningBox(warning);
+    if (const auto warning = PartialRecordWarning(*path, read))
+        prompts_.WarningBox(warning->Message());
     library_.FGLibrary = std::move(read.Entries);
     library_.LibraryFileName = *path;
     library_.LibraryChanged = false;
@@ -106,7 +106,7 @@ bool LibraryCommands::SaveLibraryFileAs()
 bool LibraryCommands::WriteLibraryFile(const std::string& path)
 {
     if (const auto error = WriteFileSafely(path, EncodeLibrary(library_.FGLibrary))) {
-        prompts_.ErrorBox(*error);
+        prompts_.ErrorBox(error->Message());
         return false;
     }
     library_.LibraryFileName = path;

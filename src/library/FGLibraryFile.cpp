@@ -67,25 +67,25 @@ LibraryRead ReadLibraryFile(const std::string& path)
     // One byte past the bound tells a file that is too big from one that just fits.
     FileBytes file = ReadFileStart(path, MaxBytes + 1);
     LibraryRead read;
-    if (!file.Error.empty()) {
+    if (file.Error) {
         read.Error = file.Error;
     } else if (file.FileSize > MaxBytes) {
-        read.Error = path + " has " + std::to_string(file.FileSize) + " bytes, more than the "
-            + std::to_string(MaxLibraryEntries) + " flight groups of " + std::to_string(FGRecordBytes)
-            + " bytes that a library holds.";
+        read.Error = FileError{path, "has " + std::to_string(file.FileSize) + " bytes, more than the "
+                                         + std::to_string(MaxLibraryEntries) + " flight groups of "
+                                         + std::to_string(FGRecordBytes) + " bytes that a library holds."};
     } else {
         read = DecodeLibrary(file.Bytes);
     }
     return read;
 }
 
-std::string PartialRecordWarning(const std::string& path, const LibraryRead& read)
+std::optional<FileError> PartialRecordWarning(const std::string& path, const LibraryRead& read)
 {
     if (read.PartialRecordBytes == 0)
-        return {};
-    return path + " ends inside a flight-group record. The " + std::to_string(read.Entries.size())
-        + " whole record(s) before it were kept; the last " + std::to_string(read.PartialRecordBytes)
-        + " byte(s) were left out.";
+        return std::nullopt;
+    return FileError{path, "ends inside a flight-group record. The " + std::to_string(read.Entries.size())
+                               + " whole record(s) before it were kept; the last "
+                               + std::to_string(read.PartialRecordBytes) + " byte(s) were left out."};
 }
 
 } // namespace norvik

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model/FileError.h"
+
+#include <optional>
+
 #include "model/MissionRecords.h"
 
 #include <cstddef>
@@ -29,7 +33,7 @@ struct LibraryRead {
     std::vector<FGObject> Entries;
     // Bytes after the last whole record: a file that ends inside a record.
     std::size_t PartialRecordBytes = 0;
-    std::string Error; // set when the file could not be read; Entries is then empty
+    std::optional<FileError> Error; // the file could not be read; Entries is then empty
 };
 
 // Every whole record of the bytes, in order.
@@ -38,7 +42,7 @@ LibraryRead DecodeLibrary(std::span<const std::uint8_t> bytes);
 // Reads and decodes a library file of at most MaxLibraryEntries records.
 LibraryRead ReadLibraryFile(const std::string& path);
 
-// What the user is told about a file that ends inside a record; empty when it does not.
-std::string PartialRecordWarning(const std::string& path, const LibraryRead& read);
+// What the user is told about a file that ends inside a record; nothing when it does not.
+std::optional<FileError> PartialRecordWarning(const std::string& path, const LibraryRead& read);
 
 } // namespace norvik

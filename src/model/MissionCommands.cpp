@@ -47,7 +47,7 @@ bool MissionCommands::ReadMission(const std::string& path)
 {
     MissionRead read = LoadMissionFile(path);
     if (!read.Content) {
-        prompts_.ErrorBox(read.Error);
+        prompts_.ErrorBox(read.Error.Message());
         return false;
     }
     ReplaceMission(model_, std::move(*read.Content));
@@ -103,7 +103,7 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
 {
     const std::vector<std::uint8_t> bytes = EncodeMission(model_.Header, model_.MissionFGs, model_.MissionObjects);
     if (const auto error = WriteFileSafely(path, bytes)) {
-        prompts_.ErrorBox(*error);
+        prompts_.ErrorBox(error->Message());
         return false;
     }
     if (notify) {

@@ -75,12 +75,12 @@ void EncodeObjectRecord(const ObObject& object, std::uint8_t* data)
     out.Word(object.Word68);
 }
 
-std::string ShortFileError(const std::string& fileName, std::uint64_t size, std::uint16_t fgCount,
-                           std::uint16_t objectCount)
+FileError ShortFileError(const std::string& fileName, std::uint64_t size, std::uint16_t fgCount,
+                         std::uint16_t objectCount)
 {
-    return fileName + " has " + std::to_string(size) + " bytes, but its counts of " + std::to_string(fgCount)
-        + " flight groups and " + std::to_string(objectCount) + " objects need "
-        + std::to_string(MissionFileBytes(fgCount, objectCount)) + " bytes.";
+    return {fileName, "has " + std::to_string(size) + " bytes, but its counts of " + std::to_string(fgCount)
+                          + " flight groups and " + std::to_string(objectCount) + " objects need "
+                          + std::to_string(MissionFileBytes(fgCount, objectCount)) + " bytes."};
 }
 
 std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t offset)
@@ -174,9 +174,8 @@ MissionRead DecodeMission(std::span<const std::uint8_t> bytes, const std::string
 {
     MissionRead result;
     if (bytes.size() < MissionHeaderBytes) {
-        result.Error = fileName + " has " + std::to_string(bytes.size())
-            + " bytes, but a mission file needs at least " + std::to_string(MissionHeaderBytes)
-            + " bytes for its header.";
+        result.Error = {fileName, "has " + std::to_string(bytes.size()) + " bytes, but a mission file needs at least "
+                                      + std::to_string(MissionHeaderBytes) + " bytes for its header."};
         return result;
     }
     MissionContent content;
@@ -237,8 +236,8 @@ MissionRead LoadMissionFile(const std::string& path)
 {
     // The header first: its counts bound what the rest of the read may take.
     FileBytes start = ReadFileStart(path, MissionHeaderBytes);
-    if (!start.Error.empty())
-        return {std::nullopt, start.Error};
+    if (start.Error)
+        return {std::nullopt, *start.Error};
     if (start.Bytes.size() < MissionHeaderBytes)
         return DecodeMission(start.Bytes, path);
     const std::uint16_t fgCount = WordAt(start.Bytes, FGCountOffset);
@@ -247,8 +246,8 @@ MissionRead LoadMissionFile(const std::string& path)
     if (start.FileSize < needed)
         return {std::nullopt, ShortFileError(path, start.FileSize, fgCount, objectCount)};
     FileBytes whole = ReadFileStart(path, needed);
-    if (!whole.Error.empty())
-        return {std::nullopt, whole.Error};
+    if (whole.Error)
+        return {std::nullopt, *whole.Error};
     return DecodeMission(whole.Bytes, path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/FileError.h"
 #include "model/MissionModel.h"
 
 #include <cstdint>
@@ -28,7 +29,7 @@ struct MissionContent {
 
 struct MissionRead {
     std::optional<MissionContent> Content;
-    std::string Error; // set when Content is empty
+    FileError Error; // set when Content is empty
 };
 
 // The byte length that a header's counts call for.

@@ -49,7 +49,7 @@ void WriteHistory(const std::vector<std::string>& list, const std::string& direc
     if (path.empty())
         path = JoinPath(directory, fileName);
     if (const auto error = WriteTextFile(path, JoinLinesCrLf(list)))
-        prompts.ErrorBox(*error);
+        prompts.ErrorBox(error->Message());
 }
 
 } // namespace

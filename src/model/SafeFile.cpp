@@ -31,19 +31,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrnoText(int error)
-{
-    return std::generic_category().message(error);
-}
-
 std::error_code ErrnoCode(int error)
 {
     return {error ? error : EIO, std::generic_category()};
 }
 
-std::string Failure(const std::string& path, const std::error_code& error)
+FileError Failure(const std::string& path, const std::error_code& error)
 {
-    return path + ": " + error.message();
+    return {path, error.message()};
 }
 
 struct FileCloser {
@@ -236,7 +231,7 @@ int CreateTemporary(const fs::path& target, const Existing& existing, TemporaryF
 
 } // namespace
 
-std::optional<std::string> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content)
+std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content)
 {
     std::error_code status;
     const fs::path target = FollowLinks(path, status);
@@ -278,18 +273,18 @@ FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
     FileBytes result;
     std::error_code status;
     if (fs::is_directory(path, status)) {
-        result.Error = path + ": " + std::make_error_code(std::errc::is_a_directory).message();
+        result.Error = Failure(path, std::make_error_code(std::errc::is_a_directory));
         return result;
     }
     errno = 0;
     FileHandle file(std::fopen(path.c_str(), "rb"));
     if (!file) {
-        result.Error = path + ": " + ErrnoText(errno ? errno : EIO);
+        result.Error = Failure(path, ErrnoCode(errno));
         return result;
     }
     const auto size = fs::file_size(path, status);
     if (status) {
-        result.Error = path + ": " + status.message();
+        result.Error = Failure(path, status);
         return result;
     }
     result.FileSize = size;
@@ -297,7 +292,7 @@ FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
     errno = 0;
     const std::size_t got = result.Bytes.empty() ? 0 : std::fread(result.Bytes.data(), 1, result.Bytes.size(), file.get());
     if (got != result.Bytes.size()) {
-        result.Error = path + ": " + ErrnoText(std::ferror(file.get()) && errno ? errno : EIO);
+        result.Error = Failure(path, ErrnoCode(std::ferror(file.get()) ? errno : EIO));
         result.Bytes.clear();
     }
     return result;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileError.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,14 +14,14 @@ namespace norvik {
 // it over the target only when everything was written, so a failed save never damages the
 // file that was there. A symbolic link is followed and stays a link; the replaced file keeps
 // its permission bits; a file the user may not write, or one nobody may write, is refused.
-// Returns "path: reason" with the platform's error text on failure.
-std::optional<std::string> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content);
+// Returns the platform's error text on failure.
+std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content);
 
 // A file read whole, or the reason it could not be. maxBytes bounds what is read.
 struct FileBytes {
     std::vector<std::uint8_t> Bytes;
     std::uint64_t FileSize = 0;
-    std::string Error; // empty on success
+    std::optional<FileError> Error; // none on success
 };
 
 // Reads at most maxBytes from the start of the file; FileSize is the whole file's length.

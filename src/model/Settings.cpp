@@ -110,7 +110,7 @@ Settings ReadSettings(const std::string& path)
     return settings;
 }
 
-std::optional<std::string> WriteSettings(const std::string& path, const Settings& settings)
+std::optional<FileError> WriteSettings(const std::string& path, const Settings& settings)
 {
     IniFile file = IniFile::Parse(ReadTextFile(path).value_or(""));
     for (const Key& key : kKeys) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileError.h"
+
 #include <optional>
 #include <string>
 
@@ -45,6 +47,6 @@ Settings ReadSettings(const std::string& path);
 
 // Writes every key in the table's order into the file, keeping what else it holds.
 // Returns the platform's error text on failure.
-std::optional<std::string> WriteSettings(const std::string& path, const Settings& settings);
+std::optional<FileError> WriteSettings(const std::string& path, const Settings& settings);
 
 } // namespace norvik

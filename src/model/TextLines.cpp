@@ -34,12 +34,12 @@ std::optional<std::string> ReadTextFile(const std::string& path)
     // Settings and name lists are a few kilobytes; anything far larger is not one of them.
     constexpr std::uint64_t limit = 16u << 20;
     const FileBytes file = ReadFileStart(path, limit);
-    if (!file.Error.empty())
+    if (file.Error)
         return std::nullopt;
     return std::string(file.Bytes.begin(), file.Bytes.end());
 }
 
-std::optional<std::string> WriteTextFile(const std::string& path, std::string_view text)
+std::optional<FileError> WriteTextFile(const std::string& path, std::string_view text)
 {
     return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
 }

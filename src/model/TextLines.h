@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FileError.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,6 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 std::optional<std::string> ReadTextFile(const std::string& path);
 
 // Writes the text as the whole file, safely; the platform's error text on failure.
-std::optional<std::string> WriteTextFile(const std::string& path, std::string_view text);
+std::optional<FileError> WriteTextFile(const std::string& path, std::string_view text);
 
 } // namespace norvik

@@ -110,7 +110,8 @@ TEST(LibraryFile, AFileBiggerThanALibraryHoldsIsRefusedReadingNoMore)
         return result;
     }();
     EXPECT_TRUE(read.Entries.empty());
-    EXPECT_EQ(read.Error, path + " has 1073741824 bytes, more than the 65535 flight groups of 148 bytes that a library holds.");
+    EXPECT_EQ(read.Error,
+              (FileError{path, "has 1073741824 bytes, more than the 65535 flight groups of 148 bytes that a library holds."}));
     EXPECT_LE(largestAllocation, MaxLibraryEntries * FGRecordBytes + 1);
 }
 
@@ -153,7 +154,7 @@ TEST_F(LibraryTest, LoadReplacesTheLibraryOnlyWithAFileItCouldRead)
     const Case cases[] = {
         {dir.File("empty.xfg"), 0, true, {}},
         {dir.File("partial.xfg"), 2, true,
-         {{"warning", dir.File("partial.xfg") + " ends inside a flight-group record. The 2 whole record(s) before it "
+         {{"warning", dir.File("partial.xfg") + ": ends inside a flight-group record. The 2 whole record(s) before it "
                                                 "were kept; the last 30 byte(s) were left out."}}},
         {dir.File("missing.xfg"), 1, false, {{"error", "FG Library file not found!"}}},
         {folder, 1, false, {{"error", folder + ": " + PlatformText(std::errc::is_a_directory)}}},

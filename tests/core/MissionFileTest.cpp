@@ -239,9 +239,9 @@ TEST(MissionFile, ShortDataIsRefusedNamingTheFileAndTheByteCounts)
         }
         const MissionRead read = DecodeMission(bytes, "/m/SHORT.XWI");
         EXPECT_FALSE(read.Content.has_value());
-        EXPECT_NE(read.Error.find("/m/SHORT.XWI"), std::string::npos) << read.Error;
-        EXPECT_NE(read.Error.find(c.has), std::string::npos) << read.Error;
-        EXPECT_NE(read.Error.find(c.needs), std::string::npos) << read.Error;
+        EXPECT_NE(read.Error.Message().find("/m/SHORT.XWI"), std::string::npos) << read.Error;
+        EXPECT_NE(read.Error.Message().find(c.has), std::string::npos) << read.Error;
+        EXPECT_NE(read.Error.Message().find(c.needs), std::string::npos) << read.Error;
     }
 }
 
@@ -253,9 +253,9 @@ protected:
     {
         const MissionRead read = LoadMissionFile(path);
         EXPECT_FALSE(read.Content.has_value());
-        EXPECT_NE(read.Error.find(path), std::string::npos) << read.Error;
+        EXPECT_NE(read.Error.Message().find(path), std::string::npos) << read.Error;
         for (const std::string& part : parts)
-            EXPECT_NE(read.Error.find(part), std::string::npos) << read.Error;
+            EXPECT_NE(read.Error.Message().find(part), std::string::npos) << read.Error;
     }
 };
 
@@ -294,7 +294,7 @@ TEST_F(LoadMissionFileTest, AbsurdCountsAreRefusedWithoutAllocatingForThem)
     }();
 
     EXPECT_FALSE(read.Content.has_value());
-    EXPECT_NE(read.Error.find("has 206 bytes"), std::string::npos) << read.Error;
+    EXPECT_NE(read.Error.Message().find("has 206 bytes"), std::string::npos) << read.Error;
     EXPECT_LT(largestAllocation, 64u * 1024u);
 }
 
@@ -320,8 +320,8 @@ TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)
     const std::string expected = PlatformText(std::errc::permission_denied);
     const auto refused = [&] {
         const MissionRead read = LoadMissionFile(path);
-        const bool named = read.Error.find(path) != std::string::npos;
-        return !read.Content && named && read.Error.find(expected) != std::string::npos;
+        const bool named = read.Error.Message().find(path) != std::string::npos;
+        return !read.Content && named && read.Error.Message().find(expected) != std::string::npos;
     };
     EXPECT_EXIT(ExitWithCheckAsNobody(refused), ::testing::ExitedWithCode(0), "");
 }
@@ -359,8 +359,8 @@ TEST_F(SafeFileTest, FailedWritesReportThePlatformTextAndKeepTheOldFile)
     std::string target = directory.File("missing/A.XWI");
     auto error = WriteFileSafely(target, content);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(target), std::string::npos) << *error;
-    EXPECT_NE(error->find(PlatformText(std::errc::no_such_file_or_directory)), std::string::npos) << *error;
+    EXPECT_NE(error->Message().find(target), std::string::npos) << *error;
+    EXPECT_NE(error->Message().find(PlatformText(std::errc::no_such_file_or_directory)), std::string::npos) << *error;
     EXPECT_TRUE(testfiles::DirectoryEntries(directory.Path()).empty());
 
     // The target is a folder.
@@ -368,8 +368,8 @@ TEST_F(SafeFileTest, FailedWritesReportThePlatformTextAndKeepTheOldFile)
     std::filesystem::create_directory(target);
     error = WriteFileSafely(target, content);
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(target), std::string::npos) << *error;
-    EXPECT_NE(error->find(PlatformText(std::errc::is_a_directory)), std::string::npos) << *error;
+    EXPECT_NE(error->Message().find(target), std::string::npos) << *error;
+    EXPECT_NE(error->Message().find(PlatformText(std::errc::is_a_directory)), std::string::npos) << *error;
     EXPECT_TRUE(std::filesystem::is_directory(target));
     EXPECT_EQ(testfiles::DirectoryEntries(directory.Path()), std::vector<std::string>{"FOLDER.XWI"});
 }
@@ -380,13 +380,13 @@ TEST_F(SafeFileTest, WriteFailingPartWayKeepsTheOldFile)
     const std::string target = directory.File("A.XWI");
     const std::vector<std::uint8_t> old(100, 1);
     WriteBytes(target, old);
-    std::optional<std::string> error;
+    std::optional<FileError> error;
     {
         testfiles::ScopedFileSizeLimit limit(200);
         error = WriteFileSafely(target, content);
     }
     ASSERT_TRUE(error.has_value());
-    EXPECT_NE(error->find(PlatformText(std::errc::file_too_large)), std::string::npos) << *error;
+    EXPECT_NE(error->Message().find(PlatformText(std::errc::file_too_large)), std::string::npos) << *error;
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_EQ(testfiles::DirectoryEntries(directory.Path()), std::vector<std::string>{"A.XWI"});
 }
@@ -394,11 +394,12 @@ TEST_F(SafeFileTest, WriteFailingPartWayKeepsTheOldFile)
 
 #ifdef NORVIK_HAS_USERS
 // Says what went wrong on stderr, which a failing child test shows.
-bool Reports(const std::optional<std::string>& error, const std::string& expected)
+bool Reports(const std::optional<FileError>& error, const std::string& expected)
 {
-    if (error != expected)
-        std::fprintf(stderr, "got \"%s\"\n", error.value_or("success").c_str());
-    return error == expected;
+    const std::string got = error ? error->Message() : "success";
+    if (got != expected)
+        std::fprintf(stderr, "got \"%s\"\n", got.c_str());
+    return got == expected;
 }
 
 TEST_F(SafeFileTest, UnwritableTargetIsRefusedAndKept)
@@ -491,7 +492,7 @@ TEST_F(SafeFileTest, LinkLoopIsRefused)
     fs::create_symlink("B.XWI", directory.File("A.XWI"));
     fs::create_symlink("A.XWI", directory.File("B.XWI"));
     EXPECT_EQ(WriteFileSafely(directory.File("A.XWI"), content),
-              directory.File("A.XWI") + ": " + PlatformText(std::errc::too_many_symbolic_link_levels));
+              (FileError{directory.File("A.XWI"), PlatformText(std::errc::too_many_symbolic_link_levels)}));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(directory.File("A.XWI"))));
     EXPECT_EQ(DirectoryEntries(directory.Path()), (std::vector<std::string>{"A.XWI", "B.XWI"}));
 }

@@ -34,7 +34,7 @@ MissionContent Saved(const std::string& path)
 {
     const MissionRead read = LoadMissionFile(path);
     if (!read.Content)
-        qFatal("%s", read.Error.c_str());
+        qFatal("%s", read.Error.Message().c_str());
     return *read.Content;
 }
 

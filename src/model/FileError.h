@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace norvik {
+
+// Why a file could not be read or written: the file as it was named and the reason (the
+// platform's error text, or what is wrong with the content). Each place that shows it puts
+// the two together its own way.
+struct FileError {
+    std::string Path;
+    std::string Reason;
+
+    // "PATH: REASON", as the message boxes show it.
+    std::string Message() const { return Path + ": " + Reason; }
+    bool operator==(const FileError&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const FileError& error) { return out << error.Message(); }
+
+} // namespace norvik
