@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/StartUp.h"
+#include "seams/StartUpDialogs.h"
 
 #include <string>
 #include <vector>

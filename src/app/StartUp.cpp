@@ -1,6 +1,6 @@
 #include "app/StartUp.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"

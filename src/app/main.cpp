@@ -1,4 +1,4 @@
-#include "app/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
 #include "library/FGLibrary.h"

@@ -1,6 +1,6 @@
 #include "dialogs/Abt10x.h"
 
-#include "app/Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/Brws10x.h"
 
-#include "app/ChoiceBox.h"
+#include "widgets/ChoiceBox.h"
 #include "dialogs/Volumes.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "dialogs/Pref10x.h"
 
-#include "app/ControlHelpers.h"
-#include "app/Latin1Text.h"
-#include "app/Prompts.h"
-#include "app/QtPrompts.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/Latin1Text.h"
+#include "seams/Prompts.h"
+#include "widgets/QtPrompts.h"
 #include "dialogs/PrefControls.h"
 #include "model/MissionCommands.h"
 #include "model/NameTables.h"

@@ -1,6 +1,6 @@
 #include "library/FGLibrary.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"

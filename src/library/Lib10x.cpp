@@ -1,11 +1,14 @@
 #include "library/Lib10x.h"
 
-#include "app/ControlHelpers.h"
-#include "app/GlyphToolBar.h"
-#include "app/QtPrompts.h"
+#include "app/ProgramParts.h"
+#include "model/Settings.h"
+
+#include "widgets/ControlHelpers.h"
+#include "widgets/GlyphToolBar.h"
+#include "widgets/QtPrompts.h"
 #include "library/FGLibrary.h"
-#include "app/SideColourRows.h"
-#include "app/Latin1Text.h"
+#include "widgets/SideColourRows.h"
+#include "widgets/Latin1Text.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/RowTexts.h"
@@ -28,13 +31,11 @@ namespace {
 constexpr int RowHeight = 13;
 } // namespace
 
-TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document,
-                   bool confirmDeletes, QWidget* parent)
+TLibForm::TLibForm(ProgramParts& parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      library_(library),
-      commands_(commands),
-      document_(document),
-      confirmDeletes_(confirmDeletes)
+      parts_(parts),
+      library_(parts.Library),
+      commands_(parts.Library, parts.UserPrompts, parts.CurrentSettings)
 {
     setObjectName(QStringLiteral("TLibForm"));
     auto* layout = new QVBoxLayout(this);
@@ -57,7 +58,7 @@ TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionDo
     layout->addWidget(bar);
 
     const std::vector<FGObject>& entries = library_.FGLibrary;
-    const std::vector<std::string>& shortNames = document_.Model().Names.ShortNames;
+    const std::vector<std::string>& shortNames = parts_.Model.Names.ShortNames;
     LibRows = new CoreRows(
         [&entries] { return entries.size(); },
         [&entries, &shortNames](std::size_t row) { return FGRowText(entries[row], shortNames); },
@@ -100,10 +101,9 @@ TLibForm::TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionDo
     ShowCaption();
 }
 
-void TLibForm::OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document,
-                                 bool confirmDeletes, QWidget* parent)
+void TLibForm::OpenLibraryWindow(ProgramParts& parts, QWidget* parent)
 {
-    TLibForm window(library, commands, document, confirmDeletes, parent);
+    TLibForm window(parts, parent);
     window.exec();
 }
 
@@ -208,7 +208,8 @@ void TLibForm::MoveEntry(bool up)
 
 void TLibForm::DeleteEntry()
 {
-    const std::optional<LibraryDeletion> deleted = commands_.DeleteEntry(LibShipList->currentIndex().row(), confirmDeletes_);
+    const std::optional<LibraryDeletion> deleted =
+        commands_.DeleteEntry(LibShipList->currentIndex().row(), parts_.CurrentSettings.ConfirmDeletes);
     if (!deleted)
         return;
     FillList(deleted->RowToSelect);
@@ -217,11 +218,11 @@ void TLibForm::DeleteEntry()
     ShowCaption();
 }
 
-void TLibForm::AddToMission() { commands_.AddToMission(document_, SelectedRowNumbers(LibShipList)); }
+void TLibForm::AddToMission() { commands_.AddToMission(parts_.Document, SelectedRowNumbers(LibShipList)); }
 
 void TLibForm::GrabFromMission()
 {
-    commands_.GrabIntoLibrary(document_.Model());
+    commands_.GrabIntoLibrary(parts_.Model);
     FillList(LibShipList->currentIndex().row());
     ShowCaption();
 }

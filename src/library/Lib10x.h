@@ -1,5 +1,7 @@
 #pragma once
 
+#include "library/FGLibrary.h"
+
 #include <QDialog>
 
 
@@ -9,23 +11,20 @@ class QToolButton;
 namespace norvik {
 
 class CoreRows;
-struct FGLibraryState;
-class LibraryCommands;
-class MissionDocument;
+struct ProgramParts;
 
 // The flight-group library window: the entries in side colours, the file commands, and
 // the exchange of flight groups with the mission. The library outlives the window.
 class TLibForm : public QDialog {
     Q_OBJECT
 public:
-    // The mission is edited through its document, so that the main window shows what an
-    // added flight group changed and can undo it.
-    TLibForm(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document, bool confirmDeletes,
-             QWidget* parent = nullptr);
+    // The library and the mission come from the program; the mission is edited through its
+    // document, so that the main window shows what an added flight group changed and can
+    // undo it.
+    explicit TLibForm(ProgramParts& parts, QWidget* parent = nullptr);
 
     // Creates the window, shows it modally and frees it.
-    static void OpenLibraryWindow(FGLibraryState& library, LibraryCommands& commands, MissionDocument& document,
-                                  bool confirmDeletes, QWidget* parent);
+    static void OpenLibraryWindow(ProgramParts& parts, QWidget* parent);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -47,10 +46,9 @@ private:
     void StepThroughHistory(bool undo);
     void ShowHistory();
 
+    ProgramParts& parts_;
     FGLibraryState& library_;
-    LibraryCommands& commands_;
-    MissionDocument& document_;
-    bool confirmDeletes_;
+    LibraryCommands commands_;
 
     QWidget* Panel1;
     QToolButton* NewLibBut;

@@ -1,6 +1,6 @@
 #include "mainwin/ListOperations.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"

@@ -9,8 +9,6 @@ class MissionCommands;
 class MissionDocument;
 class Prompts;
 
-inline constexpr int MaxFlightGroups = 16;
-
 // The commands that change the flight-group and object lists as a whole, each one undo
 // step of the document. They change the lists, the current item and the selection; those
 // that change a list set MissionChanged. The views are told, and show the lists and the

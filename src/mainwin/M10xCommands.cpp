@@ -1,9 +1,9 @@
 // Tool bar, keys, start-up, activation and close of the main window.
 #include "mainwin/M10x.h"
 
-#include "app/ControlHelpers.h"
-#include "app/Prompts.h"
-#include "app/SpinTyping.h"
+#include "widgets/ControlHelpers.h"
+#include "seams/Prompts.h"
+#include "widgets/SpinTyping.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
 #include "library/FGLibrary.h"
@@ -125,9 +125,7 @@ void TForm1::RedoCommand() { parts_.Document.Redo(); }
 
 void TForm1::LibraryCommand()
 {
-    LibraryCommands commands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings);
-    TLibForm::OpenLibraryWindow(parts_.Library, commands, parts_.Document, parts_.CurrentSettings.ConfirmDeletes,
-                                this);
+    TLibForm::OpenLibraryWindow(parts_, this);
 }
 
 void TForm1::GrabIntoLibraryCommand()

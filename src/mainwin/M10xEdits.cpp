@@ -1,10 +1,10 @@
 // The property controls write into every selected row; only the user's edits reach the model.
 #include "mainwin/M10x.h"
 
-#include "app/Latin1Text.h"
-#include "app/Prompts.h"
+#include "widgets/Latin1Text.h"
+#include "seams/Prompts.h"
 #include "app/StartUp.h"
-#include "app/ControlHelpers.h"
+#include "widgets/ControlHelpers.h"
 #include "model/Coordinates.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"

@@ -1,11 +1,11 @@
 // The main window's controls and their arrangement.
 #include "mainwin/M10x.h"
 
-#include "app/ChoiceBox.h"
-#include "app/GlyphToolBar.h"
-#include "app/Latin1Text.h"
-#include "app/ControlHelpers.h"
-#include "app/SideColourRows.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/GlyphToolBar.h"
+#include "widgets/Latin1Text.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/SideColourRows.h"
 #include "model/NameTables.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "model/MissionCheck.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,8 +9,6 @@ namespace norvik {
 
 namespace {
 
-constexpr std::size_t MaxFlightGroups = 16;
-constexpr int NoticeMilliseconds = 800;
 
 bool Flyable(unsigned shipType)
 {

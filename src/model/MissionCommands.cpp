@@ -1,6 +1,6 @@
 #include "model/MissionCommands.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 #include "model/History.h"
 #include "model/MissionCheck.h"
 #include "model/MissionDocument.h"
@@ -13,7 +13,6 @@ namespace norvik {
 
 namespace {
 
-constexpr int NoticeMilliseconds = 800;
 constexpr const char* BackupFileName = "Backup.xwi";
 
 bool IsBackupName(const std::string& path)

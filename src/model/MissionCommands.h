@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MissionModel.h"
+#include "model/Settings.h"
 
 #include <string>
 
@@ -8,8 +9,6 @@ namespace norvik {
 
 class MissionDocument;
 class Prompts;
-
-inline constexpr const char* UndefinedDirectory = "Undefined";
 
 // The window title after a mission was read, and after it was saved.
 std::string TitleAfterRead(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "model/MissionRecords.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ namespace norvik {
 
 inline constexpr const char* ProgramVersion = "beta 2.62";
 inline constexpr const char* UnnamedFile = "Unnamed";
+// The flight groups a mission may hold when they are added through the list commands;
+// the mission check reports a mission beyond it.
+inline constexpr std::size_t MaxFlightGroups = 16;
 
 // Name lists that may be replaced at start-up, and those rebuilt from the mission.
 struct NameLists {

@@ -1,6 +1,6 @@
 #include "model/ReferenceLists.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 #include "model/History.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"

@@ -9,10 +9,13 @@ namespace norvik {
 
 // The program's settings as they are held while it runs; the defaults are those of a
 // first run.
+// A directory setting that names no directory yet.
+inline constexpr const char* UndefinedDirectory = "Undefined";
+
 struct Settings {
-    std::string Missions = "Undefined";
-    std::string XW = "Undefined";
-    std::string NORVIK = "Undefined";
+    std::string Missions = UndefinedDirectory;
+    std::string XW = UndefinedDirectory;
+    std::string NORVIK = UndefinedDirectory;
     bool CheckPlayable = true;
     bool ConfirmDeletes = true;
     bool Centre = true;

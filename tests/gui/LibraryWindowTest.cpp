@@ -24,14 +24,14 @@ namespace {
 // press its buttons.
 struct LibraryWindow {
     TestProgram program;
-    LibraryCommands commands{program.library, program.prompts, program.settings};
     std::unique_ptr<TLibForm> window;
 
     // The mission's selected flight groups are those the grab takes.
     void Open(std::vector<int> missionSelection, bool confirmDeletes = false)
     {
         program.model.SelectedFGs = std::move(missionSelection);
-        window = std::make_unique<TLibForm>(program.library, commands, program.document, confirmDeletes);
+        program.settings.ConfirmDeletes = confirmDeletes;
+        window = std::make_unique<TLibForm>(program.parts);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

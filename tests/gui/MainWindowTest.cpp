@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 
-#include "app/SideColourRows.h"
+#include "widgets/SideColourRows.h"
 #include "model/Sides.h"
 
 #include <QApplication>

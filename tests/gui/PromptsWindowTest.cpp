@@ -1,5 +1,5 @@
 #include "TempDirectory.h"
-#include "app/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 #include "dialogs/Timed10x.h"
 
 #include <QApplication>

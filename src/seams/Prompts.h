@@ -7,6 +7,9 @@
 namespace norvik {
 
 enum class Answer { Yes, No, Cancel };
+
+// How long a timed notice (" bytes written.", "Seems Ok.") stays on screen.
+inline constexpr int NoticeMilliseconds = 800;
 enum class AskMode { YesNo, YesNoCancel };
 
 // What an open or save dialog offers. Filter is "Description|*.ext".

@@ -1,6 +1,6 @@
-#include "app/SideColourRows.h"
+#include "widgets/SideColourRows.h"
 
-#include "app/Latin1Text.h"
+#include "widgets/Latin1Text.h"
 
 #include <QFontDatabase>
 #include <QListView>

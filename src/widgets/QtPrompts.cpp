@@ -1,6 +1,6 @@
-#include "app/QtPrompts.h"
+#include "widgets/QtPrompts.h"
 
-#include "app/Latin1Text.h"
+#include "widgets/Latin1Text.h"
 #include "dialogs/Brws10x.h"
 #include "dialogs/Timed10x.h"
 #include "model/MissionCommands.h"

@@ -1,4 +1,4 @@
-#include "app/SpinTyping.h"
+#include "widgets/SpinTyping.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 
 namespace norvik {
 

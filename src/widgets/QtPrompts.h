@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 
 class QFileDialog;
 class QString;

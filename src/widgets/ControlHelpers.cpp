@@ -1,7 +1,7 @@
-#include "app/ControlHelpers.h"
+#include "widgets/ControlHelpers.h"
 
-#include "app/ChoiceBox.h"
-#include "app/Latin1Text.h"
+#include "widgets/ChoiceBox.h"
+#include "widgets/Latin1Text.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "app/GlyphToolBar.h"
+#include "widgets/GlyphToolBar.h"
 
-#include "app/Artwork.h"
+#include "widgets/Artwork.h"
 
 #include <QToolBar>
 #include <QToolButton>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace norvik {
+
+struct FGLibraryState;
+struct MissionModel;
+struct Settings;
+class MissionCommands;
+class MissionDocument;
+class Prompts;
+class StartUpDialogs;
+
+// What the program owns for the whole run and hands to start-up, shut-down and every
+// window: the one way a window reaches the program.
+struct ProgramParts {
+    MissionModel& Model;
+    MissionDocument& Document;
+    Settings& CurrentSettings;
+    MissionCommands& Commands;
+    Prompts& UserPrompts;
+    StartUpDialogs& Dialogs;
+    FGLibraryState& Library;
+    std::string SettingsPath;
+};
+
+} // namespace norvik
