@@ -187,8 +187,11 @@ void MissionDocument::PlaceChanged()
 
 // Back where the file was read or saved, nothing counts as changed; anywhere else the
 // mission differs from its file.
-void MissionDocument::Apply(const EditStep& step, bool undo)
+bool MissionDocument::Apply(const EditStep* taken, bool undo)
 {
+    if (!taken)
+        return false;
+    const EditStep& step = *taken;
     if (undo) {
         step.FGs.Undo(model_.MissionFGs);
         step.Objects.Undo(model_.MissionObjects);
@@ -206,27 +209,12 @@ void MissionDocument::Apply(const EditStep& step, bool undo)
     MissionChange change = ChangeOf(step, namesChanged);
     change.Place = true;
     Tell(change);
+    return true;
 }
 
-bool MissionDocument::Undo()
-{
-    if (gesture_)
-        return false;
-    const EditStep* step = history_.StepBack();
-    if (step)
-        Apply(*step, true);
-    return step != nullptr;
-}
+bool MissionDocument::Undo() { return !gesture_ && Apply(history_.StepBack(), true); }
 
-bool MissionDocument::Redo()
-{
-    if (gesture_)
-        return false;
-    const EditStep* step = history_.StepForward();
-    if (step)
-        Apply(*step, false);
-    return step != nullptr;
-}
+bool MissionDocument::Redo() { return !gesture_ && Apply(history_.StepForward(), false); }
 
 void MissionDocument::Replaced()
 {

@@ -105,7 +105,8 @@ public:
 private:
     EditPlace CurrentPlace() const;
     void PutPlace(const EditPlace& place);
-    void Apply(const EditStep& step, bool undo);
+    // Puts back the data and the place before or after the step; false when there is none.
+    bool Apply(const EditStep* step, bool undo);
     bool NamesFollowFlightGroups();
     void Tell(const MissionChange& change);
     MissionChange ChangeOf(const EditStep& step, bool namesChanged) const;

@@ -8,6 +8,8 @@
 #include "model/Settings.h"
 #include "RecordingPrompts.h"
 
+#include "NamedRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,20 +19,8 @@
 namespace norvik {
 namespace {
 
-FGObject Named(const std::string& name)
-{
-    FGObject fg = MissionModel::TemplateFG();
-    fg.Name.assign(name);
-    return fg;
-}
-
-std::vector<std::string> Names(const std::vector<FGObject>& fgs)
-{
-    std::vector<std::string> names;
-    for (const FGObject& fg : fgs)
-        names.push_back(fg.Name.text());
-    return names;
-}
+using testing::NamedFG;
+using testing::NamesOf;
 
 class EditPathTest : public ::testing::Test {
 protected:
@@ -40,7 +30,7 @@ protected:
 
     void SetUp() override
     {
-        model.MissionFGs = {Named("A"), Named("B"), Named("C"), Named("D"), Named("E")};
+        model.MissionFGs = {NamedFG("A"), NamedFG("B"), NamedFG("C"), NamedFG("D"), NamedFG("E")};
         model.MissionObjects.assign(4, ObObject{});
         model.FGMode = true;
         RebuildFGNames(model);
@@ -100,7 +90,7 @@ TEST_F(EditPathTest, DeleteKeepsTheSelectionByRowAndAddsTheCurrentRow)
     EXPECT_EQ(model.SelectedFGs, (RowSelection{1, 3}));
     model.CurrentFG = 1;
     DeleteCurrentFG(document);
-    EXPECT_EQ(Names(model.MissionFGs), (std::vector<std::string>{"A", "C", "D"}));
+    EXPECT_EQ(NamesOf(model.MissionFGs), (std::vector<std::string>{"A", "C", "D"}));
     EXPECT_EQ(model.SelectedFGs, (RowSelection{1}));
 
     model.FGMode = false;
@@ -136,7 +126,7 @@ TEST_F(EditPathTest, ListCommandsUndoAndRedo)
 {
     Settings settings;
     FGLibraryState library;
-    library.FGLibrary = {Named("Lib 1"), Named("Lib 2")};
+    library.FGLibrary = {NamedFG("Lib 1"), NamedFG("Lib 2")};
     LibraryCommands libraryCommands(library, prompts, settings);
     struct Case {
         const char* label;
@@ -198,28 +188,28 @@ TEST(LibraryHistory, TheLibrarysEditsUndoWithTheirOwnHistory)
     RecordingPrompts prompts;
     Settings settings;
     FGLibraryState library;
-    library.FGLibrary = {Named("A"), Named("B"), Named("C")};
+    library.FGLibrary = {NamedFG("A"), NamedFG("B"), NamedFG("C")};
     LibraryCommands commands(library, prompts, settings);
     MissionModel model;
-    model.MissionFGs = {Named("Red"), Named("Blue")};
+    model.MissionFGs = {NamedFG("Red"), NamedFG("Blue")};
     model.SelectedFGs = {1};
 
     commands.GrabIntoLibrary(model);
     EXPECT_EQ(commands.MoveEntryUp(2), 1);
     commands.DeleteEntry(0, false);
-    EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"C", "B", "Blue"}));
+    EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"C", "B", "Blue"}));
     EXPECT_TRUE(library.LibraryChanged);
 
     EXPECT_EQ(commands.Undo(), 0); // the deleted entry comes back, selected
-    EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"A", "C", "B", "Blue"}));
+    EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"A", "C", "B", "Blue"}));
     EXPECT_EQ(commands.Undo(), 2);
     EXPECT_EQ(commands.Undo(), -1);
-    EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_FALSE(library.LibraryChanged);
     EXPECT_EQ(commands.Undo(), std::nullopt);
     EXPECT_EQ(commands.Redo(), -1);
     EXPECT_TRUE(library.LibraryChanged);
-    EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"A", "B", "C", "Blue"}));
+    EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"A", "B", "C", "Blue"}));
 
     // New starts a history of its own.
     prompts.Answers = {Answer::No};

@@ -1,5 +1,7 @@
 #include "model/MissionDocument.h"
 
+#include "NamedRecords.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,20 +10,8 @@
 namespace norvik {
 namespace {
 
-FGObject Named(const std::string& name)
-{
-    FGObject fg = MissionModel::TemplateFG();
-    fg.Name.assign(name);
-    return fg;
-}
-
-std::vector<std::string> Names(const MissionModel& model)
-{
-    std::vector<std::string> names;
-    for (const FGObject& fg : model.MissionFGs)
-        names.push_back(fg.Name.text());
-    return names;
-}
+using testing::NamedFG;
+using testing::NamesOf;
 
 // Records every change the views were told.
 struct RecordingViews : MissionViews {
@@ -37,7 +27,7 @@ protected:
 
     void SetUp() override
     {
-        model.MissionFGs = {Named("Red"), Named("Gold"), Named("Blue")};
+        model.MissionFGs = {NamedFG("Red"), NamedFG("Gold"), NamedFG("Blue")};
         model.MissionObjects.resize(3);
         RebuildFGNames(model);
         document.AddViews(views);
@@ -68,7 +58,7 @@ TEST_F(MissionDocumentTest, UndoAndRedoPutBackTheDataAndThePlace)
 
     EXPECT_EQ(document.UndoLabel(), "Change A.I.");
     ASSERT_TRUE(document.Undo());
-    EXPECT_EQ(Names(model), (std::vector<std::string>{"Red", "Gold", "Blue"}));
+    EXPECT_EQ(NamesOf(model.MissionFGs), (std::vector<std::string>{"Red", "Gold", "Blue"}));
     EXPECT_EQ(model.MissionFGs[0].AI, 2);
     EXPECT_EQ(model.MissionObjects.size(), 3u);
     EXPECT_EQ(model.Header.TimeLimit, 0);
@@ -155,7 +145,7 @@ TEST_F(MissionDocumentTest, CancelLeavesTheMissionAsItWas)
     document.Begin("Move");
     document.ChangeFG(0).AI = 0;
     document.EraseFG(2);
-    document.InsertFG(0, Named("New"));
+    document.InsertFG(0, NamedFG("New"));
     document.ChangeObject(1).X = 5;
     document.ChangeHeader().Location = 1;
     model.CurrentFG = 1;

@@ -50,23 +50,6 @@ struct LibraryWindow {
     QString Caption() const { return window->windowTitle(); }
 };
 
-// Runs the steps in the library window that the main window's "FG Library page" button
-// opens modally, then closes it.
-void WithLibraryWindow(const WindowSession& session, const std::function<void(TLibForm&)>& steps)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<TLibForm*>(QApplication::activeModalWidget());
-        if (!window)
-            qFatal("the library window did not open");
-        steps(*window);
-        ran = true;
-        window->reject();
-    });
-    session.Press("LibShowBut");
-    QVERIFY(ran);
-}
-
 QListView* ListOf(const TLibForm& window) { return window.findChild<QListView*>(QStringLiteral("LibShipList")); }
 
 void PressIn(const TLibForm& window, const char* name)

@@ -8,6 +8,7 @@
 #include "TempDirectory.h"
 #include "TestProgram.h"
 #include "app/StartUp.h"
+#include "library/Lib10x.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
@@ -25,10 +26,12 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -183,6 +186,24 @@ inline void TypeInSpin(QSpinBox* spin, int value)
     spin->selectAll();
     QTest::keyClicks(spin, QString::number(value));
     QTest::keyClick(spin, Qt::Key_Return);
+}
+
+// Runs the steps in the library window that the main window's "FG Library page" button
+// opens modally, then closes it.
+inline void WithLibraryWindow(const WindowSession& session, const std::function<void(TLibForm&)>& steps)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        auto* window = qobject_cast<TLibForm*>(QApplication::activeModalWidget());
+        if (!window)
+            qFatal("the library window did not open");
+        steps(*window);
+        ran = true;
+        window->reject();
+    });
+    session.Press("LibShowBut");
+    if (!ran)
+        qFatal("the library window's steps did not run");
 }
 
 // Clicks a waypoint cell, which opens its editor, and returns the editor.

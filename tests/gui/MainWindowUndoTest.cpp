@@ -30,22 +30,6 @@ std::vector<std::string> Names(const MissionModel& model)
     return names;
 }
 
-// Runs the steps in the library window that "FG Library page" opens modally, then closes it.
-void WithLibraryWindow(const WindowSession& session, const std::function<void(TLibForm&)>& steps)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<TLibForm*>(QApplication::activeModalWidget());
-        if (!window)
-            qFatal("the library window did not open");
-        steps(*window);
-        ran = true;
-        window->reject();
-    });
-    session.Press("LibShowBut");
-    QVERIFY(ran);
-}
-
 void PressIn(const QWidget& window, const char* name)
 {
     QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
