@@ -7,6 +7,20 @@ namespace norvik {
 
 namespace {
 
+template <typename Record>
+void InsertInto(std::vector<Record>& list, ListChanges<Record>& changes, std::size_t row, Record record)
+{
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(row), std::move(record));
+    changes.Inserted(list, row);
+}
+
+template <typename Record>
+void EraseFrom(std::vector<Record>& list, ListChanges<Record>& changes, std::size_t row)
+{
+    changes.WillErase(list, row);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
+}
+
 std::size_t SelectionBytes(const EditPlace& place)
 {
     return (place.SelectedFGs.capacity() + place.SelectedObjects.capacity()) * sizeof(int);
@@ -92,29 +106,19 @@ MissionHeader& MissionDocument::ChangeHeader()
 
 void MissionDocument::InsertFG(std::size_t row, FGObject fg)
 {
-    model_.MissionFGs.insert(model_.MissionFGs.begin() + static_cast<std::ptrdiff_t>(row), std::move(fg));
-    gesture_->FGs.Inserted(model_.MissionFGs, row);
+    InsertInto(model_.MissionFGs, gesture_->FGs, row, std::move(fg));
 }
 
-void MissionDocument::EraseFG(std::size_t row)
-{
-    gesture_->FGs.WillErase(model_.MissionFGs, row);
-    model_.MissionFGs.erase(model_.MissionFGs.begin() + static_cast<std::ptrdiff_t>(row));
-}
+void MissionDocument::EraseFG(std::size_t row) { EraseFrom(model_.MissionFGs, gesture_->FGs, row); }
 
 void MissionDocument::InsertObject(std::size_t row, ObObject object)
 {
-    model_.MissionObjects.insert(model_.MissionObjects.begin() + static_cast<std::ptrdiff_t>(row), std::move(object));
-    gesture_->Objects.Inserted(model_.MissionObjects, row);
+    InsertInto(model_.MissionObjects, gesture_->Objects, row, std::move(object));
 }
 
-void MissionDocument::EraseObject(std::size_t row)
-{
-    gesture_->Objects.WillErase(model_.MissionObjects, row);
-    model_.MissionObjects.erase(model_.MissionObjects.begin() + static_cast<std::ptrdiff_t>(row));
-}
+void MissionDocument::EraseObject(std::size_t row) { EraseFrom(model_.MissionObjects, gesture_->Objects, row); }
 
-// The names the choosers offer follow the flight groups; they are told only when they
+// What the views show again after the step; the choosers are refilled only when the names
 // differ, since refilling four choosers of 65,536 names is not free.
 MissionChange MissionDocument::ChangeOf(const EditStep& step, bool namesChanged) const
 {

@@ -147,25 +147,24 @@ TEST_F(EditPathTest, ListCommandsUndoAndRedo)
         SetUp();
         model.CurrentFG = 2;
         model.SelectedFGs = {0, 2};
+        const auto expectMission = [this](const MissionModel& expected) {
+            EXPECT_EQ(model.MissionFGs, expected.MissionFGs);
+            EXPECT_EQ(model.MissionObjects, expected.MissionObjects);
+            EXPECT_EQ(model.Header, expected.Header);
+            EXPECT_EQ(model.CurrentFG, expected.CurrentFG);
+            EXPECT_EQ(model.SelectedFGs, expected.SelectedFGs);
+            EXPECT_EQ(model.FGMode, expected.FGMode);
+            EXPECT_EQ(model.Names.FGNames, expected.Names.FGNames);
+        };
         const MissionModel before = model;
         c.command();
         const MissionModel after = model;
         ASSERT_EQ(document.UndoLabel(), c.label);
         ASSERT_TRUE(document.Undo());
-        EXPECT_EQ(model.MissionFGs, before.MissionFGs);
-        EXPECT_EQ(model.MissionObjects, before.MissionObjects);
-        EXPECT_EQ(model.Header, before.Header);
-        EXPECT_EQ(model.CurrentFG, before.CurrentFG);
-        EXPECT_EQ(model.SelectedFGs, before.SelectedFGs);
-        EXPECT_EQ(model.FGMode, before.FGMode);
-        EXPECT_EQ(model.Names.FGNames, before.Names.FGNames);
+        expectMission(before);
         EXPECT_FALSE(MissionCountsChanged(model));
         ASSERT_TRUE(document.Redo());
-        EXPECT_EQ(model.MissionFGs, after.MissionFGs);
-        EXPECT_EQ(model.MissionObjects, after.MissionObjects);
-        EXPECT_EQ(model.Header, after.Header);
-        EXPECT_EQ(model.CurrentFG, after.CurrentFG);
-        EXPECT_EQ(model.SelectedFGs, after.SelectedFGs);
+        expectMission(after);
         EXPECT_TRUE(model.MissionChanged);
     }
 }
