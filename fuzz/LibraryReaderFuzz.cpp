@@ -19,13 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& path = scratch.Write(data, size);
 
     const LibraryRead decoded = DecodeLibrary(std::span(data, size));
-    Require(decoded.Error.empty());
+    Require(!decoded.Error);
     Require(decoded.Entries.size() == size / FGRecordBytes);
     Require(decoded.PartialRecordBytes == size % FGRecordBytes);
-    Require(PartialRecordWarning(path, decoded).empty() == (decoded.PartialRecordBytes == 0));
+    Require(!PartialRecordWarning(path, decoded) == (decoded.PartialRecordBytes == 0));
 
     const LibraryRead read = ReadLibraryFile(path);
-    Require(read.Error.empty() && read.Entries == decoded.Entries
+    Require(!read.Error && read.Entries == decoded.Entries
             && read.PartialRecordBytes == decoded.PartialRecordBytes);
 
     const std::vector<std::uint8_t> saved = EncodeLibrary(decoded.Entries);

@@ -31,7 +31,7 @@ public:
     void Write(const std::string& name, const std::vector<std::uint8_t>& bytes)
     {
         if (const auto error = WriteFileSafely(File(name), bytes))
-            Fail(*error);
+            Fail(error->Message());
     }
     void Write(const std::string& name, const std::string& text)
     {
@@ -189,14 +189,14 @@ bool WriteSettingsSeeds(const std::string& parent)
     const std::string scratch =
         (std::filesystem::temp_directory_path() / ("norvik-seeds-" + std::to_string(::getpid()) + ".ini")).string();
     const auto written = [&](const std::string& start, const Settings& settings) {
-        std::optional<std::string> error = WriteTextFile(scratch, start);
+        std::optional<FileError> error = WriteTextFile(scratch, start);
         if (!error)
             error = WriteSettings(scratch, settings);
         const std::optional<std::string> text = ReadTextFile(scratch);
         std::error_code ignored;
         std::filesystem::remove(scratch, ignored);
         if (error || !text)
-            seeds.Fail(error.value_or(scratch + ": cannot be read"));
+            seeds.Fail(error.value_or(FileError{scratch, "cannot be read"}).Message());
         return text.value_or("");
     };
 

@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const MissionRead first = DecodeMission(std::span(data, size), path);
     Require(first.Content.has_value() == LongEnoughForCounts(data, size));
-    Require(first.Content.has_value() == first.Error.empty());
+    Require(first.Content.has_value() == first.Error.Reason.empty());
 
     const MissionRead loaded = LoadMissionFile(path);
     Require(loaded.Content == first.Content && loaded.Error == first.Error);

@@ -6,7 +6,7 @@
 // settings field to change, then the section, key and value to set, split by zero bytes.
 #include "ScratchFile.h"
 
-#include "app/Prompts.h"
+#include "seams/Prompts.h"
 #include "model/History.h"
 #include "model/IniFile.h"
 #include "model/ReferenceLists.h"
