@@ -126,7 +126,8 @@ private:
     {
         for (const auto& [row, index] : openChanges_)
             ops_[index].after = list[row];
-        openChanges_.clear();
+        // Released, not just emptied: a step kept in the history holds no index of its own.
+        openChanges_ = {};
     }
 
     std::vector<Op> ops_;
