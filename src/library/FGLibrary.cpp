@@ -4,7 +4,6 @@
 #include "library/FGLibraryFile.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
-#include "model/RowTexts.h"
 #include "model/SafeFile.h"
 #include "model/Settings.h"
 
@@ -30,15 +29,6 @@ std::vector<int> RowsInListOrder(std::vector<int> rows, std::size_t size)
 std::string LibraryCaption(const FGLibraryState& library)
 {
     return "Flight Group Library - [" + FileNameOnly(library.LibraryFileName) + "]";
-}
-
-std::vector<std::string> LibraryRows(const FGLibraryState& library, const std::vector<std::string>& shortNames)
-{
-    std::vector<std::string> rows;
-    rows.reserve(library.FGLibrary.size());
-    for (const FGObject& entry : library.FGLibrary)
-        rows.push_back(FGRowText(entry, shortNames));
-    return rows;
 }
 
 LibraryCommands::LibraryCommands(FGLibraryState& library, Prompts& prompts, const Settings& settings)

@@ -47,9 +47,6 @@ struct FGLibraryState {
 // "Flight Group Library - [NAME]", NAME the file name without its directory.
 std::string LibraryCaption(const FGLibraryState& library);
 
-// The rows of the library list: each entry as the main window's flight-group list shows it.
-std::vector<std::string> LibraryRows(const FGLibraryState& library, const std::vector<std::string>& shortNames);
-
 // Where the library window's list stands after Delete. Once the library is empty there
 // is no row to select and the tool bar takes the focus.
 struct LibraryDeletion {

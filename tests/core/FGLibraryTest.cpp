@@ -4,6 +4,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
+#include "model/RowTexts.h"
 #include "model/Settings.h"
 #include "AllocationTracking.h"
 #include "FileHelpers.h"
@@ -373,7 +374,7 @@ TEST_F(LibraryTest, GrabAppendsTheSelectedFlightGroupsInListOrder)
     EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Held", "Gold", "Alpha"}));
     EXPECT_EQ(library.FGLibrary[1], model.MissionFGs[1]);
     EXPECT_TRUE(library.LibraryChanged);
-    EXPECT_EQ(LibraryRows(library, model.Names.ShortNames)[2], "   1    x    [ 1 ]  T/F  Alpha");
+    EXPECT_EQ(FGRowText(library.FGLibrary[2], model.Names.ShortNames), "   1    x    [ 1 ]  T/F  Alpha");
 }
 
 TEST_F(LibraryTest, AddingMayTakeTheMissionPastSixteenFlightGroups)
