@@ -6,12 +6,12 @@
 // settings field to change, then the section, key and value to set, split by zero bytes.
 #include "ScratchFile.h"
 
-#include "seams/Prompts.h"
 #include "model/History.h"
 #include "model/IniFile.h"
 #include "model/ReferenceLists.h"
 #include "model/Settings.h"
 #include "model/TextLines.h"
+#include "seams/Prompts.h"
 
 #include <algorithm>
 #include <cstring>

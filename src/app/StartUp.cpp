@@ -1,6 +1,5 @@
 #include "app/StartUp.h"
 
-#include "seams/Prompts.h"
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
@@ -8,6 +7,7 @@
 #include "model/NameTables.h"
 #include "model/ReferenceLists.h"
 #include "model/SafeFile.h"
+#include "seams/Prompts.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,3 @@
-#include "widgets/QtPrompts.h"
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
 #include "library/FGLibrary.h"
@@ -7,6 +6,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
+#include "widgets/QtPrompts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "dialogs/Brws10x.h"
 
-#include "widgets/ChoiceBox.h"
 #include "dialogs/Volumes.h"
+#include "widgets/ChoiceBox.h"
 
 #include <QComboBox>
 #include <QDir>

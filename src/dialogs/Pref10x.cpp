@@ -1,12 +1,12 @@
 #include "dialogs/Pref10x.h"
 
-#include "widgets/ControlHelpers.h"
-#include "widgets/Latin1Text.h"
-#include "seams/Prompts.h"
-#include "widgets/QtPrompts.h"
 #include "dialogs/PrefControls.h"
 #include "model/MissionCommands.h"
 #include "model/NameTables.h"
+#include "seams/Prompts.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/Latin1Text.h"
+#include "widgets/QtPrompts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "library/FGLibrary.h"
 
-#include "seams/Prompts.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/SafeFile.h"
 #include "model/Settings.h"
+#include "seams/Prompts.h"
 
 #include <algorithm>
 #include <filesystem>

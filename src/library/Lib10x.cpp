@@ -3,16 +3,16 @@
 #include "app/ProgramParts.h"
 #include "model/Settings.h"
 
-#include "widgets/ControlHelpers.h"
-#include "widgets/GlyphToolBar.h"
-#include "widgets/QtPrompts.h"
 #include "library/FGLibrary.h"
-#include "widgets/SideColourRows.h"
-#include "widgets/Latin1Text.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/GlyphToolBar.h"
+#include "widgets/Latin1Text.h"
+#include "widgets/QtPrompts.h"
+#include "widgets/SideColourRows.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

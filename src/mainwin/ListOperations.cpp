@@ -1,9 +1,9 @@
 #include "mainwin/ListOperations.h"
 
-#include "seams/Prompts.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "seams/Prompts.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,20 +1,20 @@
 #include "mainwin/M10x.h"
 
-#include "widgets/Latin1Text.h"
-#include "widgets/QtPrompts.h"
-#include "widgets/SideColourRows.h"
-#include "widgets/SpinTyping.h"
 #include "app/StartUp.h"
-#include "widgets/ControlHelpers.h"
+#include "mainwin/RowClicks.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
-#include "mainwin/RowClicks.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/Latin1Text.h"
+#include "widgets/QtPrompts.h"
+#include "widgets/SideColourRows.h"
+#include "widgets/SpinTyping.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,9 +1,6 @@
 // Tool bar, keys, start-up, activation and close of the main window.
 #include "mainwin/M10x.h"
 
-#include "widgets/ControlHelpers.h"
-#include "seams/Prompts.h"
-#include "widgets/SpinTyping.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
 #include "library/FGLibrary.h"
@@ -13,6 +10,9 @@
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "seams/Prompts.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/SpinTyping.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,13 +1,13 @@
 // The property controls write into every selected row; only the user's edits reach the model.
 #include "mainwin/M10x.h"
 
-#include "widgets/Latin1Text.h"
-#include "seams/Prompts.h"
 #include "app/StartUp.h"
-#include "widgets/ControlHelpers.h"
 #include "model/Coordinates.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "seams/Prompts.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/Latin1Text.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,12 +1,12 @@
 // The main window's controls and their arrangement.
 #include "mainwin/M10x.h"
 
+#include "model/NameTables.h"
 #include "widgets/ChoiceBox.h"
+#include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
 #include "widgets/Latin1Text.h"
-#include "widgets/ControlHelpers.h"
 #include "widgets/SideColourRows.h"
-#include "model/NameTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
 #include "model/MissionCommands.h"
 
-#include "seams/Prompts.h"
 #include "model/History.h"
 #include "model/MissionCheck.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
+#include "seams/Prompts.h"
 
 #include <filesystem>
 

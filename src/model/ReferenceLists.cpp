@@ -1,9 +1,9 @@
 #include "model/ReferenceLists.h"
 
-#include "seams/Prompts.h"
 #include "model/History.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
+#include "seams/Prompts.h"
 
 #include <filesystem>
 

@@ -1,9 +1,9 @@
 #include "widgets/QtPrompts.h"
 
-#include "widgets/Latin1Text.h"
 #include "dialogs/Brws10x.h"
 #include "dialogs/Timed10x.h"
 #include "model/MissionCommands.h"
+#include "widgets/Latin1Text.h"
 
 #include <QApplication>
 #include <QCompleter>

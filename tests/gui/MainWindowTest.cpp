@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
-#include "widgets/SideColourRows.h"
 #include "model/Sides.h"
+#include "widgets/SideColourRows.h"
 
 #include <QApplication>
 #include <QLineEdit>

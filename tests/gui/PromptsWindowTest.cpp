@@ -1,6 +1,6 @@
+#include "dialogs/Timed10x.h"
 #include "TempDirectory.h"
 #include "widgets/QtPrompts.h"
-#include "dialogs/Timed10x.h"
 
 #include <QApplication>
 #include <QCompleter>
