@@ -122,7 +122,9 @@ TForm1::~TForm1()
     parts_.Document.RemoveViews(*this);
     QApplication::instance()->removeEventFilter(this);
     // A window destroyed while shown is closed on the way, which moves the focus out of a
-    // text box; its controls must not report that edit to a window that is half gone.
+    // text box; neither its controls nor the application may report that to a window that
+    // is half gone.
+    QApplication::instance()->disconnect(this);
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
 }

@@ -56,7 +56,7 @@ void TForm1::ConnectCommands()
             ShowCurrentFG();
     });
     // Typing in one control is one undo step until another control is used.
-    connect(qApp, &QApplication::focusChanged, this, [this] { parts_.Document.BreakMerge(); });
+    connect(qApp, &QApplication::focusChanged, this, [&document = parts_.Document] { document.BreakMerge(); });
 
     // The window sees its keys before any text box does.
     QApplication::instance()->installEventFilter(this);
