@@ -1,0 +1,45 @@
+#pragma once
+
+#include "seams/Canvas.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+
+namespace norvik {
+
+// The Canvas on a QImage. One painter stays open on the image for the canvas's life, so
+// drawing costs no set-up per call; the image is read (shown, or copied from by another
+// QtCanvas) in place, and a copy of it taken with Image() shares the pixels until the
+// canvas draws again.
+class QtCanvas : public Canvas {
+public:
+    // A black canvas of that size.
+    QtCanvas(int width, int height);
+    // A canvas holding the picture, e.g. the icon sheet.
+    explicit QtCanvas(const QImage& picture);
+    QtCanvas(const QtCanvas&) = delete;
+    QtCanvas& operator=(const QtCanvas&) = delete;
+
+    int Width() const override { return image_.width(); }
+    int Height() const override { return image_.height(); }
+    const QImage& Image() const { return image_; }
+    void SetFont(const QFont& font);
+
+    void Polygon(std::span<const Point> corners) override;
+    void TextOut(Point topLeft, std::string_view text, Rgb colour) override;
+    void FillRect(Rect area, Rgb colour) override;
+
+protected:
+    void DrawLine(Point from, Point to) override;
+    // The source must be a QtCanvas too.
+    void CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode) override;
+
+private:
+    void UsePen();
+
+    QImage image_;
+    QPainter painter_;
+};
+
+} // namespace norvik

@@ -1,0 +1,144 @@
+#include "widgets/QtCanvas.h"
+
+#include <QGuiApplication>
+#include <QtTest>
+
+#include <algorithm>
+#include <vector>
+
+using namespace norvik;
+
+namespace {
+
+Rgb PixelAt(const QtCanvas& canvas, int x, int y)
+{
+    const QRgb pixel = canvas.Image().pixel(x, y);
+    return {static_cast<std::uint8_t>(qRed(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+            static_cast<std::uint8_t>(qBlue(pixel))};
+}
+
+// The lit runs of row y from column 0 up to `end`, and the gaps between them.
+struct Runs {
+    int LongestLit = 0;
+    int Gaps = 0;
+    int Lit = 0;
+};
+
+Runs RowRuns(const QtCanvas& canvas, int y, int end)
+{
+    Runs runs;
+    int run = 0;
+    for (int x = 0; x < end; ++x) {
+        if (PixelAt(canvas, x, y) == Rgb{}) {
+            if (run > 0)
+                ++runs.Gaps;
+            run = 0;
+            continue;
+        }
+        ++runs.Lit;
+        runs.LongestLit = std::max(runs.LongestLit, ++run);
+    }
+    return runs;
+}
+
+const Rgb Dim{0, 0, 128};
+
+// Four columns of two rows: red, green, blue, black.
+void PaintStripes(QtCanvas& source)
+{
+    const Rgb colours[] = {ImperialRed, RebelGreen, {0, 0, 255}, {}};
+    for (int column = 0; column < 4; ++column)
+        source.FillRect({column, 0, column + 1, 2}, colours[column]);
+}
+
+} // namespace
+
+class QtCanvasTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mirroredOrCopyTurnsTheColumnsAndKeepsWhatLayBeneath()
+    {
+        QtCanvas source(4, 2);
+        PaintStripes(source);
+        QtCanvas map(16, 4);
+        map.FillRect({0, 0, 16, 4}, Dim);
+        map.CopyRect({10, 1, 6, 3}, source, {0, 0, 4, 2}, CopyMode::Or);
+        QCOMPARE(PixelAt(map, 9, 1), (Rgb{255, 0, 128}));
+        QCOMPARE(PixelAt(map, 8, 2), (Rgb{0, 255, 128}));
+        QCOMPARE(PixelAt(map, 7, 1), (Rgb{0, 0, 255}));
+        QCOMPARE(PixelAt(map, 6, 1), Dim);
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{10, 1}, {5, 1}, {9, 0}, {9, 3}})
+            QCOMPARE(PixelAt(map, x, y), Dim);
+    }
+
+    void plainCopyReplacesThePixels()
+    {
+        QtCanvas source(4, 2);
+        PaintStripes(source);
+        QtCanvas map(8, 2);
+        map.FillRect({0, 0, 8, 2}, Dim);
+        map.CopyRect({2, 0, 6, 2}, source, {0, 0, 4, 2}, CopyMode::Copy);
+        QCOMPARE(PixelAt(map, 2, 0), ImperialRed);
+        QCOMPARE(PixelAt(map, 5, 1), Rgb{});
+        QCOMPARE(PixelAt(map, 6, 0), Dim);
+    }
+
+    void sourcePartlyOutsideCopiesOnlyWhatIsInside()
+    {
+        QtCanvas source(4, 2);
+        PaintStripes(source);
+        QtCanvas map(8, 2);
+        map.FillRect({0, 0, 8, 2}, Dim);
+        map.CopyRect({0, 0, 4, 2}, source, {2, 0, 6, 2}, CopyMode::Copy);
+        QCOMPARE(PixelAt(map, 0, 0), (Rgb{0, 0, 255}));
+        QCOMPARE(PixelAt(map, 1, 0), Rgb{});
+        QCOMPARE(PixelAt(map, 2, 0), Dim);
+        QCOMPARE(PixelAt(map, 3, 1), Dim);
+    }
+
+    // Solid lines leave out their end point; dotted and dashed ones break, dashes longer.
+    void penStylesGiveTheirPattern()
+    {
+        struct Case {
+            PenStyle Style;
+            int MinLongest;
+            int MaxLongest;
+            bool Broken;
+        };
+        const Case cases[] = {{PenStyle::Solid, 40, 40, false}, {PenStyle::Dotted, 1, 2, true}, {PenStyle::Dashed, 3, 8, true}};
+        for (const Case& c : cases) {
+            QtCanvas canvas(48, 4);
+            canvas.SetPenColour(RebelGreen);
+            canvas.SetPenStyle(c.Style);
+            canvas.MoveTo({0, 1});
+            canvas.LineTo({40, 1});
+            const Runs runs = RowRuns(canvas, 1, 40);
+            QVERIFY2(runs.LongestLit >= c.MinLongest && runs.LongestLit <= c.MaxLongest,
+                     qPrintable(QString::number(runs.LongestLit)));
+            QCOMPARE(runs.Gaps > 0, c.Broken);
+            QCOMPARE(PixelAt(canvas, 40, 1), Rgb{});
+            QCOMPARE(RowRuns(canvas, 0, 48).Lit + RowRuns(canvas, 2, 48).Lit, 0);
+        }
+    }
+
+    // The point marker: a filled square of three by three pixels.
+    void smallPolygonFillsItsSquare()
+    {
+        QtCanvas canvas(10, 10);
+        canvas.SetPenColour(RebelGreen);
+        canvas.SetBrush(RebelGreen);
+        const Point corners[] = {{4, 6}, {6, 6}, {6, 4}, {4, 4}};
+        canvas.Polygon(corners);
+        int lit = 0;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                if (PixelAt(canvas, x, y) != Rgb{}) {
+                    ++lit;
+                    QVERIFY(x >= 4 && x <= 6 && y >= 4 && y <= 6);
+                }
+        QCOMPARE(lit, 9);
+    }
+};
+
+QTEST_MAIN(QtCanvasTest)
+#include "QtCanvasTest.moc"
