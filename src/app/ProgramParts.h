@@ -7,6 +7,7 @@ namespace norvik {
 struct FGLibraryState;
 struct MissionModel;
 struct Settings;
+class Canvas;
 class MissionCommands;
 class MissionDocument;
 class Prompts;
@@ -22,6 +23,9 @@ struct ProgramParts {
     Prompts& UserPrompts;
     StartUpDialogs& Dialogs;
     FGLibraryState& Library;
+    // The icon sheet, which the map and the briefing preview copy icons from; a canvas, so
+    // the core draws with it and the tests record which icon a drawing took.
+    Canvas& Icons;
     std::string SettingsPath;
 };
 

@@ -6,6 +6,8 @@
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
+#include "widgets/Artwork.h"
+#include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
@@ -24,7 +26,9 @@ int main(int argc, char* argv[])
     norvik::MissionCommands commands(document, prompts);
     norvik::QtStartUpDialogs dialogs(model.Names.ShipNames, prompts);
     norvik::FGLibraryState library;
-    norvik::ProgramParts parts{model, document, settings, commands, prompts, dialogs, library, norvik::SettingsFilePath()};
+    norvik::QtCanvas icons(norvik::IconSheet());
+    norvik::ProgramParts parts{model,   document, settings, commands,
+                               prompts, dialogs,  library,  icons, norvik::SettingsFilePath()};
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();

@@ -1,5 +1,7 @@
 #include "widgets/Artwork.h"
 
+#include <QImage>
+#include <QString>
 #include <QtGlobal>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
@@ -7,6 +9,7 @@ static void InitialiseResources()
 {
     Q_INIT_RESOURCE(norvik);
     Q_INIT_RESOURCE(glyphs);
+    Q_INIT_RESOURCE(icons);
 }
 
 namespace norvik {
@@ -18,6 +21,12 @@ void RegisterArtwork()
         return true;
     }();
     (void)registered;
+}
+
+QImage IconSheet()
+{
+    RegisterArtwork();
+    return QImage(QStringLiteral(":/icons/Icons.png"));
 }
 
 } // namespace norvik

@@ -1,4 +1,5 @@
 // The start-up and close of the real main window with the real Preferences and choice box.
+#include "RecordingCanvas.h"
 #include "RecordingPrompts.h"
 #include "TempDirectory.h"
 #include "app/QtStartUpDialogs.h"
@@ -34,7 +35,9 @@ struct Program {
     MissionCommands commands{document, prompts};
     QtStartUpDialogs dialogs{model.Names.ShipNames, prompts};
     FGLibraryState library;
-    ProgramParts parts{model, document, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
+    RecordingCanvas icons{472, 60};
+    ProgramParts parts{model,   document, settings, commands, prompts,
+                       dialogs, library,  icons,    directory.File("Norvik.ini")};
 };
 
 // Answers each modal dialog that opens with the next step; records their object names.

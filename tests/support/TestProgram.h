@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingCanvas.h"
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
 #include "TempDirectory.h"
@@ -23,7 +24,9 @@ struct TestProgram {
     MissionCommands commands{document, prompts};
     ScriptedDialogs dialogs;
     FGLibraryState library;
-    ProgramParts parts{model, document, settings, commands, prompts, dialogs, library, directory.File("Norvik.ini")};
+    RecordingCanvas icons{472, 60};
+    ProgramParts parts{model,   document, settings, commands, prompts,
+                       dialogs, library,  icons,    directory.File("Norvik.ini")};
 
     // A settings file naming the temporary directory for all three directories.
     void WriteSettingsWith(int openProgWith, bool confirmDeletes = true) const
