@@ -54,6 +54,37 @@ void SetMapView(MapViewState& view, int mapView)
     view.AxisV = Views[mapView].AxisV;
 }
 
+void ChangeView(MapViewState& view, int mapView, int autoCtr, const std::optional<std::array<int, 3>>& start1)
+{
+    SetMapView(view, mapView);
+    switch (autoCtr) {
+    case 0:
+        CentreOn(view, 0, 0);
+        break;
+    case 1:
+        if (start1) {
+            const std::array<int, 3>& point = *start1;
+            CentreOn(view, point[static_cast<std::size_t>(view.AxisH)], point[static_cast<std::size_t>(view.AxisV)]);
+        }
+        break;
+    case 2:
+        view.OffsetY = 0;
+        view.CentreV = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+int AutoCtrFromButtons(bool lockCtr, bool lockCurr, bool lockZero)
+{
+    if (lockCtr)
+        return 0;
+    if (lockCurr)
+        return 1;
+    return lockZero ? 2 : 3;
+}
+
 Point WorldToScreen(const MapViewState& view, double h, double v)
 {
     const double zoom = view.MapZoom;

@@ -174,6 +174,47 @@ TEST(MapGeometry, ReadoutNamesTheViewsAxesAndShowsSnappedKilometres)
     }
 }
 
+TEST(MapGeometry, ViewChangeFollowsTheAutoCentreRule)
+{
+    const std::array<int, 3> start1{320, -160, 480};
+    struct Case {
+        int AutoCtr;
+        bool WithGroup;
+        // Where the world origin of the new X-Z axes and the group's Start 1 land.
+        Point Origin;
+        Point Group;
+    };
+    // Before the change X-Y is centred on (800, 480) at zoom 32: offsets (-160, 96).
+    const Case cases[] = {
+        {0, true, {385, 239}, {449, 143}},
+        {1, true, {321, 335}, {385, 239}},
+        {1, false, {225, 335}, {289, 239}}, // nothing to centre on: offsets kept
+        {2, true, {225, 239}, {289, 143}},  // horizontal kept, Z = 0 on the middle row
+        {3, true, {225, 335}, {289, 239}},  // offsets kept, now meaning X and Z
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "AutoCtr " << c.AutoCtr << (c.WithGroup ? "" : " without a group"));
+        MapViewState view = DesignView();
+        CentreOn(view, 800, 480);
+        ChangeView(view, 1, c.AutoCtr, c.WithGroup ? std::optional(start1) : std::nullopt);
+        EXPECT_EQ(view.AxisV, 2);
+        EXPECT_EQ(WorldToScreen(view, 0, 0), c.Origin);
+        EXPECT_EQ(WorldToScreen(view, start1[0], start1[2]), c.Group);
+        // The centre recorded is the point at the middle, so a zoom keeps it there.
+        const WorldPoint middle = ScreenToWorld(view, view.MidX, view.MidY);
+        ApplyZoom(view, 100);
+        EXPECT_EQ(ScreenToWorld(view, view.MidX, view.MidY), middle);
+    }
+}
+
+TEST(MapGeometry, RuleButtonsChooseTheFirstThatIsDown)
+{
+    EXPECT_EQ(AutoCtrFromButtons(true, true, true), 0);
+    EXPECT_EQ(AutoCtrFromButtons(false, true, true), 1);
+    EXPECT_EQ(AutoCtrFromButtons(false, false, true), 2);
+    EXPECT_EQ(AutoCtrFromButtons(false, false, false), 3);
+}
+
 TEST(MapGeometry, ViewsChooseTheirAxes)
 {
     MapViewState view;
