@@ -116,6 +116,15 @@ void ApplyZoom(MapViewState& view, int zoomBarPosition)
     view.OffsetY = view.CentreV * zoom / UnitsPerKm;
 }
 
+void ZoomAt(MapViewState& view, int zoom, double px, double py)
+{
+    const WorldPoint pointed = ScreenToWorld(view, px, py);
+    const double unitsPerPixel = double(UnitsPerKm) / zoom;
+    view.CentreH = pointed.H - (px - view.MidX) * unitsPerPixel;
+    view.CentreV = pointed.V + (py - view.MidY) * unitsPerPixel;
+    ApplyZoom(view, zoom);
+}
+
 ScrollPositions ScrollBarPositions(const MapViewState& view)
 {
     return {std::clamp(-RoundHalfEven(view.OffsetX), -XScrollRange, XScrollRange),

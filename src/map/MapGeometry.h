@@ -63,6 +63,9 @@ WorldPoint ScreenToWorld(const MapViewState& view, double px, double py);
 void CentreOn(MapViewState& view, int h, int v);
 // Takes the zoom bar's position as the zoom and keeps the centre in the middle.
 void ApplyZoom(MapViewState& view, int zoomBarPosition);
+// Zooms so that the world point under the pixel stays under it (the mouse wheel): the
+// centre moves accordingly, so the zoom bar's handler, which keeps the centre, keeps it too.
+void ZoomAt(MapViewState& view, int zoom, double px, double py);
 
 // The scroll bars' positions for the offsets, each held inside its bar's range.
 struct ScrollPositions {

@@ -49,6 +49,23 @@ TEST(MapGeometry, CentringPutsThePointInTheMiddleAndZoomingKeepsItThere)
     }
 }
 
+TEST(MapGeometry, WheelZoomKeepsThePointUnderThePointer)
+{
+    MapViewState view = DesignView();
+    CentreOn(view, 800, 480);
+    const WorldPoint pointed = ScreenToWorld(view, 600, 100);
+    for (const int zoom : {ZoomInStep(32), 1000, 4}) {
+        ZoomAt(view, zoom, 600, 100);
+        EXPECT_EQ(view.MapZoom, zoom);
+        const WorldPoint after = ScreenToWorld(view, 600, 100);
+        EXPECT_NEAR(after.H, pointed.H, 1e-9) << zoom;
+        EXPECT_NEAR(after.V, pointed.V, 1e-9) << zoom;
+        // The zoom bar's handler runs again afterwards and keeps it.
+        ApplyZoom(view, zoom);
+        EXPECT_NEAR(ScreenToWorld(view, 600, 100).H, pointed.H, 1e-9) << zoom;
+    }
+}
+
 TEST(MapGeometry, ZoomingAfterScrollingKeepsThePointTheBarBroughtToTheMiddle)
 {
     MapViewState view = DesignView();
