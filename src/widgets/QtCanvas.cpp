@@ -84,7 +84,10 @@ void QtCanvas::FillRect(Rect area, Rgb colour)
 
 void QtCanvas::CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode)
 {
-    const QImage& picture = static_cast<const QtCanvas&>(source).Image();
+    const auto* pictureCanvas = dynamic_cast<const QtCanvas*>(&source);
+    if (pictureCanvas == nullptr)
+        return;
+    const QImage& picture = pictureCanvas->Image();
     const QRect part(QPoint(from.Left, from.Top), QPoint(from.Right - 1, from.Bottom - 1));
     painter_.setCompositionMode(mode == CopyMode::Or ? QPainter::RasterOp_SourceOrDestination
                                                      : QPainter::CompositionMode_Source);

@@ -32,7 +32,7 @@ public:
 
 protected:
     void DrawLine(Point from, Point to) override;
-    // The source must be a QtCanvas too.
+    // Copies only from another QtCanvas; any other source has no pixels to give.
     void CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode) override;
 
 private:

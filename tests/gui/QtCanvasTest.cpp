@@ -1,3 +1,4 @@
+#include "RecordingCanvas.h"
 #include "widgets/QtCanvas.h"
 
 #include <QGuiApplication>
@@ -94,6 +95,15 @@ private slots:
         QCOMPARE(PixelAt(map, 1, 0), Rgb{});
         QCOMPARE(PixelAt(map, 2, 0), Dim);
         QCOMPARE(PixelAt(map, 3, 1), Dim);
+    }
+
+    void sourceWithoutPixelsCopiesNothing()
+    {
+        const RecordingCanvas recorder(4, 2);
+        QtCanvas map(8, 2);
+        map.FillRect({0, 0, 8, 2}, Dim);
+        map.CopyRect({0, 0, 4, 2}, recorder, {0, 0, 4, 2}, CopyMode::Copy);
+        QCOMPARE(PixelAt(map, 0, 0), Dim);
     }
 
     // Solid lines leave out their end point; dotted and dashed ones break, dashes longer.
