@@ -245,6 +245,14 @@ std::size_t CoordSetsToWrite(const BriefingContent& content)
     return sets;
 }
 
+std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const MapFGObject& fg, const TPageObject& page)
+{
+    const std::size_t held = static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
+    if (page.CoordSet >= held)
+        return std::nullopt;
+    return fg.Coords[page.CoordSet];
+}
+
 std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content)
 {
     const BriefingSettings& settings = content.Settings;

@@ -187,6 +187,20 @@ TEST(BriefingFile, WritesTheSetsItHeldOrMoreWhenAPageUsesAHigherSet)
     EXPECT_EQ(back.Settings.CoordSetCount, 4);
 }
 
+TEST(BriefingFile, APageShowsNothingFromBeyondTheSetsTheFileHolds)
+{
+    const BriefingContent content = Decoded(SampleFile());
+    TPageObject page;
+    for (const auto& [set, shown] : {std::pair{0, true}, {2, true}, {3, false}, {5, false}, {40000, false}}) {
+        page.CoordSet = static_cast<std::uint16_t>(set);
+        const std::optional<MapCoords> coords = CoordsOnPage(content, content.MapFGs[1], page);
+        EXPECT_EQ(coords.has_value(), shown) << set;
+        if (coords) {
+            EXPECT_EQ(*coords, content.MapFGs[1].Coords[page.CoordSet]);
+        }
+    }
+}
+
 TEST(BriefingFile, WritesTextsUpToTheirFirstZeroAndTagsAsTheyStand)
 {
     BriefingContent content;
