@@ -5,6 +5,7 @@
 #include "model/MissionModel.h"
 #include "seams/Prompts.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace norvik {
@@ -162,6 +163,32 @@ bool InsertInstruction(BriefingDocument& document, std::size_t row, const TComma
     instructions.insert(instructions.begin() + static_cast<std::ptrdiff_t>(at), instruction);
     document.SelectInstruction(static_cast<int>(at));
     return document.Commit();
+}
+
+void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollowing, std::uint16_t increment)
+{
+    const int row = document.SelectedInstruction();
+    const std::vector<TCommandObject>& shown = document.Instructions();
+    if (row < 0 || static_cast<std::size_t>(row) >= shown.size() || shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
+        return;
+    const auto within = [](int time) { return static_cast<std::uint16_t>(std::clamp(time, 0, int{MaxInstructionTime})); };
+    document.Begin("Change Time");
+    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
+    TCommandObject& selected = instructions[static_cast<std::size_t>(row)];
+    const bool later = newTime > selected.Time;
+    if (adjustFollowing) {
+        for (std::size_t next = static_cast<std::size_t>(row) + 1; next + 1 < instructions.size(); ++next) {
+            std::uint16_t& time = instructions[next].Time;
+            if (time == EndTime)
+                continue;
+            if (later)
+                time = within(time + increment);
+            else if (time > increment)
+                time = within(time - increment);
+        }
+    }
+    selected.Time = within(newTime);
+    document.Commit();
 }
 
 void SetBackdrop(BriefingDocument& document, std::uint16_t backdrop)

@@ -50,6 +50,13 @@ void SetTextFromEditorForm(BriefingDocument& document, std::size_t number, std::
 bool InsertInstruction(BriefingDocument& document, std::size_t row, const TCommandObject& instruction,
                        Prompts& prompts);
 
+// The time spinner on the selected instruction: it takes the new time, kept within
+// 0..9998; with adjustFollowing every instruction after it but the last moves by the
+// increment, later when the time went up, earlier (when it stays above 0) when it went
+// down, also kept within 0..9998. An end marker is never retimed, and instructions at the
+// end time 9999 keep it.
+void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollowing, std::uint16_t increment);
+
 // "Map Backdrop" and "Lines of text below map" (lines 1 to 5: words 5 and 22 of layout
 // block 0 become 125 - 11 x (lines - 1)); a briefing without layout blocks keeps none.
 void SetBackdrop(BriefingDocument& document, std::uint16_t backdrop);

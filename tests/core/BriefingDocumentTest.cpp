@@ -119,6 +119,39 @@ TEST(BriefingDocument, RefusesAnInstructionThatWouldOverfillThePage)
     EXPECT_EQ(document.UndoLabel(), "Insert Title Text:");
 }
 
+TEST(BriefingDocument, RetimingKeepsTimesWithinTheirRangeAndMovesTheFollowingOnes)
+{
+    BriefingContent content = Sample();
+    ASSERT_TRUE(EncodePage({{0, 10, 0, 0, 0}, {20, 10, 0, 0, 0}, {9990, 10, 0, 0, 0}, {9999, 34, 0, 0, 0},
+                            {30, 10, 0, 0, 0}, {9999, 41, 0, 0, 0}},
+                           content.Pages[0]));
+    const auto times = [](const BriefingDocument& document) {
+        std::vector<int> list;
+        for (const TCommandObject& instruction : document.Instructions())
+            list.push_back(instruction.Time);
+        return list;
+    };
+    BriefingDocument document(content);
+    ASSERT_EQ(times(document), (std::vector<int>{0, 20, 30, 9990, 9999, 9999}));
+    document.SelectInstruction(1);
+    RetimeInstruction(document, 25, true, 15);
+    EXPECT_EQ(times(document), (std::vector<int>{0, 25, 45, 9998, 9999, 9999}));
+    EXPECT_EQ(document.SelectedInstruction(), 1);
+    RetimeInstruction(document, 10, true, 40);
+    EXPECT_EQ(times(document), (std::vector<int>{0, 5, 10, 9958, 9999, 9999}));
+    EXPECT_EQ(document.SelectedInstruction(), 2);
+    RetimeInstruction(document, -5, false, 10);
+    EXPECT_EQ(times(document), (std::vector<int>{0, 0, 5, 9958, 9999, 9999}));
+    EXPECT_EQ(document.SelectedInstruction(), 1);
+    document.SelectInstruction(2);
+    RetimeInstruction(document, 20000, false, 10);
+    EXPECT_EQ(times(document), (std::vector<int>{0, 0, 9958, 9998, 9999, 9999}));
+    EXPECT_EQ(document.SelectedInstruction(), 3) << "the selection follows the instruction";
+    document.SelectInstruction(5);
+    RetimeInstruction(document, 100, false, 10);
+    EXPECT_EQ(document.Instructions()[5].Time, 9999) << "the end marker is not retimed";
+}
+
 TEST(BriefingDocument, InheritsTheMissionsFlightGroupsAndObjects)
 {
     MissionModel mission;
