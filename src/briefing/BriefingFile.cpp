@@ -60,6 +60,7 @@ public:
         return false;
     }
 
+    std::size_t Left() const { return bytes_.size() - at_; }
     std::uint8_t Byte() { return error_ ? 0 : bytes_[at_++]; }
     std::uint16_t Unsigned()
     {
@@ -186,21 +187,27 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
     SectionReader in(bytes, fileName);
     BriefingContent content;
     BriefingSettings& settings = content.Settings;
+    std::size_t fgs = 0;
+    std::size_t sets = 0;
     if (in.Need(HeaderBytes, "the header")) {
         settings.FormatCode = in.Signed();
         const std::int16_t mapFGCount = in.Signed();
         settings.CoordSetCount = in.Signed();
         if (in.Within(mapFGCount, MaxMapFGs, "the map flight-group count", "a briefing holds at most")
             && in.Within(settings.CoordSetCount, MaxCoordSets, "the coordinate set count",
-                         "a map flight group holds at most"))
-            content.MapFGs.resize(static_cast<std::size_t>(mapFGCount));
+                         "a map flight group holds at most")) {
+            fgs = static_cast<std::size_t>(mapFGCount);
+            sets = static_cast<std::size_t>(settings.CoordSetCount);
+        }
     }
-    const std::size_t sets = static_cast<std::size_t>(std::max<std::int16_t>(settings.CoordSetCount, 0));
-    if (in.Need(sets * content.MapFGs.size() * CoordBytes, "the coordinates"))
+    // The groups are made only when the file holds their coordinates and records.
+    if (in.Left() >= fgs * (sets * CoordBytes + RecordBytes))
+        content.MapFGs.resize(fgs);
+    if (in.Need(sets * fgs * CoordBytes, "the coordinates"))
         for (std::size_t set = 0; set < sets; ++set)
             for (MapFGObject& fg : content.MapFGs)
                 fg.Coords[set] = {in.Signed(), in.Signed(), in.Signed()};
-    if (in.Need(content.MapFGs.size() * RecordBytes, "the map flight-group records")) {
+    if (in.Need(fgs * RecordBytes, "the map flight-group records")) {
         for (MapFGObject& fg : content.MapFGs) {
             fg.ShipType = in.Unsigned();
             fg.IFF = in.Unsigned();
