@@ -37,6 +37,12 @@ std::string TextToEditorForm(const BriefingText& text, bool withMarks)
     return form;
 }
 
+std::size_t StoredLength(std::string_view form)
+{
+    return static_cast<std::size_t>(
+        std::count_if(form.begin(), form.end(), [](char c) { return c != '[' && c != ']' && c != '\n'; }));
+}
+
 BriefingText EditorFormToText(std::string_view form)
 {
     BriefingText text;

@@ -2,6 +2,7 @@
 
 #include "briefing/BriefingRecords.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string TextToEditorForm(const BriefingText& text, bool withMarks);
 // a carriage return becomes "$", a line feed is dropped; at most 449 characters are kept
 // and the positions after them are zero, highlighted as the last mark left them.
 BriefingText EditorFormToText(std::string_view form);
+
+// The positions an editor form takes when stored: the text box's limit counts these, not
+// the marks and line feeds.
+std::size_t StoredLength(std::string_view form);
 
 } // namespace norvik

@@ -60,6 +60,15 @@ TEST(BriefingTexts, CoversAll449PositionsAndKeepsNoMore)
     EXPECT_EQ(longer.Chars[449], '\0');
 }
 
+TEST(BriefingTexts, TheStoredLengthLeavesOutMarksAndLineFeeds)
+{
+    EXPECT_EQ(StoredLength(""), 0u);
+    EXPECT_EQ(StoredLength("Go\r\n[Red 1]\r\nnow"), 12u);
+    const std::string full = "[" + std::string(447, 'z') + "]\r\n";
+    EXPECT_EQ(StoredLength(full), 448u);
+    EXPECT_EQ(std::string(EditorFormToText(full).Chars.data()).size(), 448u);
+}
+
 TEST(BriefingTexts, ListFormStopsAtTheFirstZeroOrAt255)
 {
     EXPECT_EQ(TextListForm(TextOf("a$b", "")), "a$b");
