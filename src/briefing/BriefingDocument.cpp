@@ -72,14 +72,25 @@ BriefingSaved BriefingDocument::SaveAs(const std::string& path)
 
 BriefingSaved BriefingDocument::Save() { return SaveAs(name_); }
 
+namespace {
+
+// A page's instructions as the list shows them: decoded, in time order.
+std::vector<TCommandObject> ShownInstructions(const TPageObject& page)
+{
+    std::vector<TCommandObject> instructions = DecodePage(page);
+    int unused = 0;
+    SortInstructions(instructions, unused);
+    return instructions;
+}
+
+} // namespace
+
 void BriefingDocument::PutPlace(const BriefingPlace& place)
 {
     place_ = place;
     instructions_.clear();
     if (place_.CurrentPage < content_.Pages.size())
-        instructions_ = DecodePage(content_.Pages[place_.CurrentPage]);
-    int unused = 0;
-    SortInstructions(instructions_, unused);
+        instructions_ = ShownInstructions(content_.Pages[place_.CurrentPage]);
 }
 
 void BriefingDocument::ShowPage(std::size_t page)
@@ -178,16 +189,17 @@ BriefingSettings& BriefingDocument::ChangeSettings()
 bool BriefingDocument::Commit()
 {
     assert(gesture_ && "no gesture is open");
-    if (instructionsChanged_) {
-        SortInstructions(instructions_, place_.SelectedInstruction);
+    SortInstructions(instructions_, place_.SelectedInstruction);
+    // A list that came back to what the page shows leaves the page as it was read.
+    if (instructionsChanged_ && instructions_ != ShownInstructions(content_.Pages[place_.CurrentPage])) {
         TPageObject page = content_.Pages[place_.CurrentPage];
         if (!EncodePage(instructions_, page)) {
             Cancel();
             return false;
         }
         ChangePage(place_.CurrentPage) = page;
-        instructionsChanged_ = false;
     }
+    instructionsChanged_ = false;
     BriefingStep step = std::move(*gesture_);
     gesture_.reset();
     step.MapFGs.Finish(content_.MapFGs);

@@ -57,6 +57,9 @@ TEST(BriefingDocument, ShowsPagesInTimeOrderButWritesUneditedPagesAsRead)
     EXPECT_EQ(document.Instructions().front(), (TCommandObject{0, 11, 1, 0, 0}));
     document.ShowPage(1);
     document.ShowPage(0);
+    document.SelectInstruction(1);
+    RetimeInstruction(document, document.Instructions()[1].Time, false, 10);
+    EXPECT_FALSE(document.CanUndo()) << "an edit that changed nothing re-encodes nothing";
     EXPECT_FALSE(document.Changed());
     EXPECT_EQ(EncodeBriefing(document.Content()), EncodeBriefing(content));
 }
