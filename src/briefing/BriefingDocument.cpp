@@ -8,6 +8,19 @@
 
 namespace norvik {
 
+namespace {
+
+// A page's instructions as the list shows them: decoded, in time order.
+std::vector<TCommandObject> ShownInstructions(const TPageObject& page)
+{
+    std::vector<TCommandObject> instructions = DecodePage(page);
+    int unused = 0;
+    SortInstructions(instructions, unused);
+    return instructions;
+}
+
+} // namespace
+
 std::size_t BriefingStep::Bytes() const
 {
     return sizeof(BriefingStep) + Label.capacity() + MergeKey.capacity() + MapFGs.Bytes() + Pages.Bytes()
@@ -71,19 +84,6 @@ BriefingSaved BriefingDocument::SaveAs(const std::string& path)
 }
 
 BriefingSaved BriefingDocument::Save() { return SaveAs(name_); }
-
-namespace {
-
-// A page's instructions as the list shows them: decoded, in time order.
-std::vector<TCommandObject> ShownInstructions(const TPageObject& page)
-{
-    std::vector<TCommandObject> instructions = DecodePage(page);
-    int unused = 0;
-    SortInstructions(instructions, unused);
-    return instructions;
-}
-
-} // namespace
 
 void BriefingDocument::PutPlace(const BriefingPlace& place)
 {
