@@ -1,5 +1,8 @@
 // Writes the fuzzers' starting corpora, made by our own encoders: one folder per target,
 // named as the target, with small files, edge cases and files of several hundred records.
+#include "briefing/BriefingFile.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/NewBriefing.h"
 #include "library/FGLibraryFile.h"
 #include "model/IniFile.h"
 #include "model/MissionFile.h"
@@ -176,6 +179,77 @@ bool WriteLibrarySeeds(const std::string& parent)
     return seeds.Ok();
 }
 
+// A briefing at the edges of its room: five coordinate sets, four layout blocks, a full
+// page, a 59-character tag, a 449-character highlighted text, and every instruction code.
+BriefingContent RoomyBriefing()
+{
+    MissionModel mission;
+    mission.MissionFGs = ManyGroups(12);
+    mission.MissionObjects = ManyObjects(4);
+    BriefingContent content = NewBriefingContent(mission);
+    content.Settings.CoordSetCount = 5;
+    content.Settings.LayoutBlocks.resize(4);
+    content.Settings.LayoutBlocks[3].fill(0xBEEF);
+    content.Settings.MapSettings = {1, 2, 3, 1};
+    content.Settings.Block192.fill(0x5A);
+    content.Settings.TextPrefix = 0x1234;
+    for (std::size_t i = 0; i < content.MapFGs.size(); ++i) {
+        MapFGObject& fg = content.MapFGs[i];
+        fg.Word4 = static_cast<std::int16_t>(-static_cast<int>(i));
+        fg.Tail24.fill(static_cast<std::uint8_t>(i));
+        fg.Tail90.fill(static_cast<std::uint8_t>(0xF0 + i));
+        fg.Coords[4] = {static_cast<std::int16_t>(i * 100), -32768, 32767};
+    }
+    std::vector<TCommandObject> every;
+    for (std::uint16_t code = 0; code <= EndMarkerCode; ++code)
+        every.push_back({static_cast<std::uint16_t>(code * 10), code, 3, -160, 320});
+    TPageObject page = NewPage();
+    EncodePage(every, page);
+    page.CoordSet = 4;
+    content.Pages.push_back(page);
+    TPageObject full = NewPage();
+    full.WordCount = MaxPageWords;
+    // 80 map tags at times 0 to 395, fill the page's 400 words.
+    for (std::size_t w = 0; w + 5 <= MaxPageWords; w += 5) {
+        const auto n = static_cast<std::uint16_t>(w);
+        const std::uint16_t tag[] = {n, FirstTagCode, static_cast<std::uint16_t>(w % 32), static_cast<std::uint16_t>(0 - n), n};
+        std::copy(std::begin(tag), std::end(tag), full.Words.begin() + static_cast<std::ptrdiff_t>(w));
+    }
+    content.Pages.push_back(full);
+    content.Pages.push_back(HintPage());
+    content.Tags[0] = std::string(MaxTagLength, 'T');
+    content.Tags[31] = "Last";
+    for (std::size_t c = 0; c < MaxTextLength; ++c) {
+        content.Texts[31].Chars[c] = c % 20 == 19 ? '$' : static_cast<char>('a' + c % 26);
+        content.Texts[31].Highlight[c] = (c / 7) % 2;
+    }
+    return content;
+}
+
+bool WriteBriefingSeeds(const std::string& parent)
+{
+    SeedFolder seeds(parent, "norvik_fuzz_briefing_reader");
+    MissionModel small;
+    small.MissionFGs = {Player(), BWing()};
+    small.MissionObjects = {Mines()};
+    const std::vector<std::uint8_t> fresh = EncodeBriefing(NewBriefingContent(small));
+    seeds.Write("new.brf", fresh);
+    seeds.Write("no-map-groups.brf", EncodeBriefing(NewBriefingContent(MissionModel{})));
+    seeds.Write("roomy.brf", EncodeBriefing(RoomyBriefing()));
+    MissionModel crowded;
+    crowded.MissionFGs = ManyGroups(16);
+    crowded.MissionObjects = ManyObjects(100);
+    seeds.Write("crowded.brf", EncodeBriefing(NewBriefingContent(crowded)));
+
+    // Cut short, with bytes after the texts, and a header alone.
+    seeds.Write("one-byte-short.brf", std::vector<std::uint8_t>(fresh.begin(), fresh.end() - 1));
+    std::vector<std::uint8_t> longer = fresh;
+    longer.insert(longer.end(), {0x01, 0x02, 0x03, 0xff});
+    seeds.Write("trailing-bytes.brf", longer);
+    seeds.Write("header-only.brf", std::vector<std::uint8_t>(fresh.begin(), fresh.begin() + 6));
+    return seeds.Ok();
+}
+
 // The settings target's edit: a zero byte, the field pick, and section, key and value.
 std::string Edit(std::uint8_t pick, const std::string& section, const std::string& key, const std::string& value)
 {
@@ -252,6 +326,7 @@ int main(int argc, char** argv)
     const std::string directory = argv[1];
     bool ok = WriteMissionSeeds(directory);
     ok = WriteLibrarySeeds(directory) && ok;
+    ok = WriteBriefingSeeds(directory) && ok;
     ok = WriteSettingsSeeds(directory) && ok;
     return ok ? 0 : 1;
 }

@@ -1,3 +1,4 @@
+#include "cli/BriefingCli.h"
 #include "cli/CliCommands.h"
 #include "cli/MissionLoading.h"
 
@@ -15,6 +16,12 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     int status = ExitOk;
     for (const std::string& path : args) {
+        if (LowerExtension(path) == BriefingExtension) {
+            err << path << ": is a briefing file; the check is for missions (.xwi). See norvik-cli info " << path
+                << ".\n";
+            status = ExitFailure;
+            continue;
+        }
         MissionModel model;
         if (!LoadIntoModel(path, model, err)) {
             status = ExitFailure;

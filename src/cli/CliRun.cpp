@@ -6,8 +6,8 @@ namespace norvik {
 
 std::string UsageText()
 {
-    return std::string("norvik-cli ") + ProgramVersion + R"( - check, inspect and re-save X-Wing mission files
-and flight-group libraries
+    return std::string("norvik-cli ") + ProgramVersion + R"( - check, inspect and re-save X-Wing mission files,
+briefing files and flight-group libraries
 
 Usage:
   norvik-cli check FILE...
@@ -16,6 +16,7 @@ Usage:
       "FILE: Seems Ok." when there is none. Writes nothing, not even a backup.
       Exit 0 when every file is fine, 1 when any has a problem, 2 when any
       cannot be read (its reason on standard error as "FILE: REASON").
+      A briefing file (.brf) is refused: the check is for missions.
 
   norvik-cli info FILE [--json]
       Prints the mission as the editor holds it after reading: header, flight
@@ -34,13 +35,30 @@ Usage:
       (a library keeps no waypoints beyond the FileWaypoints bytes). A
       library that ends inside a record keeps its whole records, and
       standard error says so.
+      A FILE ending in .brf (any letter case) is a briefing: the header,
+      the map flight groups with their titles and coordinates, and one
+      block per page with its instructions as the editor lists them. With
+      --json, one JSON object with the keys "header" (FormatCode,
+      MapFGCount, CoordSetCount), "mapFlightGroups" (ShipType, IFF, Word4,
+      Word6, Name, "coords" with one [X, Y, third] triple per coordinate set
+      of the file, and "title"), "layoutBlocks" (25 numbers each), "pages"
+      (RunningTime, WordCount, CoordSet, PageType, Words, and
+      "instructions", each with Time, Code, Arg, X, Y and "line", its row in
+      the editor's list), "mapSettings" (4 numbers), "TextPrefix", "tags"
+      (32 texts) and "texts" (32 objects with "text", its characters up to
+      the first zero, and "highlight", one flag per character). Numbers
+      are the stored values, unsigned where the field is. A briefing with
+      a count beyond the room the editor keeps (more than 5 coordinate
+      sets, 4 layout blocks, 400 words in a page, 59 characters in a tag or
+      449 in a text) or that ends before its counts is refused.
       Exit 0, or 2 when the file cannot be read.
 
   norvik-cli resave IN OUT
       Reads IN and writes it to OUT through the editor's model, as a save
       would. The extension of OUT (any letter case) chooses the format; IN
-      must be of the same format. Known: .xwi (missions), .xfg
-      (flight-group libraries).
+      must be of the same format. Known: .xwi (missions), .brf
+      (briefings, through the briefing document: a file read whole is
+      written back byte for byte), .xfg (flight-group libraries).
       Exit 0 on success, 2 with the reason on standard error otherwise.
 
   norvik-cli --help | help

@@ -1,3 +1,4 @@
+#include "cli/BriefingCli.h"
 #include "cli/CliCommands.h"
 #include "cli/LibraryCli.h"
 #include "cli/MissionJson.h"
@@ -35,6 +36,18 @@ int InfoLibrary(const std::string& path, bool json, std::ostream& out, std::ostr
     return ExitOk;
 }
 
+int InfoBriefing(const std::string& path, bool json, std::ostream& out, std::ostream& err)
+{
+    BriefingContent content;
+    if (!LoadBriefing(path, content, err))
+        return ExitFailure;
+    if (json)
+        WriteBriefingJson(out, content);
+    else
+        WriteBriefingSummary(out, path, content);
+    return ExitOk;
+}
+
 } // namespace
 
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -52,12 +65,16 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         }
     }
     if (files.size() != 1) {
-        err << "norvik-cli info: name one mission or library file (norvik-cli info FILE [--json]).\n";
+        err << "norvik-cli info: name one mission, briefing or library file (norvik-cli info FILE [--json]).\n";
         return ExitFailure;
     }
     const std::string& path = files.front();
-    return LowerExtension(path) == LibraryExtension ? InfoLibrary(path, json, out, err)
-                                                    : InfoMission(path, json, out, err);
+    const std::string extension = LowerExtension(path);
+    if (extension == LibraryExtension)
+        return InfoLibrary(path, json, out, err);
+    if (extension == BriefingExtension)
+        return InfoBriefing(path, json, out, err);
+    return InfoMission(path, json, out, err);
 }
 
 } // namespace norvik

@@ -1,7 +1,9 @@
+#include "cli/BriefingCli.h"
 #include "cli/CliCommands.h"
 #include "cli/LibraryCli.h"
 #include "cli/MissionLoading.h"
 
+#include "briefing/BriefingDocument.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
@@ -13,8 +15,7 @@ namespace norvik {
 
 namespace {
 
-// Reads a file of one format and writes it again through the model. The briefing format
-// joins this table when its file lands.
+// Reads a file of one format and writes it again through the model.
 struct FileFormat {
     const char* Extension; // lower case, with the dot
     bool (*Resave)(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err);
@@ -43,8 +44,19 @@ bool ResaveLibrary(const std::string& in, const std::string& outPath, std::ostre
     return LoadLibraryEntries(in, entries, err) && WriteOut(outPath, EncodeLibrary(entries), out, err);
 }
 
+bool ResaveBriefing(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)
+{
+    BriefingDocument document;
+    if (const std::optional<FileError> error = document.Read(in)) {
+        err << *error << '\n';
+        return false;
+    }
+    return WriteOut(outPath, EncodeBriefing(document.Content()), out, err);
+}
+
 constexpr FileFormat Formats[] = {
     {".xwi", ResaveMission},
+    {BriefingExtension, ResaveBriefing},
     {LibraryExtension, ResaveLibrary},
 };
 

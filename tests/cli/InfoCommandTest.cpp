@@ -294,9 +294,9 @@ TEST(InfoCommand, RefusesWhatItCannotRead)
         {{"info", missingLibrary, "--json"},
          missingLibrary + ": " + clitest::PlatformText(std::errc::no_such_file_or_directory) + "\n"},
         {{"info", missing, "--json"}, notFound},
-        {{"info"}, "norvik-cli info: name one mission or library file (norvik-cli info FILE [--json]).\n"},
+        {{"info"}, "norvik-cli info: name one mission, briefing or library file (norvik-cli info FILE [--json]).\n"},
         {{"info", dir.File("ok.xwi"), dir.File("ok.xwi")},
-         "norvik-cli info: name one mission or library file (norvik-cli info FILE [--json]).\n"},
+         "norvik-cli info: name one mission, briefing or library file (norvik-cli info FILE [--json]).\n"},
         {{"info", dir.File("ok.xwi"), "--yaml"}, "norvik-cli info: unknown option --yaml\n"},
     };
     for (const Case& c : cases) {

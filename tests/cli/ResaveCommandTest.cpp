@@ -96,7 +96,7 @@ TEST(ResaveCommand, TheExtensionChoosesTheFormat)
     struct Case {
         std::string in, out, err;
     };
-    const std::string unknownKind = ": cannot write files of this kind; the extension chooses the format, one of .xwi, .xfg.\n";
+    const std::string unknownKind = ": cannot write files of this kind; the extension chooses the format, one of .xwi, .brf, .xfg.\n";
     const Case cases[] = {
         {"m.xwi", "m.txt", dir.File("m.txt") + unknownKind},
         {"m.xwi", "mission", dir.File("mission") + unknownKind},

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "briefing/BriefingFile.h"
+#include "model/ListChanges.h"
+#include "model/UndoHistory.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+// Where the user stood in the briefing: what an undo or a redo puts back besides the data.
+struct BriefingPlace {
+    std::size_t CurrentPage = 0;
+    int SelectedInstruction = 0;
+    int SelectedMapFG = 0;
+    bool operator==(const BriefingPlace&) const = default;
+};
+
+// One undo step of the briefing: the records it touched, the settings before and after,
+// and the place before and after.
+struct BriefingStep {
+    std::string Label;
+    std::string MergeKey;
+    ListChanges<MapFGObject> MapFGs;
+    ListChanges<TPageObject> Pages;
+    ListChanges<BriefingText> Texts;
+    ListChanges<std::string> Tags;
+    std::optional<BriefingSettings> SettingsBefore;
+    std::optional<BriefingSettings> SettingsAfter;
+    BriefingPlace Before;
+    BriefingPlace After;
+
+    std::size_t Bytes() const;
+    bool Empty() const;
+    void Merge(BriefingStep&& later);
+};
+
+struct BriefingSaved {
+    std::size_t BytesWritten = 0;
+    std::optional<FileError> Error;
+};
+
+// The briefing being edited, while the briefing editor is open. Every change goes through
+// one path: a gesture begins, makes changes, and commits (one undo step of the briefing's
+// own history) or cancels. The instruction list is the current page's, decoded and in
+// time order; a page is encoded from it only when a gesture changed it, so a page that was
+// only shown is written as it was read.
+class BriefingDocument {
+public:
+    explicit BriefingDocument(BriefingContent content = {}, std::string name = UnnamedBriefing);
+    BriefingDocument(const BriefingDocument&) = delete;
+    BriefingDocument& operator=(const BriefingDocument&) = delete;
+
+    const BriefingContent& Content() const { return content_; }
+    const std::string& Name() const { return name_; }
+
+    // Reads the file and makes it the document, on page 1; on failure the document stays
+    // as it was.
+    std::optional<FileError> Read(const std::string& path);
+    // A new content under a new name (a new briefing), on page 1, with a new history.
+    void Replace(BriefingContent content, std::string name);
+    // Writes under the current name, or under path, which becomes the name once written.
+    BriefingSaved Save();
+    BriefingSaved SaveAs(const std::string& path);
+    // The briefing differs from what was last read, made or saved.
+    bool Changed() const { return !history_.AtSavedState(); }
+
+    std::size_t CurrentPage() const { return place_.CurrentPage; }
+    const std::vector<TCommandObject>& Instructions() const { return instructions_; }
+    int SelectedInstruction() const { return place_.SelectedInstruction; }
+    int SelectedMapFG() const { return place_.SelectedMapFG; }
+    // Place changes: outside a gesture they make no step; inside one the step puts them
+    // back on undo. Showing a page decodes it and selects its first row.
+    void ShowPage(std::size_t page);
+    void SelectInstruction(int row);
+    void SelectMapFG(int row);
+
+    // A gesture. Label names the step; a merge key joins it to the previous step of the
+    // same key (typing in one box).
+    void Begin(std::string label, std::string mergeKey = {});
+    bool InGesture() const { return gesture_.has_value(); }
+    // The current page's instructions (there must be a page); the commit puts them in time order (the selected
+    // row following) and encodes them into the page.
+    std::vector<TCommandObject>& ChangeInstructions();
+    TPageObject& ChangePage(std::size_t index);
+    void InsertPage(std::size_t index, TPageObject page);
+    void ErasePage(std::size_t index);
+    MapFGObject& ChangeMapFG(std::size_t row);
+    void InsertMapFG(std::size_t row, MapFGObject fg);
+    void EraseMapFG(std::size_t row);
+    BriefingText& ChangeText(std::size_t index);
+    std::string& ChangeTag(std::size_t index);
+    BriefingSettings& ChangeSettings();
+    // Ends the gesture; true when it changed the briefing. Instructions that take more
+    // words than a page holds cancel the whole gesture and give false.
+    bool Commit();
+    void Cancel();
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    std::string UndoLabel() const { return history_.UndoLabel(); }
+    std::string RedoLabel() const { return history_.RedoLabel(); }
+    bool Undo();
+    bool Redo();
+    void BreakMerge() { history_.BreakMerge(); }
+
+    static constexpr std::size_t HistoryBudget = 16u << 20;
+
+private:
+    // Puts the place back and decodes its page again.
+    void PutPlace(const BriefingPlace& place);
+    void UndoChanges(const BriefingStep& step);
+    bool Apply(const BriefingStep* step, bool undo);
+
+    BriefingContent content_;
+    std::string name_;
+    BriefingPlace place_;
+    std::vector<TCommandObject> instructions_;
+    std::optional<BriefingStep> gesture_;
+    bool instructionsChanged_ = false;
+    UndoHistory<BriefingStep> history_{HistoryBudget};
+};
+
+} // namespace norvik

@@ -1,0 +1,223 @@
+#include "briefing/BriefingEdits.h"
+
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingTexts.h"
+#include "model/MissionModel.h"
+#include "seams/Prompts.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace norvik {
+
+namespace {
+
+constexpr std::uint16_t MissionBWing = 18;
+constexpr std::uint16_t MapBWing = 25;
+constexpr std::size_t Start1Slot = 0;
+constexpr std::size_t TextStartWord = 5;
+constexpr std::size_t MapEndWord = 22;
+constexpr int MaxTextLines = 5;
+
+int LayoutWordForLines(int lines) { return 125 - 11 * (lines - 1); }
+
+bool HasSelectedMapFG(const BriefingDocument& document)
+{
+    const int row = document.SelectedMapFG();
+    return row >= 0 && static_cast<std::size_t>(row) < document.Content().MapFGs.size();
+}
+
+template <typename Edit>
+void EditSelectedMapFG(BriefingDocument& document, const char* label, const char* mergeKey, Edit edit)
+{
+    if (!HasSelectedMapFG(document))
+        return;
+    document.Begin(label, mergeKey);
+    edit(document.ChangeMapFG(static_cast<std::size_t>(document.SelectedMapFG())));
+    document.Commit();
+}
+
+} // namespace
+
+std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission)
+{
+    std::vector<MapFGObject> mapFGs;
+    for (const FGObject& fg : mission.MissionFGs) {
+        MapFGObject mapFG;
+        for (MapCoords& coords : mapFG.Coords) {
+            coords.X = fg.WP[0][Start1Slot];
+            coords.Y = static_cast<std::int16_t>(-fg.WP[1][Start1Slot]);
+        }
+        mapFG.Name.assign(fg.Name.text());
+        mapFG.IFF = fg.IFF;
+        mapFG.ShipType = fg.ShipType == MissionBWing ? MapBWing : fg.ShipType;
+        mapFGs.push_back(mapFG);
+    }
+    for (const ObObject& object : mission.MissionObjects) {
+        MapFGObject mapFG;
+        mapFG.Name.assign(object.Name.text());
+        mapFG.IFF = object.IFF;
+        mapFG.ShipType = object.ShipType;
+        mapFGs.push_back(mapFG);
+    }
+    return mapFGs;
+}
+
+bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts& prompts)
+{
+    if (prompts.AskBox("Inherit FGs from Mission. Are you sure?", AskMode::YesNo) != Answer::Yes)
+        return false;
+    document.Begin("Inherit FGs from mission");
+    for (std::size_t row = document.Content().MapFGs.size(); row > 0; --row)
+        document.EraseMapFG(row - 1);
+    std::vector<MapFGObject> mapFGs = MapFGsFromMission(mission);
+    for (std::size_t row = 0; row < mapFGs.size(); ++row)
+        document.InsertMapFG(row, std::move(mapFGs[row]));
+    document.SelectMapFG(0);
+    document.Commit();
+    return true;
+}
+
+void SetMapFGShipType(BriefingDocument& document, std::uint16_t shipType)
+{
+    EditSelectedMapFG(document, "Change Ship", "", [&](MapFGObject& fg) { fg.ShipType = shipType; });
+}
+
+void SetMapFGIFF(BriefingDocument& document, std::uint16_t iff)
+{
+    EditSelectedMapFG(document, "Change IFF", "", [&](MapFGObject& fg) { fg.IFF = iff; });
+}
+
+void SetMapFGName(BriefingDocument& document, std::string_view name)
+{
+    EditSelectedMapFG(document, "Change Name", "MapFGName", [&](MapFGObject& fg) { fg.Name.assign(name); });
+}
+
+void AddMapFG(BriefingDocument& document)
+{
+    document.Begin("Add FG");
+    document.InsertMapFG(document.Content().MapFGs.size(), {});
+    document.Commit();
+}
+
+void MoveMapFG(BriefingDocument& document, bool up)
+{
+    if (!HasSelectedMapFG(document))
+        return;
+    const std::size_t row = static_cast<std::size_t>(document.SelectedMapFG());
+    const std::size_t count = document.Content().MapFGs.size();
+    if (up ? row == 0 : row + 1 >= count)
+        return;
+    const std::size_t other = up ? row - 1 : row + 1;
+    document.Begin(up ? "Move FG up" : "Move FG down");
+    MapFGObject moved = document.Content().MapFGs[row];
+    document.ChangeMapFG(row) = document.Content().MapFGs[other];
+    document.ChangeMapFG(other) = std::move(moved);
+    document.SelectMapFG(static_cast<int>(other));
+    document.Commit();
+}
+
+void DeleteMapFG(BriefingDocument& document, bool confirmDeletes, Prompts& prompts)
+{
+    if (!HasSelectedMapFG(document) || document.Content().MapFGs.size() < 2)
+        return;
+    if (confirmDeletes && prompts.AskBox("Delete Map FG - Are You Sure?", AskMode::YesNo) != Answer::Yes)
+        return;
+    const std::size_t row = static_cast<std::size_t>(document.SelectedMapFG());
+    document.Begin("Delete Current FG");
+    document.EraseMapFG(row);
+    document.SelectMapFG(static_cast<int>(std::min(row, document.Content().MapFGs.size() - 1)));
+    document.Commit();
+}
+
+void SetTag(BriefingDocument& document, std::size_t tag, std::string_view text)
+{
+    if (tag >= TagCount)
+        return;
+    document.Begin("Change Tag", "Tag" + std::to_string(tag));
+    document.ChangeTag(tag) = std::string(text.substr(0, MaxTagLength));
+    document.Commit();
+}
+
+void SetTextFromEditorForm(BriefingDocument& document, std::size_t number, std::string_view form)
+{
+    if (number < 1 || number > TextCount)
+        return;
+    document.Begin("Change Text", "Text" + std::to_string(number));
+    document.ChangeText(number - 1) = EditorFormToText(form);
+    document.Commit();
+}
+
+bool InsertInstruction(BriefingDocument& document, std::size_t row, const TCommandObject& instruction,
+                       Prompts& prompts)
+{
+    if (document.CurrentPage() >= document.Content().Pages.size())
+        return false;
+    if (EncodedWords(document.Instructions()) + InstructionWords(instruction) > MaxPageWords) {
+        prompts.InfoBox(PageFullMessage);
+        return false;
+    }
+    document.Begin("Insert " + InstructionOf(instruction.Code).Name);
+    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
+    const std::size_t at = std::min(row, instructions.size());
+    instructions.insert(instructions.begin() + static_cast<std::ptrdiff_t>(at), instruction);
+    document.SelectInstruction(static_cast<int>(at));
+    return document.Commit();
+}
+
+void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollowing, std::uint16_t increment)
+{
+    const int row = document.SelectedInstruction();
+    const std::vector<TCommandObject>& shown = document.Instructions();
+    if (row < 0 || static_cast<std::size_t>(row) >= shown.size() || shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
+        return;
+    const auto within = [](int time) { return static_cast<std::uint16_t>(std::clamp(time, 0, int{MaxInstructionTime})); };
+    document.Begin("Change Time");
+    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
+    TCommandObject& selected = instructions[static_cast<std::size_t>(row)];
+    const bool later = newTime > selected.Time;
+    if (adjustFollowing) {
+        for (std::size_t next = static_cast<std::size_t>(row) + 1; next + 1 < instructions.size(); ++next) {
+            std::uint16_t& time = instructions[next].Time;
+            if (time == EndTime)
+                continue;
+            if (later)
+                time = within(time + increment);
+            else if (time > increment)
+                time = within(time - increment);
+        }
+    }
+    selected.Time = within(newTime);
+    document.Commit();
+}
+
+void SetBackdrop(BriefingDocument& document, std::uint16_t backdrop)
+{
+    document.Begin("Map Backdrop");
+    document.ChangeSettings().MapSettings[BackdropWord] = backdrop;
+    document.Commit();
+}
+
+void SetTextLines(BriefingDocument& document, int lines)
+{
+    if (document.Content().Settings.LayoutBlocks.empty() || lines < 1 || lines > MaxTextLines)
+        return;
+    document.Begin("Lines of text below map");
+    LayoutBlock& block = document.ChangeSettings().LayoutBlocks[0];
+    block[TextStartWord] = static_cast<std::uint16_t>(LayoutWordForLines(lines));
+    block[MapEndWord] = block[TextStartWord];
+    document.Commit();
+}
+
+int TextLines(const BriefingContent& content)
+{
+    if (content.Settings.LayoutBlocks.empty())
+        return 0;
+    const int word = content.Settings.LayoutBlocks[0][TextStartWord];
+    for (int lines = 1; lines <= MaxTextLines; ++lines)
+        if (LayoutWordForLines(lines) == word)
+            return lines;
+    return 0;
+}
+
+} // namespace norvik

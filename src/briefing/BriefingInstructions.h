@@ -1,0 +1,68 @@
+#pragma once
+
+#include "briefing/BriefingRecords.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace norvik {
+
+class Prompts;
+
+constexpr std::uint16_t EndTime = 9999;
+constexpr std::uint16_t MaxInstructionTime = 9998;
+constexpr std::uint16_t EndMarkerCode = 41;
+// What a code word 0 read from a page becomes.
+constexpr std::uint16_t EndInstructionCode = 34;
+constexpr std::uint16_t WaitForClickCode = 1;
+constexpr std::uint16_t TitleTextCode = 11;
+constexpr std::uint16_t BriefingTextCode = 12;
+constexpr std::uint16_t MoveMapCode = 15;
+constexpr std::uint16_t ZoomMapCode = 16;
+constexpr std::uint16_t ClearBoxesCode = 21;
+constexpr std::uint16_t FirstBoxCode = 22;
+constexpr std::uint16_t LastBoxCode = 25;
+constexpr std::uint16_t ClearTagsCode = 26;
+constexpr std::uint16_t FirstTagCode = 27;
+constexpr std::uint16_t LastTagCode = 30;
+
+// The parameter words that follow an instruction's time and code.
+enum class Parameters { None, Arg, XY, ArgXY };
+
+struct InstructionKind {
+    std::string Name;
+    std::string Label; // the caption over the parameter choice box
+    Parameters Params = Parameters::None;
+};
+
+// The instruction of a code: named codes by the table, any other by its number.
+InstructionKind InstructionOf(std::uint16_t code);
+// The entries of the instruction box, code 0 to 41.
+std::vector<std::string> InstructionNames();
+
+// Words an instruction takes in a page: time, code and its parameters.
+std::size_t InstructionWords(const TCommandObject& instruction);
+std::size_t EncodedWords(const std::vector<TCommandObject>& instructions);
+
+// A page's words as instructions. A code word 0 becomes the end instruction (code 34,
+// time 9999) and the stream goes on from the next word; no word beyond the page's 400
+// is read (missing parameters are 0); a page of no words has no instructions.
+std::vector<TCommandObject> DecodePage(const TPageObject& page);
+
+// Writes the instructions as the page's words and word count; false, and the page as it
+// was, when they take more than a page holds.
+bool EncodePage(const std::vector<TCommandObject>& instructions, TPageObject& page);
+
+// The exchange sort by time (equal times may change order); the selected row follows its
+// instruction.
+void SortInstructions(std::vector<TCommandObject>& instructions, int& selected);
+
+// The code "Insert FG Box instruction" and "Insert Map Tag instruction" use, from the
+// instructions before the position: the next box or tag after the last one since the last
+// clearing, or the first when all four are in use (after saying so).
+std::uint16_t NextFreeBoxCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts);
+std::uint16_t NextFreeTagCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts);
+
+} // namespace norvik

@@ -1,0 +1,50 @@
+#include "briefing/BriefingLists.h"
+
+#include "model/NameTables.h"
+
+#include <algorithm>
+
+namespace norvik {
+
+namespace {
+
+constexpr std::size_t RemovedShortName = 18;
+constexpr std::size_t ObjectTypesShown = 32;
+constexpr std::size_t BWingEntry = 25;
+
+} // namespace
+
+std::vector<std::string> BriefingCraftList(const std::vector<std::string>& shortNames)
+{
+    std::vector<std::string> list = shortNames;
+    if (list.size() > RemovedShortName)
+        list.erase(list.begin() + RemovedShortName);
+    const std::vector<std::string>& objects = ObjectTypes();
+    list.insert(list.end(), objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(std::min(ObjectTypesShown, objects.size())));
+    if (list.size() > BWingEntry)
+        list[BWingEntry] = "B-W";
+    return list;
+}
+
+std::vector<std::string> FGTitles(const std::vector<MapFGObject>& mapFGs, const std::vector<std::string>& craftList)
+{
+    std::vector<std::string> titles;
+    titles.reserve(mapFGs.size());
+    for (const MapFGObject& fg : mapFGs)
+        titles.push_back(NameAt(craftList, fg.ShipType) + " " + fg.Name.text());
+    return titles;
+}
+
+const std::vector<ZoomPreset> ZoomPresets = {
+    {"-----", 1},
+    {"16   -   36 km  across", 16},
+    {"24   -   24 km  across", 24},
+    {"32   -   18 km  across (default)", 32},
+    {"48   -   12 km  across", 48},
+    {"64   -   9 km  across", 64},
+    {"80   -   7 km  across", 80},
+    {"100 -   6 km  across", 100},
+    {"168 -   3 km  across", 168},
+};
+
+} // namespace norvik

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "briefing/BriefingRecords.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace norvik {
+
+// The entries of the "Ship" box, the icon types of the map flight groups: the short craft
+// names without entry 18, then the first 32 object types, with "B-W" at 25.
+std::vector<std::string> BriefingCraftList(const std::vector<std::string>& shortNames);
+
+// One line per map flight group: its craft-list entry, a space and its name.
+std::vector<std::string> FGTitles(const std::vector<MapFGObject>& mapFGs, const std::vector<std::string>& craftList);
+
+struct ZoomPreset {
+    std::string_view Text;
+    std::int16_t Factor;
+};
+extern const std::vector<ZoomPreset> ZoomPresets;
+
+} // namespace norvik
