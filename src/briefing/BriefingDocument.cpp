@@ -131,53 +131,27 @@ std::vector<TCommandObject>& BriefingDocument::ChangeInstructions()
     return instructions_;
 }
 
-TPageObject& BriefingDocument::ChangePage(std::size_t index)
-{
-    gesture_->Pages.WillChange(content_.Pages, index);
-    return content_.Pages[index];
-}
+TPageObject& BriefingDocument::ChangePage(std::size_t index) { return gesture_->Pages.Change(content_.Pages, index); }
 
 void BriefingDocument::InsertPage(std::size_t index, TPageObject page)
 {
-    content_.Pages.insert(content_.Pages.begin() + static_cast<std::ptrdiff_t>(index), std::move(page));
-    gesture_->Pages.Inserted(content_.Pages, index);
+    gesture_->Pages.Insert(content_.Pages, index, std::move(page));
 }
 
-void BriefingDocument::ErasePage(std::size_t index)
-{
-    gesture_->Pages.WillErase(content_.Pages, index);
-    content_.Pages.erase(content_.Pages.begin() + static_cast<std::ptrdiff_t>(index));
-}
+void BriefingDocument::ErasePage(std::size_t index) { gesture_->Pages.Erase(content_.Pages, index); }
 
-MapFGObject& BriefingDocument::ChangeMapFG(std::size_t row)
-{
-    gesture_->MapFGs.WillChange(content_.MapFGs, row);
-    return content_.MapFGs[row];
-}
+MapFGObject& BriefingDocument::ChangeMapFG(std::size_t row) { return gesture_->MapFGs.Change(content_.MapFGs, row); }
 
 void BriefingDocument::InsertMapFG(std::size_t row, MapFGObject fg)
 {
-    content_.MapFGs.insert(content_.MapFGs.begin() + static_cast<std::ptrdiff_t>(row), std::move(fg));
-    gesture_->MapFGs.Inserted(content_.MapFGs, row);
+    gesture_->MapFGs.Insert(content_.MapFGs, row, std::move(fg));
 }
 
-void BriefingDocument::EraseMapFG(std::size_t row)
-{
-    gesture_->MapFGs.WillErase(content_.MapFGs, row);
-    content_.MapFGs.erase(content_.MapFGs.begin() + static_cast<std::ptrdiff_t>(row));
-}
+void BriefingDocument::EraseMapFG(std::size_t row) { gesture_->MapFGs.Erase(content_.MapFGs, row); }
 
-BriefingText& BriefingDocument::ChangeText(std::size_t index)
-{
-    gesture_->Texts.WillChange(content_.Texts, index);
-    return content_.Texts[index];
-}
+BriefingText& BriefingDocument::ChangeText(std::size_t index) { return gesture_->Texts.Change(content_.Texts, index); }
 
-std::string& BriefingDocument::ChangeTag(std::size_t index)
-{
-    gesture_->Tags.WillChange(content_.Tags, index);
-    return content_.Tags[index];
-}
+std::string& BriefingDocument::ChangeTag(std::size_t index) { return gesture_->Tags.Change(content_.Tags, index); }
 
 BriefingSettings& BriefingDocument::ChangeSettings()
 {

@@ -38,6 +38,24 @@ public:
         ops_.push_back({Kind::Erase, row, list[row], {}});
     }
 
+    // The same, doing the change on the list as well: the record to change in place, an
+    // insert and an erase.
+    Record& Change(std::vector<Record>& list, std::size_t row)
+    {
+        WillChange(list, row);
+        return list[row];
+    }
+    void Insert(std::vector<Record>& list, std::size_t row, Record record)
+    {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(row), std::move(record));
+        Inserted(list, row);
+    }
+    void Erase(std::vector<Record>& list, std::size_t row)
+    {
+        WillErase(list, row);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
+    }
+
     // At the end of the gesture: the after-values of the records changed in place. Records
     // that came back to their before-value drop out.
     void Finish(const std::vector<Record>& list)

@@ -7,20 +7,6 @@ namespace norvik {
 
 namespace {
 
-template <typename Record>
-void InsertInto(std::vector<Record>& list, ListChanges<Record>& changes, std::size_t row, Record record)
-{
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(row), std::move(record));
-    changes.Inserted(list, row);
-}
-
-template <typename Record>
-void EraseFrom(std::vector<Record>& list, ListChanges<Record>& changes, std::size_t row)
-{
-    changes.WillErase(list, row);
-    list.erase(list.begin() + static_cast<std::ptrdiff_t>(row));
-}
-
 std::size_t SelectionBytes(const EditPlace& place)
 {
     return (place.SelectedFGs.capacity() + place.SelectedObjects.capacity()) * sizeof(int);
@@ -85,16 +71,11 @@ void MissionDocument::Begin(std::string label, std::string mergeKey, Kind kind)
     gesture_->Before = CurrentPlace();
 }
 
-FGObject& MissionDocument::ChangeFG(std::size_t row)
-{
-    gesture_->FGs.WillChange(model_.MissionFGs, row);
-    return model_.MissionFGs[row];
-}
+FGObject& MissionDocument::ChangeFG(std::size_t row) { return gesture_->FGs.Change(model_.MissionFGs, row); }
 
 ObObject& MissionDocument::ChangeObject(std::size_t row)
 {
-    gesture_->Objects.WillChange(model_.MissionObjects, row);
-    return model_.MissionObjects[row];
+    return gesture_->Objects.Change(model_.MissionObjects, row);
 }
 
 MissionHeader& MissionDocument::ChangeHeader()
@@ -106,17 +87,17 @@ MissionHeader& MissionDocument::ChangeHeader()
 
 void MissionDocument::InsertFG(std::size_t row, FGObject fg)
 {
-    InsertInto(model_.MissionFGs, gesture_->FGs, row, std::move(fg));
+    gesture_->FGs.Insert(model_.MissionFGs, row, std::move(fg));
 }
 
-void MissionDocument::EraseFG(std::size_t row) { EraseFrom(model_.MissionFGs, gesture_->FGs, row); }
+void MissionDocument::EraseFG(std::size_t row) { gesture_->FGs.Erase(model_.MissionFGs, row); }
 
 void MissionDocument::InsertObject(std::size_t row, ObObject object)
 {
-    InsertInto(model_.MissionObjects, gesture_->Objects, row, std::move(object));
+    gesture_->Objects.Insert(model_.MissionObjects, row, std::move(object));
 }
 
-void MissionDocument::EraseObject(std::size_t row) { EraseFrom(model_.MissionObjects, gesture_->Objects, row); }
+void MissionDocument::EraseObject(std::size_t row) { gesture_->Objects.Erase(model_.MissionObjects, row); }
 
 // What the views show again after the step; the choosers are refilled only when the names
 // differ, since refilling four choosers of 65,536 names is not free.
