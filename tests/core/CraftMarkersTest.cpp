@@ -108,7 +108,8 @@ TEST(CraftMarkers, ContainerProgrammeKeepsItsMinimumSizeAndShowsTheCentreSquareA
         const std::vector<Shape> squares = canvas.All<Shape>();
         ASSERT_EQ(squares.size(), c.square ? 1u : 0u);
         if (c.square) {
-            EXPECT_EQ(squares[0], (Shape{{{299, 201}, {301, 201}, {301, 199}, {299, 199}}, Silver, PenStyle::Solid, {}}));
+            const std::vector<Point> corners{{299, 201}, {301, 201}, {301, 199}, {299, 199}};
+            EXPECT_EQ(squares[0], (Shape{corners, Silver, PenStyle::Solid, {}}));
         }
         EXPECT_EQ(canvas.PenColour(), Silver);
         EXPECT_FALSE(canvas.Brush());
