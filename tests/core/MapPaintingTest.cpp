@@ -129,6 +129,30 @@ TEST_F(MapPainting, AGroupWithOnlyStart1ShowsItsMarkerAndNameButNoLine)
     EXPECT_EQ(canvas.All<Copy>().size(), 1u);
 }
 
+TEST_F(MapPainting, VisibilityFlagsAloneDecideWhichGroupsAreDrawn)
+{
+    // As a side filter leaves them: a rebel group hidden, the imperial groups still shown.
+    FGObject imperial = Group("Imp", 1, {{S1, 0, 0}});
+    imperial.IFF = 2;
+    Show({Group("Reb", 1, {{S1, 0, 0}}), imperial, imperial});
+    state.FGVisible = {false, true, true};
+    state.SelFG = 2;
+    RecordingCanvas paintBox(769, 477);
+    painter.Redraw(canvas, paintBox);
+    EXPECT_EQ(Characters(canvas.All<Text>()), (std::vector<std::string>{"   Imp", "   Imp"}));
+}
+
+TEST_F(MapPainting, ALargeShipAtStart1IsItsWireframeAtTheMapZoom)
+{
+    Show({Group("Box", 11, {{S1, 0, 0}, {W1, 160, 0}})});
+    state.SelFG = -1;
+    ApplyZoom(view, 200);
+    painter.DrawFG(0, canvas);
+    const std::vector<Line> lines = canvas.All<Line>();
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines.front().From, (Point{392, 235}));
+}
+
 TEST_F(MapPainting, DistancesAddUpTheLegsBelowEachPoint)
 {
     options.Waypoints = WaypointsShown::All;
