@@ -33,12 +33,6 @@ constexpr ZoomStep DoubleClickSteps[] = {{990, 500}, {490, 100}, {200, 64}, {36,
 
 } // namespace
 
-int RoundHalfEven(double value)
-{
-    // The default floating-point rounding mode rounds halves to even.
-    return static_cast<int>(std::nearbyint(value));
-}
-
 void SetPaintArea(MapViewState& view, int width, int height)
 {
     view.AreaWidth = width;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Rounding.h"
 #include "seams/Canvas.h"
 
 #include <array>
@@ -7,9 +8,6 @@
 #include <string>
 
 namespace norvik {
-
-// Rounds to the nearest integer, halves to the even one: 2.5 gives 2, -2.5 gives -2.
-int RoundHalfEven(double value);
 
 constexpr int MinMapZoom = 4;
 constexpr int MaxMapZoom = 1000;

@@ -6,6 +6,9 @@ namespace {
 
 enum class TypeSide { Rebel, Imperial, Other };
 
+// By side index: light green, light red, light blue.
+constexpr Rgb LinkColours[] = {{149, 255, 149}, {255, 140, 140}, {153, 204, 255}};
+
 // The side a craft type flies for when its IFF is "Default".
 TypeSide SideOfType(unsigned shipType)
 {
@@ -34,6 +37,11 @@ Rgb FGColour(unsigned iff, unsigned shipType)
     case TypeSide::Other: break;
     }
     return OtherAzure;
+}
+
+Rgb LinkColour(unsigned iff, unsigned shipType)
+{
+    return LinkColours[FGSideIndex(iff, shipType)];
 }
 
 Rgb IFFColour(unsigned iff)

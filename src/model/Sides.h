@@ -17,6 +17,9 @@ inline constexpr Rgb OtherAzure{0, 128, 255};
 
 // Side colour of a flight group: the IFF decides, and for IFF 0 the craft type.
 Rgb FGColour(unsigned iff, unsigned shipType);
+// The lighter side colour of a flight group's point labels, point squares and lines;
+// unlike FGColour it counts type 25 with the other types.
+Rgb LinkColour(unsigned iff, unsigned shipType);
 // Side colour by IFF alone (objects).
 Rgb IFFColour(unsigned iff);
 // 1 rebel, 2 imperial, 3 other; 0 for an IFF above 3.

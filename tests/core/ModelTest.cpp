@@ -206,6 +206,19 @@ TEST(Sides, ColourAndSideOfEachIffAndType)
     EXPECT_EQ(IFFColour(9), azure);
 }
 
+TEST(Sides, LinkColourIsItsOwnTable)
+{
+    struct Case { unsigned iff, type; Rgb colour; };
+    const Rgb lightGreen{149, 255, 149}, lightRed{255, 140, 140}, lightBlue{153, 204, 255};
+    const Case cases[] = {
+        {0, 0, lightGreen}, {0, 3, lightGreen}, {0, 13, lightGreen}, {0, 18, lightGreen}, {0, 4, lightRed},
+        {0, 17, lightRed},  {0, 9, lightBlue},  {0, 15, lightBlue},  {0, 25, lightBlue}, // not green as in FGColour
+        {1, 4, lightGreen}, {2, 1, lightRed},   {3, 1, lightBlue},   {4, 1, lightBlue},
+    };
+    for (const Case c : cases)
+        EXPECT_EQ(LinkColour(c.iff, c.type), c.colour) << "IFF " << c.iff << ", type " << c.type;
+}
+
 TEST(RowTexts, FlightGroupRows)
 {
     const std::vector<std::string> shortNames = ToStrings(BuiltInShortNames);

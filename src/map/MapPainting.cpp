@@ -1,0 +1,340 @@
+#include "map/MapPainting.h"
+
+#include "model/Coordinates.h"
+#include "model/Rounding.h"
+#include "model/Sides.h"
+#include "wireframe/CraftIcons.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+namespace norvik {
+
+namespace {
+
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb GridZeroColour{125, 59, 57};
+constexpr Rgb GridFifthColour{77, 43, 41};
+constexpr Rgb GridColour{45, 27, 24};
+constexpr Rgb Yellow{255, 255, 0};
+constexpr Rgb GhostGrey{61, 59, 56};
+constexpr Rgb Silver{192, 192, 192};
+constexpr Rgb White{255, 255, 255};
+
+// Display columns 1 Start 1, 2 Start 2, 3 Start 3, 4 WP 1, 5 WP 2, 6 WP 3, 7 Hyp.
+constexpr int Start1Column = 1;
+constexpr int WP1Column = 4;
+constexpr int HypColumn = 7;
+
+// The point's own label with names on, by column; Start 1 shows the group's name instead.
+constexpr const char* PointNames[] = {"", "", "Start 2", "Start 3", "w 1", "w 2", "w 3", "HYP"};
+
+// How a column takes part in the lines of a flight group.
+enum class Link { Start, Never, Solid, Waypoint, Hyperspace };
+constexpr Link ColumnLinks[] = {Link::Never, Link::Start, Link::Never, Link::Never,
+                                Link::Solid, Link::Waypoint, Link::Waypoint, Link::Hyperspace};
+
+// The craft types whose points show distances.
+struct TypeRange {
+    unsigned First;
+    unsigned Last;
+};
+constexpr TypeRange DistanceTypes[] = {{1, 69}, {78, 78}, {90, 92}};
+
+constexpr const char* PaletteTeamNames[] = {"Default", "Rebel", "Imperial", "Neutral"};
+constexpr int PaletteCells = 26;
+constexpr int PaletteCellWidth = 16;
+constexpr int PaletteShownWidth = 398;
+constexpr int PaletteHeight = 20;
+
+// Each corner mark: a move and two lines, offsets from the centre.
+constexpr std::array<std::array<Point, 3>, 4> BracketCorners{{
+    {{{-8, -5}, {-8, -8}, {-5, -8}}},
+    {{{5, -8}, {7, -8}, {7, -4}}},
+    {{{7, 5}, {7, 8}, {4, 8}}},
+    {{{-6, 8}, {-8, 8}, {-8, 4}}},
+}};
+
+bool Enabled(const FGObject& fg, int column) { return fg.WPEnabled[static_cast<std::size_t>(column - 1)] != 0; }
+
+int Coordinate(const FGObject& fg, int axis, int column)
+{
+    return fg.WP[static_cast<std::size_t>(axis)][static_cast<std::size_t>(column - 1)];
+}
+
+int Leg(const FGObject& fg, int fromColumn, int toColumn)
+{
+    double squares = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double difference = Coordinate(fg, axis, toColumn) - Coordinate(fg, axis, fromColumn);
+        squares += difference * difference;
+    }
+    return RoundHalfEven(std::sqrt(squares));
+}
+
+bool MarksDistance(unsigned shipType)
+{
+    for (const TypeRange& range : DistanceTypes)
+        if (shipType >= range.First && shipType <= range.Last)
+            return true;
+    return false;
+}
+
+Rgb GridLineColour(int kilometre)
+{
+    if (kilometre == 0)
+        return GridZeroColour;
+    return kilometre % 5 == 0 ? GridFifthColour : GridColour;
+}
+
+void CopyWhole(Canvas& to, const Canvas& from)
+{
+    const Rect all{0, 0, from.Width(), from.Height()};
+    to.CopyRect(all, from, all, CopyMode::Copy);
+}
+
+} // namespace
+
+MapPainter::MapPainter(const MissionModel& mission, const MapViewState& view, const MapPaintState& state,
+                       const MapPaintOptions& options, const Canvas& icons, const Canvas& paletteStrip)
+    : mission_(mission), view_(view), state_(state), options_(options), icons_(icons), paletteStrip_(paletteStrip)
+{
+}
+
+void MapPainter::Redraw(Canvas& mapBuffer, Canvas& paintBox) const
+{
+    if (!state_.MapReady)
+        return;
+    DrawBase(mapBuffer);
+    DrawOthers(mapBuffer);
+    if (Visible(state_.SelFG))
+        DrawFG(state_.SelFG, mapBuffer);
+    if (options_.ShowObs)
+        DrawObject(state_.SelObject, mapBuffer);
+    CopyWhole(paintBox, mapBuffer);
+}
+
+void MapPainter::RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const
+{
+    CopyWhole(mapBuffer, backBuffer);
+    DrawFG(state_.SelFG, mapBuffer);
+    if (options_.ShowObs)
+        DrawObject(state_.SelObject, mapBuffer);
+    CopyWhole(paintBox, mapBuffer);
+}
+
+void MapPainter::DrawBase(Canvas& bitmap) const
+{
+    bitmap.FillRect({0, 0, bitmap.Width(), bitmap.Height()}, Black);
+    bitmap.ClearBrush();
+    if (options_.GridOn) {
+        const double zoom = view_.MapZoom;
+        bitmap.SetPenStyle(PenStyle::Solid);
+        const int firstColumn = RoundHalfEven(ScreenToWorld(view_, 0, 0).H / UnitsPerKm);
+        const int lastColumn = RoundHalfEven(ScreenToWorld(view_, bitmap.Width(), 0).H / UnitsPerKm);
+        for (int k = firstColumn; k <= lastColumn; ++k) {
+            const int x = RoundHalfEven(k * zoom + view_.MidX + view_.OffsetX);
+            bitmap.SetPenColour(GridLineColour(k));
+            bitmap.MoveTo({x, 0});
+            bitmap.LineTo({x, view_.AreaHeight});
+        }
+        // Row k lies at world v = -k kilometres.
+        const int firstRow = RoundHalfEven(-ScreenToWorld(view_, 0, 0).V / UnitsPerKm);
+        const int lastRow = RoundHalfEven(-ScreenToWorld(view_, 0, bitmap.Height()).V / UnitsPerKm);
+        for (int k = firstRow; k <= lastRow; ++k) {
+            const int y = RoundHalfEven(view_.OffsetY + view_.MidY + k * zoom);
+            bitmap.SetPenColour(GridLineColour(k));
+            bitmap.MoveTo({0, y});
+            bitmap.LineTo({view_.AreaWidth, y});
+        }
+    }
+    const int middle = view_.AreaWidth / 2;
+    if (options_.CurrOnly)
+        bitmap.TextOut({middle - 84, 3}, "[Current FG only]", Yellow);
+    if (options_.LockStart1)
+        bitmap.TextOut({middle + 5, 3}, "[Start Pt 1 Locked]", Yellow);
+}
+
+void MapPainter::DrawOthers(Canvas& bitmap) const
+{
+    bitmap.ClearBrush();
+    for (int i = state_.LastFG; i >= state_.FirstFG; --i)
+        if (i != state_.SelFG && Visible(i))
+            DrawFG(i, bitmap);
+    if (options_.ShowObs)
+        for (int j = 0; j < static_cast<int>(mission_.MissionObjects.size()); ++j)
+            if (j != state_.SelObject)
+                DrawObject(j, bitmap);
+    if (options_.PaletOn) {
+        const int height = bitmap.Height();
+        bitmap.CopyRect({0, height - PaletteHeight, PaletteShownWidth, height}, paletteStrip_,
+                        {0, 0, PaletteShownWidth, PaletteHeight}, CopyMode::Copy);
+        bitmap.SetPenColour(Silver);
+        bitmap.SetPenStyle(PenStyle::Solid);
+        bitmap.MoveTo({0, height - 21});
+        bitmap.LineTo({399, height - 21});
+        bitmap.LineTo({399, height});
+        bitmap.TextOut({399, height - 17}, std::string("   ") + PaletteTeamNames[state_.PaletteTeam], Silver);
+    }
+}
+
+void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
+{
+    if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
+        return;
+    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    const std::string name = fg.Name.text();
+
+    // A leg runs from the nearest enabled waypoint before it, else from Start 1.
+    std::array<int, HypColumn + 1> legs{};
+    for (int k = WP1Column; k <= HypColumn; ++k) {
+        if (!Enabled(fg, k))
+            continue;
+        int from = k - 1;
+        while (from >= WP1Column && !Enabled(fg, from))
+            --from;
+        if (from < WP1Column)
+            from = Start1Column;
+        if (Enabled(fg, from))
+            legs[static_cast<std::size_t>(k)] = Leg(fg, from, k);
+    }
+
+    const bool allPoints = options_.Waypoints == WaypointsShown::All ||
+                           (options_.Waypoints == WaypointsShown::Current && fgIndex == state_.SelFG);
+    if (allPoints)
+        DrawLinks(fgIndex, canvas);
+    const bool marksDistance = MarksDistance(fg.ShipType);
+    const MarkerScene scene = Markers();
+    for (int k = allPoints ? HypColumn : Start1Column; k >= Start1Column; --k) {
+        if (!Enabled(fg, k))
+            continue;
+        const Point marker =
+            WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        std::string label = "  ";
+        std::string distance;
+        Rgb colour = FGColour(fg.IFF, fg.ShipType);
+        if (options_.NamesOn)
+            label += k == Start1Column ? " " + name : PointNames[k];
+        if (k != Start1Column) {
+            if (!options_.CurrOnly && options_.NamesOn)
+                label += " " + name;
+            if (options_.ShowDistances && marksDistance) {
+                int sum = 0;
+                for (int c = WP1Column; c <= k; ++c)
+                    sum += legs[static_cast<std::size_t>(c)];
+                distance = KmText(sum) + "km ";
+            }
+            colour = LinkColour(fg.IFF, fg.ShipType);
+        }
+        if (options_.GhostText)
+            colour = GhostGrey;
+        canvas.TextOut({marker.X, marker.Y - 6}, label, colour);
+        if (!distance.empty())
+            canvas.TextOut({marker.X + 5, marker.Y + 7}, distance, colour);
+        DrawFGMarker(fg, k, marker, scene, canvas);
+        if (k == Start1Column && fg.PlrPos != 0)
+            canvas.TextOut({marker.X - 3, marker.Y + 6}, "p", Silver);
+        if (k == Start1Column && fgIndex == state_.SelFG && state_.SelIsFG)
+            DrawSelectionBracket(canvas, marker);
+    }
+}
+
+void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
+{
+    if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
+        return;
+    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    // Without Start 1 the first line has no start: the first point reached only moves the pen.
+    bool reached = false;
+    for (int k = Start1Column; k <= HypColumn; ++k) {
+        if (!Enabled(fg, k))
+            continue;
+        const Point point =
+            WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        canvas.SetPenColour(LinkColour(fg.IFF, fg.ShipType));
+        canvas.SetPenStyle(PenStyle::Dotted);
+        bool joins = false;
+        switch (ColumnLinks[k]) {
+        case Link::Start:
+            canvas.MoveTo(point);
+            reached = true;
+            break;
+        case Link::Solid:
+            canvas.SetPenStyle(PenStyle::Solid);
+            joins = true;
+            break;
+        case Link::Waypoint:
+            joins = options_.WPsOn;
+            break;
+        case Link::Hyperspace:
+            joins = options_.ShowHyp;
+            if (joins) {
+                canvas.SetPenColour(White);
+                canvas.SetPenStyle(PenStyle::Dashed);
+            }
+            break;
+        case Link::Never:
+            break;
+        }
+        if (!joins)
+            continue;
+        // So the gaps of dotted and dashed lines stay transparent.
+        canvas.ClearBrush();
+        if (reached)
+            canvas.LineTo(point);
+        else
+            canvas.MoveTo(point);
+        reached = true;
+    }
+}
+
+void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
+{
+    if (objectIndex < 0 || objectIndex >= static_cast<int>(mission_.MissionObjects.size()))
+        return;
+    const ObObject& object = mission_.MissionObjects[static_cast<std::size_t>(objectIndex)];
+    const std::array<int, 3> coordinates{object.X, object.Y, object.Z};
+    const Point centre = WorldToScreen(view_, coordinates[static_cast<std::size_t>(view_.AxisH)],
+                                       coordinates[static_cast<std::size_t>(view_.AxisV)]);
+    std::string label = "  ";
+    if (options_.NamesOn)
+        label += " " + object.Name.text();
+    canvas.TextOut({centre.X, centre.Y - 6}, label, options_.GhostText ? GhostGrey : IFFColour(object.IFF));
+    const Rect icon = IconCell(ObjectIcon(object.ShipType) - 1, ObjectIconRow(object.IFF));
+    canvas.CopyRect(MirroredIconPlace(centre), icons_, icon, CopyMode::Or);
+    canvas.ClearBrush();
+    if (objectIndex == state_.SelObject && !state_.SelIsFG)
+        DrawSelectionBracket(canvas, centre);
+}
+
+bool MapPainter::Visible(int fgIndex) const
+{
+    return fgIndex >= 0 && fgIndex < static_cast<int>(state_.FGVisible.size()) &&
+           state_.FGVisible[static_cast<std::size_t>(fgIndex)];
+}
+
+MarkerScene MapPainter::Markers() const { return {icons_, view_.MapView, view_.MapZoom, options_.Markers}; }
+
+void BuildPalette(Canvas& strip, const Canvas& icons, int team)
+{
+    for (int c = 0; c < PaletteCells; ++c) {
+        // Team 0 shows each cell in its type's default side; the object cells are on none.
+        const int row = team >= 1 && team <= 3 ? team - 1 : FGSideIndex(0, static_cast<unsigned>(c + 1));
+        strip.CopyRect(MirroredIconPlace({PaletteCellWidth * c + 7, PaletteHeight / 2}), icons, IconCell(c, row),
+                       CopyMode::Copy);
+    }
+}
+
+void DrawSelectionBracket(Canvas& canvas, Point centre)
+{
+    canvas.SetPenColour(Yellow);
+    for (const std::array<Point, 3>& corner : BracketCorners) {
+        canvas.MoveTo({centre.X + corner[0].X, centre.Y + corner[0].Y});
+        canvas.LineTo({centre.X + corner[1].X, centre.Y + corner[1].Y});
+        canvas.LineTo({centre.X + corner[2].X, centre.Y + corner[2].Y});
+    }
+}
+
+} // namespace norvik

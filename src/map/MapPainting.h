@@ -1,0 +1,92 @@
+#pragma once
+
+#include "map/MapGeometry.h"
+#include "model/MissionModel.h"
+#include "seams/Canvas.h"
+#include "wireframe/CraftMarkers.h"
+
+#include <vector>
+
+namespace norvik {
+
+// Which flight groups show their points after Start 1 and the lines between them.
+enum class WaypointsShown { Off, All, Current };
+
+// The map's display switches and the settings its painting reads.
+struct MapPaintOptions {
+    WaypointsShown Waypoints = WaypointsShown::Off;
+    bool NamesOn = true;
+    bool CurrOnly = false;
+    // The Start 1 lock, shown as a heading.
+    bool LockStart1 = false;
+    bool ShowObs = true;
+    bool PaletOn = false;
+    bool GridOn = false;
+    // "Link wps 1-3", "Link Hyperpt", "WP distances".
+    bool WPsOn = true;
+    bool ShowHyp = true;
+    bool ShowDistances = false;
+    // Every label dark grey.
+    bool GhostText = false;
+    MarkerSettings Markers;
+};
+
+// What the map shows and has selected.
+struct MapPaintState {
+    bool MapReady = false;
+    int SelFG = 0;
+    int SelObject = -1;
+    bool SelIsFG = true;
+    // By list position; a position beyond it is hidden.
+    std::vector<bool> FGVisible;
+    int FirstFG = 0;
+    int LastFG = -1;
+    // 0 Default, 1 Rebel, 2 Imperial, 3 Neutral.
+    int PaletteTeam = 0;
+};
+
+// Paints the map onto the canvases it is handed: the frame buffer, the saved background of a
+// drag and the paint box. The scroll box is the view's paint area; the bitmaps may be smaller.
+class MapPainter {
+public:
+    MapPainter(const MissionModel& mission, const MapViewState& view, const MapPaintState& state,
+               const MapPaintOptions& options, const Canvas& icons, const Canvas& paletteStrip);
+
+    // The whole frame composed on the map buffer, the selection last, then copied to the paint
+    // box; nothing before the map is ready.
+    void Redraw(Canvas& mapBuffer, Canvas& paintBox) const;
+    // A drag frame: the saved background, the selected flight group whatever its visibility
+    // and the selected object.
+    void RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const;
+
+    // Black, the grid and the headings.
+    void DrawBase(Canvas& bitmap) const;
+    // Everything but the selection, lower flight groups on top, and the palette strip.
+    void DrawOthers(Canvas& bitmap) const;
+    // One flight group's labels, distances, markers, lines, player mark and selection bracket;
+    // nothing for a position outside the list.
+    void DrawFG(int fgIndex, Canvas& canvas) const;
+    // Start 1 → WP 1 solid, WP 1 → WP 2 → WP 3 dotted, the last point reached → Hyp dashed white.
+    void DrawLinks(int fgIndex, Canvas& canvas) const;
+    void DrawObject(int objectIndex, Canvas& canvas) const;
+
+private:
+    bool Visible(int fgIndex) const;
+    MarkerScene Markers() const;
+
+    const MissionModel& mission_;
+    const MapViewState& view_;
+    const MapPaintState& state_;
+    const MapPaintOptions& options_;
+    const Canvas& icons_;
+    const Canvas& paletteStrip_;
+};
+
+// Fills the palette strip with the icons of cells 0 to 25 in the team's row, each cell in its
+// type's own side row for team 0.
+void BuildPalette(Canvas& strip, const Canvas& icons, int team);
+
+// Four corner marks about the point in yellow, in whatever pen style is current.
+void DrawSelectionBracket(Canvas& canvas, Point centre);
+
+} // namespace norvik
