@@ -1,0 +1,190 @@
+#include "map/MapTool.h"
+
+#include "model/MissionDocument.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+namespace norvik {
+
+namespace {
+
+constexpr int Start1Point = 1;
+constexpr int LastPoint = 7;
+
+// The tolerance grows with the zoom in steps, so a point stays easy to hit close up.
+struct ToleranceStep {
+    int BelowZoom;
+    int Units;
+};
+constexpr ToleranceStep ToleranceSteps[] = {{800, 1200}, {1500, 2400}, {INT_MAX, 3600}};
+
+// An object's pick tolerance does not grow with the zoom.
+constexpr int ObjectPickUnits = 1200;
+
+int LastIndex(std::size_t size) { return static_cast<int>(size) - 1; }
+
+bool Hit(double h, double v, int pointH, int pointV, int tolerance)
+{
+    return std::abs(h - pointH) < tolerance && std::abs(v - pointV) < tolerance;
+}
+
+bool Shown(const MapPaintState& state, int fgIndex)
+{
+    return static_cast<std::size_t>(fgIndex) < state.FGVisible.size() &&
+           state.FGVisible[static_cast<std::size_t>(fgIndex)];
+}
+
+int LastPickedPoint(const MapPaintState& state, const MapPaintOptions& options, int fgIndex)
+{
+    const bool all = options.Waypoints == WaypointsShown::All ||
+                     (options.Waypoints == WaypointsShown::Current && fgIndex == state.SelFG);
+    return all ? LastPoint : Start1Point;
+}
+
+// An object's coordinate by axis, 0 X, 1 Y, 2 Z.
+constexpr std::int16_t ObObject::* ObjectAxes[] = {&ObObject::X, &ObObject::Y, &ObObject::Z};
+
+// A snapped value beyond the record's range is held at its end rather than wrapped.
+std::int16_t Held(int value)
+{
+    return static_cast<std::int16_t>(std::clamp(value, INT16_MIN, INT16_MAX));
+}
+
+} // namespace
+
+bool ExactlyLeft(const PointerState& pointer)
+{
+    return pointer.Left && !pointer.Right && !pointer.Middle && !pointer.Shift && !pointer.Ctrl && !pointer.Alt;
+}
+
+bool ExactlyRight(const PointerState& pointer)
+{
+    return pointer.Right && !pointer.Left && !pointer.Middle && !pointer.Shift && !pointer.Ctrl && !pointer.Alt;
+}
+
+int PickTolerance(int zoom)
+{
+    const ToleranceStep* step = std::find_if(std::begin(ToleranceSteps), std::end(ToleranceSteps),
+                                             [zoom](const ToleranceStep& s) { return zoom < s.BelowZoom; });
+    return step->Units / zoom;
+}
+
+std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& view, const MapPaintState& state,
+                              const MapPaintOptions& options, WorldPoint at)
+{
+    const int tolerance = PickTolerance(view.MapZoom);
+    const int lastFG = std::min(state.LastFG, LastIndex(mission.MissionFGs.size()));
+    for (int i = std::max(state.FirstFG, 0); i <= lastFG; ++i) {
+        if (!Shown(state, i))
+            continue;
+        const FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
+        for (int k = Start1Point; k <= LastPickedPoint(state, options, i); ++k) {
+            const auto slot = static_cast<std::size_t>(k - 1);
+            if (fg.WPEnabled[slot] != 0 &&
+                Hit(at.H, at.V, fg.WP[static_cast<std::size_t>(view.AxisH)][slot],
+                    fg.WP[static_cast<std::size_t>(view.AxisV)][slot], tolerance))
+                return MapPick{true, i, k};
+        }
+    }
+    if (!options.ShowObs || options.CurrOnly)
+        return std::nullopt;
+    const int objectTolerance = ObjectPickUnits / view.MapZoom;
+    for (std::size_t j = 0; j < mission.MissionObjects.size(); ++j) {
+        const ObObject& object = mission.MissionObjects[j];
+        if (Hit(at.H, at.V, object.*ObjectAxes[view.AxisH], object.*ObjectAxes[view.AxisV], objectTolerance))
+            return MapPick{false, static_cast<int>(j), 0};
+    }
+    return std::nullopt;
+}
+
+MapTool::MapTool(MissionDocument& document, MapViewState& view, MapPaintState& state,
+                 const MapPaintOptions& options)
+    : document_(document), view_(view), state_(state), options_(options)
+{
+}
+
+// A list command's kind, so the main window shows its current item again with the
+// coordinates the map made.
+void MapTool::BeginGesture(const char* label)
+{
+    stateAtPress_ = state_;
+    selPointAtPress_ = selPoint_;
+    missionChangedAtPress_ = document_.Model().MissionChanged;
+    document_.Begin(label, {}, MissionDocument::Kind::ListCommand);
+    dragging_ = true;
+}
+
+MapPress MapTool::Press(const PointerState& pointer)
+{
+    if (dragging_)
+        return MapPress::Nothing;
+    const WorldPoint at = ScreenToWorld(view_, pointer.X, pointer.Y);
+    if (ExactlyRight(pointer)) {
+        CentreOn(view_, RoundHalfEven(at.H), RoundHalfEven(at.V));
+        return MapPress::Centred;
+    }
+    const std::optional<MapPick> pick = PickAt(document_.Model(), view_, state_, options_, at);
+    if (!pick)
+        return ExactlyLeft(pointer) ? MapPress::ZoomTimer : MapPress::Nothing;
+    BeginGesture(pick->IsFG ? "Move FG Point" : "Move Object");
+    state_.SelIsFG = pick->IsFG;
+    if (pick->IsFG) {
+        state_.SelFG = pick->Index;
+        selPoint_ = pick->SelPoint;
+    } else {
+        state_.SelObject = pick->Index;
+    }
+    return MapPress::Picked;
+}
+
+bool MapTool::Move(const PointerState& pointer)
+{
+    if (!dragging_ || (state_.SelIsFG && selPoint_ == Start1Point && options_.LockStart1))
+        return false;
+    const WorldPoint at = ScreenToWorld(view_, pointer.X, pointer.Y);
+    const std::int16_t sh = Held(SnapValue(at.H, view_.SnapH));
+    const std::int16_t sv = Held(SnapValue(at.V, view_.SnapV));
+    const auto axisH = static_cast<std::size_t>(view_.AxisH);
+    const auto axisV = static_cast<std::size_t>(view_.AxisV);
+    if (state_.SelIsFG) {
+        FGObject& fg = document_.ChangeFG(static_cast<std::size_t>(state_.SelFG));
+        const auto slot = static_cast<std::size_t>(selPoint_ - 1);
+        if (!LockX)
+            fg.WP[axisH][slot] = sh;
+        if (!LockY)
+            fg.WP[axisV][slot] = sv;
+    } else {
+        ObObject& object = document_.ChangeObject(static_cast<std::size_t>(state_.SelObject));
+        if (!LockX)
+            object.*ObjectAxes[view_.AxisH] = sh;
+        if (!LockY)
+            object.*ObjectAxes[view_.AxisV] = sv;
+    }
+    document_.Model().MissionChanged = true;
+    return true;
+}
+
+void MapTool::Release()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    document_.Commit();
+}
+
+void MapTool::Cancel()
+{
+    if (!dragging_)
+        return;
+    dragging_ = false;
+    document_.Cancel();
+    state_ = stateAtPress_;
+    selPoint_ = selPointAtPress_;
+    document_.Model().MissionChanged = missionChangedAtPress_;
+}
+
+} // namespace norvik
