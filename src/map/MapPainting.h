@@ -41,6 +41,8 @@ struct MapPaintState {
     std::vector<bool> FGVisible;
     int FirstFG = 0;
     int LastFG = -1;
+    // LastFG follows the length of the list.
+    bool RangeFollowsLists = true;
     // 0 Default, 1 Rebel, 2 Imperial, 3 Neutral.
     int PaletteTeam = 0;
 };

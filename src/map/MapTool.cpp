@@ -1,6 +1,8 @@
 #include "map/MapTool.h"
 
+#include "mainwin/ListOperations.h"
 #include "model/MissionDocument.h"
+#include "seams/Prompts.h"
 
 #include <algorithm>
 #include <climits>
@@ -14,6 +16,10 @@ namespace {
 
 constexpr int Start1Point = 1;
 constexpr int LastPoint = 7;
+constexpr int PaletteCell = 16;
+constexpr int PaletteHeight = 20;
+constexpr int PaletteWidth = 398;
+constexpr int FirstObjectSlot = 18;
 
 // The tolerance grows with the zoom in steps, so a point stays easy to hit close up.
 struct ToleranceStep {
@@ -24,6 +30,9 @@ constexpr ToleranceStep ToleranceSteps[] = {{800, 1200}, {1500, 2400}, {INT_MAX,
 
 // An object's pick tolerance does not grow with the zoom.
 constexpr int ObjectPickUnits = 1200;
+
+// The object types of palette slots 18 to 24.
+constexpr std::uint16_t PaletteObjectTypes[] = {18, 22, 23, 24, 26, 34, 49};
 
 int LastIndex(std::size_t size) { return static_cast<int>(size) - 1; }
 
@@ -101,19 +110,27 @@ std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& v
     return std::nullopt;
 }
 
+void ApplyCurrOnly(MapPaintState& state, const MissionModel& mission, bool currOnly)
+{
+    state.FirstFG = currOnly ? state.SelFG : 0;
+    state.LastFG = currOnly ? state.SelFG : LastIndex(mission.MissionFGs.size());
+    state.RangeFollowsLists = !currOnly;
+}
+
 MapTool::MapTool(MissionDocument& document, MapViewState& view, MapPaintState& state,
-                 const MapPaintOptions& options)
-    : document_(document), view_(view), state_(state), options_(options)
+                 const MapPaintOptions& options, Prompts& prompts)
+    : document_(document), view_(view), state_(state), options_(options), prompts_(prompts)
 {
 }
 
 // A list command's kind, so the main window shows its current item again with the
-// coordinates the map made.
+// coordinates or the new item the map made.
 void MapTool::BeginGesture(const char* label)
 {
     stateAtPress_ = state_;
     selPointAtPress_ = selPoint_;
-    missionChangedAtPress_ = document_.Model().MissionChanged;
+    const MissionModel& mission = document_.Model();
+    flagsAtPress_ = {mission.MissionChanged, mission.FGChanged, mission.ObjectChanged};
     document_.Begin(label, {}, MissionDocument::Kind::ListCommand);
     dragging_ = true;
 }
@@ -127,6 +144,8 @@ MapPress MapTool::Press(const PointerState& pointer)
         CentreOn(view_, RoundHalfEven(at.H), RoundHalfEven(at.V));
         return MapPress::Centred;
     }
+    if (options_.PaletOn && pointer.Y > view_.AreaHeight - PaletteHeight && pointer.X < PaletteWidth)
+        return Place(pointer);
     const std::optional<MapPick> pick = PickAt(document_.Model(), view_, state_, options_, at);
     if (!pick)
         return ExactlyLeft(pointer) ? MapPress::ZoomTimer : MapPress::Nothing;
@@ -139,6 +158,44 @@ MapPress MapTool::Press(const PointerState& pointer)
         state_.SelObject = pick->Index;
     }
     return MapPress::Picked;
+}
+
+MapPress MapTool::Place(const PointerState& pointer)
+{
+    MissionModel& mission = document_.Model();
+    const int slot = static_cast<int>(pointer.X) / PaletteCell;
+    const bool flightGroup = slot < FirstObjectSlot;
+    if (flightGroup && mission.MissionFGs.size() >= MaxFlightGroups) {
+        prompts_.ErrorBox("Already 16 Flight Groups");
+        return MapPress::Nothing;
+    }
+    BeginGesture(flightGroup ? "Place FG" : "Place Object");
+    const auto team = static_cast<std::uint16_t>(state_.PaletteTeam);
+    if (flightGroup) {
+        AddNewFG(document_, prompts_);
+        const int last = LastIndex(mission.MissionFGs.size());
+        FGObject& fg = document_.ChangeFG(static_cast<std::size_t>(last));
+        fg.ShipType = static_cast<std::uint16_t>(slot + 1);
+        fg.IFF = team;
+        state_.SelFG = last;
+        selPoint_ = Start1Point;
+        state_.LastFG = last;
+        state_.RangeFollowsLists = true;
+        state_.FGVisible.resize(mission.MissionFGs.size(), true);
+        state_.FGVisible[static_cast<std::size_t>(last)] = true;
+        state_.SelIsFG = true;
+    } else {
+        AddNewObject(document_);
+        const int last = LastIndex(mission.MissionObjects.size());
+        ObObject& object = document_.ChangeObject(static_cast<std::size_t>(last));
+        object.ShipType = PaletteObjectTypes[slot - FirstObjectSlot];
+        object.IFF = team;
+        state_.SelObject = last;
+        state_.RangeFollowsLists = true;
+        state_.SelIsFG = false;
+    }
+    ApplyCurrOnly(state_, mission, options_.CurrOnly);
+    return MapPress::Placed;
 }
 
 bool MapTool::Move(const PointerState& pointer)
@@ -184,7 +241,10 @@ void MapTool::Cancel()
     document_.Cancel();
     state_ = stateAtPress_;
     selPoint_ = selPointAtPress_;
-    document_.Model().MissionChanged = missionChangedAtPress_;
+    MissionModel& mission = document_.Model();
+    mission.MissionChanged = flagsAtPress_.Mission;
+    mission.FGChanged = flagsAtPress_.FG;
+    mission.ObjectChanged = flagsAtPress_.Object;
 }
 
 } // namespace norvik

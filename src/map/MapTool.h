@@ -8,6 +8,7 @@
 namespace norvik {
 
 class MissionDocument;
+class Prompts;
 
 // The pointer as the map's paint box sees it: the pixel and what is held.
 struct PointerState {
@@ -43,20 +44,25 @@ struct MapPick {
 std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& view, const MapPaintState& state,
                               const MapPaintOptions& options, WorldPoint at);
 
+// The "Curr FG only" rule: only the selected group drawn and pickable, or all of them again.
+void ApplyCurrOnly(MapPaintState& state, const MissionModel& mission, bool currOnly);
+
 // What the window does after a press.
 enum class MapPress {
     Nothing,
     Centred,    // redraw the whole map
     Picked,     // redraw the background without the selection, then the selection
+    Placed,     // the same, for the new item
     ZoomTimer,  // start the held-button zoom
 };
 
-// The map's pointer handling: a press that picks opens one gesture on the
+// The map's pointer handling: a press that picks or places opens one gesture on the
 // document, each move changes the selected point or object, the release commits it as one
 // undo step and Escape cancels it.
 class MapTool {
 public:
-    MapTool(MissionDocument& document, MapViewState& view, MapPaintState& state, const MapPaintOptions& options);
+    MapTool(MissionDocument& document, MapViewState& view, MapPaintState& state, const MapPaintOptions& options,
+            Prompts& prompts);
     MapTool(const MapTool&) = delete;
     MapTool& operator=(const MapTool&) = delete;
 
@@ -75,18 +81,25 @@ public:
     bool LockY = false;
 
 private:
+    MapPress Place(const PointerState& pointer);
     void BeginGesture(const char* label);
 
     MissionDocument& document_;
     MapViewState& view_;
     MapPaintState& state_;
     const MapPaintOptions& options_;
+    Prompts& prompts_;
     bool dragging_ = false;
     int selPoint_ = 0;
     // What a cancel puts back besides the mission.
     MapPaintState stateAtPress_;
     int selPointAtPress_ = 0;
-    bool missionChangedAtPress_ = false;
+    struct ChangeFlags {
+        bool Mission = false;
+        bool FG = false;
+        bool Object = false;
+    };
+    ChangeFlags flagsAtPress_;
 };
 
 } // namespace norvik

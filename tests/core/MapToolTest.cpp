@@ -1,6 +1,7 @@
 #include "map/MapTool.h"
 
 #include "model/MissionDocument.h"
+#include "RecordingPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -98,7 +99,8 @@ protected:
     MapViewState view;
     MapPaintState state;
     MapPaintOptions options;
-    MapTool tool{document, view, state, options};
+    RecordingPrompts prompts;
+    MapTool tool{document, view, state, options, prompts};
 };
 
 TEST(PickTolerance, GrowsInStepsOfTheZoom)
@@ -306,6 +308,97 @@ TEST_F(MapToolTest, APressOnNothingStartsTheZoomOnlyForTheLeftButtonAlone)
     EXPECT_EQ(tool.Press(pointer), MapPress::Nothing);
     EXPECT_FALSE(tool.Dragging());
     EXPECT_FALSE(document.InGesture());
+}
+
+class MapPlacing : public MapToolTest {
+protected:
+    MapPlacing() { options.PaletOn = true; }
+
+    // The slot's cell of the palette strip along the paint box's bottom edge.
+    PointerState InSlot(int slot, int team)
+    {
+        state.PaletteTeam = team;
+        PointerState pointer;
+        pointer.X = slot * 16 + 8;
+        pointer.Y = 479 - 10;
+        pointer.Left = true;
+        return pointer;
+    }
+};
+
+TEST_F(MapPlacing, ACraftSlotMakesAFlightGroupOfTheTeamThatFollowsThePointer)
+{
+    Show({Group({{S1, 0, 0}})});
+    ASSERT_EQ(tool.Press(InSlot(0, 2)), MapPress::Placed);
+    tool.Move(LeftAt(800, 400));
+    tool.Release();
+    ASSERT_EQ(mission.MissionFGs.size(), 2u);
+    const FGObject& placed = mission.MissionFGs[1];
+    EXPECT_EQ(placed.ShipType, 1);
+    EXPECT_EQ(placed.IFF, 2);
+    EXPECT_EQ(XY(1, S1), (std::array<std::int16_t, 2>{800, 400}));
+    EXPECT_EQ(XY(1, W1), (std::array<std::int16_t, 2>{0, 0}));
+    EXPECT_EQ(state.SelFG, 1);
+    EXPECT_EQ(state.LastFG, 1);
+    EXPECT_TRUE(state.FGVisible.at(1));
+    EXPECT_TRUE(state.SelIsFG);
+    EXPECT_EQ(tool.SelPoint(), S1);
+    EXPECT_EQ(mission.CurrentFG, 1);
+    EXPECT_EQ(document.StepCount(), 1u);
+
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(mission.MissionFGs.size(), 1u);
+}
+
+TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
+{
+    Show({Group({{S1, 0, 0}})});
+    struct Case { int slot; std::uint16_t type; };
+    for (const Case& c : {Case{18, 18}, Case{20, 23}, Case{24, 49}}) {
+        ASSERT_EQ(tool.Press(InSlot(c.slot, 3)), MapPress::Placed);
+        tool.Release();
+        const ObObject& placed = mission.MissionObjects.back();
+        EXPECT_EQ(placed.ShipType, c.type) << c.slot;
+        EXPECT_EQ(placed.IFF, 3);
+        EXPECT_FALSE(state.SelIsFG);
+        EXPECT_EQ(state.SelObject, static_cast<int>(mission.MissionObjects.size()) - 1);
+    }
+    EXPECT_EQ(document.StepCount(), 3u);
+}
+
+TEST_F(MapPlacing, ASeventeenthFlightGroupIsRefusedButObjectsStillCome)
+{
+    Show(std::vector<FGObject>(MaxFlightGroups, Group({{S1, 0, 0}})));
+    EXPECT_EQ(tool.Press(InSlot(5, 0)), MapPress::Nothing);
+    EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{"Already 16 Flight Groups"});
+    EXPECT_EQ(mission.MissionFGs.size(), MaxFlightGroups);
+    EXPECT_FALSE(document.InGesture());
+    EXPECT_EQ(tool.Press(InSlot(19, 0)), MapPress::Placed);
+    tool.Release();
+    EXPECT_EQ(mission.MissionObjects.size(), 1u);
+}
+
+TEST_F(MapPlacing, APressOutsideThePaletteOrWithItHiddenPicks)
+{
+    Show({Group({{S1, 0, 0}})});
+    PointerState pointer = InSlot(0, 0);
+    pointer.X = 398;
+    EXPECT_EQ(tool.Press(pointer), MapPress::ZoomTimer);
+    options.PaletOn = false;
+    EXPECT_EQ(tool.Press(InSlot(0, 0)), MapPress::ZoomTimer);
+    EXPECT_EQ(mission.MissionFGs.size(), 1u);
+}
+
+TEST_F(MapPlacing, EscapeTakesThePlacedItemAway)
+{
+    Show({Group({{S1, 0, 0}})});
+    ASSERT_EQ(tool.Press(InSlot(3, 1)), MapPress::Placed);
+    tool.Cancel();
+    EXPECT_EQ(mission.MissionFGs.size(), 1u);
+    EXPECT_EQ(state.SelFG, 0);
+    EXPECT_EQ(state.FGVisible.size(), 1u);
+    EXPECT_FALSE(MissionCountsChanged(mission));
+    EXPECT_FALSE(document.CanUndo());
 }
 
 } // namespace
