@@ -22,27 +22,6 @@ bool RefuseSeventeenth(const MissionModel& model, Prompts& prompts)
     return true;
 }
 
-// A command's own step, or changes that join the gesture already open (a placement on the map).
-class CommandStep {
-public:
-    CommandStep(MissionDocument& document, const char* label) : document_(document), own_(!document.InGesture())
-    {
-        if (own_)
-            document_.Begin(label, {}, MissionDocument::Kind::ListCommand);
-    }
-    CommandStep(const CommandStep&) = delete;
-    CommandStep& operator=(const CommandStep&) = delete;
-    void Commit()
-    {
-        if (own_)
-            document_.Commit();
-    }
-
-private:
-    MissionDocument& document_;
-    bool own_;
-};
-
 int LastRow(std::size_t size) { return static_cast<int>(size) - 1; }
 
 // The selection is kept by row number, without the rows past the end, and the current
@@ -98,7 +77,7 @@ bool AddNewFG(MissionDocument& document, Prompts& prompts)
     fg.WPEnabled = {};
     fg.WPEnabled[0] = 1;
     fg.WPEnabled[WP1Slot] = 1;
-    CommandStep step(document, "New FG");
+    JoinedGesture step(document, "New FG", {}, MissionDocument::Kind::ListCommand);
     document.InsertFG(model.MissionFGs.size(), std::move(fg));
     model.CurrentFG = LastRow(model.MissionFGs.size());
     model.SelectedFGs = {model.CurrentFG};
@@ -113,7 +92,7 @@ bool AddNewFG(MissionDocument& document, Prompts& prompts)
 bool AddNewObject(MissionDocument& document)
 {
     MissionModel& model = document.Model();
-    CommandStep step(document, "New Object");
+    JoinedGesture step(document, "New Object", {}, MissionDocument::Kind::ListCommand);
     document.InsertObject(model.MissionObjects.size(), MakeDefaultObject(model));
     model.CurrentObject = LastRow(model.MissionObjects.size());
     model.SelectedObjects = {model.CurrentObject};

@@ -29,28 +29,19 @@ struct Edit {
 // One gesture of the document: writes into every selected row of the active list that
 // names an item, and raises the item kind's change flag. An open gesture (a drag) takes
 // the writes in as its own.
-template <typename Item, typename Change, typename Write>
+template <typename Change, typename Write>
 bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t count, bool& changed, Change change,
               const Edit& edit, Write write)
 {
-    if (!document.Model().ControlsLive)
+    const auto names = [count](int row) { return row >= 0 && static_cast<std::size_t>(row) < count; };
+    if (!document.Model().ControlsLive || std::none_of(rows.begin(), rows.end(), names))
         return false;
-    const bool own = !document.InGesture();
-    bool written = false;
-    for (const int row : rows) {
-        if (row < 0 || static_cast<std::size_t>(row) >= count)
-            continue;
-        if (!written && own)
-            document.Begin(edit.Label, edit.MergeKey);
-        Item& item = (document.*change)(static_cast<std::size_t>(row));
-        write(item);
-        written = true;
-    }
-    if (!written)
-        return false;
+    JoinedGesture step(document, edit.Label, edit.MergeKey);
+    for (const int row : rows)
+        if (names(row))
+            write((document.*change)(static_cast<std::size_t>(row)));
     changed = true;
-    if (own)
-        document.Commit();
+    step.Commit();
     return true;
 }
 
@@ -58,7 +49,7 @@ template <typename Write>
 bool EditFGs(MissionDocument& document, const Edit& edit, Write write)
 {
     MissionModel& model = document.Model();
-    return model.FGMode && EditRows<FGObject>(document, model.SelectedFGs, model.MissionFGs.size(), model.FGChanged,
+    return model.FGMode && EditRows(document, model.SelectedFGs, model.MissionFGs.size(), model.FGChanged,
                                               &MissionDocument::ChangeFG, edit, write);
 }
 
@@ -66,7 +57,7 @@ template <typename Write>
 bool EditObjects(MissionDocument& document, const Edit& edit, Write write)
 {
     MissionModel& model = document.Model();
-    return !model.FGMode && EditRows<ObObject>(document, model.SelectedObjects, model.MissionObjects.size(),
+    return !model.FGMode && EditRows(document, model.SelectedObjects, model.MissionObjects.size(),
                                                model.ObjectChanged, &MissionDocument::ChangeObject, edit, write);
 }
 
@@ -229,13 +220,10 @@ bool EditPlayerPosition(MissionDocument& document, int position)
     if (!model.FGMode || !model.ControlsLive || model.CurrentFG < 0 ||
         static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
         return false;
-    const bool own = !document.InGesture();
-    if (own)
-        document.Begin("Change Player Position", "PlayerPosition");
+    JoinedGesture step(document, "Change Player Position", "PlayerPosition");
     document.ChangeFG(static_cast<std::size_t>(model.CurrentFG)).PlrPos = static_cast<std::uint16_t>(position);
     model.FGChanged = true;
-    if (own)
-        document.Commit();
+    step.Commit();
     return true;
 }
 
@@ -271,13 +259,10 @@ namespace {
 template <typename Write>
 bool EditHeader(MissionDocument& document, const Edit& edit, Write write)
 {
-    const bool own = !document.InGesture();
-    if (own)
-        document.Begin(edit.Label, edit.MergeKey);
+    JoinedGesture step(document, edit.Label, edit.MergeKey);
     write(document.ChangeHeader());
     document.Model().MissionChanged = true;
-    if (own)
-        document.Commit();
+    step.Commit();
     return true;
 }
 

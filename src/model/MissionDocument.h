@@ -118,4 +118,30 @@ private:
     UndoHistory<EditStep> history_{HistoryBudget};
 };
 
+// A command's own step, or its changes joined to the gesture already open (a drag or a
+// placement on the map that runs the command).
+class JoinedGesture {
+public:
+    JoinedGesture(MissionDocument& document, std::string label, std::string mergeKey = {},
+                  MissionDocument::Kind kind = MissionDocument::Kind::Edit)
+        : document_(document), own_(!document.InGesture())
+    {
+        if (own_)
+            document_.Begin(std::move(label), std::move(mergeKey), kind);
+    }
+    JoinedGesture(const JoinedGesture&) = delete;
+    JoinedGesture& operator=(const JoinedGesture&) = delete;
+
+    // Ends the command's own step; a joined gesture goes on.
+    void Commit()
+    {
+        if (own_)
+            document_.Commit();
+    }
+
+private:
+    MissionDocument& document_;
+    bool own_;
+};
+
 } // namespace norvik
