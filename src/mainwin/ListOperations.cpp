@@ -125,7 +125,7 @@ void DeleteCurrentFG(MissionDocument& document)
     auto& fgs = model.MissionFGs;
     if (fgs.empty())
         return;
-    document.Begin("Delete FG", {}, MissionDocument::Kind::ListCommand);
+    JoinedGesture step(document, "Delete FG", {}, MissionDocument::Kind::ListCommand);
     if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= fgs.size())
         model.CurrentFG = LastRow(fgs.size());
     if (fgs.size() > 1) {
@@ -143,7 +143,7 @@ void DeleteCurrentFG(MissionDocument& document)
     }
     KeepSelectionWith(model.SelectedFGs, fgs.size(), model.CurrentFG);
     model.MissionChanged = true;
-    document.Commit();
+    step.Commit();
 }
 
 bool DeleteCurrentObject(MissionDocument& document)

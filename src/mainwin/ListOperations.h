@@ -15,8 +15,8 @@ class Prompts;
 // current item again. Each returns false when it did nothing; with an empty list, the
 // commands that need an item do nothing.
 //
-// New FG and New Object called inside an open gesture (a placement on the map) join that
-// gesture's step.
+// New FG, New Object and DeleteCurrentFG called inside an open gesture (a placement or a
+// Delete on the map) join that gesture's step.
 
 // A new flight group from the template, with " Start 1" and " WP 1" enabled; flight-group
 // mode, and it becomes current and alone selected. Refused beyond 16 flight groups.

@@ -147,8 +147,12 @@ MapPress MapTool::Press(const PointerState& pointer)
     if (options_.PaletOn && pointer.Y > view_.AreaHeight - PaletteHeight && pointer.X < PaletteWidth)
         return Place(pointer);
     const std::optional<MapPick> pick = PickAt(document_.Model(), view_, state_, options_, at);
-    if (!pick)
-        return ExactlyLeft(pointer) ? MapPress::ZoomTimer : MapPress::Nothing;
+    if (!pick) {
+        if (!ExactlyLeft(pointer))
+            return MapPress::Nothing;
+        zoomTicks_ = 0;
+        return MapPress::ZoomTimer;
+    }
     BeginGesture(pick->IsFG ? "Move FG Point" : "Move Object");
     state_.SelIsFG = pick->IsFG;
     if (pick->IsFG) {
@@ -227,6 +231,7 @@ bool MapTool::Move(const PointerState& pointer)
 
 void MapTool::Release()
 {
+    zoomTicks_.reset();
     if (!dragging_)
         return;
     dragging_ = false;
@@ -245,6 +250,45 @@ void MapTool::Cancel()
     mission.MissionChanged = flagsAtPress_.Mission;
     mission.FGChanged = flagsAtPress_.FG;
     mission.ObjectChanged = flagsAtPress_.Object;
+}
+
+bool MapTool::DeleteSelectedFG(bool confirmDeletes)
+{
+    MissionModel& mission = document_.Model();
+    if (dragging_ || !state_.SelIsFG || mission.MissionFGs.empty())
+        return false;
+    // A stray key must not delete a flight group unasked.
+    if (confirmDeletes && prompts_.AskBox("Delete Current Flight Group - Are You Sure?", AskMode::YesNo) != Answer::Yes)
+        return false;
+    JoinedGesture step(document_, "Delete FG", {}, MissionDocument::Kind::ListCommand);
+    mission.CurrentFG = state_.SelFG;
+    DeleteCurrentFG(document_);
+    mission.SelectedFGs = {mission.CurrentFG};
+    step.Commit();
+    state_.SelFG = mission.CurrentFG;
+    selPoint_ = Start1Point;
+    const int last = LastIndex(mission.MissionFGs.size());
+    if (state_.LastFG > last) {
+        state_.LastFG = last;
+        state_.RangeFollowsLists = true;
+    }
+    // The flags stay with the list positions; the deletion does not shift them.
+    const auto sel = static_cast<std::size_t>(state_.SelFG);
+    if (state_.FGVisible.size() <= sel)
+        state_.FGVisible.resize(sel + 1, true);
+    state_.FGVisible[sel] = true;
+    ApplyCurrOnly(state_, mission, options_.CurrOnly);
+    return true;
+}
+
+std::optional<int> MapTool::ZoomTick(int zoomBarPosition)
+{
+    if (!zoomTicks_)
+        return std::nullopt;
+    // The first step waits for the second tick, so a short click does not zoom.
+    if (++*zoomTicks_ < 2)
+        return std::nullopt;
+    return HeldZoomStep(zoomBarPosition, view_.MapZoom);
 }
 
 } // namespace norvik

@@ -73,6 +73,16 @@ public:
     // Puts the mission and the map's selection back as they were at the press.
     void Cancel();
 
+    // The Delete key: the selected flight group, whatever list the main window shows, as one
+    // undo step, asking first when confirmDeletes is on; nothing with an object selected or
+    // without a flight group. True when it deleted, so the lists and the map are rebuilt.
+    bool DeleteSelectedFG(bool confirmDeletes);
+
+    // The held-button zoom, started by a press that returned ZoomTimer and stopped by the
+    // release. A tick gives the zoom bar's new position, from the second tick on.
+    std::optional<int> ZoomTick(int zoomBarPosition);
+    bool ZoomTimerRunning() const { return zoomTicks_.has_value(); }
+
     bool Dragging() const { return dragging_; }
     int SelPoint() const { return selPoint_; }
 
@@ -91,6 +101,8 @@ private:
     Prompts& prompts_;
     bool dragging_ = false;
     int selPoint_ = 0;
+    // Ticks since the press, while the zoom timer runs.
+    std::optional<int> zoomTicks_;
     // What a cancel puts back besides the mission.
     MapPaintState stateAtPress_;
     int selPointAtPress_ = 0;

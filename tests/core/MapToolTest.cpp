@@ -403,3 +403,116 @@ TEST_F(MapPlacing, EscapeTakesThePlacedItemAway)
 
 } // namespace
 } // namespace norvik
+
+namespace norvik {
+namespace {
+
+TEST_F(MapToolTest, TheHeldZoomStepsFromTheSecondTickUntilTheRelease)
+{
+    Show({Group({{S1, 0, 0}})});
+    ASSERT_EQ(tool.Press(LeftAt(4000, 0)), MapPress::ZoomTimer);
+    EXPECT_EQ(tool.ZoomTick(32), std::nullopt);
+    EXPECT_EQ(tool.ZoomTick(32), 38);
+    view.MapZoom = 10;
+    EXPECT_EQ(tool.ZoomTick(10), 11);
+    tool.Release();
+    EXPECT_FALSE(tool.ZoomTimerRunning());
+    EXPECT_EQ(tool.ZoomTick(10), std::nullopt);
+    ASSERT_EQ(tool.Press(LeftAt(0, 0)), MapPress::Picked);
+    EXPECT_FALSE(tool.ZoomTimerRunning());
+}
+
+class MapDeleting : public MapToolTest {
+protected:
+    // Three groups told apart by their craft types 1, 2 and 3.
+    void ShowThree()
+    {
+        std::vector<FGObject> groups;
+        for (std::uint16_t type : {1, 2, 3}) {
+            groups.push_back(Group({{S1, 0, 0}}));
+            groups.back().ShipType = type;
+        }
+        Show(std::move(groups));
+    }
+
+    std::vector<int> Types() const
+    {
+        std::vector<int> types;
+        for (const FGObject& fg : mission.MissionFGs)
+            types.push_back(fg.ShipType);
+        return types;
+    }
+};
+
+TEST_F(MapDeleting, DeletesTheSelectedGroupInObjectModeAsOneStepAfterAsking)
+{
+    ShowThree();
+    mission.FGMode = false;
+    mission.CurrentFG = 0;
+    state.SelFG = 1;
+    prompts.Answers = {Answer::Yes};
+    ASSERT_TRUE(tool.DeleteSelectedFG(true));
+    EXPECT_EQ(prompts.Texts("ask"), std::vector<std::string>{"Delete Current Flight Group - Are You Sure?"});
+    EXPECT_EQ(Types(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(state.SelFG, 1);
+    EXPECT_EQ(tool.SelPoint(), 1);
+    EXPECT_EQ(mission.SelectedFGs, RowSelection{1});
+    EXPECT_EQ(document.StepCount(), 1u);
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(Types(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(mission.CurrentFG, 0);
+}
+
+TEST_F(MapDeleting, DoesNothingUnconfirmedWithAnObjectSelectedOrWithoutGroups)
+{
+    ShowThree();
+    prompts.Answers = {Answer::No};
+    EXPECT_FALSE(tool.DeleteSelectedFG(true));
+    state.SelIsFG = false;
+    EXPECT_FALSE(tool.DeleteSelectedFG(false));
+    EXPECT_EQ(Types(), (std::vector<int>{1, 2, 3}));
+    Show({});
+    state.SelIsFG = true;
+    EXPECT_FALSE(tool.DeleteSelectedFG(false));
+    EXPECT_EQ(prompts.Texts("ask").size(), 1u);
+    EXPECT_EQ(document.StepCount(), 0u);
+}
+
+TEST_F(MapDeleting, TheLastGroupLowersTheRangeAndTheFlagsKeepTheirPositions)
+{
+    ShowThree();
+    state.FGVisible = {false, true, true};
+    state.SelFG = 2;
+    state.RangeFollowsLists = false;
+    ASSERT_TRUE(tool.DeleteSelectedFG(false));
+    EXPECT_TRUE(prompts.Texts("ask").empty());
+    EXPECT_EQ(state.SelFG, 1);
+    EXPECT_EQ(state.LastFG, 1);
+    EXPECT_TRUE(state.RangeFollowsLists);
+    EXPECT_EQ(state.FGVisible, (std::vector<bool>{false, true, true}));
+}
+
+TEST_F(MapDeleting, CurrFGOnlyFollowsTheNewSelection)
+{
+    ShowThree();
+    options.CurrOnly = true;
+    state.SelFG = 2;
+    ApplyCurrOnly(state, mission, true);
+    ASSERT_TRUE(tool.DeleteSelectedFG(false));
+    EXPECT_EQ(state.FirstFG, 1);
+    EXPECT_EQ(state.LastFG, 1);
+    EXPECT_FALSE(state.RangeFollowsLists);
+}
+
+TEST_F(MapDeleting, TheOnlyGroupIsReset)
+{
+    Show({Group({{S1, 160, 0}})});
+    mission.MissionFGs[0].ShipType = 5;
+    ASSERT_TRUE(tool.DeleteSelectedFG(false));
+    ASSERT_EQ(mission.MissionFGs.size(), 1u);
+    EXPECT_NE(mission.MissionFGs[0].ShipType, 5);
+    EXPECT_EQ(XY(0, S1), (std::array<std::int16_t, 2>{160, 0}));
+}
+
+} // namespace
+} // namespace norvik
