@@ -5,6 +5,7 @@
 #include "seams/Canvas.h"
 #include "wireframe/CraftMarkers.h"
 
+#include <array>
 #include <vector>
 
 namespace norvik {
@@ -45,6 +46,11 @@ struct MapPaintState {
     bool RangeFollowsLists = true;
     // 0 Default, 1 Rebel, 2 Imperial, 3 Neutral.
     int PaletteTeam = 0;
+    // The selected rows of the map's flight-group list; a side filter lets them differ from
+    // FGVisible.
+    std::vector<bool> ListSelected;
+    // The side filters Rebel, Imperial, Neutral down.
+    std::array<bool, 3> SideShown{true, true, true};
 };
 
 // Paints the map onto the canvases it is handed: the frame buffer, the saved background of a

@@ -1,0 +1,90 @@
+#include "map/MapFilters.h"
+
+#include "map/MapTool.h"
+#include "model/Sides.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace norvik {
+
+namespace {
+
+constexpr int PaletteTeams = 4;
+constexpr std::size_t Start1Slot = 0;
+
+bool RowSelected(const MapPaintState& state, int row)
+{
+    return row >= 0 && static_cast<std::size_t>(row) < state.ListSelected.size() &&
+           state.ListSelected[static_cast<std::size_t>(row)];
+}
+
+} // namespace
+
+void ApplySideFilter(MapPaintState& state, const MissionModel& mission, int side, bool down)
+{
+    state.SideShown[static_cast<std::size_t>(side - 1)] = down;
+    const std::size_t count = mission.MissionFGs.size();
+    state.ListSelected.assign(count, false);
+    state.FGVisible.resize(std::max(state.FGVisible.size(), count), true);
+    for (std::size_t i = 0; i < count; ++i) {
+        const FGObject& fg = mission.MissionFGs[i];
+        if (FGSide(fg.IFF, fg.ShipType) != side)
+            continue;
+        state.ListSelected[i] = down;
+        state.FGVisible[i] = down;
+        if (down)
+            state.SelFG = static_cast<int>(i);
+    }
+    // Only the side's rows can be selected, so when the selection's row is not, none is.
+    if (!RowSelected(state, state.SelFG))
+        state.SelFG = 0;
+}
+
+void ShowAllFGs(MapPaintState& state, const MissionModel& mission)
+{
+    state.SideShown.fill(true);
+    state.ListSelected.assign(mission.MissionFGs.size(), true);
+    state.FGVisible.assign(mission.MissionFGs.size(), true);
+}
+
+bool StepPaletteTeam(MapPaintState& state, const MapPaintOptions& options, int step)
+{
+    if (!options.PaletOn)
+        return false;
+    state.PaletteTeam = (state.PaletteTeam + step + PaletteTeams) % PaletteTeams;
+    return true;
+}
+
+void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const MissionModel& mission)
+{
+    if (state.SelFG < 0 || static_cast<std::size_t>(state.SelFG) >= mission.MissionFGs.size())
+        return;
+    const FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(state.SelFG)];
+    CentreOn(view, fg.WP[static_cast<std::size_t>(view.AxisH)][Start1Slot],
+             fg.WP[static_cast<std::size_t>(view.AxisV)][Start1Slot]);
+}
+
+void SelectFromBox(MapViewState& view, MapPaintState& state, const MissionModel& mission,
+                   const MapPaintOptions& options, int index, bool centre)
+{
+    state.SelFG = index;
+    if (options.CurrOnly)
+        ApplyCurrOnly(state, mission, true);
+    if (centre)
+        CentreOnSelFG(view, state, mission);
+}
+
+void ClickMapList(MapPaintState& state, const MapPaintOptions& options, int row, const std::vector<bool>& selectedRows)
+{
+    state.SelFG = row;
+    if (options.CurrOnly) {
+        state.FirstFG = row;
+        state.LastFG = row;
+        state.RangeFollowsLists = false;
+    }
+    state.ListSelected = selectedRows;
+    state.FGVisible = selectedRows;
+}
+
+} // namespace norvik

@@ -1,0 +1,113 @@
+#include "map/MapFilters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace norvik {
+namespace {
+
+FGObject Group(std::uint16_t iff, std::int16_t x = 0, std::int16_t y = 0)
+{
+    FGObject fg = MissionModel::TemplateFG();
+    fg.IFF = iff;
+    fg.ShipType = 1;
+    fg.WP[0][0] = x;
+    fg.WP[1][0] = y;
+    return fg;
+}
+
+class MapFilters : public ::testing::Test {
+protected:
+    MapFilters()
+    {
+        SetPaintArea(view, 771, 479);
+        // Rebel, Imperial, Rebel, Neutral, and an IFF of no side.
+        mission.MissionFGs = {Group(1), Group(2), Group(1), Group(3), Group(4)};
+        ShowAllFGs(state, mission);
+    }
+
+    MissionModel mission;
+    MapViewState view;
+    MapPaintState state;
+    MapPaintOptions options;
+};
+
+TEST_F(MapFilters, HidingASideDeselectsEveryRowAndLeavesTheOtherSidesOnTheMap)
+{
+    state.SelFG = 3;
+    ApplySideFilter(state, mission, 1, false);
+    EXPECT_EQ(state.ListSelected, std::vector<bool>(5, false));
+    EXPECT_EQ(state.FGVisible, (std::vector<bool>{false, true, false, true, true}));
+    EXPECT_EQ(state.SelFG, 0);
+    EXPECT_FALSE(state.SideShown[0]);
+
+    ApplySideFilter(state, mission, 2, false);
+    ApplySideFilter(state, mission, 1, true);
+    EXPECT_EQ(state.ListSelected, (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(state.FGVisible, (std::vector<bool>{true, false, true, true, true}));
+    EXPECT_EQ(state.SelFG, 2);
+}
+
+TEST_F(MapFilters, AllShowsEveryGroupAndPutsEverySideDown)
+{
+    ApplySideFilter(state, mission, 3, false);
+    ApplySideFilter(state, mission, 2, false);
+    ShowAllFGs(state, mission);
+    EXPECT_EQ(state.ListSelected, std::vector<bool>(5, true));
+    EXPECT_EQ(state.FGVisible, std::vector<bool>(5, true));
+    EXPECT_EQ(state.SideShown, (std::array<bool, 3>{true, true, true}));
+}
+
+TEST_F(MapFilters, ThePaletteTeamGoesRoundOnlyWhileThePaletteIsOn)
+{
+    struct Case { int team; int step; int after; };
+    options.PaletOn = true;
+    for (const Case& c : {Case{0, -1, 3}, Case{3, 1, 0}, Case{1, 1, 2}, Case{2, -1, 1}}) {
+        state.PaletteTeam = c.team;
+        EXPECT_TRUE(StepPaletteTeam(state, options, c.step));
+        EXPECT_EQ(state.PaletteTeam, c.after) << c.team << " " << c.step;
+    }
+    options.PaletOn = false;
+    EXPECT_FALSE(StepPaletteTeam(state, options, 1));
+    EXPECT_EQ(state.PaletteTeam, 1);
+}
+
+TEST_F(MapFilters, TheSelectionBoxNarrowsCurrFGOnlyAndCentresByTheSetting)
+{
+    mission.MissionFGs[3] = Group(3, 1600, -800);
+    options.CurrOnly = true;
+    SelectFromBox(view, state, mission, options, 3, false);
+    EXPECT_EQ(state.FirstFG, 3);
+    EXPECT_EQ(state.LastFG, 3);
+    EXPECT_FALSE(state.RangeFollowsLists);
+    EXPECT_EQ(WorldToScreen(view, 0, 0), (Point{385, 239}));
+    SelectFromBox(view, state, mission, options, 3, true);
+    EXPECT_EQ(WorldToScreen(view, 1600, -800), (Point{385, 239}));
+}
+
+TEST_F(MapFilters, CentringWithoutFlightGroupsDoesNothing)
+{
+    mission.MissionFGs.clear();
+    CentreOnSelFG(view, state, mission);
+    EXPECT_EQ(WorldToScreen(view, 0, 0), (Point{385, 239}));
+}
+
+TEST_F(MapFilters, AListClickShowsTheSelectedRowsAndSelectsTheRowClickedLast)
+{
+    const std::vector<bool> rows{true, false, false, true, false};
+    ClickMapList(state, options, 3, rows);
+    EXPECT_EQ(state.SelFG, 3);
+    EXPECT_EQ(state.FGVisible, rows);
+    EXPECT_EQ(state.ListSelected, rows);
+    EXPECT_TRUE(state.RangeFollowsLists);
+    options.CurrOnly = true;
+    ClickMapList(state, options, 0, rows);
+    EXPECT_EQ(state.FirstFG, 0);
+    EXPECT_EQ(state.LastFG, 0);
+    EXPECT_FALSE(state.RangeFollowsLists);
+}
+
+} // namespace
+} // namespace norvik
