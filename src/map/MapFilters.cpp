@@ -56,6 +56,20 @@ bool StepPaletteTeam(MapPaintState& state, const MapPaintOptions& options, int s
     return true;
 }
 
+void CycleWaypoints(MapPaintOptions& options)
+{
+    options.Waypoints = options.Waypoints == WaypointsShown::All ? WaypointsShown::Off : WaypointsShown::All;
+}
+
+void SetCurrOnly(MapViewState& view, MapPaintState& state, const MissionModel& mission, MapPaintOptions& options,
+                 bool down, bool centre)
+{
+    options.CurrOnly = down;
+    ApplyCurrOnly(state, mission, down);
+    if (down && centre)
+        CentreOnSelFG(view, state, mission);
+}
+
 void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const MissionModel& mission)
 {
     if (state.SelFG < 0 || static_cast<std::size_t>(state.SelFG) >= mission.MissionFGs.size())
@@ -71,6 +85,7 @@ void SelectFromBox(MapViewState& view, MapPaintState& state, const MissionModel&
     state.SelFG = index;
     if (options.CurrOnly)
         ApplyCurrOnly(state, mission, true);
+    // The rule's own centring would come to the same point.
     if (centre)
         CentreOnSelFG(view, state, mission);
 }

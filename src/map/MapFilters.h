@@ -20,6 +20,13 @@ void ShowAllFGs(MapPaintState& state, const MissionModel& mission);
 // Team − 1 or + 1 round the four, only while the palette is on. True when it changed.
 bool StepPaletteTeam(MapPaintState& state, const MapPaintOptions& options, int step);
 
+// The W key: "All WPs" goes down, or "WPs off" when it already was.
+void CycleWaypoints(MapPaintOptions& options);
+// "Curr FG only" goes down or up (its button, the key C): the rule, and down it centres on
+// the selected flight group when the setting Centre is on.
+void SetCurrOnly(MapViewState& view, MapPaintState& state, const MissionModel& mission, MapPaintOptions& options,
+                 bool down, bool centre);
+
 // Puts the selected flight group's Start 1 in the middle; nothing without flight groups.
 void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const MissionModel& mission);
 // The selection box chose a flight group: with "Curr FG only" it alone is drawn, and it is

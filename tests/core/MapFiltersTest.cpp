@@ -87,6 +87,35 @@ TEST_F(MapFilters, TheSelectionBoxNarrowsCurrFGOnlyAndCentresByTheSetting)
     EXPECT_EQ(WorldToScreen(view, 1600, -800), (Point{385, 239}));
 }
 
+TEST_F(MapFilters, TheWKeyShowsAllWaypointsOrNone)
+{
+    struct Case { WaypointsShown before; WaypointsShown after; };
+    for (const Case& c : {Case{WaypointsShown::Off, WaypointsShown::All},
+                          Case{WaypointsShown::Current, WaypointsShown::All},
+                          Case{WaypointsShown::All, WaypointsShown::Off}}) {
+        options.Waypoints = c.before;
+        CycleWaypoints(options);
+        EXPECT_EQ(options.Waypoints, c.after);
+    }
+}
+
+TEST_F(MapFilters, CurrFGOnlyDownCentresByTheSettingAndUpShowsTheWholeRange)
+{
+    mission.MissionFGs[1] = Group(2, -320, 480);
+    state.SelFG = 1;
+    SetCurrOnly(view, state, mission, options, true, true);
+    EXPECT_TRUE(options.CurrOnly);
+    EXPECT_EQ(state.FirstFG, 1);
+    EXPECT_EQ(state.LastFG, 1);
+    EXPECT_EQ(WorldToScreen(view, -320, 480), (Point{385, 239}));
+    SetCurrOnly(view, state, mission, options, false, true);
+    EXPECT_FALSE(options.CurrOnly);
+    EXPECT_EQ(state.FirstFG, 0);
+    EXPECT_EQ(state.LastFG, 4);
+    EXPECT_TRUE(state.RangeFollowsLists);
+    EXPECT_EQ(WorldToScreen(view, -320, 480), (Point{385, 239}));
+}
+
 TEST_F(MapFilters, CentringWithoutFlightGroupsDoesNothing)
 {
     mission.MissionFGs.clear();
