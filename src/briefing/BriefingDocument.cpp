@@ -24,12 +24,12 @@ std::vector<TCommandObject> ShownInstructions(const TPageObject& page)
 std::size_t BriefingStep::Bytes() const
 {
     return sizeof(BriefingStep) + Label.capacity() + MergeKey.capacity() + MapFGs.Bytes() + Pages.Bytes()
-         + Texts.Bytes() + Tags.Bytes() + (SettingsBefore ? 2 * sizeof(BriefingSettings) : 0);
+         + Texts.Bytes() + Tags.Bytes() + Settings.Bytes();
 }
 
 bool BriefingStep::Empty() const
 {
-    return MapFGs.Empty() && Pages.Empty() && Texts.Empty() && Tags.Empty() && !SettingsAfter;
+    return MapFGs.Empty() && Pages.Empty() && Texts.Empty() && Tags.Empty() && Settings.Empty();
 }
 
 void BriefingStep::Merge(BriefingStep&& later)
@@ -38,15 +38,7 @@ void BriefingStep::Merge(BriefingStep&& later)
     Pages.Merge(std::move(later.Pages));
     Texts.Merge(std::move(later.Texts));
     Tags.Merge(std::move(later.Tags));
-    if (later.SettingsAfter) {
-        if (!SettingsBefore)
-            SettingsBefore = std::move(later.SettingsBefore);
-        SettingsAfter = std::move(later.SettingsAfter);
-    }
-    if (SettingsBefore && SettingsAfter && *SettingsBefore == *SettingsAfter) {
-        SettingsBefore.reset();
-        SettingsAfter.reset();
-    }
+    Settings.Merge(std::move(later.Settings));
     After = later.After;
 }
 
@@ -155,9 +147,7 @@ std::string& BriefingDocument::ChangeTag(std::size_t index) { return gesture_->T
 
 BriefingSettings& BriefingDocument::ChangeSettings()
 {
-    if (!gesture_->SettingsBefore)
-        gesture_->SettingsBefore = content_.Settings;
-    return content_.Settings;
+    return gesture_->Settings.Change(content_.Settings);
 }
 
 bool BriefingDocument::Commit()
@@ -180,10 +170,7 @@ bool BriefingDocument::Commit()
     step.Pages.Finish(content_.Pages);
     step.Texts.Finish(content_.Texts);
     step.Tags.Finish(content_.Tags);
-    if (step.SettingsBefore && *step.SettingsBefore != content_.Settings)
-        step.SettingsAfter = content_.Settings;
-    else
-        step.SettingsBefore.reset();
+    step.Settings.Finish(content_.Settings);
     step.After = place_;
     if (step.Empty())
         return false;
@@ -197,8 +184,7 @@ void BriefingDocument::UndoChanges(const BriefingStep& step)
     step.Pages.Undo(content_.Pages);
     step.Texts.Undo(content_.Texts);
     step.Tags.Undo(content_.Tags);
-    if (step.SettingsBefore)
-        content_.Settings = *step.SettingsBefore;
+    step.Settings.Undo(content_.Settings);
 }
 
 void BriefingDocument::Cancel()
@@ -227,8 +213,7 @@ bool BriefingDocument::Apply(const BriefingStep* taken, bool undo)
         step.Pages.Redo(content_.Pages);
         step.Texts.Redo(content_.Texts);
         step.Tags.Redo(content_.Tags);
-        if (step.SettingsAfter)
-            content_.Settings = *step.SettingsAfter;
+        step.Settings.Redo(content_.Settings);
     }
     PutPlace(undo ? step.Before : step.After);
     return true;

@@ -3,6 +3,7 @@
 #include "briefing/BriefingFile.h"
 #include "model/ListChanges.h"
 #include "model/UndoHistory.h"
+#include "model/ValueChange.h"
 
 #include <cstddef>
 #include <optional>
@@ -28,8 +29,7 @@ struct BriefingStep {
     ListChanges<TPageObject> Pages;
     ListChanges<BriefingText> Texts;
     ListChanges<std::string> Tags;
-    std::optional<BriefingSettings> SettingsBefore;
-    std::optional<BriefingSettings> SettingsAfter;
+    ValueChange<BriefingSettings> Settings;
     BriefingPlace Before;
     BriefingPlace After;
 

@@ -22,22 +22,14 @@ std::size_t EditStep::Bytes() const
 
 bool EditStep::Empty() const
 {
-    return FGs.Empty() && Objects.Empty() && !HeaderAfter;
+    return FGs.Empty() && Objects.Empty() && Header.Empty();
 }
 
 void EditStep::Merge(EditStep&& later)
 {
     FGs.Merge(std::move(later.FGs));
     Objects.Merge(std::move(later.Objects));
-    if (later.HeaderAfter) {
-        if (!HeaderBefore)
-            HeaderBefore = later.HeaderBefore;
-        HeaderAfter = later.HeaderAfter;
-    }
-    if (HeaderBefore && HeaderAfter && *HeaderBefore == *HeaderAfter) {
-        HeaderBefore.reset();
-        HeaderAfter.reset();
-    }
+    Header.Merge(std::move(later.Header));
     After = std::move(later.After);
 }
 
@@ -80,9 +72,7 @@ ObObject& MissionDocument::ChangeObject(std::size_t row)
 
 MissionHeader& MissionDocument::ChangeHeader()
 {
-    if (!gesture_->HeaderBefore)
-        gesture_->HeaderBefore = model_.Header;
-    return model_.Header;
+    return gesture_->Header.Change(model_.Header);
 }
 
 void MissionDocument::InsertFG(std::size_t row, FGObject fg)
@@ -109,7 +99,7 @@ MissionChange MissionDocument::ChangeOf(const EditStep& step, bool namesChanged)
     change.ObjectRows = !step.Objects.Empty();
     change.ObjectList = step.Objects.HasStructure();
     change.Names = namesChanged;
-    change.Header = step.HeaderBefore.has_value();
+    change.Header = !step.Header.Empty();
     change.Place = step.Before != step.After;
     change.History = true;
     return change;
@@ -130,10 +120,7 @@ bool MissionDocument::Commit()
     gesture_.reset();
     step.FGs.Finish(model_.MissionFGs);
     step.Objects.Finish(model_.MissionObjects);
-    if (step.HeaderBefore && *step.HeaderBefore != model_.Header)
-        step.HeaderAfter = model_.Header;
-    else
-        step.HeaderBefore.reset();
+    step.Header.Finish(model_.Header);
     step.After = CurrentPlace();
     const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups();
     MissionChange change = ChangeOf(step, namesChanged);
@@ -157,8 +144,7 @@ void MissionDocument::Cancel()
     step.Objects.Finish(model_.MissionObjects);
     step.FGs.Undo(model_.MissionFGs);
     step.Objects.Undo(model_.MissionObjects);
-    if (step.HeaderBefore)
-        model_.Header = *step.HeaderBefore;
+    step.Header.Undo(model_.Header);
     PutPlace(step.Before);
 }
 
@@ -184,8 +170,10 @@ bool MissionDocument::Apply(const EditStep* taken, bool undo)
         step.FGs.Redo(model_.MissionFGs);
         step.Objects.Redo(model_.MissionObjects);
     }
-    if (step.HeaderBefore)
-        model_.Header = undo ? *step.HeaderBefore : *step.HeaderAfter;
+    if (undo)
+        step.Header.Undo(model_.Header);
+    else
+        step.Header.Redo(model_.Header);
     PutPlace(undo ? step.Before : step.After);
     const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups();
     ClearChangeFlags(model_);

@@ -3,6 +3,7 @@
 #include "model/ListChanges.h"
 #include "model/MissionModel.h"
 #include "model/UndoHistory.h"
+#include "model/ValueChange.h"
 #include "seams/MissionViews.h"
 
 #include <cstddef>
@@ -29,8 +30,7 @@ struct EditStep {
     std::string MergeKey;
     ListChanges<FGObject> FGs;
     ListChanges<ObObject> Objects;
-    std::optional<MissionHeader> HeaderBefore;
-    std::optional<MissionHeader> HeaderAfter;
+    ValueChange<MissionHeader> Header;
     EditPlace Before;
     EditPlace After;
 
