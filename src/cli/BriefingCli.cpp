@@ -28,15 +28,6 @@ std::size_t SetsHeld(const BriefingContent& content)
     return static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
 }
 
-template <typename Numbers>
-void NumberRow(JsonWriter& json, const Numbers& values)
-{
-    json.BeginArray(JsonWriter::Layout::OneLine);
-    for (const auto value : values)
-        json.Number(value);
-    json.EndArray();
-}
-
 void WriteMapFGs(JsonWriter& json, const BriefingContent& content, const std::vector<std::string>& titles)
 {
     json.Key("mapFlightGroups");

@@ -53,4 +53,14 @@ private:
     bool afterKey_ = false;
 };
 
+// A short row of numbers, kept on one line.
+template <typename Numbers>
+void NumberRow(JsonWriter& json, const Numbers& values)
+{
+    json.BeginArray(JsonWriter::Layout::OneLine);
+    for (const auto value : values)
+        json.Number(value);
+    json.EndArray();
+}
+
 } // namespace norvik

@@ -14,16 +14,6 @@ void TextMember(JsonWriter& json, std::string_view key, const FixedText<N>& text
     json.Member(key, Latin1ToUtf8(text.text()));
 }
 
-// A short row of numbers, kept on one line.
-template <typename Numbers>
-void NumberRow(JsonWriter& json, const Numbers& values)
-{
-    json.BeginArray(JsonWriter::Layout::OneLine);
-    for (const auto value : values)
-        json.Number(value);
-    json.EndArray();
-}
-
 void WriteHeader(JsonWriter& json, const MissionModel& model)
 {
     const MissionHeader& header = model.Header;
