@@ -45,9 +45,6 @@ constexpr TypeRange DistanceTypes[] = {{1, 69}, {78, 78}, {90, 92}};
 
 constexpr const char* PaletteTeamNames[] = {"Default", "Rebel", "Imperial", "Neutral"};
 constexpr int PaletteCells = 26;
-constexpr int PaletteCellWidth = 16;
-constexpr int PaletteShownWidth = 398;
-constexpr int PaletteHeight = 20;
 
 // Each corner mark: a move and two lines, offsets from the centre.
 constexpr std::array<std::array<Point, 3>, 4> BracketCorners{{

@@ -10,6 +10,12 @@
 
 namespace norvik {
 
+// The palette strip along the bottom of the map: cells of 16 pixels, of which the first
+// 398 pixels are shown and take presses.
+inline constexpr int PaletteCellWidth = 16;
+inline constexpr int PaletteShownWidth = 398;
+inline constexpr int PaletteHeight = 20;
+
 // Which flight groups show their points after Start 1 and the lines between them.
 enum class WaypointsShown { Off, All, Current };
 

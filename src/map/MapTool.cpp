@@ -16,9 +16,6 @@ namespace {
 
 constexpr int Start1Point = 1;
 constexpr int LastPoint = 7;
-constexpr int PaletteCell = 16;
-constexpr int PaletteHeight = 20;
-constexpr int PaletteWidth = 398;
 constexpr int FirstObjectSlot = 18;
 
 // The tolerance grows with the zoom in steps, so a point stays easy to hit close up.
@@ -144,7 +141,7 @@ MapPress MapTool::Press(const PointerState& pointer)
         CentreOn(view_, RoundHalfEven(at.H), RoundHalfEven(at.V));
         return MapPress::Centred;
     }
-    if (options_.PaletOn && pointer.Y > view_.AreaHeight - PaletteHeight && pointer.X < PaletteWidth)
+    if (options_.PaletOn && pointer.Y > view_.AreaHeight - PaletteHeight && pointer.X < PaletteShownWidth)
         return Place(pointer);
     const std::optional<MapPick> pick = PickAt(document_.Model(), view_, state_, options_, at);
     if (!pick) {
@@ -167,7 +164,7 @@ MapPress MapTool::Press(const PointerState& pointer)
 MapPress MapTool::Place(const PointerState& pointer)
 {
     MissionModel& mission = document_.Model();
-    const int slot = static_cast<int>(pointer.X) / PaletteCell;
+    const int slot = static_cast<int>(pointer.X) / PaletteCellWidth;
     const bool flightGroup = slot < FirstObjectSlot;
     if (flightGroup && mission.MissionFGs.size() >= MaxFlightGroups) {
         prompts_.ErrorBox("Already 16 Flight Groups");
