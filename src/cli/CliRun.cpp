@@ -74,7 +74,6 @@ Usage:
       --centre the point put in the middle, across and up in map units
       (160 to the kilometre) on the view's axes (default 0,0); --size the
       picture in pixels (default the map's 769x477).
-      -o - writes the picture to standard output.
 
   norvik-cli render --model NAME [--version dos|win95] --view XY|XZ|YZ
                     [--zoom N] [--size WxH] -o OUT.svg
@@ -87,7 +86,8 @@ Usage:
       two differ (default the settings' XWVersion); --zoom 4 to 10000
       (default: the ship's longest side 600 pixels long); the picture fits
       the ship unless --size is given.
-      Exit 0, or 2 with the reason on standard error.
+      With -o - either picture goes to standard output. Exit 0, or 2 with
+      the reason on standard error.
 
   norvik-cli --help | help
       Shows this text.

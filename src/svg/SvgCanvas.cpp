@@ -100,7 +100,7 @@ SvgCanvas::SvgCanvas(std::span<const std::uint8_t> png, const std::string& id)
     if (width_ == 0)
         return;
     pictures_[id] = "<image" + Attribute("id", id) + " x=\"0\" y=\"0\"" + Attribute("width", std::to_string(width_)) +
-                    Attribute("height", std::to_string(height_)) +
+                    Attribute("height", std::to_string(height_)) + Attribute("image-rendering", "optimizeSpeed") +
                     Attribute("xlink:href", "data:image/png;base64," + Base64(png)) + "/>\n";
     body_ = "<use xlink:href=\"#" + id + "\"/>\n";
 }
