@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -126,6 +127,21 @@ TEST(RenderCommand, DrawsTheMapAsItFirstOpensWithTheSettingsSwitches)
     // The Star Destroyer's outline in imperial red, less its 17 pen-up starts, and the grid.
     EXPECT_EQ(LinesIn(root, "#ff0000"), 86 - 17);
     EXPECT_GT(LinesIn(root, "#7d3b39"), 0) << "the kilometre-0 grid lines";
+}
+
+TEST(RenderCommand, CentreZoomAndSizeChooseThePartOfTheMapShown)
+{
+    TempDirectory dir;
+    const SettingsFile file(dir, Settings{});
+    const std::string mission = clitest::WriteMission(dir, "small.xwi", SmallMission());
+    const XmlElement root = Picture(RunCliWith(
+        {"render", mission, "--view", "XZ", "--zoom", "64", "--centre", "160,0", "--size", "200x100", "-o", "-"}));
+    EXPECT_EQ(root.Attribute("width") + "x" + root.Attribute("height"), "200x100");
+    // Start 1 at X 1 km, Z 0 lies in the middle (101, 51) of the 202 × 102 frame.
+    const std::vector<const XmlElement*> texts = root.All("text");
+    const auto red = std::find_if(texts.begin(), texts.end(), [](const XmlElement* t) { return t->Text == "   Red"; });
+    ASSERT_NE(red, texts.end());
+    EXPECT_EQ((*red)->Attribute("x") + "," + (*red)->Attribute("y"), "101,54");
 }
 
 TEST(RenderCommand, TheSettingsChooseTheLabelsAndTheModelsVersion)
