@@ -2,12 +2,10 @@
 #include "cli/MissionLoading.h"
 #include "cli/Render.h"
 
-#include "map/MapGeometry.h"
 #include "model/SafeFile.h"
 
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 #include <iterator>
 #include <vector>
 
@@ -143,8 +141,6 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
         problem = "--version is for a model; a mission's map follows the settings' XWVersion";
     else if (model && parsed.Request.Centre)
         problem = "--centre is for a mission; a model is drawn about the middle";
-    else if (!model && parsed.Request.Zoom && (*parsed.Request.Zoom < MinMapZoom || *parsed.Request.Zoom > MaxMapZoom))
-        problem = "the map's zoom lies between 4 and 1000";
     if (problem) {
         err << Command << problem << ".\n";
         return std::nullopt;

@@ -65,6 +65,11 @@ MapPaintState OpeningState(const MissionModel& mission)
 std::optional<std::string> RenderMissionPicture(const RenderRequest& request, const Settings& settings,
                                                 std::ostream& err)
 {
+    const int zoom = request.Zoom.value_or(MapViewState{}.MapZoom);
+    if (zoom < MinMapZoom || zoom > MaxMapZoom) {
+        err << "norvik-cli render: the map's zoom lies between " << MinMapZoom << " and " << MaxMapZoom << ".\n";
+        return std::nullopt;
+    }
     MissionModel mission;
     if (!LoadIntoModel(request.File, mission, err))
         return std::nullopt;
@@ -74,7 +79,7 @@ std::optional<std::string> RenderMissionPicture(const RenderRequest& request, co
     MapViewState view;
     SetPaintArea(view, width + ScrollBoxBorder, height + ScrollBoxBorder);
     SetMapView(view, request.MapView);
-    ApplyZoom(view, request.Zoom.value_or(view.MapZoom));
+    ApplyZoom(view, zoom);
     if (request.Centre)
         CentreOn(view, (*request.Centre)[0], (*request.Centre)[1]);
     const MapPaintState state = OpeningState(mission);
