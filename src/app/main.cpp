@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
+#include "map/Map10xy.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
             norvik::QtPrompts::PathFromQt(QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath()));
 
     norvik::TForm1 window(parts, commandLineFile);
+    // Made with the main window and kept until the main window's close frees it.
+    new norvik::TMapForm(parts, &window);
     prompts.SetParent(&window);
     dialogs.SetParent(&window);
     window.showMaximized();
