@@ -49,6 +49,7 @@ TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("TMapForm"));
     setWindowTitle(QStringLiteral("Flight Group Map"));
+    setFont(MapFont());
     const MissionModel& mission = parts_.Model;
     MapListRows = new CoreRows(
         [&mission] { return mission.Names.FGNames.empty() ? std::size_t{0} : mission.Names.FGNames.size() - 1; },

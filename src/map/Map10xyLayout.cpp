@@ -38,8 +38,10 @@ constexpr int OptionsPanelTop = 3;
 constexpr int ZoomTimerMs = 60;
 constexpr int SelectionBoxRows = 39;
 constexpr int ZoomButtonSize = 25;
-constexpr int SmallButtonSize = 17;
-constexpr int ReadoutWidth = 118;
+constexpr int SmallButtonSize = 19;
+constexpr int GlyphSize = 16;
+constexpr int SmallGlyphSize = 13;
+constexpr int ReadoutWidth = 112;
 
 QVBoxLayout* Column(QHBoxLayout* row)
 {
@@ -87,6 +89,7 @@ QToolButton* TMapForm::SpeedButton(const char* name, const char* hint, const cha
         button->setText(QString::fromLatin1(caption));
     else
         button->setIcon(WindowGlyph(GlyphWindow, objectName));
+    button->setIconSize(QSize(GlyphSize, GlyphSize));
     button->setCheckable(checkable);
     // Speed buttons never take the focus, so the keys stay with the map and the lists.
     button->setFocusPolicy(Qt::NoFocus);
@@ -111,7 +114,7 @@ QWidget* TMapForm::BuildToolArea()
     area->setObjectName(QStringLiteral("ToolArea"));
     auto* row = new QHBoxLayout(area);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    row->setSpacing(2);
 
     QVBoxLayout* views = Column(row);
     XY = SpeedButton("XY", "", "X-Y", true);
@@ -174,7 +177,7 @@ QWidget* TMapForm::BuildToolArea()
     SelectionBox = MakeChoice(QStringLiteral("SelectionBox"), area);
     SelectionBox->setMaxVisibleItems(SelectionBoxRows);
     SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    SelectionBox->setMinimumContentsLength(14);
+    SelectionBox->setMinimumContentsLength(8);
     current->addWidget(Label4);
     current->addWidget(SelectionBox, 1);
     QFrame* readout = Bevel(area, QFrame::Sunken);
@@ -200,7 +203,8 @@ QWidget* TMapForm::BuildToolArea()
     ShowObs = SpeedButton("ShowObs", "Show Objects", nullptr, true);
     for (QToolButton* button : {RebIFF, ImpIFF, BluIFF, ShowObs}) {
         button->setChecked(true);
-        button->setFixedSize(SmallButtonSize + 4, SmallButtonSize + 4);
+        button->setFixedSize(SmallButtonSize, SmallButtonSize);
+        button->setIconSize(QSize(SmallGlyphSize, SmallGlyphSize));
         sideRow->addWidget(button);
     }
     AllIFF = new QPushButton(QStringLiteral("All"), sides);
@@ -242,10 +246,11 @@ QWidget* TMapForm::BuildToolArea()
     LockCurr = SpeedButton("LockCurr", "Centre on Current FG when change View", nullptr, true);
     LockZero = SpeedButton("LockZero", "Zero Y axis when change view", nullptr, true);
     for (QToolButton* button : {LockCtr, LockCurr, LockZero}) {
-        button->setFixedSize(SmallButtonSize + 4, SmallButtonSize + 4);
+        button->setFixedSize(SmallButtonSize, SmallButtonSize);
+        button->setIconSize(QSize(SmallGlyphSize, SmallGlyphSize));
         ruleRow->addWidget(button);
     }
-    zoomRow->addSpacing(6);
+    zoomRow->addSpacing(3);
     zoomRow->addWidget(rules);
     ZoomBar = MakeScrollBar(QStringLiteral("ZoomBar"), Qt::Horizontal, MinMapZoom, MaxMapZoom, 1, 16, area);
     ZoomBar->setValue(32);
