@@ -31,14 +31,6 @@ constexpr int WindowGap = 8;
 // The ZoomBar's position when the map first shows.
 constexpr int StartZoom = 32;
 
-QFont MapFont()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSize(8);
-    return font;
-}
-
 } // namespace
 
 TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
@@ -49,7 +41,7 @@ TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
 {
     setObjectName(QStringLiteral("TMapForm"));
     setWindowTitle(QStringLiteral("Flight Group Map"));
-    setFont(MapFont());
+    setFont(MapTextFont());
     const MissionModel& mission = parts_.Model;
     MapListRows = new CoreRows(
         [&mission] { return mission.Names.FGNames.empty() ? std::size_t{0} : mission.Names.FGNames.size() - 1; },
@@ -98,7 +90,7 @@ void TMapForm::MakeBuffers()
     mapBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
-        buffer->SetFont(MapFont());
+        buffer->SetFont(MapTextFont());
     const int frame = ScrollBox1->frameWidth() * 2;
     SetPaintArea(view_, size.width() + frame, size.height() + frame);
 }

@@ -33,6 +33,14 @@ PointerState PointerOf(const QMouseEvent* event)
 
 } // namespace
 
+QFont MapTextFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
 MapPaintBox::MapPaintBox(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PaintBox1"));

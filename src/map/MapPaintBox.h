@@ -9,6 +9,10 @@ namespace norvik {
 
 class QtCanvas;
 
+// The font of the map window and of the texts on the map: "MS Sans Serif", 8 points, or the
+// system's sans-serif font in its place.
+QFont MapTextFont();
+
 // The map's surface (PaintBox1): shows the frame the map composed off screen and reports the
 // pointer as the map tool sees it. As a canvas it takes only copies: the map buffer copied
 // onto it is what it shows, in place, without copying the pixels once more.
