@@ -40,8 +40,9 @@ constexpr int SelectionBoxRows = 39;
 constexpr int ZoomButtonSize = 25;
 constexpr int SmallButtonSize = 19;
 constexpr int GlyphSize = 16;
+constexpr int GlyphButtonSize = 21;
 constexpr int SmallGlyphSize = 13;
-constexpr int ReadoutWidth = 112;
+constexpr int ReadoutWidth = 100;
 
 QVBoxLayout* Column(QHBoxLayout* row)
 {
@@ -90,6 +91,8 @@ QToolButton* TMapForm::SpeedButton(const char* name, const char* hint, const cha
     else
         button->setIcon(WindowGlyph(GlyphWindow, objectName));
     button->setIconSize(QSize(GlyphSize, GlyphSize));
+    if (!caption)
+        button->setFixedSize(GlyphButtonSize, GlyphButtonSize);
     button->setCheckable(checkable);
     // Speed buttons never take the focus, so the keys stay with the map and the lists.
     button->setFocusPolicy(Qt::NoFocus);
@@ -134,7 +137,7 @@ QWidget* TMapForm::BuildToolArea()
     auto* waypointGroup = new QButtonGroup(this);
     for (QToolButton* button : {WPsOFF, AllWPs, CurrWPs}) {
         waypointGroup->addButton(button);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         waypoints->addWidget(button);
     }
     WPsOFF->setChecked(true);
@@ -144,7 +147,7 @@ QWidget* TMapForm::BuildToolArea()
     NamesOn->setChecked(true);
     CurrOnly = SpeedButton("CurrOnly", "", "Curr FG only", true);
     for (QToolButton* button : {NamesOn, CurrOnly}) {
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         display->addWidget(button);
     }
     QHBoxLayout* locks = Row(display);
@@ -177,7 +180,7 @@ QWidget* TMapForm::BuildToolArea()
     SelectionBox = MakeChoice(QStringLiteral("SelectionBox"), area);
     SelectionBox->setMaxVisibleItems(SelectionBoxRows);
     SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    SelectionBox->setMinimumContentsLength(8);
+    SelectionBox->setMinimumContentsLength(6);
     current->addWidget(Label4);
     current->addWidget(SelectionBox, 1);
     QFrame* readout = Bevel(area, QFrame::Sunken);
@@ -214,6 +217,7 @@ QWidget* TMapForm::BuildToolArea()
 
     SpeedButton2 = SpeedButton("SpeedButton2", "Back to Main edit window", nullptr, false);
     SpeedButton2->setIconSize(QSize(24, 24));
+    SpeedButton2->setFixedSize(ZoomButtonSize + 4, ZoomButtonSize + 4);
     row->addWidget(SpeedButton2);
 
     QVBoxLayout* zoom = Column(row);
@@ -269,10 +273,6 @@ QWidget* TMapForm::BuildMapArea()
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
     ScrollBox1->setLineWidth(1);
-    QPalette black = ScrollBox1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    ScrollBox1->setPalette(black);
-    ScrollBox1->setAutoFillBackground(true);
     auto* inside = new QVBoxLayout(ScrollBox1);
     inside->setContentsMargins(0, 0, 0, 0);
     PaintBox1 = new MapPaintBox(ScrollBox1);

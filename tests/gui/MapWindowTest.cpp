@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
 
 using namespace norvik;
 using namespace norvik::testing;
@@ -32,9 +34,13 @@ struct MapSession {
     std::unique_ptr<TForm1> window;
     QPointer<TMapForm> map;
 
-    explicit MapSession(const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects = {})
+    // The settings file holds the view-change rule the start-up puts down on the map.
+    explicit MapSession(const std::vector<FGObject>& fgs, int viewRule = 3)
     {
-        window = std::make_unique<TForm1>(program.parts, program.WriteMission("EDIT.XWI", fgs, objects));
+        Settings stored = ReadSettings(program.parts.SettingsPath);
+        stored.AutoCtr = viewRule;
+        WriteSettings(program.parts.SettingsPath, stored);
+        window = std::make_unique<TForm1>(program.parts, program.WriteMission("EDIT.XWI", fgs));
         map = new TMapForm(program.parts, window.get());
         if (!StartWindow(*window))
             qFatal("the window did not start");
@@ -144,6 +150,25 @@ private slots:
         QCOMPARE(SelectedRowsOf(list), (std::vector<int>{0, 1, 2}));
     }
 
+    void aDoubleClickZoomsOutAndTheWheelKeepsThePointUnderThePointer()
+    {
+        MapSession session(SpreadFGs(1));
+        QScrollBar* zoom = session.Get<QScrollBar>("ZoomBar");
+        const QPoint empty = session.Pixel(-800, -800);
+        QTest::mouseDClick(session.PaintBox(), Qt::LeftButton, {}, empty);
+        QCOMPARE(zoom->value(), 16);
+        QVERIFY(!session.Get<QTimer>("Timer1")->isActive());
+
+        const QPoint at = session.Pixel(320, 480);
+        const WorldPoint before = ScreenToWorld(session.program.parts.MapView, at.x(), at.y());
+        QWheelEvent wheel(at, session.PaintBox()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(session.PaintBox(), &wheel);
+        QCOMPARE(zoom->value(), 24);
+        const WorldPoint after = ScreenToWorld(session.program.parts.MapView, at.x(), at.y());
+        QVERIFY(std::abs(after.H - before.H) < 0.5 && std::abs(after.V - before.V) < 0.5);
+    }
+
     void keysOfTheTablesActAndCtrlKeysKeepToTheirOwn()
     {
         MapSession session(SpreadFGs(1));
@@ -221,8 +246,10 @@ private slots:
 
     void theViewRuleChosenOnTheMapGoesToPreferencesAndComesBack()
     {
-        MapSession session(SpreadFGs(1));
+        MapSession session(SpreadFGs(1), 1);
+        QVERIFY(session.Get<QToolButton>("LockCurr")->isChecked());
         session.Click("LockZero");
+        QVERIFY(!session.Get<QToolButton>("LockCurr")->isChecked());
         QCOMPARE(session.program.settings.AutoCtr, 2);
         session.program.dialogs.Preferences.push_back({true, [](Settings&) {}});
         session.BackToMainWindow();
