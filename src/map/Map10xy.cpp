@@ -321,6 +321,7 @@ void TMapForm::FirstActivation()
     XY->setChecked(true);
     state_.MapReady = true;
     SyncScrollBars();
+    PaintBox1->setFocus();
 }
 
 // The settings' defaults for the map's switches, once.

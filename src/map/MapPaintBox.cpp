@@ -35,7 +35,10 @@ PointerState PointerOf(const QMouseEvent* event)
 
 QFont MapTextFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Without the Windows font, a narrow sans serif keeps the map's texts at its widths.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("DejaVu Sans Condensed")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
@@ -47,6 +50,8 @@ MapPaintBox::MapPaintBox(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // The frame covers every pixel; Qt need not clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A click gives the map the keys, so its letters do not also search a list or a box.
+    setFocusPolicy(Qt::ClickFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(PaletteShownWidth + 2, PaletteHeight * 4);
 }

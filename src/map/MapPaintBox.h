@@ -9,8 +9,8 @@ namespace norvik {
 
 class QtCanvas;
 
-// The font of the map window and of the texts on the map: "MS Sans Serif", 8 points, or the
-// system's sans-serif font in its place.
+// The font of the map window and of the texts on the map: "MS Sans Serif", 8 points, or a
+// narrow sans serif in its place.
 QFont MapTextFont();
 
 // The map's surface (PaintBox1): shows the frame the map composed off screen and reports the
