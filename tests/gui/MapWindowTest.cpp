@@ -169,6 +169,16 @@ private slots:
         QVERIFY(std::abs(after.H - before.H) < 0.5 && std::abs(after.V - before.V) < 0.5);
     }
 
+    void theMainWindowsCloseHidesAndFreesTheMap()
+    {
+        MapSession session(SpreadFGs(1));
+        QVERIFY(session.window->close());
+        QVERIFY(session.map.isNull() || !session.map->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(session.map.isNull());
+        QCOMPARE(session.program.parts.MapWindow, nullptr);
+    }
+
     void keysOfTheTablesActAndCtrlKeysKeepToTheirOwn()
     {
         MapSession session(SpreadFGs(1));
