@@ -256,10 +256,12 @@ void TMapForm::ListsFromVisibility()
 void TMapForm::FillLists()
 {
     fillingLists_ = true;
-    MapListRows->Rebuild();
-    const std::vector<std::string>& names = parts_.Model.Names.FGNames;
-    const std::vector<std::string> items(names.empty() ? names.end() : names.begin() + 1, names.end());
-    SetItems(SelectionBox, items, state_.SelFG);
+    {
+        // The box and the list show the same rows, read from the mission when drawn.
+        const QSignalBlocker muted(SelectionBox);
+        MapListRows->Rebuild();
+    }
+    ShowSelectionBox();
     ShowListSelection();
     fillingLists_ = false;
 }
@@ -269,12 +271,19 @@ void TMapForm::ShowListSelection()
     const QSignalBlocker muted(MapList->selectionModel());
     QAbstractItemModel* rows = MapList->model();
     QItemSelection selection;
-    const int count = rows->rowCount();
-    for (int row = 0; row < count; ++row)
-        if (static_cast<std::size_t>(row) < state_.ListSelected.size() && state_.ListSelected[static_cast<std::size_t>(row)])
-            selection.select(rows->index(row, 0), rows->index(row, 0));
+    const int count = std::min(rows->rowCount(), static_cast<int>(state_.ListSelected.size()));
+    // One range per run of selected rows.
+    for (int first = 0; first < count; ++first) {
+        if (!state_.ListSelected[static_cast<std::size_t>(first)])
+            continue;
+        int last = first;
+        while (last + 1 < count && state_.ListSelected[static_cast<std::size_t>(last + 1)])
+            ++last;
+        selection.select(rows->index(first, 0), rows->index(last, 0));
+        first = last;
+    }
     MapList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (state_.SelFG < count)
+    if (state_.SelFG < rows->rowCount())
         MapList->selectionModel()->setCurrentIndex(rows->index(state_.SelFG, 0), QItemSelectionModel::NoUpdate);
     MapList->viewport()->update();
 }

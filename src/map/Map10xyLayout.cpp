@@ -178,6 +178,7 @@ QWidget* TMapForm::BuildToolArea()
     QHBoxLayout* current = Row(selection);
     Label4 = MakeLabel(QStringLiteral("Curr:"), area, QStringLiteral("Label4"));
     SelectionBox = MakeChoice(QStringLiteral("SelectionBox"), area);
+    SelectionBox->setModel(MapListRows);
     SelectionBox->setMaxVisibleItems(SelectionBoxRows);
     SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SelectionBox->setMinimumContentsLength(6);
