@@ -1,5 +1,7 @@
 #pragma once
 
+#include "map/MapGeometry.h"
+
 #include <string>
 
 namespace norvik {
@@ -11,6 +13,7 @@ class Canvas;
 class MissionCommands;
 class MissionDocument;
 class Prompts;
+class MapWindowLink;
 class StartUpDialogs;
 
 // What the program owns for the whole run and hands to start-up, shut-down and every
@@ -27,6 +30,10 @@ struct ProgramParts {
     // the core draws with it and the tests record which icon a drawing took.
     Canvas& Icons;
     std::string SettingsPath;
+    // The map's view, kept for the whole run, so zoom and scroll survive the map's hiding.
+    MapViewState MapView{};
+    // The map window, from its creation beside the main window until the main window closes.
+    MapWindowLink* MapWindow = nullptr;
 };
 
 } // namespace norvik

@@ -1,5 +1,7 @@
 #include "app/StartUp.h"
 
+#include "app/MapWindowLink.h"
+
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
@@ -55,11 +57,9 @@ bool RunStartUpAction(ProgramParts& parts)
     }
 }
 
-} // namespace
-
-bool LoadSettings(ProgramParts& parts, bool showDialog)
+// The settings as read, then Preferences on them when asked; every key written on OK.
+bool ShowSettings(ProgramParts& parts, bool showDialog)
 {
-    parts.CurrentSettings = ReadSettings(parts.SettingsPath);
     const bool accepted = showDialog && parts.Dialogs.ShowPreferences(parts.CurrentSettings);
     ApplySettings(parts);
     if (!accepted)
@@ -69,11 +69,38 @@ bool LoadSettings(ProgramParts& parts, bool showDialog)
     return true;
 }
 
+void ShowViewRuleOnMap(const ProgramParts& parts)
+{
+    if (parts.MapWindow)
+        parts.MapWindow->ShowViewRule(parts.CurrentSettings.AutoCtr);
+}
+
+} // namespace
+
+bool LoadSettings(ProgramParts& parts, bool showDialog)
+{
+    parts.CurrentSettings = ReadSettings(parts.SettingsPath);
+    return ShowSettings(parts, showDialog);
+}
+
+bool EditPreferences(ProgramParts& parts)
+{
+    // The rule chosen on the map lives in memory until Preferences writes it; the file's
+    // older value must not undo the choice.
+    const int viewRule = parts.CurrentSettings.AutoCtr;
+    parts.CurrentSettings = ReadSettings(parts.SettingsPath);
+    parts.CurrentSettings.AutoCtr = viewRule;
+    const bool accepted = ShowSettings(parts, true);
+    ShowViewRuleOnMap(parts);
+    return accepted;
+}
+
 void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
 {
     MissionModel& model = parts.Model;
     model.MissionFileName = UnnamedFile;
     LoadSettings(parts, !FileExists(parts.SettingsPath));
+    ShowViewRuleOnMap(parts);
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)
         LoadSettings(parts, true);
     // A ship list longer than the built-in one may hold the default ship, so the template

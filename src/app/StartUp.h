@@ -11,6 +11,9 @@ namespace norvik {
 // Rereads every setting; with the dialog, shows Preferences and writes every key when it
 // was closed with OK. Returns whether the dialog was closed with OK.
 bool LoadSettings(ProgramParts& parts, bool showDialog);
+// The Preferences button: LoadSettings with the dialog, except that the view-change rule
+// chosen on the map is kept and shown; the map's rule buttons then show the rule.
+bool EditPreferences(ProgramParts& parts);
 
 // The first activation of the main window: settings (Preferences on a first run), the blank
 // mission, the reference lists, and the mission to open (the command line, else the

@@ -2,6 +2,7 @@
 #include "app/StartUp.h"
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
+#include "map/Map10xy.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 int main(int argc, char* argv[])
 {
@@ -37,8 +39,13 @@ int main(int argc, char* argv[])
             norvik::QtPrompts::PathFromQt(QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath()));
 
     norvik::TForm1 window(parts, commandLineFile);
+    // Made with the main window; the main window's close frees it.
+    const QPointer<norvik::TMapForm> map = new norvik::TMapForm(parts, &window);
     prompts.SetParent(&window);
     dialogs.SetParent(&window);
     window.showMaximized();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    // The event loop may end before the freeing the close asked for.
+    delete map.data();
+    return result;
 }

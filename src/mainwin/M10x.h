@@ -118,6 +118,7 @@ private:
     void RedoCommand();
     void ErrorCheckCommand();
     void PreferencesCommand();
+    void MapCommand();
     void AboutCommand();
     void LibraryCommand();
     void GrabIntoLibraryCommand();

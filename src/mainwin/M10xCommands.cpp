@@ -1,6 +1,7 @@
 // Tool bar, keys, start-up, activation and close of the main window.
 #include "mainwin/M10x.h"
 
+#include "app/MapWindowLink.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
 #include "library/FGLibrary.h"
@@ -40,9 +41,9 @@ void TForm1::ConnectCommands()
         connect(button, &QToolButton::clicked, this, command);
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
-    // The map and briefing windows are not part of this program yet.
-    for (QToolButton* later : {SpeedButton2, BrfBtn})
-        later->setEnabled(false);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::MapCommand);
+    // The briefing window is not part of this program yet.
+    BrfBtn->setEnabled(false);
 
     // A click, or the keys that move the current row.
     connect(ShipList, &QAbstractItemView::pressed, this, [this] { ShipListClick(); });
@@ -141,7 +142,16 @@ void TForm1::ErrorCheckCommand()
 
 void TForm1::PreferencesCommand()
 {
-    LoadSettings(parts_, true);
+    EditPreferences(parts_);
+}
+
+// The waypoint grid shows the current group before the map takes it as its selection.
+void TForm1::MapCommand()
+{
+    FinishSpinTyping();
+    ShowCurrentItem();
+    if (parts_.MapWindow)
+        parts_.MapWindow->ShowMap();
 }
 
 void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
@@ -274,10 +284,13 @@ void TForm1::LaterActivation()
 void TForm1::closeEvent(QCloseEvent* event)
 {
     FinishSpinTyping();
-    if (!startUpDone_ || ShutDown(parts_))
-        event->accept();
-    else
+    if (startUpDone_ && !ShutDown(parts_)) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    if (parts_.MapWindow)
+        parts_.MapWindow->CloseWithMainWindow();
 }
 
 } // namespace norvik

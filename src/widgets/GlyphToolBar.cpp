@@ -30,4 +30,10 @@ QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& h
     return tool;
 }
 
+QIcon WindowGlyph(const QString& window, const QString& name)
+{
+    RegisterArtwork();
+    return QIcon(QStringLiteral(":/glyphs/") + window + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 } // namespace norvik

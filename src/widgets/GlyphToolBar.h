@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 
 class QToolBar;
@@ -13,5 +14,9 @@ QToolBar* MakeGlyphToolBar(const QString& name, QWidget* parent);
 
 // A button showing the glyph ":/glyphs/NAME.png", with its hint.
 QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& hint);
+
+// The glyph ":/glyphs/WINDOW/NAME.png" of a window with glyphs of its own, so that buttons of
+// one name in two windows show each window's picture.
+QIcon WindowGlyph(const QString& window, const QString& name);
 
 } // namespace norvik

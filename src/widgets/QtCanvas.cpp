@@ -40,7 +40,30 @@ QtCanvas::QtCanvas(const QImage& picture) : image_(picture.convertToFormat(QImag
     painter_.begin(&image_);
 }
 
-void QtCanvas::SetFont(const QFont& font) { painter_.setFont(font); }
+namespace {
+
+// Labels laid out and kept; more distinct texts than this start the store afresh.
+constexpr std::size_t MostLaidTexts = 8192;
+
+} // namespace
+
+void QtCanvas::SetFont(const QFont& font)
+{
+    painter_.setFont(font);
+    laidTexts_.clear();
+}
+
+const QStaticText& QtCanvas::Laid(std::string_view text)
+{
+    if (const auto found = laidTexts_.find(text); found != laidTexts_.end())
+        return found->second;
+    if (laidTexts_.size() >= MostLaidTexts)
+        laidTexts_.clear();
+    QStaticText laid(ToQt(text));
+    laid.setTextFormat(Qt::PlainText);
+    laid.prepare(QTransform(), painter_.font());
+    return laidTexts_.emplace(std::string(text), std::move(laid)).first->second;
+}
 
 void QtCanvas::UsePen()
 {
@@ -73,8 +96,7 @@ void QtCanvas::Polygon(std::span<const Point> corners)
 void QtCanvas::TextOut(Point topLeft, std::string_view text, Rgb colour)
 {
     painter_.setPen(ToQColor(colour));
-    const QFontMetrics metrics = painter_.fontMetrics();
-    painter_.drawText(QPoint(topLeft.X, topLeft.Y + metrics.ascent()), ToQt(text));
+    painter_.drawStaticText(QPoint(topLeft.X, topLeft.Y), Laid(text));
 }
 
 void QtCanvas::FillRect(Rect area, Rgb colour)

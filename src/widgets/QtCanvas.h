@@ -5,6 +5,12 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QStaticText>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace norvik {
 
@@ -37,6 +43,14 @@ protected:
 
 private:
     void UsePen();
+    const QStaticText& Laid(std::string_view text);
+
+    // A map frame writes the same few hundred labels again and again; each is laid out once.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> laidTexts_;
 
     QImage image_;
     QPainter painter_;

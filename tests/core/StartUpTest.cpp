@@ -1,3 +1,4 @@
+#include "app/MapWindowLink.h"
 #include "app/StartUp.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
@@ -93,6 +94,37 @@ TEST_F(StartUpTest, LaterPreferencesMoveTheMissionsDirectory)
     EXPECT_TRUE(LoadSettings(parts, true));
     EXPECT_EQ(commands.MissionsDirectory, moved);
     EXPECT_EQ(ReadSettings(parts.SettingsPath).Missions, moved);
+}
+
+// The map window as start-up and Preferences see it: the rules it was told to show.
+struct RecordingMap : MapWindowLink {
+    std::vector<int> RulesShown;
+    void ShowMap() override {}
+    void ShowViewRule(int autoCtr) override { RulesShown.push_back(autoCtr); }
+    void CloseWithMainWindow() override {}
+};
+
+// The rule chosen on the map lives in memory: Preferences shows it instead of the file's,
+// OK writes it, a cancel keeps it, and the map then shows the rule as it stands.
+TEST_F(StartUpTest, PreferencesKeepTheViewRuleChosenOnTheMap)
+{
+    WriteSettingsWith(1);
+    RecordingMap map;
+    parts.MapWindow = &map;
+    StartUp(parts, std::nullopt);
+    EXPECT_EQ(map.RulesShown, std::vector<int>{3});
+
+    settings.AutoCtr = 2;
+    dialogs.Preferences = {{false}, {true}, {true, [](Settings& s) { s.AutoCtr = 1; }}};
+    EXPECT_FALSE(EditPreferences(parts));
+    EXPECT_EQ(dialogs.PreferencesShownWith.back().AutoCtr, 2);
+    EXPECT_EQ(ReadSettings(parts.SettingsPath).AutoCtr, 3);
+    EXPECT_TRUE(EditPreferences(parts));
+    EXPECT_EQ(dialogs.PreferencesShownWith.back().AutoCtr, 2);
+    EXPECT_EQ(ReadSettings(parts.SettingsPath).AutoCtr, 2);
+    EXPECT_TRUE(EditPreferences(parts));
+    EXPECT_EQ(settings.AutoCtr, 1);
+    EXPECT_EQ(map.RulesShown, (std::vector<int>{3, 2, 2, 1}));
 }
 
 TEST_F(StartUpTest, StartUpActions)

@@ -148,6 +148,36 @@ private slots:
                 }
         QCOMPARE(lit, 9);
     }
+
+    // A text hangs from its top-left corner, on a clear background, in the colour of each
+    // write, though its layout is kept from the first.
+    void textHangsFromItsCornerInTheColourOfEachWrite()
+    {
+        QtCanvas canvas(60, 40);
+        const int height = QFontMetrics(QFont()).height();
+        canvas.FillRect({0, 0, 60, 40}, {0, 0, 90});
+        canvas.TextOut({10, 8}, "WM", {255, 255, 0});
+        canvas.TextOut({10, 8 + height}, "WM", {0, 255, 0});
+        int top = 40, left = 60;
+        bool yellow = false, green = false, blueLeft = false;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 60; ++x) {
+                const Rgb pixel = PixelAt(canvas, x, y);
+                if (pixel == Rgb{0, 0, 90}) {
+                    blueLeft = true;
+                    continue;
+                }
+                top = std::min(top, y);
+                left = std::min(left, x);
+                yellow = yellow || (pixel.Red > 200 && pixel.Green > 200 && pixel.Blue < 100 && y < 8 + height);
+                green = green || (pixel.Red < 60 && pixel.Green > 200 && y >= 8 + height);
+            }
+        QVERIFY(blueLeft);
+        QVERIFY(top >= 8 && top < 8 + height / 2);
+        QVERIFY(left >= 10 && left < 14);
+        QVERIFY(yellow);
+        QVERIFY(green);
+    }
 };
 
 QTEST_MAIN(QtCanvasTest)

@@ -187,6 +187,154 @@ void redo(QPainter& p)
     turnBack(p);
 }
 
+// The map window's glyphs.
+
+void magnifier(QPainter& p, bool plus)
+{
+    p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 15), QPointF(21, 21));
+    disc(p, {10, 10}, 7.5, Paper);
+    p.setPen(QPen(Arrow, 2.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(6, 10), QPointF(14, 10));
+    if (plus)
+        p.drawLine(QPointF(10, 6), QPointF(10, 14));
+}
+
+void zoomIn(QPainter& p) { magnifier(p, true); }
+void zoomOut(QPainter& p) { magnifier(p, false); }
+
+// A patch of the night sky with its kilometre grid.
+void sky(QPainter& p)
+{
+    box(p, QRectF(1.5, 1.5, 21, 21), Night, 1.5);
+    p.setPen(QPen(Grid, 1.0));
+    for (qreal v = 6.5; v < 22; v += 5.5) {
+        p.drawLine(QPointF(v, 2.5), QPointF(v, 21.5));
+        p.drawLine(QPointF(2.5, v), QPointF(21.5, v));
+    }
+}
+
+void crosshair(QPainter& p, const QColor& colour)
+{
+    p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(12, 3), QPointF(12, 9));
+    p.drawLine(QPointF(12, 15), QPointF(12, 21));
+    p.drawLine(QPointF(3, 12), QPointF(9, 12));
+    p.drawLine(QPointF(15, 12), QPointF(21, 12));
+}
+
+// A small craft seen from above, nose up, centred on the point.
+void craft(QPainter& p, QPointF c, qreal size, const QColor& fill)
+{
+    const qreal s = size / 10;
+    shape(p,
+          QPolygonF({c + QPointF(0, -5 * s), c + QPointF(1.5 * s, -1 * s), c + QPointF(5 * s, 2.5 * s),
+                     c + QPointF(5 * s, 4.5 * s), c + QPointF(0, 3 * s), c + QPointF(-5 * s, 4.5 * s),
+                     c + QPointF(-5 * s, 2.5 * s), c + QPointF(-1.5 * s, -1 * s)}),
+          fill);
+}
+
+void centreMap(QPainter& p)
+{
+    sky(p);
+    crosshair(p, Route);
+    disc(p, {12, 12}, 2, Route, Route);
+}
+
+void centreOnFlightGroup(QPainter& p)
+{
+    sky(p);
+    crosshair(p, Route);
+    craft(p, {12, 12.5}, 9, Metal);
+}
+
+// The view-change rules: what the map does when the view changes.
+void ruleCentre(QPainter& p)
+{
+    crosshair(p, Ink);
+    disc(p, {12, 12}, 3, Route, Ink);
+}
+
+void ruleCurrent(QPainter& p)
+{
+    crosshair(p, Ink);
+    craft(p, {12, 12.5}, 11, Metal);
+}
+
+void ruleZero(QPainter& p)
+{
+    p.setPen(QPen(Ink, 2.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(2, 12), QPointF(22, 12));
+    shape(p, QPolygonF({{12, 10}, {7.5, 3.5}, {16.5, 3.5}}), Arrow);
+    shape(p, QPolygonF({{12, 14}, {7.5, 20.5}, {16.5, 20.5}}), Arrow);
+}
+
+void flightGroupList(QPainter& p)
+{
+    box(p, QRectF(2.5, 1.5, 19, 21), Night, 1);
+    const QColor sides[] = {QColor(0, 255, 0), QColor(255, 0, 0), QColor(0, 128, 255), QColor(0, 255, 0)};
+    for (int row = 0; row < 4; ++row) {
+        p.setPen(QPen(sides[row], 2, Qt::SolidLine, Qt::FlatCap));
+        const qreal y = 5.5 + row * 4.5;
+        p.drawLine(QPointF(5, y), QPointF(row % 2 ? 15 : 19, y));
+    }
+}
+
+void teamDown(QPainter& p) { arrow(p, 270, Arrow); }
+void teamUp(QPainter& p) { arrow(p, 90, Arrow); }
+
+void teamPalette(QPainter& p)
+{
+    box(p, QRectF(1.5, 6.5, 21, 11), Night, 1);
+    craft(p, {6, 12}, 7, QColor(0, 255, 0));
+    craft(p, {12, 12}, 7, QColor(255, 0, 0));
+    craft(p, {18, 12}, 7, QColor(0, 128, 255));
+}
+
+void options(QPainter& p)
+{
+    for (const auto& [y, knob] : {std::pair{6.5, 15.5}, {12.5, 7.5}, {18.5, 12.5}}) {
+        p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(3, y), QPointF(21, y));
+        box(p, QRectF(knob - 2, y - 3, 4, 6), Metal, 1);
+    }
+}
+
+void rebelCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(0, 255, 0)); }
+void imperialCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(255, 0, 0)); }
+void neutralCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(0, 128, 255)); }
+
+void objects(QPainter& p)
+{
+    const QPointF c(12, 12);
+    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = qDegreesToRadians(45.0 * i);
+        p.drawLine(c + QPointF(qCos(a), qSin(a)) * 6, c + QPointF(qCos(a), qSin(a)) * 10);
+    }
+    disc(p, c, 6, Steel);
+    disc(p, c + QPointF(-2, -2), 1.5, Paper, Paper);
+}
+
+void padlock(QPainter& p)
+{
+    p.setPen(QPen(Ink, 3.5, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(6.5, 2.5, 11, 13), 0, 180 * 16);
+    p.drawLine(QPointF(6.5, 9), QPointF(6.5, 11));
+    p.drawLine(QPointF(17.5, 9), QPointF(17.5, 11));
+    box(p, QRectF(3.5, 10.5, 17, 11), Route, 1.5);
+    disc(p, {12, 15}, 1.5, Ink, Ink);
+}
+
+void backToMainWindow(QPainter& p)
+{
+    box(p, QRectF(6.5, 2.5, 16, 17), Paper, 1);
+    box(p, QRectF(6.5, 2.5, 16, 4), Disk, 1);
+    textLines(p, 9, 20, 9.5, 3);
+    shape(p, QPolygonF({{1, 15}, {7, 9.5}, {7, 12.5}, {14, 12.5}, {14, 17.5}, {7, 17.5}, {7, 20.5}}), Arrow);
+}
+
 constexpr Glyph glyphs[] = {
     {"NewMissionBut", newPage},
     {"LoadBtn", Paint::openFolder},
@@ -219,8 +367,32 @@ constexpr Glyph glyphs[] = {
     {"GrabFGBut", addToLibrary},
     {"UndoLibBut", undo},
     {"RedoLibBut", redo},
+    {"ZoomInBut", zoomIn, "Map10xy"},
+    {"ZoomOutBut", zoomOut, "Map10xy"},
+    {"CentreMapBtn", centreMap, "Map10xy"},
+    {"CtrFGBtn", centreOnFlightGroup, "Map10xy"},
+    {"LockCtr", ruleCentre, "Map10xy"},
+    {"LockCurr", ruleCurrent, "Map10xy"},
+    {"LockZero", ruleZero, "Map10xy"},
+    {"LockBtn", padlock, "Map10xy"},
+    {"ShowFGList", flightGroupList, "Map10xy"},
+    {"SpeedButton3", teamDown, "Map10xy"},
+    {"PaletOn", teamPalette, "Map10xy"},
+    {"SpeedButton4", teamUp, "Map10xy"},
+    {"ShowOptions", options, "Map10xy"},
+    {"RebIFF", rebelCraft, "Map10xy"},
+    {"ImpIFF", imperialCraft, "Map10xy"},
+    {"BluIFF", neutralCraft, "Map10xy"},
+    {"ShowObs", objects, "Map10xy"},
+    {"SpeedButton2", backToMainWindow, "Map10xy"},
 };
 
 } // namespace
 
 std::span<const Glyph> allGlyphs() { return glyphs; }
+
+QString glyphPath(const Glyph& glyph)
+{
+    const QString file = QString::fromLatin1(glyph.name) + QStringLiteral(".png");
+    return glyph.window ? QString::fromLatin1(glyph.window) + QLatin1Char('/') + file : file;
+}

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QPainter>
+#include <QString>
 #include <span>
 
-// One tool-bar glyph: the resource name the windows ask for and how it is drawn.
+// One tool-bar glyph: the resource name the windows ask for and how it is drawn. A window
+// with glyphs of its own keeps them in a folder of its name (":/glyphs/Map10xy/...").
 struct Glyph {
     const char* name;
     void (*draw)(QPainter&);
+    const char* window = nullptr;
 };
 
-// Every glyph in tool-bar order: the main window's, then the flight-group library window's.
+// The resource path below ":/glyphs/": "NAME.png" or "WINDOW/NAME.png".
+QString glyphPath(const Glyph& glyph);
+
+// Every glyph in tool-bar order: the main window's, the flight-group library window's, then
+// the map window's.
 std::span<const Glyph> allGlyphs();

@@ -33,7 +33,7 @@ bool writeResourceFile(const QString& path)
     QTextStream out(&file);
     out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/glyphs\">\n";
     for (const Glyph& glyph : allGlyphs())
-        out << "    <file alias=\"" << glyph.name << ".png\">glyphs/" << glyph.name << ".png</file>\n";
+        out << "    <file alias=\"" << glyphPath(glyph) << "\">glyphs/" << glyphPath(glyph) << "</file>\n";
     out << "  </qresource>\n</RCC>\n";
     return true;
 }
@@ -60,7 +60,11 @@ int main(int argc, char** argv)
     std::vector<std::pair<const Glyph*, QImage>> rendered;
     for (const Glyph& glyph : allGlyphs()) {
         rendered.emplace_back(&glyph, render(glyph));
-        const QString path = assets.filePath(QString("glyphs/%1.png").arg(glyph.name));
+        const QString path = assets.filePath(QStringLiteral("glyphs/") + glyphPath(glyph));
+        if (glyph.window && !assets.mkpath(QStringLiteral("glyphs/") + glyph.window)) {
+            std::fprintf(stderr, "cannot create %s/glyphs/%s\n", qPrintable(assets.path()), glyph.window);
+            return 1;
+        }
         if (!rendered.back().second.save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

@@ -1,0 +1,368 @@
+// The map window's life, painting and view.
+#include "map/Map10xy.h"
+
+#include "app/ProgramParts.h"
+#include "map/MapFilters.h"
+#include "map/MapPaintBox.h"
+#include "model/MissionDocument.h"
+#include "model/MissionModel.h"
+#include "model/Settings.h"
+#include "widgets/SideColourRows.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QListView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace norvik {
+
+namespace {
+
+// Room between the main window and the map beside it.
+constexpr int WindowGap = 8;
+// The ZoomBar's position when the map first shows.
+constexpr int StartZoom = 32;
+
+} // namespace
+
+TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Window), parts_(parts), mainWindow_(mainWindow), view_(parts.MapView),
+      tool_(parts.Document, parts.MapView, state_, options_, parts.UserPrompts),
+      paletteStrip_(PaletteShownWidth + 1, PaletteHeight),
+      painter_(parts.Model, parts.MapView, state_, options_, parts.Icons, paletteStrip_)
+{
+    setObjectName(QStringLiteral("TMapForm"));
+    setWindowTitle(QStringLiteral("Flight Group Map"));
+    setFont(MapTextFont());
+    const MissionModel& mission = parts_.Model;
+    MapListRows = new CoreRows(
+        [&mission] { return mission.Names.FGNames.empty() ? std::size_t{0} : mission.Names.FGNames.size() - 1; },
+        [&mission](std::size_t row) { return mission.Names.FGNames[row + 1]; },
+        [&mission](std::size_t row) {
+            return row < mission.MissionFGs.size()
+                       ? FGColour(mission.MissionFGs[row].IFF, mission.MissionFGs[row].ShipType)
+                       : Rgb{255, 255, 255};
+        },
+        this);
+    BuildControls();
+    resize(sizeHint());
+    ConnectControls();
+    ConnectPaintBox();
+
+    options_.GridOn = true;
+    options_.Markers.WireframesOff = false;
+    state_.SelIsFG = true;
+    SetMapView(view_, 0);
+    FollowFGList();
+    ShowAllFGs(state_, mission);
+    ShowListSelection();
+    BuildPalette(paletteStrip_, parts_.Icons, state_.PaletteTeam);
+
+    parts_.Document.AddViews(*this);
+    parts_.MapWindow = this;
+    // The window sees every key before the focused control does.
+    QApplication::instance()->installEventFilter(this);
+}
+
+TMapForm::~TMapForm()
+{
+    QApplication::instance()->removeEventFilter(this);
+    parts_.Document.RemoveViews(*this);
+    if (parts_.MapWindow == this)
+        parts_.MapWindow = nullptr;
+    PaintBox1->ForgetFrame();
+}
+
+// Buffers at the paint box's size; the scroll box around it is the view's paint area, so
+// the middle and the offsets follow it and the world point at the middle stays there.
+void TMapForm::MakeBuffers()
+{
+    const QSize size = PaintBox1->size();
+    PaintBox1->ForgetFrame();
+    mapBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
+    backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
+    for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
+        buffer->SetFont(MapTextFont());
+    const int frame = ScrollBox1->frameWidth() * 2;
+    SetPaintArea(view_, size.width() + frame, size.height() + frame);
+}
+
+void TMapForm::PaintAreaResized()
+{
+    PlacePanels();
+    if (tool_.Dragging())
+        tool_.Release();
+    MakeBuffers();
+    ShowView();
+}
+
+// The settings the painting reads may have changed in Preferences since the last frame.
+void TMapForm::ReadSwitches()
+{
+    const Settings& settings = parts_.CurrentSettings;
+    options_.GhostText = settings.GhostText;
+    options_.Markers.LimitShrink = settings.LimitShrink;
+    options_.Markers.XWVersion = settings.XWVersion;
+    options_.Waypoints = AllWPs->isChecked()    ? WaypointsShown::All
+                         : CurrWPs->isChecked() ? WaypointsShown::Current
+                                                : WaypointsShown::Off;
+    options_.NamesOn = NamesOn->isChecked();
+    options_.CurrOnly = CurrOnly->isChecked();
+    options_.LockStart1 = LockBtn->isChecked();
+    options_.ShowObs = ShowObs->isChecked();
+    options_.PaletOn = PaletOn->isChecked();
+    options_.WPsOn = WPsOn->isChecked();
+    options_.ShowHyp = ShowHyp->isChecked();
+    options_.ShowDistances = ShowDistances->isChecked();
+    tool_.LockX = LockX->isChecked();
+    tool_.LockY = LockY->isChecked();
+}
+
+void TMapForm::Redraw()
+{
+    if (!mapBuffer_)
+        return;
+    // A view change during a drag (a double-click's zoom) draws the background again.
+    if (tool_.Dragging()) {
+        DrawBackBuffer();
+        RedrawSelection();
+        return;
+    }
+    ReadSwitches();
+    painter_.Redraw(*mapBuffer_, *PaintBox1);
+}
+
+void TMapForm::RedrawSelection()
+{
+    if (!mapBuffer_)
+        return;
+    painter_.RedrawSelection(*backBuffer_, *mapBuffer_, *PaintBox1);
+}
+
+void TMapForm::DrawBackBuffer()
+{
+    if (!backBuffer_)
+        return;
+    ReadSwitches();
+    painter_.DrawBase(*backBuffer_);
+    painter_.DrawOthers(*backBuffer_);
+}
+
+void TMapForm::SetPaletteTeam(int team)
+{
+    state_.PaletteTeam = team;
+    BuildPalette(paletteStrip_, parts_.Icons, team);
+    Redraw();
+}
+
+void TMapForm::SyncScrollBars()
+{
+    const ScrollPositions positions = ScrollBarPositions(view_);
+    const QSignalBlocker mutedX(XScroll);
+    const QSignalBlocker mutedY(YScroll);
+    XScroll->setValue(positions.X);
+    YScroll->setValue(positions.Y);
+}
+
+// After the view moved: the bars, then the frame.
+void TMapForm::ShowView()
+{
+    SyncScrollBars();
+    Redraw();
+}
+
+// Every way of zooming sets the bar; its change handler does the rest.
+void TMapForm::SetZoomBar(int position) { ZoomBar->setValue(std::clamp(position, MinMapZoom, MaxMapZoom)); }
+
+void TMapForm::ZoomBarChanged(int position)
+{
+    ApplyZoom(view_, position);
+    Label5->setText(QString::number(view_.MapZoom));
+    Redraw();
+    SyncScrollBars();
+}
+
+void TMapForm::ChangeView(int mapView)
+{
+    std::optional<std::array<int, 3>> start1;
+    const MissionModel& mission = parts_.Model;
+    if (state_.SelFG >= 0 && static_cast<std::size_t>(state_.SelFG) < mission.MissionFGs.size()) {
+        const FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(state_.SelFG)];
+        start1 = std::array<int, 3>{fg.WP[0][0], fg.WP[1][0], fg.WP[2][0]};
+    }
+    norvik::ChangeView(view_, mapView, parts_.CurrentSettings.AutoCtr, start1);
+    ShowView();
+}
+
+void TMapForm::PutViewDown(int mapView)
+{
+    QToolButton* buttons[] = {XY, XZ, YZ};
+    buttons[mapView]->setChecked(true);
+    ChangeView(mapView);
+}
+
+void TMapForm::ShowViewRule(int autoCtr)
+{
+    QToolButton* const rules[] = {LockCtr, LockCurr, LockZero};
+    for (int rule = 0; rule < 3; ++rule)
+        rules[rule]->setChecked(rule == autoCtr);
+}
+
+// The rule buttons: at most one down; the rule is kept in memory until Preferences writes it.
+void TMapForm::ViewRuleClicked(QToolButton* clicked)
+{
+    if (clicked->isChecked())
+        for (QToolButton* other : {LockCtr, LockCurr, LockZero})
+            if (other != clicked)
+                other->setChecked(false);
+    parts_.CurrentSettings.AutoCtr =
+        AutoCtrFromButtons(LockCtr->isChecked(), LockCurr->isChecked(), LockZero->isChecked());
+}
+
+void TMapForm::CentreOnOrigin()
+{
+    CentreOn(view_, 0, 0);
+    ShowView();
+}
+
+void TMapForm::CentreOnSelFG()
+{
+    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    ShowView();
+}
+
+// The "Map" button: beside the main window where the screen has room, else as near as fits.
+void TMapForm::ShowMap()
+{
+    if (!shownOnce_ && mainWindow_) {
+        shownOnce_ = true;
+        const QRect screen = mainWindow_->screen()->availableGeometry();
+        const QRect main = mainWindow_->frameGeometry();
+        QPoint place(main.right() + WindowGap, main.top());
+        place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - width())));
+        place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height())));
+        move(place);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TMapForm::CloseWithMainWindow()
+{
+    parts_.MapWindow = nullptr;
+    hide();
+    deleteLater();
+}
+
+// Closing only hides: every state of the map stays for the next showing.
+void TMapForm::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+}
+
+void TMapForm::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow())
+        Activated();
+    else
+        Deactivated();
+}
+
+void TMapForm::Activated()
+{
+    const bool first = !firstActivationDone_;
+    if (first)
+        FirstActivation();
+    const MissionModel& mission = parts_.Model;
+    const int last = static_cast<int>(mission.MissionFGs.size()) - 1;
+    state_.LastFG = state_.RangeFollowsLists ? last : std::min(state_.LastFG, last);
+    state_.SelFG = std::clamp(mission.CurrentFG, 0, std::max(last, 0));
+    state_.SelObject = mission.CurrentObject;
+    ShowAllFGs(state_, mission);
+    state_.SideShown = {RebIFF->isChecked(), ImpIFF->isChecked(), BluIFF->isChecked()};
+    FillLists();
+    Redraw();
+    if (first)
+        ApplyDefaults();
+}
+
+void TMapForm::FirstActivation()
+{
+    // Marked first: a dialog the first activation opens activates the window again.
+    firstActivationDone_ = true;
+    view_ = MapViewState{};
+    MakeBuffers();
+    PlacePanels();
+    {
+        const QSignalBlocker muted(ZoomBar);
+        ZoomBar->setValue(StartZoom);
+    }
+    Label5->setText(QString::number(StartZoom));
+    XSnapButtons->button(0)->setChecked(true);
+    YSnapButtons->button(0)->setChecked(true);
+    state_.FirstFG = 0;
+    state_.RangeFollowsLists = true;
+    state_.SelFG = 0;
+    CurrOnly->setChecked(false);
+    WPsOFF->setChecked(true);
+    XY->setChecked(true);
+    state_.MapReady = true;
+    SyncScrollBars();
+    PaintBox1->setFocus();
+}
+
+// The settings' defaults for the map's switches, once.
+void TMapForm::ApplyDefaults()
+{
+    const Settings& settings = parts_.CurrentSettings;
+    if (settings.DefaultWPs == 1)
+        AllWPs->setChecked(true);
+    else if (settings.DefaultWPs == 2)
+        CurrWPs->setChecked(true);
+    NamesOn->setChecked(settings.DefaultName);
+    ShowTime->setChecked(settings.DefaultWPtime);
+    ShowDistances->setChecked(settings.DefaultWPdist);
+    PaletOn->setChecked(settings.DefaultPallet);
+    ShowFGList->setChecked(settings.DefaultFGList);
+    ShowHyp->setChecked(settings.DefaultHyp);
+    ShowOptions->setChecked(settings.DefaultOptions);
+    Redraw();
+}
+
+// The main window's flight-group list takes the map's selection as its only row; its own
+// activation then shows the group with what the map changed.
+void TMapForm::Deactivated()
+{
+    MissionModel& mission = parts_.Model;
+    if (!state_.MapReady || tool_.Dragging() || mission.MissionFGs.empty())
+        return;
+    const int selected = std::clamp(state_.SelFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1);
+    if (mission.CurrentFG == selected && mission.SelectedFGs == RowSelection{selected})
+        return;
+    mission.CurrentFG = selected;
+    mission.SelectedFGs = {selected};
+    parts_.Document.PlaceChanged();
+}
+
+void TMapForm::ShowChange(const MissionChange& change)
+{
+    if (change.Replaced || change.FGList || change.FGRows || change.Names)
+        FollowFGList();
+    if (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows)
+        Redraw();
+}
+
+} // namespace norvik

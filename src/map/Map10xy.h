@@ -1,0 +1,194 @@
+#pragma once
+
+#include "app/MapWindowLink.h"
+#include "map/MapKeys.h"
+#include "map/MapPainting.h"
+#include "map/MapTool.h"
+#include "seams/MissionViews.h"
+#include "widgets/QtCanvas.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListView;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+class QToolButton;
+
+namespace norvik {
+
+class CoreRows;
+class MapPaintBox;
+struct ProgramParts;
+
+// The flight-group map: the mission's groups and objects in one of three flat views, zoomed
+// and scrolled, edited by dragging and placing. Created with the main window and kept for
+// the whole run; closing it only hides it. It edits through the mission's document, shows
+// what every step changed, and hands its selection to the main window when the user leaves.
+class TMapForm : public QWidget, public MissionViews, public MapWindowLink {
+    Q_OBJECT
+public:
+    // mainWindow: brought to the front by "Back to Main edit window"; the map opens beside it.
+    TMapForm(ProgramParts& parts, QWidget* mainWindow);
+    ~TMapForm() override;
+
+    void ShowChange(const MissionChange& change) override;
+
+    void ShowMap() override;
+    void ShowViewRule(int autoCtr) override;
+    void CloseWithMainWindow() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Layout
+    void BuildControls();
+    QWidget* BuildToolArea();
+    QWidget* BuildMapArea();
+    QWidget* BuildListPanel(QWidget* parent);
+    QWidget* BuildOptionsPanel(QWidget* parent);
+    QToolButton* SpeedButton(const char* name, const char* hint, const char* caption, bool checkable);
+    void PlacePanels();
+
+    // Connections
+    void ConnectControls();
+    void ConnectPaintBox();
+
+    // Painting
+    void Redraw();
+    void RedrawSelection();
+    // The background of a drag: everything but the selection.
+    void DrawBackBuffer();
+    void MakeBuffers();
+    void SetPaletteTeam(int team);
+    void ReadSwitches();
+
+    // View
+    void SyncScrollBars();
+    void SetZoomBar(int position);
+    void ZoomBarChanged(int position);
+    void ChangeView(int mapView);
+    void PutViewDown(int mapView);
+    void ViewRuleClicked(QToolButton* clicked);
+    void CentreOnOrigin();
+    void CentreOnSelFG();
+    void ShowView();
+    void PaintAreaResized();
+
+    // Pointer
+    void PaintBoxPressed(const PointerState& pointer);
+    void PaintBoxDoubleClicked(const PointerState& pointer);
+    void PaintBoxMoved(const PointerState& pointer);
+    void PaintBoxReleased();
+    void PaintBoxWheeled(QPointF at, int steps);
+    void ZoomTimerTick();
+    void ShowReadout(double px, double py);
+
+    // Lists and filters
+    void FollowFGList();
+    void ListsFromVisibility();
+    void FillLists();
+    void ShowListSelection();
+    void ShowSelectionBox();
+    void MapListChanged();
+    void SelectionBoxChosen(int index);
+    void SideFilterClicked(int side, bool down);
+    void AllClicked();
+    void CurrOnlyClicked(bool down);
+    void SelectFromBoxIndex();
+    void DeleteSelectedFG();
+
+    // Keys
+    void RunKeyAction(const MapKeyAction& action);
+
+    // Life
+    void Activated();
+    void FirstActivation();
+    void ApplyDefaults();
+    void Deactivated();
+
+    ProgramParts& parts_;
+    QWidget* mainWindow_;
+    MapViewState& view_;
+    MapPaintState state_;
+    MapPaintOptions options_;
+    MapTool tool_;
+    QtCanvas paletteStrip_;
+    std::unique_ptr<QtCanvas> mapBuffer_;
+    std::unique_ptr<QtCanvas> backBuffer_;
+    MapPainter painter_;
+    bool firstActivationDone_ = false;
+    bool shownOnce_ = false;
+    bool fillingLists_ = false;
+    CoreRows* MapListRows;
+
+    // The controls, under their names.
+    QFrame* ScrollBox1;
+    MapPaintBox* PaintBox1;
+    QScrollBar* ZoomBar;
+    QLabel* Label3;
+    QLabel* Label5;
+    QToolButton* ZoomInBut;
+    QToolButton* ZoomOutBut;
+    QToolButton* One16ZoomBut;
+    QToolButton* SpeedButton1;
+    QScrollBar* XScroll;
+    QScrollBar* YScroll;
+    QToolButton* CentreMapBtn;
+    QToolButton* CtrFGBtn;
+    QToolButton* LockCtr;
+    QToolButton* LockCurr;
+    QToolButton* LockZero;
+    QToolButton* XY;
+    QToolButton* XZ;
+    QToolButton* YZ;
+    QGroupBox* XSnapRadios;
+    QGroupBox* YSnapRadios;
+    QButtonGroup* XSnapButtons;
+    QButtonGroup* YSnapButtons;
+    QLabel* Label1;
+    QLabel* Label2;
+    QToolButton* WPsOFF;
+    QToolButton* AllWPs;
+    QToolButton* CurrWPs;
+    QToolButton* NamesOn;
+    QToolButton* CurrOnly;
+    QToolButton* LockBtn;
+    QToolButton* LockX;
+    QToolButton* LockY;
+    QToolButton* ShowObs;
+    QToolButton* PaletOn;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton4;
+    QToolButton* SpeedButton2;
+    QToolButton* ShowFGList;
+    QToolButton* ShowOptions;
+    QToolButton* RebIFF;
+    QToolButton* ImpIFF;
+    QToolButton* BluIFF;
+    QPushButton* AllIFF;
+    QLabel* Label4;
+    QComboBox* SelectionBox;
+    QListView* MapList;
+    QWidget* ListPanel;
+    QWidget* OptionsPanel;
+    QCheckBox* WPsOn;
+    QCheckBox* ShowHyp;
+    QCheckBox* ShowTime;
+    QCheckBox* ShowDistances;
+    QTimer* Timer1;
+};
+
+} // namespace norvik

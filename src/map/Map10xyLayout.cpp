@@ -1,0 +1,360 @@
+// The map window's controls and their arrangement.
+#include "map/Map10xy.h"
+
+#include "map/MapPaintBox.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/GlyphToolBar.h"
+#include "widgets/SideColourRows.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string_view>
+
+namespace norvik {
+
+namespace {
+
+// The map's glyphs are its own, whatever the main window shows under the same names.
+const QString GlyphWindow = QStringLiteral("Map10xy");
+
+constexpr std::array<std::string_view, 4> SnapItems{"Off", "0.1 km", "0.2 km", "0.5 km"};
+constexpr int ListPanelWidth = 99;
+constexpr int OptionsPanelWidth = 89;
+constexpr int OptionsPanelTop = 3;
+constexpr int ZoomTimerMs = 60;
+constexpr int SelectionBoxRows = 39;
+constexpr int ZoomButtonSize = 25;
+constexpr int SmallButtonSize = 19;
+constexpr int GlyphSize = 16;
+constexpr int GlyphButtonSize = 21;
+constexpr int SmallGlyphSize = 13;
+constexpr int ReadoutWidth = 100;
+
+QVBoxLayout* Column(QHBoxLayout* row)
+{
+    auto* column = new QVBoxLayout;
+    column->setSpacing(1);
+    row->addLayout(column);
+    return column;
+}
+
+QHBoxLayout* Row(QBoxLayout* column)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(1);
+    column->addLayout(row);
+    return row;
+}
+
+QScrollBar* MakeScrollBar(const QString& name, Qt::Orientation orientation, int minimum, int maximum, int small,
+                          int large, QWidget* parent)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setObjectName(name);
+    bar->setRange(minimum, maximum);
+    bar->setSingleStep(small);
+    bar->setPageStep(large);
+    return bar;
+}
+
+QFrame* Bevel(QWidget* parent, QFrame::Shadow shadow)
+{
+    auto* bevel = new QFrame(parent);
+    bevel->setFrameStyle(QFrame::Panel | shadow);
+    return bevel;
+}
+
+} // namespace
+
+QToolButton* TMapForm::SpeedButton(const char* name, const char* hint, const char* caption, bool checkable)
+{
+    auto* button = new QToolButton(this);
+    const QString objectName = QString::fromLatin1(name);
+    button->setObjectName(objectName);
+    button->setToolTip(QString::fromLatin1(hint));
+    if (caption)
+        button->setText(QString::fromLatin1(caption));
+    else
+        button->setIcon(WindowGlyph(GlyphWindow, objectName));
+    button->setIconSize(QSize(GlyphSize, GlyphSize));
+    if (!caption)
+        button->setFixedSize(GlyphButtonSize, GlyphButtonSize);
+    button->setCheckable(checkable);
+    // Speed buttons never take the focus, so the keys stay with the map and the lists.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void TMapForm::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(BuildToolArea());
+    layout->addWidget(BuildMapArea(), 1);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(ZoomTimerMs);
+}
+
+QWidget* TMapForm::BuildToolArea()
+{
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("ToolArea"));
+    auto* row = new QHBoxLayout(area);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+
+    QVBoxLayout* views = Column(row);
+    XY = SpeedButton("XY", "", "X-Y", true);
+    XZ = SpeedButton("XZ", "", "X-Z", true);
+    YZ = SpeedButton("YZ", "", "Y-Z", true);
+    auto* viewGroup = new QButtonGroup(this);
+    for (QToolButton* button : {XY, XZ, YZ}) {
+        viewGroup->addButton(button);
+        views->addWidget(button);
+    }
+    XY->setChecked(true);
+
+    QVBoxLayout* waypoints = Column(row);
+    WPsOFF = SpeedButton("WPsOFF", "", "WPs off", true);
+    AllWPs = SpeedButton("AllWPs", "", "All WPs", true);
+    CurrWPs = SpeedButton("CurrWPs", "", "Curr WPs", true);
+    auto* waypointGroup = new QButtonGroup(this);
+    for (QToolButton* button : {WPsOFF, AllWPs, CurrWPs}) {
+        waypointGroup->addButton(button);
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        waypoints->addWidget(button);
+    }
+    WPsOFF->setChecked(true);
+
+    QVBoxLayout* display = Column(row);
+    NamesOn = SpeedButton("NamesOn", "", "Names on", true);
+    NamesOn->setChecked(true);
+    CurrOnly = SpeedButton("CurrOnly", "", "Curr FG only", true);
+    for (QToolButton* button : {NamesOn, CurrOnly}) {
+        button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        display->addWidget(button);
+    }
+    QHBoxLayout* locks = Row(display);
+    LockBtn = SpeedButton("LockBtn", "Lock Start 1 waypoint", nullptr, true);
+    LockX = SpeedButton("LockX", "Lock current X coordinate", "X", true);
+    LockY = SpeedButton("LockY", "Lock current Y coordinate", "Y", true);
+    for (QToolButton* button : {LockBtn, LockX, LockY})
+        locks->addWidget(button);
+
+    QVBoxLayout* centring = Column(row);
+    QHBoxLayout* centres = Row(centring);
+    CentreMapBtn = SpeedButton("CentreMapBtn", "Center Map", nullptr, false);
+    CtrFGBtn = SpeedButton("CtrFGBtn", "Center on Current FG", nullptr, false);
+    centres->addStretch();
+    centres->addWidget(CentreMapBtn);
+    centres->addWidget(CtrFGBtn);
+    centres->addStretch();
+    QHBoxLayout* panels = Row(centring);
+    ShowFGList = SpeedButton("ShowFGList", "FG List ", nullptr, true);
+    SpeedButton3 = SpeedButton("SpeedButton3", "Decrease Team In Palette", nullptr, false);
+    PaletOn = SpeedButton("PaletOn", "Team Palette", nullptr, true);
+    SpeedButton4 = SpeedButton("SpeedButton4", "Increase Team in Palette", nullptr, false);
+    ShowOptions = SpeedButton("ShowOptions", "Options", nullptr, true);
+    for (QToolButton* button : {ShowFGList, SpeedButton3, PaletOn, SpeedButton4, ShowOptions})
+        panels->addWidget(button);
+
+    QVBoxLayout* selection = Column(row);
+    QHBoxLayout* current = Row(selection);
+    Label4 = MakeLabel(QStringLiteral("Curr:"), area, QStringLiteral("Label4"));
+    SelectionBox = MakeChoice(QStringLiteral("SelectionBox"), area);
+    SelectionBox->setModel(MapListRows);
+    SelectionBox->setMaxVisibleItems(SelectionBoxRows);
+    SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    SelectionBox->setMinimumContentsLength(6);
+    current->addWidget(Label4);
+    current->addWidget(SelectionBox, 1);
+    QFrame* readout = Bevel(area, QFrame::Sunken);
+    auto* readoutRow = new QHBoxLayout(readout);
+    readoutRow->setContentsMargins(4, 1, 4, 1);
+    Label1 = MakeLabel(QStringLiteral("X:"), readout, QStringLiteral("Label1"));
+    Label2 = MakeLabel(QStringLiteral("Y:"), readout, QStringLiteral("Label2"));
+    for (QLabel* label : {Label1, Label2}) {
+        label->setMinimumWidth(ReadoutWidth / 2);
+        readoutRow->addWidget(label);
+    }
+    selection->addWidget(readout);
+
+    QFrame* sides = Bevel(area, QFrame::Raised);
+    sides->setObjectName(QStringLiteral("SidePanel"));
+    auto* sideColumn = new QVBoxLayout(sides);
+    sideColumn->setContentsMargins(2, 2, 2, 2);
+    sideColumn->setSpacing(1);
+    QHBoxLayout* sideRow = Row(sideColumn);
+    RebIFF = SpeedButton("RebIFF", "Show Rebel craft", nullptr, true);
+    ImpIFF = SpeedButton("ImpIFF", "Show Imperial craft", nullptr, true);
+    BluIFF = SpeedButton("BluIFF", "Show Neutral craft", nullptr, true);
+    ShowObs = SpeedButton("ShowObs", "Show Objects", nullptr, true);
+    for (QToolButton* button : {RebIFF, ImpIFF, BluIFF, ShowObs}) {
+        button->setChecked(true);
+        button->setFixedSize(SmallButtonSize, SmallButtonSize);
+        button->setIconSize(QSize(SmallGlyphSize, SmallGlyphSize));
+        sideRow->addWidget(button);
+    }
+    AllIFF = new QPushButton(QStringLiteral("All"), sides);
+    AllIFF->setObjectName(QStringLiteral("AllIFF"));
+    sideColumn->addWidget(AllIFF);
+    row->addWidget(sides);
+
+    SpeedButton2 = SpeedButton("SpeedButton2", "Back to Main edit window", nullptr, false);
+    SpeedButton2->setIconSize(QSize(24, 24));
+    SpeedButton2->setFixedSize(ZoomButtonSize + 4, ZoomButtonSize + 4);
+    row->addWidget(SpeedButton2);
+
+    QVBoxLayout* zoom = Column(row);
+    QHBoxLayout* zoomRow = Row(zoom);
+    Label3 = MakeLabel(QStringLiteral("zoom:"), area, QStringLiteral("Label3"));
+    Label5 = MakeLabel(QStringLiteral("32"), area, QStringLiteral("Label5"));
+    Label5->setMinimumWidth(Label5->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    SpeedButton1 = SpeedButton("SpeedButton1", "", "400", false);
+    ZoomInBut = SpeedButton("ZoomInBut", "", nullptr, false);
+    ZoomOutBut = SpeedButton("ZoomOutBut", "", nullptr, false);
+    One16ZoomBut = SpeedButton("One16ZoomBut", "", "16", false);
+    QFont captionFont = SpeedButton1->font();
+    captionFont.setPixelSize(9);
+    for (QToolButton* button : {SpeedButton1, ZoomInBut, ZoomOutBut, One16ZoomBut}) {
+        button->setFixedSize(ZoomButtonSize, ZoomButtonSize);
+        button->setIconSize(QSize(ZoomButtonSize - 6, ZoomButtonSize - 6));
+    }
+    SpeedButton1->setFont(captionFont);
+    One16ZoomBut->setFont(captionFont);
+    zoomRow->addWidget(Label3);
+    zoomRow->addWidget(Label5);
+    for (QToolButton* button : {SpeedButton1, ZoomInBut, ZoomOutBut, One16ZoomBut})
+        zoomRow->addWidget(button);
+    QFrame* rules = Bevel(area, QFrame::Raised);
+    rules->setObjectName(QStringLiteral("ViewRulePanel"));
+    auto* ruleRow = new QHBoxLayout(rules);
+    ruleRow->setContentsMargins(2, 2, 2, 2);
+    ruleRow->setSpacing(1);
+    LockCtr = SpeedButton("LockCtr", "Centre Map when change View", nullptr, true);
+    LockCurr = SpeedButton("LockCurr", "Centre on Current FG when change View", nullptr, true);
+    LockZero = SpeedButton("LockZero", "Zero Y axis when change view", nullptr, true);
+    for (QToolButton* button : {LockCtr, LockCurr, LockZero}) {
+        button->setFixedSize(SmallButtonSize, SmallButtonSize);
+        button->setIconSize(QSize(SmallGlyphSize, SmallGlyphSize));
+        ruleRow->addWidget(button);
+    }
+    zoomRow->addSpacing(3);
+    zoomRow->addWidget(rules);
+    ZoomBar = MakeScrollBar(QStringLiteral("ZoomBar"), Qt::Horizontal, MinMapZoom, MaxMapZoom, 1, 16, area);
+    ZoomBar->setValue(32);
+    zoom->addWidget(ZoomBar);
+    row->addStretch();
+    return area;
+}
+
+QWidget* TMapForm::BuildMapArea()
+{
+    auto* area = new QWidget(this);
+    auto* grid = new QGridLayout(area);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    ScrollBox1 = new QFrame(area);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    ScrollBox1->setLineWidth(1);
+    auto* inside = new QVBoxLayout(ScrollBox1);
+    inside->setContentsMargins(0, 0, 0, 0);
+    PaintBox1 = new MapPaintBox(ScrollBox1);
+    inside->addWidget(PaintBox1);
+    XScroll = MakeScrollBar(QStringLiteral("XScroll"), Qt::Horizontal, -6100, 6100, 50, 100, area);
+    YScroll = MakeScrollBar(QStringLiteral("YScroll"), Qt::Vertical, -6300, 6300, 50, 100, area);
+    grid->addWidget(ScrollBox1, 0, 0);
+    grid->addWidget(YScroll, 0, 1);
+    grid->addWidget(XScroll, 1, 0);
+    ListPanel = BuildListPanel(ScrollBox1);
+    OptionsPanel = BuildOptionsPanel(ScrollBox1);
+    return area;
+}
+
+QWidget* TMapForm::BuildListPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("ListPanel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(1, 1, 1, 1);
+    MapList = MakeSideColourList(QStringLiteral("MapList"), 13, MapListRows, panel);
+    MapList->setFont(font());
+    layout->addWidget(MapList);
+    panel->hide();
+    return panel;
+}
+
+QWidget* TMapForm::BuildOptionsPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QStringLiteral("OptionsPanel"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 2, 4, 4);
+    layout->setSpacing(1);
+    XSnapRadios = MakeRadioGroup(QStringLiteral("X Snap"), QStringLiteral("XSnapRadios"), SnapItems, XSnapButtons, panel);
+    YSnapRadios = MakeRadioGroup(QStringLiteral("Y Snap"), QStringLiteral("YSnapRadios"), SnapItems, YSnapButtons, panel);
+    for (QGroupBox* group : {XSnapRadios, YSnapRadios}) {
+        group->layout()->setContentsMargins(4, 2, 2, 2);
+        group->layout()->setSpacing(0);
+        layout->addWidget(group);
+    }
+    CheckById(XSnapButtons, 0);
+    CheckById(YSnapButtons, 0);
+    struct Check {
+        QCheckBox* TMapForm::*Member;
+        const char* Name;
+        const char* Caption;
+    };
+    static constexpr Check checks[] = {
+        {&TMapForm::WPsOn, "WPsOn", "Link wps 1-3"},
+        {&TMapForm::ShowHyp, "ShowHyp", "Link Hyperpt"},
+        {&TMapForm::ShowTime, "ShowTime", "WP times"},
+        {&TMapForm::ShowDistances, "ShowDistances", "WP distances"},
+    };
+    for (const Check& check : checks) {
+        auto* box = new QCheckBox(QString::fromLatin1(check.Caption), panel);
+        box->setObjectName(QString::fromLatin1(check.Name));
+        layout->addWidget(box);
+        this->*check.Member = box;
+    }
+    WPsOn->setChecked(true);
+    ShowHyp->setChecked(true);
+    ShowTime->setChecked(true);
+    ShowTime->hide();
+    ShowDistances->hide();
+    panel->setFixedWidth(std::max(OptionsPanelWidth, panel->sizeHint().width()));
+    panel->setFixedHeight(panel->sizeHint().height());
+    panel->hide();
+    return panel;
+}
+
+// The panels lie over the map's left and right edges.
+void TMapForm::PlacePanels()
+{
+    const QRect inside = ScrollBox1->contentsRect();
+    ListPanel->setGeometry(inside.left(), inside.top(), ListPanelWidth, inside.height());
+    OptionsPanel->move(inside.right() + 1 - OptionsPanel->width() - 2, inside.top() + OptionsPanelTop);
+}
+
+} // namespace norvik

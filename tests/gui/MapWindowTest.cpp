@@ -1,0 +1,278 @@
+#include "MainWindowFixture.h"
+#include "map/Map10xy.h"
+#include "map/MapGeometry.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+using namespace norvik;
+using namespace norvik::testing;
+
+namespace {
+
+// Flight groups spread over the map: group i at (i km, 0), its WP 1 at (i km, 1 km).
+std::vector<FGObject> SpreadFGs(int count)
+{
+    std::vector<FGObject> fgs = NamedFGs(count);
+    for (int i = 0; i < count; ++i) {
+        FGObject& fg = fgs[static_cast<std::size_t>(i)];
+        fg.IFF = 1;
+        fg.WPEnabled[0] = fg.WPEnabled[3] = 1;
+        fg.WP[0][0] = fg.WP[0][3] = static_cast<std::int16_t>(160 * i);
+        fg.WP[1][3] = 160;
+    }
+    return fgs;
+}
+
+// The program as it runs: the main window and the map made beside it, the map opened with
+// the main window's "Map" button.
+struct MapSession {
+    Program program;
+    std::unique_ptr<TForm1> window;
+    QPointer<TMapForm> map;
+
+    // The settings file holds the view-change rule the start-up puts down on the map.
+    explicit MapSession(const std::vector<FGObject>& fgs, int viewRule = 3)
+    {
+        Settings stored = ReadSettings(program.parts.SettingsPath);
+        stored.AutoCtr = viewRule;
+        WriteSettings(program.parts.SettingsPath, stored);
+        window = std::make_unique<TForm1>(program.parts, program.WriteMission("EDIT.XWI", fgs));
+        map = new TMapForm(program.parts, window.get());
+        if (!StartWindow(*window))
+            qFatal("the window did not start");
+        program.prompts.Events.clear();
+        OpenMap();
+    }
+    ~MapSession() { delete map.data(); }
+
+    void OpenMap()
+    {
+        QTest::mouseClick(Find<QToolButton>(*window, "SpeedButton2"), Qt::LeftButton);
+        if (!QTest::qWaitForWindowActive(map))
+            qFatal("the map did not come up");
+    }
+    void BackToMainWindow()
+    {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window.get()))
+            qFatal("the main window did not come back");
+    }
+
+    template <typename Control>
+    Control* Get(const char* name) const
+    {
+        auto* control = map->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no map control named %s", name);
+        return control;
+    }
+    QWidget* PaintBox() const { return Get<QWidget>("PaintBox1"); }
+    void Click(const char* button) const { QTest::mouseClick(Get<QToolButton>(button), Qt::LeftButton); }
+    // A key as the user types it: to the control that has the focus.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == map ? focus : map.data(), key, modifiers);
+    }
+    // The paint-box pixel of a world point in the current view.
+    QPoint Pixel(int h, int v) const
+    {
+        const Point point = WorldToScreen(program.parts.MapView, h, v);
+        return {point.X, point.Y};
+    }
+    void Drag(QPoint from, QPoint to) const
+    {
+        QTest::mousePress(PaintBox(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(PaintBox(), (from + to) / 2);
+        QTest::mouseMove(PaintBox(), to);
+        QTest::mouseRelease(PaintBox(), Qt::LeftButton, {}, to);
+    }
+    const FGObject& FG(int index) { return program.FG(index); }
+};
+
+} // namespace
+
+class MapWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aDragMovesAPointAsOneStepThatTheMainWindowShowsAndCtrlZTakesBack()
+    {
+        MapSession session(SpreadFGs(2));
+        QCOMPARE(session.map->windowTitle(), QStringLiteral("Flight Group Map"));
+        session.Click("AllWPs");
+        const std::size_t steps = session.program.document.StepCount();
+        // WP 1 of group 1, at (1 km, 1 km), dragged 1 km further right and up.
+        session.Drag(session.Pixel(160, 160), session.Pixel(320, 320));
+        QCOMPARE(session.FG(1).WP[0][3], 320);
+        QCOMPARE(session.FG(1).WP[1][3], 320);
+        QCOMPARE(session.FG(1).WP[0][0], 160);
+        QCOMPARE(session.program.document.StepCount(), steps + 1);
+
+        session.BackToMainWindow();
+        QCOMPARE(session.program.model.CurrentFG, 1);
+        QCOMPARE(SelectedRowsOf(Find<QListView>(*session.window, "ShipList")), std::vector<int>{1});
+        QTableWidget* grid = Find<QTableWidget>(*session.window, "WPGrid");
+        QCOMPARE(grid->item(3, 0)->text(), QStringLiteral("2.00"));
+        QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("2.00"));
+
+        session.OpenMap();
+        session.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(session.FG(1).WP[0][3], 160);
+        QCOMPARE(session.FG(1).WP[1][3], 160);
+        QCOMPARE(session.Get<QLabel>("Label5")->text(), QStringLiteral("32"));
+        session.Key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(session.FG(1).WP[0][3], 320);
+        session.BackToMainWindow();
+        QCOMPARE(grid->item(3, 0)->text(), QStringLiteral("2.00"));
+    }
+
+    void closingAndShowingAgainKeepsTheViewAndShowsEveryGroup()
+    {
+        MapSession session(SpreadFGs(3));
+        session.Click("ZoomInBut");
+        session.Click("XZ");
+        session.Click("RebIFF");
+        QListView* list = session.Get<QListView>("MapList");
+        QCOMPARE(SelectedRowsOf(list), std::vector<int>{});
+        session.map->close();
+        QVERIFY(!session.map->isVisible());
+
+        session.BackToMainWindow();
+        session.OpenMap();
+        QCOMPARE(session.Get<QScrollBar>("ZoomBar")->value(), 48);
+        QCOMPARE(session.Get<QLabel>("Label5")->text(), QStringLiteral("48"));
+        QCOMPARE(session.program.parts.MapView.MapView, 1);
+        QVERIFY(session.Get<QToolButton>("XZ")->isChecked());
+        QCOMPARE(SelectedRowsOf(list), (std::vector<int>{0, 1, 2}));
+    }
+
+    void aDoubleClickZoomsOutAndTheWheelKeepsThePointUnderThePointer()
+    {
+        MapSession session(SpreadFGs(1));
+        QScrollBar* zoom = session.Get<QScrollBar>("ZoomBar");
+        const QPoint empty = session.Pixel(-800, -800);
+        QTest::mouseDClick(session.PaintBox(), Qt::LeftButton, {}, empty);
+        QCOMPARE(zoom->value(), 16);
+        QVERIFY(!session.Get<QTimer>("Timer1")->isActive());
+
+        const QPoint at = session.Pixel(320, 480);
+        const WorldPoint before = ScreenToWorld(session.program.parts.MapView, at.x(), at.y());
+        QWheelEvent wheel(at, session.PaintBox()->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(session.PaintBox(), &wheel);
+        QCOMPARE(zoom->value(), 24);
+        const WorldPoint after = ScreenToWorld(session.program.parts.MapView, at.x(), at.y());
+        QVERIFY(std::abs(after.H - before.H) < 0.5 && std::abs(after.V - before.V) < 0.5);
+    }
+
+    void theMainWindowsCloseHidesAndFreesTheMap()
+    {
+        MapSession session(SpreadFGs(1));
+        QVERIFY(session.window->close());
+        QVERIFY(session.map.isNull() || !session.map->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(session.map.isNull());
+        QCOMPARE(session.program.parts.MapWindow, nullptr);
+    }
+
+    void keysOfTheTablesActAndCtrlKeysKeepToTheirOwn()
+    {
+        MapSession session(SpreadFGs(1));
+        QScrollBar* zoom = session.Get<QScrollBar>("ZoomBar");
+        session.Key(Qt::Key_S);
+        QCOMPARE(zoom->value(), 16);
+        session.Key(Qt::Key_Equal);
+        QCOMPARE(zoom->value(), 24);
+        session.Key(Qt::Key_F2);
+        QVERIFY(session.Get<QToolButton>("XZ")->isChecked());
+        QCOMPARE(session.program.parts.MapView.AxisV, 2);
+        session.Key(Qt::Key_W);
+        QVERIFY(session.Get<QToolButton>("AllWPs")->isChecked());
+
+        // Ctrl+A saves under a new name; A alone zooms to 400.
+        session.program.prompts.SavePaths.push_back(session.program.directory.File("SAVED.XWI"));
+        session.Key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(zoom->value(), 24);
+        QVERIFY(std::filesystem::exists(session.program.directory.File("SAVED.XWI")));
+        session.Key(Qt::Key_A);
+        QCOMPARE(zoom->value(), 400);
+    }
+
+    void deleteAsksFirstWhenDeletesAreConfirmed()
+    {
+        MapSession session(SpreadFGs(2));
+        session.program.settings.ConfirmDeletes = true;
+        session.program.prompts.Answers = {Answer::No, Answer::Yes};
+        session.Key(Qt::Key_Delete);
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        session.Key(Qt::Key_Delete);
+        QCOMPARE(session.program.prompts.Texts("ask"),
+                 (std::vector<std::string>{"Delete Current Flight Group - Are You Sure?",
+                                           "Delete Current Flight Group - Are You Sure?"}));
+        QCOMPARE(session.program.model.MissionFGs.size(), 1u);
+        QCOMPARE(session.FG(0).Name.text(), std::string("FG 1"));
+        QCOMPARE(session.Get<QListView>("MapList")->model()->rowCount(), 1);
+    }
+
+    void aPlacementFromThePaletteIsOneStepThatTheMainWindowFollows()
+    {
+        MapSession session(SpreadFGs(1));
+        session.Click("PaletOn");
+        session.Key(Qt::Key_3);
+        const std::size_t steps = session.program.document.StepCount();
+        const int bottom = session.PaintBox()->height();
+        // Slot 1 (x 16 to 31) is craft type 2, placed with the Imperial team and dragged to 1 km, -1 km.
+        session.Drag(QPoint(20, bottom - 10), session.Pixel(160, -160));
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        QCOMPARE(session.FG(1).ShipType, 2);
+        QCOMPARE(session.FG(1).IFF, 2);
+        QCOMPARE(session.FG(1).WP[0][0], 160);
+        QCOMPARE(session.FG(1).WP[1][0], -160);
+        QCOMPARE(session.program.document.StepCount(), steps + 1);
+        QCOMPARE(session.Get<QComboBox>("SelectionBox")->currentIndex(), 1);
+        QVERIFY(session.program.model.FGMode);
+        QCOMPARE(session.program.model.CurrentFG, 1);
+        QCOMPARE(RowCount(Find<QListView>(*session.window, "ShipList")), 2);
+
+        session.Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(session.program.model.MissionFGs.size(), 1u);
+        QCOMPARE(session.Get<QComboBox>("SelectionBox")->count(), 1);
+    }
+
+    void theMapsButtonsShowTheirOwnGlyphs()
+    {
+        MapSession session(SpreadFGs(1));
+        for (const char* name : {"SpeedButton2", "SpeedButton4"}) {
+            const QImage own = session.Get<QToolButton>(name)->icon().pixmap(24, 24).toImage();
+            const QImage main = Find<QToolButton>(*session.window, name)->icon().pixmap(24, 24).toImage();
+            QVERIFY2(!own.isNull() && !main.isNull(), name);
+            QVERIFY2(own != main, name);
+        }
+    }
+
+    void theViewRuleChosenOnTheMapGoesToPreferencesAndComesBack()
+    {
+        MapSession session(SpreadFGs(1), 1);
+        QVERIFY(session.Get<QToolButton>("LockCurr")->isChecked());
+        session.Click("LockZero");
+        QVERIFY(!session.Get<QToolButton>("LockCurr")->isChecked());
+        QCOMPARE(session.program.settings.AutoCtr, 2);
+        session.program.dialogs.Preferences.push_back({true, [](Settings&) {}});
+        session.BackToMainWindow();
+        QTest::mouseClick(Find<QToolButton>(*session.window, "PrefBut"), Qt::LeftButton);
+        QCOMPARE(session.program.dialogs.PreferencesShownWith.back().AutoCtr, 2);
+        QCOMPARE(ReadSettings(session.program.parts.SettingsPath).AutoCtr, 2);
+
+        session.program.dialogs.Preferences.push_back({true, [](Settings& settings) { settings.AutoCtr = 0; }});
+        QTest::mouseClick(Find<QToolButton>(*session.window, "PrefBut"), Qt::LeftButton);
+        QVERIFY(session.Get<QToolButton>("LockCtr")->isChecked());
+        QVERIFY(!session.Get<QToolButton>("LockZero")->isChecked());
+    }
+};
+
+QTEST_MAIN(MapWindowTest)
+#include "MapWindowTest.moc"
