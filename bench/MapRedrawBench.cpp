@@ -78,7 +78,7 @@ struct HeavyMap {
 
     HeavyMap(int width, int height) : mapBuffer(width, height), backBuffer(width, height), paintBox(width, height)
     {
-        SetPaintArea(view, width + 2, height + 2);
+        SetPaintArea(view, width + ScrollBoxBorder, height + ScrollBoxBorder);
         ApplyZoom(view, 300);
         state.MapReady = true;
         state.FGVisible.assign(FlightGroups, true);

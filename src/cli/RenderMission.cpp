@@ -17,8 +17,6 @@ namespace {
 // pixels larger each way.
 constexpr int PaintBoxWidth = 769;
 constexpr int PaintBoxHeight = 477;
-constexpr int ScrollBoxBorder = 2;
-constexpr int PaletteStripWidth = 399;
 
 WaypointsShown DefaultWaypoints(int defaultWPs)
 {

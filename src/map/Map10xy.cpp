@@ -36,7 +36,7 @@ constexpr int StartZoom = 32;
 TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window), parts_(parts), mainWindow_(mainWindow), view_(parts.MapView),
       tool_(parts.Document, parts.MapView, state_, options_, parts.UserPrompts),
-      paletteStrip_(PaletteShownWidth + 1, PaletteHeight),
+      paletteStrip_(PaletteStripWidth, PaletteHeight),
       painter_(parts.Model, parts.MapView, state_, options_, parts.Icons, paletteStrip_)
 {
     setObjectName(QStringLiteral("TMapForm"));
@@ -91,8 +91,7 @@ void TMapForm::MakeBuffers()
     backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
         buffer->SetFont(MapTextFont());
-    const int frame = ScrollBox1->frameWidth() * 2;
-    SetPaintArea(view_, size.width() + frame, size.height() + frame);
+    SetPaintArea(view_, size.width() + ScrollBoxBorder, size.height() + ScrollBoxBorder);
 }
 
 void TMapForm::PaintAreaResized()

@@ -273,7 +273,7 @@ QWidget* TMapForm::BuildMapArea()
     ScrollBox1 = new QFrame(area);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ScrollBox1->setLineWidth(1);
+    ScrollBox1->setLineWidth(ScrollBoxBorder / 2);
     auto* inside = new QVBoxLayout(ScrollBox1);
     inside->setContentsMargins(0, 0, 0, 0);
     PaintBox1 = new MapPaintBox(ScrollBox1);

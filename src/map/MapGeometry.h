@@ -40,6 +40,10 @@ struct WorldPoint {
     bool operator==(const WorldPoint&) const = default;
 };
 
+// The scroll box around the map's paint box is one pixel wider on every side; the view's
+// area is the scroll box, the pictures and the presses are the paint box's.
+inline constexpr int ScrollBoxBorder = 2;
+
 // The paint area's size (771 × 479 when the map opens, so the middle is (385, 239)); the
 // middle follows it. The offsets count from the middle, so the world point there stays.
 void SetPaintArea(MapViewState& view, int width, int height);

@@ -15,6 +15,7 @@ namespace norvik {
 inline constexpr int PaletteCellWidth = 16;
 inline constexpr int PaletteShownWidth = 398;
 inline constexpr int PaletteHeight = 20;
+inline constexpr int PaletteStripWidth = PaletteShownWidth + 1;
 
 // Which flight groups show their points after Start 1 and the lines between them.
 enum class WaypointsShown { Off, All, Current };

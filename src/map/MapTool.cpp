@@ -141,7 +141,7 @@ MapPress MapTool::Press(const PointerState& pointer)
         CentreOn(view_, RoundHalfEven(at.H), RoundHalfEven(at.V));
         return MapPress::Centred;
     }
-    if (options_.PaletOn && pointer.Y > view_.AreaHeight - PaletteHeight && pointer.X < PaletteShownWidth)
+    if (options_.PaletOn && pointer.Y > view_.AreaHeight - ScrollBoxBorder - PaletteHeight && pointer.X < PaletteShownWidth)
         return Place(pointer);
     const std::optional<MapPick> pick = PickAt(document_.Model(), view_, state_, options_, at);
     if (!pick) {

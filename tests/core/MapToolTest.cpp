@@ -384,6 +384,13 @@ TEST_F(MapPlacing, APressOutsideThePaletteOrWithItHiddenPicks)
     PointerState pointer = InSlot(0, 0);
     pointer.X = 398;
     EXPECT_EQ(tool.Press(pointer), MapPress::ZoomTimer);
+    // The strip covers the paint box's bottom 20 rows (477 high inside the 479 of the view).
+    pointer = InSlot(0, 0);
+    pointer.Y = 477 - 20;
+    EXPECT_EQ(tool.Press(pointer), MapPress::ZoomTimer);
+    pointer.Y = 477 - 19;
+    EXPECT_EQ(tool.Press(pointer), MapPress::Placed);
+    tool.Cancel();
     options.PaletOn = false;
     EXPECT_EQ(tool.Press(InSlot(0, 0)), MapPress::ZoomTimer);
     EXPECT_EQ(mission.MissionFGs.size(), 1u);
