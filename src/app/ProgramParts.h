@@ -7,6 +7,7 @@ namespace norvik {
 struct FGLibraryState;
 struct MissionModel;
 struct Settings;
+class BriefingEditorLink;
 class Canvas;
 class MissionCommands;
 class MissionDocument;
@@ -27,6 +28,10 @@ struct ProgramParts {
     // the core draws with it and the tests record which icon a drawing took.
     Canvas& Icons;
     std::string SettingsPath;
+    // The briefing editor's "Low Res Map" choice, kept for the whole run.
+    bool BriefingLowResMap = false;
+    // The briefing editor, from the main window's creation until the program ends.
+    BriefingEditorLink* BriefingEditor = nullptr;
 };
 
 } // namespace norvik

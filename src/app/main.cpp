@@ -1,5 +1,6 @@
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
+#include "briefing/BrfEditorLink.h"
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "model/MissionCommands.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[])
     norvik::QtCanvas icons(norvik::IconSheet());
     norvik::ProgramParts parts{model,   document, settings, commands,
                                prompts, dialogs,  library,  icons, norvik::SettingsFilePath()};
+    norvik::BrfEditorLink briefingEditor(parts);
+    parts.BriefingEditor = &briefingEditor;
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();
@@ -39,6 +42,7 @@ int main(int argc, char* argv[])
     norvik::TForm1 window(parts, commandLineFile);
     prompts.SetParent(&window);
     dialogs.SetParent(&window);
+    briefingEditor.SetParent(&window);
     window.showMaximized();
     return QApplication::exec();
 }

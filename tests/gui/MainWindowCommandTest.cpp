@@ -413,8 +413,8 @@ private slots:
     void theToolBarHasEveryButtonAndTheAboutBox()
     {
         Session session;
-        for (const char* later : {"SpeedButton2", "BrfBtn"})
-            QVERIFY2(!session.Get<QToolButton>(later)->isEnabled(), later);
+        QVERIFY(!session.Get<QToolButton>("SpeedButton2")->isEnabled());
+        QVERIFY(session.Get<QToolButton>("BrfBtn")->isEnabled());
         QCOMPARE(session.Get<QToolButton>("SaveAsBtn")->toolTip(), QStringLiteral("Save As "));
 
         QString version;

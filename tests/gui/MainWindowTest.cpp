@@ -104,7 +104,7 @@ private slots:
         WindowSession session(std::vector<FGObject>{player, FGObject{}}, {ObObject{}});
         const QStringList toolBar = {"NewMissionBut", "LoadBtn",  "SaveAsBtn", "SaveBtn",      "UpBtn",
                                      "DownBtn",       "NewFGBut", "NewObBtn",  "DeleteBut",    "CopyBtn",
-                                     "PasteBtn",      "ErrBtn",   "PrefBut",   "LibShowBut",   "SpeedButton4",
+                                     "PasteBtn",      "ErrBtn",   "PrefBut",   "BrfBtn",       "LibShowBut",   "SpeedButton4",
                                      "AboutBtn",      "FGPages"};
         const QStringList fgsPage = {
             "ShipList",  "ObjectList", "PlayerChk",  "PlrPosSpin", "WaveSpin",    "FGSizeSpin", "ShipBox",
