@@ -88,6 +88,7 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     BrfPages->addTab(BuildPageTab(), QStringLiteral("Page"));
     BrfPages->addTab(BuildStringsTab(), QStringLiteral("Strings"));
     BrfPages->addTab(BuildSetupTab(), QStringLiteral("Briefing Setup"));
+    BrfPages->addTab(BuildAutoBriefTab(), QStringLiteral("Auto-Brief"));
     layout->addWidget(BrfPages, 1);
     SetItems(ShipBox, craftList_, -1);
 
@@ -207,6 +208,7 @@ void TBrfForm::RebuildTitles()
 {
     titles_ = FGTitles(document_.Content().MapFGs, craftList_);
     MapFGRows->Rebuild();
+    ShowAutoBriefChoices();
 }
 
 std::vector<std::string> TBrfForm::TextChoices() const

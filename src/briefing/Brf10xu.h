@@ -70,6 +70,9 @@ private:
     QWidget* BuildPageTab();
     QWidget* BuildStringsTab();
     QWidget* BuildSetupTab();
+    QWidget* BuildAutoBriefTab();
+    void MakeBriefing();
+    void ShowAutoBriefChoices();
     void ConnectCommands();
     void ConnectPageEdits();
     void ConnectStringEdits();
@@ -268,6 +271,12 @@ private:
     QGroupBox* BackdropGroup;
     QButtonGroup* BackdropButtons;
     QComboBox* TextLinesBox;
+    // Tab "Auto-Brief"
+    QSpinBox* SecondsApartSpin;
+    QCheckBox* BoxHighlightedChk;
+    QComboBox* CentreFGBox;
+    QComboBox* AutoZoomBox;
+    QToolButton* MakeBriefingBut;
 };
 
 } // namespace norvik

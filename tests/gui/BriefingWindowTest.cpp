@@ -5,6 +5,7 @@
 #include "briefing/BriefingTransform.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
 #include <QListWidget>
@@ -287,6 +288,26 @@ private slots:
         editor.Press("NewBrfBut");
         QCOMPARE(editor.Document().Content().MapFGs.size(), 4u);
         QCOMPARE(editor.program.prompts.Texts("error").size(), 1u);
+    }
+
+    void autoBriefMakesAMapPageOfTheTextsAsOneStep()
+    {
+        Editor editor;
+        editor.Tab(2);
+        QListWidget* texts = editor.Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(1)).center());
+        QCOMPARE(editor.Get<QLabel>("TextNumberLabel")->text(), QStringLiteral("Editing Briefing Text #2"));
+        QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("Attack"));
+        QCOMPARE(texts->item(1)->text(), QStringLiteral("Attack"));
+        editor.Tab(4);
+        editor.program.prompts.Answers = {Answer::Yes};
+        editor.Press("MakeBriefingBut");
+        QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"Rewrite briefing - Are you sure?"});
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 1"));
+        QVERIFY(std::any_of(editor.Instructions().begin(), editor.Instructions().end(),
+                            [](const TCommandObject& i) { return i.Code == BriefingTextCode && i.Arg == 2; }));
+        QTest::mouseClick(editor.Get<QToolButton>("UndoBrfBut"), Qt::LeftButton);
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
     }
 
     void savingWritesTheFileAndTheCaptionFollows()
