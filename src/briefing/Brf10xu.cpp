@@ -174,6 +174,11 @@ void TBrfForm::closeEvent(QCloseEvent* event)
     FollowPlayback();
     if (insertMode_ != InsertMode::None)
         InsertCancel();
+    // A drag still held ends as its step, so the question sees it.
+    if (dragged_ != Dragged::None) {
+        dragged_ = Dragged::None;
+        document_.Commit();
+    }
     if (!files_.MayClose()) {
         event->ignore();
         ShowCaption();

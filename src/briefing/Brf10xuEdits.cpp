@@ -26,6 +26,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -102,8 +103,17 @@ void TBrfForm::ConnectStringEdits()
         ShowHistory();
     });
     connect(TextEditor, &QPlainTextEdit::textChanged, this, [this] {
-        SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_),
-                              FromQt(TextEditor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))));
+        const std::string form = FromQt(TextEditor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        // A text holds 449 characters: typing beyond them is taken back.
+        if (StoredLength(form) > MaxTextLength) {
+            const int cursor = TextEditor->textCursor().position();
+            ShowTextEditor();
+            QTextCursor back = TextEditor->textCursor();
+            back.setPosition(std::min(std::max(0, cursor - 1), static_cast<int>(TextEditor->toPlainText().size())));
+            TextEditor->setTextCursor(back);
+            return;
+        }
+        SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), form);
         ShowStrings();
         ShowInstructionList();
         ShowHistory();
