@@ -147,7 +147,7 @@ bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!key || !widget || widget->window() != this || !isActiveWindow())
+    if (!key || !widget || widget->window() != this)
         return QDialog::eventFilter(watched, event);
     const auto* press = static_cast<QKeyEvent*>(event);
     const HistoryKey history = HistoryKeyOf(press);

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -103,6 +104,19 @@ QLabel* Display(const char* name, const QColor& text, const QColor& base, QWidge
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// The tag cells take at most the 59 characters a tag file record holds.
+class TagCellEditor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(static_cast<int>(MaxTagLength));
+        return editor;
+    }
+};
 
 } // namespace
 
@@ -347,6 +361,7 @@ QWidget* TBrfForm::BuildStringsTab()
     TagGrid->verticalHeader()->hide();
     TagGrid->setColumnWidth(0, 20);
     TagGrid->setColumnWidth(1, 200);
+    TagGrid->setItemDelegateForColumn(1, new TagCellEditor(TagGrid));
     TagGrid->verticalHeader()->setDefaultSectionSize(21);
     for (int row = 0; row < TagGridRows; ++row) {
         auto* number = new QTableWidgetItem(QString::number(row));

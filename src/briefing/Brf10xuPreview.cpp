@@ -43,19 +43,24 @@ constexpr int TagPickOffset = 20;
 
 QFont PictureFont(bool lowRes) { return QFont(QStringLiteral("MS Sans Serif"), BriefingTextPointSize(lowRes)); }
 
-int ScreenScale()
+QSize ScreenSize()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return DefaultScreenScale;
-    return ScreenScaleFor(screen->size().width(), screen->size().height());
+    // Without a screen the window lays out as on a wide one.
+    return screen ? screen->size() : QSize(1280, 1024);
 }
+
+// A 640 by 480 screen has no room for the doubled map.
+constexpr int SmallScreenWidth = 640;
 
 } // namespace
 
 void TBrfForm::BuildPreview()
 {
-    screenScale_ = ScreenScale();
+    const QSize screen = ScreenSize();
+    screenScale_ = ScreenScaleFor(screen.width(), screen.height());
+    if (screen.width() <= SmallScreenWidth)
+        LowResChk->hide();
     doubledIcons_ = std::make_unique<QtCanvas>(parts_.Icons.Width() * 2, parts_.Icons.Height() * 2);
     DoubleIconSheet(parts_.Icons, *doubledIcons_);
     const QSize area = PaintBox1->size();

@@ -1,9 +1,12 @@
-#include "TestProgram.h"
+#include "MainWindowFixture.h"
 #include "app/BriefingEditorLink.h"
 #include "briefing/Brf10xu.h"
+#include "briefing/BrfEditorLink.h"
+#include "briefing/NewBriefing.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingTransform.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -14,6 +17,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -308,6 +312,37 @@ private slots:
                             [](const TCommandObject& i) { return i.Code == BriefingTextCode && i.Arg == 2; }));
         QTest::mouseClick(editor.Get<QToolButton>("UndoBrfBut"), Qt::LeftButton);
         QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
+    }
+
+    // The main window's button opens the editor modally on the briefing beside the mission;
+    // Ctrl+S there saves the mission through the main window, whose title follows.
+    void theBriefingsButtonOpensTheMissionsBriefing()
+    {
+        testing::WindowSession session(std::vector<FGObject>(2));
+        BrfEditorLink link(session.program.parts);
+        link.SetParent(session.window.get());
+        session.program.parts.BriefingEditor = &link;
+        BriefingDocument beside(NewBriefingContent(session.program.model));
+        AddHintPage(beside);
+        QVERIFY(!beside.SaveAs(session.program.directory.File("EDIT.brf")).Error);
+        session.program.model.MissionChanged = true;
+
+        QString pages;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<TBrfForm*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            pages = editor->findChild<QLineEdit*>(QStringLiteral("PageBox"))->text();
+            caption = editor->windowTitle();
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            editor->close();
+        });
+        session.Press("BrfBtn");
+        QCOMPARE(pages, QStringLiteral("  Page 1 of 3"));
+        QCOMPARE(caption, QStringLiteral("Briefing Editor   -   [EDIT.brf]"));
+        QCOMPARE(session.window->windowTitle(), QString::fromStdString(TitleAfterSave(session.program.directory.File("EDIT.XWI"))));
+        QCOMPARE(session.program.prompts.Texts("notice").size(), 1u);
     }
 
     void savingWritesTheFileAndTheCaptionFollows()
