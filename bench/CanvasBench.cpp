@@ -2,10 +2,13 @@
 // full redraw and a drag frame are made of, at the map's opening size and at 3840 × 2160.
 #include "widgets/Artwork.h"
 #include "widgets/QtCanvas.h"
+#include "wireframe/CraftMarkers.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 using namespace norvik;
 
@@ -88,6 +91,27 @@ void BM_WholeFrameCopy(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WholeFrameCopy)->Args({OpeningWidth, OpeningHeight})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// 16 large ships, the six types in turn, as wireframes at the zoom (the map opens at 32; at
+// 1000 a Star Destroyer is 1600 pixels long and reaches far past the canvas).
+void BM_LargeShipWireframes(benchmark::State& state)
+{
+    const QtCanvas sheet(IconSheet());
+    QtCanvas map(OpeningWidth, OpeningHeight);
+    const MarkerScene scene{sheet, 0, int(state.range(0)), {}};
+    std::vector<FGObject> ships(16);
+    for (std::size_t n = 0; n < ships.size(); ++n) {
+        ships[n].ShipType = static_cast<std::uint16_t>(11 + n % 6);
+        ships[n].WPEnabled[3] = 1;
+        ships[n].WP[0][3] = static_cast<std::int16_t>(n * 40);
+    }
+    for (auto _ : state) {
+        for (std::size_t n = 0; n < ships.size(); ++n)
+            DrawFGMarker(ships[n], 1, Spread(int(n) * 7, map), scene, map);
+        benchmark::DoNotOptimize(map.Image().constBits());
+    }
+}
+BENCHMARK(BM_LargeShipWireframes)->Arg(32)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -61,6 +61,34 @@ Usage:
       written back byte for byte), .xfg (flight-group libraries).
       Exit 0 on success, 2 with the reason on standard error otherwise.
 
+  norvik-cli render FILE.xwi --view XY|XZ|YZ [--zoom N] [--centre X,Y]
+                    [--size WxH] -o OUT.svg
+      Draws the mission's map as an SVG picture, as the map window paints it
+      when it first opens: black field, kilometre grid, names, the lines
+      between the points, the markers, the large ships' wireframes and the
+      objects' icons, the first flight group selected. The switches, the
+      minimum wireframe size and the game version (DOS or Windows 95
+      models) follow the Map and Options keys of the settings file the
+      editor reads (NORVIK_SETTINGS when set). --view chooses the view;
+      --zoom the zoom in pixels per kilometre, 4 to 1000 (default 32);
+      --centre the point put in the middle, across and up in map units
+      (160 to the kilometre) on the view's axes (default 0,0); --size the
+      picture in pixels (default the map's 769x477).
+
+  norvik-cli render --model NAME [--version dos|win95] --view XY|XZ|YZ
+                    [--zoom N] [--size WxH] -o OUT.svg
+      Draws one large ship's wireframe, level with its nose along +Y, in
+      the colours and with the silver details the map gives it at that
+      zoom. NAME is the ship's name or one word of it, in any letter case:
+      "Container", "Freighter", "Calamari Cruiser", "Nebulon B Frigate",
+      "Corellian Corvette", "Imperial Star Destroyer" (so "calamari" or
+      "destroyer" serve). --version chooses the game's model where the
+      two differ (default the settings' XWVersion); --zoom 4 to 10000
+      (default: the ship's longest side 600 pixels long); the picture fits
+      the ship unless --size is given.
+      With -o - either picture goes to standard output. Exit 0, or 2 with
+      the reason on standard error.
+
   norvik-cli --help | help
       Shows this text.
 )";
@@ -84,6 +112,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return InfoCommand(rest, out, err);
     if (command == "resave")
         return ResaveCommand(rest, out, err);
+    if (command == "render")
+        return RenderCommand(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
     return ExitFailure;
 }

@@ -11,6 +11,12 @@ namespace {
 constexpr Rgb Silver{192, 192, 192};
 constexpr double ZoomPerWireScale = 1000;
 
+void PlotModel(WireframeState& state, std::span<const ModelVertex> vertices)
+{
+    for (const ModelVertex& vertex : vertices)
+        PlotModelVertex(state, vertex.X, vertex.Y, vertex.Z, vertex.PenDown);
+}
+
 } // namespace
 
 void PointSquare(Canvas& canvas, Point centre)
@@ -47,12 +53,25 @@ void DrawWireframe(const FGObject& fg, const ShipModel& model, Point marker, con
                          model.ModelOffsetZ};
     canvas.SetPenColour(FGColour(fg.IFF, fg.ShipType));
     canvas.SetPenStyle(PenStyle::Solid);
-    for (const ModelVertex& vertex : model.Outline)
-        PlotModelVertex(state, vertex.X, vertex.Y, vertex.Z, vertex.PenDown);
-    // The real zoom decides, not the one the minimum size took.
-    if (scene.MapZoom > model.CentreSquareAbove) {
-        canvas.SetPenColour(Silver);
-        PointSquare(canvas, marker);
+    PlotModel(state, model.Outline);
+    for (const ModelStep& step : model.Programme) {
+        // The real zoom decides, not the one the minimum size took.
+        if (scene.MapZoom <= step.ZoomAbove)
+            continue;
+        switch (step.Action) {
+        case ModelAction::SilverPen:
+            canvas.SetPenColour(Silver);
+            break;
+        case ModelAction::DottedPen:
+            canvas.SetPenStyle(PenStyle::Dotted);
+            break;
+        case ModelAction::Detail:
+            PlotModel(state, step.Vertices);
+            break;
+        case ModelAction::CentreSquare:
+            PointSquare(canvas, marker);
+            break;
+        }
     }
     canvas.SetPenColour(Silver);
 }

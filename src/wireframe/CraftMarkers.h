@@ -33,7 +33,8 @@ void PointSquare(Canvas& canvas, Point centre);
 // brush is clear afterwards; pen and style stay as the marker left them.
 void DrawFGMarker(const FGObject& fg, int pointIndex, Point marker, const MarkerScene& scene, Canvas& canvas);
 
-// The model turned along the flight group's course in FGColour, then the pen silver.
+// The model turned along the flight group's course: the minimum-size rule, the main outline
+// in FGColour and a solid pen, the model's programme, then the pen silver.
 void DrawWireframe(const FGObject& fg, const ShipModel& model, Point marker, const MarkerScene& scene,
                    Canvas& canvas);
 

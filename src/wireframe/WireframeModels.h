@@ -14,13 +14,30 @@ struct ModelVertex {
     bool PenDown = false;
 };
 
+// What one step of a drawing programme does once the main outline is drawn.
+enum class ModelAction {
+    SilverPen,
+    DottedPen,
+    // The step's vertex list, in the pen as it then is.
+    Detail,
+    // The 3 × 3 square about the marker, in the pen as it then is.
+    CentreSquare,
+};
+
+// The step is taken when the map zoom (the real one, not the size the minimum-size rule
+// draws at) lies above ZoomAbove; 0 takes it at every zoom.
+struct ModelStep {
+    int ZoomAbove = 0;
+    ModelAction Action = ModelAction::CentreSquare;
+    std::span<const ModelVertex> Vertices = {};
+};
+
 // A large ship's wireframe and its drawing programme.
 struct ShipModel {
     // With LimitShrink on, a zoom below it draws the model at the size it has at this zoom.
     int Threshold = 0;
     std::span<const ModelVertex> Outline;
-    // A zoom above it adds the silver centre square.
-    int CentreSquareAbove = 0;
+    std::span<const ModelStep> Programme;
     // Shifts the model's origin against the flight group's Start 1, in metres.
     std::int16_t ModelOffsetY = 0;
     std::int16_t ModelOffsetZ = 0;

@@ -26,7 +26,8 @@ TEST(CliProgram, HelpDescribesEveryCommand)
     }
     const std::string help = UsageText();
     for (const char* part : {"norvik-cli check FILE...", "Seems Ok.", "norvik-cli info FILE [--json]", "\"flightGroups\"",
-                             "WPEnabled", "Latin-1", "norvik-cli resave IN OUT", ".xwi", ".xfg", ".brf", "\"mapFlightGroups\"", "--help"})
+                             "WPEnabled", "Latin-1", "norvik-cli resave IN OUT", ".xwi", ".xfg", ".brf", "\"mapFlightGroups\"",
+                             "norvik-cli render FILE.xwi --view XY|XZ|YZ", "render --model NAME", "--help"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 

@@ -228,6 +228,15 @@ TEST(BriefingPlayback, InstructionsNamingNothingChangeNothing)
     EXPECT_EQ(played.playback.Picture().Tags[2].Shown, 1);
 }
 
+TEST(BriefingPlayback, AZoomOfZeroIsKeptAsStored)
+{
+    Played played(OnePage({At(0, 16, 0, 0, 0), At(0, 15, 0, 800, 0)}));
+    EXPECT_EQ(played.playback.Picture().Zoom, 0);
+    // Drawn as zoom 1: 800 units are 10 pixels.
+    EXPECT_EQ(played.playback.Picture().Pan, (Point{-10, 0}));
+    EXPECT_EQ(played.document.Instructions()[0].X, 0);
+}
+
 TEST(BriefingPlayback, AFullPageTextGoesToTheFullPageBox)
 {
     BriefingContent content = OnePage({At(0, 12, 2)}, 10, 1);

@@ -117,6 +117,19 @@ TEST(BriefingView, FillsTheBackdropAndDrawsTheGrid)
     EXPECT_NE(std::find(deathStar.begin(), deathStar.end(), greyNext), deathStar.end());
 }
 
+TEST(BriefingView, AZoomOfZeroDrawsAsOne)
+{
+    Drawn drawn(OnePage({}));
+    PlaybackPicture picture;
+    picture.Zoom = 0;
+    DrawBriefingBackground(drawn.canvas, drawn.Scene(picture), drawn.Sheets(), {});
+    EXPECT_EQ(drawn.canvas.All<RecordingCanvas::Copy>()[0].To.Left, Centre.X + 2 + 7);
+    // Below zoom 16 every fourth grid line: 6.4 pixels apart at zoom 1.
+    const auto lines = drawn.canvas.All<RecordingCanvas::Line>();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[2].From.X - lines[0].From.X, 6);
+}
+
 TEST(BriefingView, BoxesAreWhiteUntilSettledThenRedAndTagsCyan)
 {
     Drawn drawn(OnePage({}));

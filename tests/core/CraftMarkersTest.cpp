@@ -140,7 +140,7 @@ TEST(CraftMarkers, CraftWithoutAWireframeAreMirroredIconsOredOntoTheCanvas)
         {4, 3, 0, {}, {57, 40, 73, 60}},        // point 0 draws the craft, IFF 3 the other row
         {5, 0, 15, {}, {76, 20, 92, 40}},       // and so does point 15
         {11, 0, 1, {true, true, 1}, {190, 40, 206, 60}}, // WireframesOff
-        {13, 0, 1, {}, {228, 0, 244, 20}},      // no Calamari Cruiser model yet
+        {13, 0, 1, {true, true, 1}, {228, 0, 244, 20}}, // and a Calamari Cruiser too
     };
     for (const Case c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.shipType));
