@@ -363,11 +363,10 @@ void TBrfForm::ShowStrings()
             TagGrid->item(static_cast<int>(tag), 1)->setText(ToQt(content.Tags[tag]));
     }
     const QSignalBlocker blocker(TextList);
-    const int current = TextList->currentRow();
     TextList->clear();
     for (const std::string& text : TextChoices())
         TextList->addItem(ToQt(text));
-    TextList->setCurrentRow(current >= 0 ? current : currentText_ - 1);
+    TextList->setCurrentRow(currentText_ - 1);
 }
 
 void TBrfForm::ShowTextEditor()

@@ -278,20 +278,20 @@ void TBrfForm::InsertCommand(std::uint16_t code)
     if (onPreview && document_.Content().Pages[pageIndex].PageType == FullTextPage)
         return;
     SaveView();
-    const int selected = std::max(0, document_.SelectedInstruction());
-    const std::size_t before = static_cast<std::size_t>(selected);
-    if (code == FirstBoxCode)
-        code = NextFreeBoxCode(instructions, before, parts_.UserPrompts);
-    else if (code == FirstTagCode)
-        code = NextFreeTagCode(instructions, before, parts_.UserPrompts);
-    std::size_t row = before;
+    std::size_t row = static_cast<std::size_t>(std::max(0, document_.SelectedInstruction()));
     std::uint16_t time = 0;
     if (onPreview) {
         row = PreviewInsertRow();
         time = PreviewTime();
-    } else if (before > 0) {
-        time = instructions[before - 1].Time;
+    } else if (row > 0) {
+        time = instructions[row - 1].Time;
     }
+    // The box or tag that follows those of the rows above; "Done" keeps it, as nothing
+    // above the inserted row changes in an insert mode.
+    if (code == FirstBoxCode)
+        code = NextFreeBoxCode(instructions, row, parts_.UserPrompts);
+    else if (code == FirstTagCode)
+        code = NextFreeTagCode(instructions, row, parts_.UserPrompts);
     const TCommandObject instruction = NewInstruction(code, time);
     if (!BeginInsert(document_, row, instruction, parts_.UserPrompts))
         return;
@@ -370,11 +370,7 @@ void TBrfForm::InsertDone()
         instruction.Arg = static_cast<std::int16_t>(choice + 1);
         break;
     case InsertMode::Box:
-        instruction.Code = NextFreeBoxCode(document_.Instructions(), row, parts_.UserPrompts);
-        instruction.Arg = static_cast<std::int16_t>(choice);
-        break;
     case InsertMode::Tag:
-        instruction.Code = NextFreeTagCode(document_.Instructions(), row, parts_.UserPrompts);
         instruction.Arg = static_cast<std::int16_t>(choice);
         break;
     case InsertMode::None:

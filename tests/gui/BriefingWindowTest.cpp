@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSlider>
@@ -106,6 +107,38 @@ private slots:
         QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
         QCOMPARE(editor.Get<QComboBox>("CoordSetBox")->count(), 2);
         QCOMPARE(editor.Document().Content().MapFGs.size(), 3u);
+    }
+
+    void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
+    {
+        TestProgram program;
+        CountedSaving saving;
+        TBrfForm window(program.parts, saving);
+        window.show();
+        QVERIFY(window.Document().Content().MapFGs.empty());
+        for (const char* box : {"ShipBox", "IFFBox", "CentreFGBox"})
+            QCOMPARE(window.findChild<QComboBox*>(QString::fromLatin1(box))->currentIndex(), -1);
+        QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("NameEdit"))->text().isEmpty());
+        QVERIFY(window.findChild<QListView*>(QStringLiteral("MapFGList"))->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // A box inserted on the preview takes the box after those of the rows above it.
+    void aBoxInsertedOnThePreviewTakesTheNextFreeBox()
+    {
+        Editor editor;
+        for (int box = 0; box < 2; ++box) {
+            editor.Press("InsBoxBut");
+            QVERIFY(editor.Get<QWidget>("InsertChoice")->isVisible());
+            editor.Choose("InsertChoice", 2 - box);
+            editor.Press("DoneBut");
+        }
+        std::vector<std::pair<int, int>> boxes;
+        for (const TCommandObject& instruction : editor.Instructions())
+            if (instruction.Code >= FirstBoxCode && instruction.Code <= LastBoxCode)
+                boxes.emplace_back(instruction.Code, instruction.Arg);
+        std::sort(boxes.begin(), boxes.end());
+        QCOMPARE(boxes, (std::vector<std::pair<int, int>>{{22, 2}, {23, 1}}));
+        QVERIFY(editor.program.prompts.Events.size() == 1u);
     }
 
     void nextPageWrapsBothWays()
