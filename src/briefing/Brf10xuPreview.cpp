@@ -125,7 +125,8 @@ void TBrfForm::FollowPlayback()
     InstrNumLabel->setText(ToQt(playback_->InstructionNumberText()));
     InstrNameLabel->setText(ToQt(playback_->InstructionNameText()));
     TitleBox->setText(ToQt(playback_->TitleText()));
-    TextBox->setText(ToQt(playback_->MapText()));
+    // The game breaks the line where a text has a "$".
+    TextBox->setText(ToQt(playback_->MapText()).replace(QLatin1Char('$'), QLatin1Char('\n')));
     if (FullPageBox->toPlainText() != ToQt(playback_->FullPageText()))
         FullPageBox->setPlainText(ToQt(playback_->FullPageText()));
     if (const std::optional<int> row = playback_->TakeSelection()) {
