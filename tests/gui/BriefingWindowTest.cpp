@@ -7,6 +7,7 @@
 #include "briefing/BriefingTransform.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTimer>
 #include <QtTest>
@@ -139,6 +141,37 @@ private slots:
         std::sort(boxes.begin(), boxes.end());
         QCOMPARE(boxes, (std::vector<std::pair<int, int>>{{22, 2}, {23, 1}}));
         QVERIFY(editor.program.prompts.Events.size() == 1u);
+    }
+
+    void aTagIsPlacedWhereTheMapIsClicked()
+    {
+        Editor editor;
+        editor.Tab(2);
+        QTableWidget* tags = editor.Get<QTableWidget>("TagGrid");
+        tags->item(3, 1)->setText(QStringLiteral("Base"));
+        editor.Tab(0);
+        editor.Press("InsTagBut");
+        QCOMPARE(editor.Get<QLabel>("InsertCaption")->text(), QStringLiteral("Click on map to place"));
+        editor.Choose("InsertChoice", 3);
+        QWidget* map = editor.Get<QWidget>("PaintBox1");
+        const QPoint centre(map->width() / 2, map->height() / 2);
+        QTest::mouseClick(map, Qt::LeftButton, {}, centre + QPoint(0, MapToPixels(480, 16, Scale())));
+        editor.Press("DoneBut");
+        const auto tag = std::find_if(editor.Instructions().begin(), editor.Instructions().end(),
+                                      [](const TCommandObject& i) { return i.Code == FirstTagCode; });
+        QVERIFY(tag != editor.Instructions().end());
+        QCOMPARE(int{tag->Arg}, 3);
+        QCOMPARE(int{tag->X}, 0);
+        QCOMPARE(int{tag->Y}, 480);
+    }
+
+    void theLowResChoiceOutlivesTheWindow()
+    {
+        Editor editor;
+        QTest::mouseClick(editor.Get<QCheckBox>("LowResChk"), Qt::LeftButton);
+        QVERIFY(editor.program.parts.BriefingLowResMap);
+        editor.window = std::make_unique<TBrfForm>(editor.program.parts, editor.saving);
+        QVERIFY(editor.Get<QCheckBox>("LowResChk")->isChecked());
     }
 
     void nextPageWrapsBothWays()
