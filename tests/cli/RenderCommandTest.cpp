@@ -215,8 +215,8 @@ TEST(RenderCommand, RefusesWhatItCannotDraw)
         {{"render", "--model", "tie", "--view", "XY", "-o", "-"},
          "norvik-cli render: no model is called \"tie\"; the models are \"Container\", \"Freighter\", "
          "\"Calamari Cruiser\", \"Nebulon B Frigate\", \"Corellian Corvette\", \"Imperial Star Destroyer\".\n"},
-        {{"render", dir.File("m.brf"), "--view", "XY", "-o", "-"},
-         dir.File("m.brf") + ": render draws no files of this kind; it draws .xwi.\n"},
+        {{"render", dir.File("m.xfg"), "--view", "XY", "-o", "-"},
+         dir.File("m.xfg") + ": render draws no files of this kind; it draws .xwi, .brf.\n"},
         {{"render", mission, "--view", "XY", "--grid", "-o", "-"},
          "norvik-cli render: \"--grid\" is no option of render; see norvik-cli --help.\n"},
     };
