@@ -103,9 +103,11 @@ void BriefingPlayback::Step()
         Rewind(true);
         return;
     }
+    // An instruction whose time has passed (inserted at the current time, retimed while
+    // paused) is carried out now rather than holding back the rest of the page.
     const std::vector<TCommandObject>& list = Instructions();
     while (currentTime_ >= 0 && next_ >= 0 && static_cast<std::size_t>(next_) < list.size() &&
-           list[static_cast<std::size_t>(next_)].Time == currentTime_) {
+           list[static_cast<std::size_t>(next_)].Time <= currentTime_) {
         const auto index = static_cast<std::size_t>(next_);
         if (CarryOut(index) == Carried::Rewound)
             return;
