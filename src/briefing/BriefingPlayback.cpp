@@ -19,6 +19,7 @@ namespace norvik {
 namespace {
 
 constexpr std::uint16_t FastForwardStopCode = 3;
+constexpr std::uint16_t ClearTextCode = 10;
 constexpr std::uint16_t RewindCode = 31;
 constexpr std::size_t TitleWidth = 100;
 constexpr double LargestTicks = 1e9;
@@ -127,7 +128,7 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
     redraw_ = true;
     const bool atStart = instruction.Time == 0;
     switch (instruction.Code) {
-    case 10:
+    case ClearTextCode:
         mapText_.clear();
         break;
     case TitleTextCode:

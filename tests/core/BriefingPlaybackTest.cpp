@@ -186,6 +186,14 @@ TEST(BriefingPlayback, ARewindInstructionAtTimeZeroNeitherLoopsNorStopsThePage)
     played.Steps(2);
     EXPECT_EQ(played.playback.CurrentTime(), 0);
     EXPECT_EQ(played.playback.Next(), 0);
+
+    // Fast forward from the end starts at the first instruction and stops at the rewind.
+    Played forwarded(OnePage({At(0, 31), At(5, 12, 3)}));
+    forwarded.playback.FastForward();
+    EXPECT_EQ(forwarded.playback.Next(), 2);
+    forwarded.playback.FastForward();
+    EXPECT_EQ(forwarded.playback.Next(), 0);
+    EXPECT_EQ(forwarded.playback.TakeSelection(), 0);
 }
 
 TEST(BriefingPlayback, FastForwardStopsAtCodeThreeThirtyFourAndRewinds)
