@@ -167,7 +167,7 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
     const bool briefingOption = request.Page || request.AtTicks || request.Scale || request.Names || request.LowRes;
     const char* problem = nullptr;
     if (model == !parsed.Request.File.empty())
-        problem = "name one mission file, or one model with --model";
+        problem = "name one mission or briefing file, or one model with --model";
     else if (briefing && (parsed.ViewGiven || request.Zoom || request.Centre || request.XWVersion))
         problem = "a briefing's frame takes --page, --at, --scale, --size, --names and --low-res, not --view, --zoom, "
                   "--centre or --version";
