@@ -19,6 +19,7 @@ namespace norvik {
 namespace {
 
 constexpr std::uint16_t FastForwardStopCode = 3;
+constexpr std::uint16_t ClearTextCode = 10;
 constexpr std::uint16_t RewindCode = 31;
 constexpr std::size_t TitleWidth = 100;
 constexpr double LargestTicks = 1e9;
@@ -103,9 +104,11 @@ void BriefingPlayback::Step()
         Rewind(true);
         return;
     }
+    // An instruction whose time has passed (inserted at the current time, retimed while
+    // paused) is carried out now rather than holding back the rest of the page.
     const std::vector<TCommandObject>& list = Instructions();
     while (currentTime_ >= 0 && next_ >= 0 && static_cast<std::size_t>(next_) < list.size() &&
-           list[static_cast<std::size_t>(next_)].Time == currentTime_) {
+           list[static_cast<std::size_t>(next_)].Time <= currentTime_) {
         const auto index = static_cast<std::size_t>(next_);
         if (CarryOut(index) == Carried::Rewound)
             return;
@@ -125,7 +128,7 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
     redraw_ = true;
     const bool atStart = instruction.Time == 0;
     switch (instruction.Code) {
-    case 10:
+    case ClearTextCode:
         mapText_.clear();
         break;
     case TitleTextCode:

@@ -186,6 +186,14 @@ TEST(BriefingPlayback, ARewindInstructionAtTimeZeroNeitherLoopsNorStopsThePage)
     played.Steps(2);
     EXPECT_EQ(played.playback.CurrentTime(), 0);
     EXPECT_EQ(played.playback.Next(), 0);
+
+    // Fast forward from the end starts at the first instruction and stops at the rewind.
+    Played forwarded(OnePage({At(0, 31), At(5, 12, 3)}));
+    forwarded.playback.FastForward();
+    EXPECT_EQ(forwarded.playback.Next(), 2);
+    forwarded.playback.FastForward();
+    EXPECT_EQ(forwarded.playback.Next(), 0);
+    EXPECT_EQ(forwarded.playback.TakeSelection(), 0);
 }
 
 TEST(BriefingPlayback, FastForwardStopsAtCodeThreeThirtyFourAndRewinds)
@@ -226,6 +234,28 @@ TEST(BriefingPlayback, InstructionsNamingNothingChangeNothing)
     EXPECT_EQ(played.playback.MapText(), "First text");
     EXPECT_EQ(played.playback.TitleText(), std::string(95, ' ') + "Title");
     EXPECT_EQ(played.playback.Picture().Tags[2].Shown, 1);
+}
+
+TEST(BriefingPlayback, AnInstructionInsertedAtTheCurrentTimeDoesNotHoldBackTheRest)
+{
+    Played played(OnePage({At(10, 12, 2), At(20, 12, 3)}));
+    played.Start();
+    played.StepsTo(15);
+    // The clock's next event moves it on to 16.
+    played.Steps(1);
+    played.playback.Pause();
+    const std::size_t row = played.playback.InsertRow();
+    played.document.Begin("Insert");
+    auto& list = played.document.ChangeInstructions();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(row), At(15, 22, 2));
+    played.document.Commit();
+    played.playback.SetNext(static_cast<int>(row));
+    played.Start();
+    played.Steps(1);
+    EXPECT_EQ(played.playback.CurrentTime(), 16);
+    EXPECT_EQ(played.playback.Picture().Boxes[0].MapFG, 2);
+    played.StepsTo(20);
+    EXPECT_EQ(played.playback.MapText(), "Second text");
 }
 
 TEST(BriefingPlayback, AZoomOfZeroIsKeptAsStored)
