@@ -53,7 +53,7 @@ namespace norvik {
 namespace {
 
 constexpr std::array<std::uint16_t, 5> IncrementTicks = {1, 5, 10, 20, 50};
-constexpr int FullTextPage = 1;
+constexpr std::uint16_t ClearTextCode = 10;
 
 // The editor form keeps its line breaks as carriage return and line feed; the text box
 // shows them as one.
@@ -133,7 +133,7 @@ void TBrfForm::ConnectCommands()
 
     const std::pair<QToolButton*, std::uint16_t> inserts[] = {
         {InsTitleBut, TitleTextCode}, {InsClickBut, WaitForClickCode}, {InsMoveBut, MoveMapCode},
-        {InsZoomBut, ZoomMapCode},    {InsTextBut, BriefingTextCode}, {InsClearTextBut, 10},
+        {InsZoomBut, ZoomMapCode},    {InsTextBut, BriefingTextCode}, {InsClearTextBut, ClearTextCode},
         {InsBoxBut, FirstBoxCode},    {InsClearBoxesBut, ClearBoxesCode}, {InsTagBut, FirstTagCode},
         {InsClearTagsBut, ClearTagsCode},
     };
@@ -252,13 +252,10 @@ void TBrfForm::ShowPage()
     RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
     CheckById(PageTypeButtons, page.PageType);
     SetItems(CoordSetBox, Numbered(CoordSetChoices(document_)), page.CoordSet);
-    const bool fullText = page.PageType == FullTextPage;
+    const bool fullText = FullTextPageShown();
     MapArea->setVisible(!fullText);
-    TextBox->setVisible(!fullText && insertMode_ == InsertMode::None);
     FullPageBox->setVisible(fullText);
-    for (QWidget* player : {PlayerButtons, static_cast<QWidget*>(PlayTimeLabel), static_cast<QWidget*>(InstrNumLabel),
-                            static_cast<QWidget*>(InstrNameLabel)})
-        player->setVisible(!fullText && insertMode_ == InsertMode::None);
+    ShowInsertControls(insertMode_);
     PageBox->setText(QStringLiteral("  Page %1 of %2").arg(current + 1).arg(content.Pages.size()));
     ShowInstructionList();
     ShowCaption();
@@ -285,6 +282,13 @@ const TCommandObject* TBrfForm::SelectedInstruction() const
     const std::vector<TCommandObject>& instructions = document_.Instructions();
     return row >= 0 && static_cast<std::size_t>(row) < instructions.size() ? &instructions[static_cast<std::size_t>(row)]
                                                                             : nullptr;
+}
+
+bool TBrfForm::FullTextPageShown() const
+{
+    constexpr std::uint16_t FullTextPage = 1;
+    const std::vector<TPageObject>& pages = document_.Content().Pages;
+    return document_.CurrentPage() < pages.size() && pages[document_.CurrentPage()].PageType == FullTextPage;
 }
 
 std::uint16_t TBrfForm::Increment() const

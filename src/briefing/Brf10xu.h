@@ -63,6 +63,8 @@ protected:
 
 private:
     enum class InsertMode { None, Zoom, MoveMap, Text, Box, Tag };
+    static constexpr int PreviewTab = 0;
+    static constexpr int PageTab = 1;
 
     // Layout
     void BuildToolBar(QToolBar* bar);
@@ -95,6 +97,8 @@ private:
     std::vector<std::string> TextChoices() const;
     std::vector<std::string> TagChoices() const;
     const TCommandObject* SelectedInstruction() const;
+    // The current page is a full page of text, shown without the map.
+    bool FullTextPageShown() const;
     std::uint16_t Increment() const;
 
     // Commands

@@ -40,10 +40,6 @@ namespace norvik {
 
 namespace {
 
-constexpr int PreviewTab = 0;
-constexpr int FullTextPage = 1;
-constexpr std::uint16_t ClearTextCode = 10;
-
 // "X :" and "Y :": empty and "-" stand for 0; anything else must be a whole number.
 std::optional<std::int16_t> TypedInteger(const QString& text)
 {
@@ -275,7 +271,7 @@ void TBrfForm::InsertCommand(std::uint16_t code)
     const std::size_t pageIndex = document_.CurrentPage();
     if (insertMode_ != InsertMode::None || pageIndex >= document_.Content().Pages.size())
         return;
-    if (onPreview && document_.Content().Pages[pageIndex].PageType == FullTextPage)
+    if (onPreview && FullTextPageShown())
         return;
     SaveView();
     std::size_t row = static_cast<std::size_t>(std::max(0, document_.SelectedInstruction()));
@@ -392,7 +388,6 @@ void TBrfForm::InsertCancel()
 void TBrfForm::EndInsertMode()
 {
     insertMode_ = InsertMode::None;
-    ShowInsertControls(InsertMode::None);
     InsertGroup->hide();
     BrfToolBar->setEnabled(true);
     for (int tab = 0; tab < BrfPages->count(); ++tab)

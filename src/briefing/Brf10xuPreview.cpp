@@ -34,9 +34,6 @@ namespace norvik {
 
 namespace {
 
-constexpr int PreviewTab = 0;
-constexpr int PageTab = 1;
-constexpr int FullTextPage = 1;
 // The tags are picked about the point this far left of the mouse: where a tag's text
 // begins when the mouse points at its middle.
 constexpr int TagPickOffset = 20;
@@ -208,8 +205,7 @@ void TBrfForm::PreviewInserted(std::size_t row) { playback_->SetNext(static_cast
 void TBrfForm::ShowInsertControls(InsertMode mode)
 {
     const bool normal = mode == InsertMode::None;
-    const bool fullText = document_.CurrentPage() < document_.Content().Pages.size()
-                       && document_.Content().Pages[document_.CurrentPage()].PageType == FullTextPage;
+    const bool fullText = FullTextPageShown();
     for (QWidget* widget : {static_cast<QWidget*>(TitleBox), static_cast<QWidget*>(RunTimeArea)})
         widget->setVisible(normal);
     for (QWidget* widget : {static_cast<QWidget*>(TextBox), PlayerButtons, static_cast<QWidget*>(PlayTimeLabel),
