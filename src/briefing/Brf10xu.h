@@ -58,6 +58,8 @@ public:
     const BriefingDocument& Document() const { return document_; }
 
 protected:
+    // Escape closes the window as its close button does, with the save question.
+    void reject() override { close(); }
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -343,9 +343,12 @@ private slots:
         editor.window->close();
         QVERIFY(editor.window->isVisible());
         QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"The Briefing has been changed. Save it?"});
-        editor.program.prompts.Answers = {Answer::No};
+        editor.program.prompts.Answers = {Answer::Cancel, Answer::No};
+        QTest::keyClick(editor.window.get(), Qt::Key_Escape);
+        QVERIFY(editor.window->isVisible());
         editor.window->close();
         QVERIFY(!editor.window->isVisible());
+        QCOMPARE(editor.program.prompts.Texts("ask").size(), 3u);
     }
 
     void yesBeforeANewBriefingWithAFailedSaveKeepsTheBriefing()
