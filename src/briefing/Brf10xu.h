@@ -172,6 +172,7 @@ private:
     std::unique_ptr<BriefingPlayback> playback_;
     QTimer* PreviewTimer;
     PlaybackPicture savedView_;
+    int savedNext_ = 0;
     // The map point the view was centred on when a zoom insert began.
     MapPoint zoomCentre_;
     enum class Dragged { None, MapFG, Tag };

@@ -184,11 +184,13 @@ void TBrfForm::SaveView()
     playback_->Pause();
     FollowPlayback();
     savedView_ = playback_->Picture();
+    savedNext_ = playback_->Next();
 }
 
 void TBrfForm::RestoreView()
 {
     playback_->SetPicture(savedView_);
+    playback_->SetNext(savedNext_);
     RedrawPreview(true);
     FollowPlayback();
 }
