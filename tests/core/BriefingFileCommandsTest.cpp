@@ -125,5 +125,19 @@ TEST(BriefingPageEdits, MovesKeepTheTimesOfThePositionsAndNeverPassTheEndMarker)
     EXPECT_EQ(document.Instructions()[2].Time, EndTime);
 }
 
+TEST(BriefingPageEdits, DeletingAnInstructionAsksWhenDeletesAreConfirmed)
+{
+    MissionModel mission;
+    BriefingDocument document(NewBriefingContent(mission));
+    RecordingPrompts prompts;
+    prompts.Answers = {Answer::No, Answer::Yes};
+    EXPECT_FALSE(DeleteInstruction(document, true, prompts));
+    EXPECT_TRUE(DeleteInstruction(document, true, prompts));
+    EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"Delete Current Instruction - Are You Sure?",
+                                                              "Delete Current Instruction - Are You Sure?"}));
+    EXPECT_EQ(document.Instructions().size(), 2u);
+    EXPECT_EQ(document.Instructions()[0].Code, BriefingTextCode);
+}
+
 } // namespace
 } // namespace norvik
