@@ -9,6 +9,7 @@ namespace norvik {
 struct FGLibraryState;
 struct MissionModel;
 struct Settings;
+class BriefingEditorLink;
 class Canvas;
 class MissionCommands;
 class MissionDocument;
@@ -34,6 +35,10 @@ struct ProgramParts {
     MapViewState MapView{};
     // The map window, from its creation beside the main window until the main window closes.
     MapWindowLink* MapWindow = nullptr;
+    // The briefing editor's "Low Res Map" choice, kept for the whole run.
+    bool BriefingLowResMap = false;
+    // The briefing editor, from the main window's creation until the program ends.
+    BriefingEditorLink* BriefingEditor = nullptr;
 };
 
 } // namespace norvik

@@ -1,5 +1,6 @@
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
+#include "briefing/BrfEditorLink.h"
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "map/Map10xy.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     norvik::QtCanvas icons(norvik::IconSheet());
     norvik::ProgramParts parts{model,   document, settings, commands,
                                prompts, dialogs,  library,  icons, norvik::SettingsFilePath()};
+    norvik::BrfEditorLink briefingEditor(parts);
+    parts.BriefingEditor = &briefingEditor;
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();
@@ -43,6 +46,7 @@ int main(int argc, char* argv[])
     const QPointer<norvik::TMapForm> map = new norvik::TMapForm(parts, &window);
     prompts.SetParent(&window);
     dialogs.SetParent(&window);
+    briefingEditor.SetParent(&window);
     window.showMaximized();
     const int result = QApplication::exec();
     // The event loop may end before the freeing the close asked for.

@@ -1,6 +1,7 @@
 #include "briefing/BriefingEdits.h"
 
 #include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingTexts.h"
 #include "model/MissionModel.h"
 #include "seams/Prompts.h"
@@ -151,18 +152,7 @@ void SetTextFromEditorForm(BriefingDocument& document, std::size_t number, std::
 bool InsertInstruction(BriefingDocument& document, std::size_t row, const TCommandObject& instruction,
                        Prompts& prompts)
 {
-    if (document.CurrentPage() >= document.Content().Pages.size())
-        return false;
-    if (EncodedWords(document.Instructions()) + InstructionWords(instruction) > MaxPageWords) {
-        prompts.InfoBox(PageFullMessage);
-        return false;
-    }
-    document.Begin("Insert " + InstructionOf(instruction.Code).Name);
-    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
-    const std::size_t at = std::min(row, instructions.size());
-    instructions.insert(instructions.begin() + static_cast<std::ptrdiff_t>(at), instruction);
-    document.SelectInstruction(static_cast<int>(at));
-    return document.Commit();
+    return BeginInsert(document, row, instruction, prompts) && document.Commit();
 }
 
 void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollowing, std::uint16_t increment)

@@ -75,6 +75,20 @@ Usage:
       (160 to the kilometre) on the view's axes (default 0,0); --size the
       picture in pixels (default the map's 769x477).
 
+  norvik-cli render FILE.brf --page N --at TICKS [--scale S] [--size WxH]
+                    [--names] [--low-res] -o OUT.svg
+      Draws the briefing editor's preview map as it stands once page N
+      (counted from 1) has played from its start to the time TICKS (in
+      tenths of a second, as the preview's clock counts them, the
+      instructions of that time carried out): backdrop, grid, the map
+      flight groups' icons, their names with --names, the boxes and the
+      tags. It is the preview's own playback, two timer events a tick; a
+      time past the page's running time draws its last frame. --scale is
+      the screen scale S (default 160; 200 on a 640x480 screen); --size
+      the paint area (default 611x353); --low-res draws the "Low Res Map"
+      (icons twice as large, boxes 6 pixels larger). A page the briefing
+      does not have is refused.
+
   norvik-cli render --model NAME [--version dos|win95] --view XY|XZ|YZ
                     [--zoom N] [--size WxH] -o OUT.svg
       Draws one large ship's wireframe, level with its nose along +Y, in

@@ -21,6 +21,13 @@ struct RenderRequest {
     std::optional<std::array<int, 2>> Size;
     // 0 DOS, 1 Windows 95.
     std::optional<int> XWVersion;
+    // A briefing's frame: the page counted from 1, the clock's time in ticks, the screen
+    // scale, and the "Show names" and "Low Res Map" switches.
+    std::optional<int> Page;
+    std::optional<int> AtTicks;
+    std::optional<int> Scale;
+    bool Names = false;
+    bool LowRes = false;
 };
 
 // Each branch gives the SVG document, or writes why it cannot and gives nothing.
@@ -28,6 +35,9 @@ struct RenderRequest {
 // The mission's map as the map window paints it when it first opens, under the settings.
 std::optional<std::string> RenderMissionPicture(const RenderRequest& request, const Settings& settings,
                                                 std::ostream& err);
+// The briefing preview's paint area after the page has played up to the time.
+std::optional<std::string> RenderBriefingPicture(const RenderRequest& request, const Settings& settings,
+                                                 std::ostream& err);
 // One large ship's wireframe about the middle of the picture, its nose along +y.
 std::optional<std::string> RenderModelPicture(const RenderRequest& request, const Settings& settings,
                                               std::ostream& err);

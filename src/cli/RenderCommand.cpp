@@ -16,6 +16,8 @@ namespace {
 constexpr const char* Command = "norvik-cli render: ";
 constexpr int LargestPicture = 20000;
 constexpr const char* ToStandardOutput = "-";
+constexpr const char* BriefingExtension = ".brf";
+constexpr int LargestScreenScale = 10000;
 
 // The file kinds render draws, chosen by the file's extension.
 struct FileBranch {
@@ -24,6 +26,7 @@ struct FileBranch {
 };
 constexpr FileBranch FileBranches[] = {
     {".xwi", RenderMissionPicture},
+    {BriefingExtension, RenderBriefingPicture},
 };
 
 std::optional<int> Number(std::string_view text)
@@ -59,7 +62,7 @@ using TakeValue = bool (*)(Parsed&, const std::string&);
 
 struct OptionRule {
     const char* Name;
-    const char* Value; // how the value is written, for the message when it is wrong
+    const char* Value; // how the value is written, for the message when it is wrong; none for a switch
     TakeValue Take;
 };
 
@@ -102,6 +105,31 @@ const OptionRule Options[] = {
          parsed.Request.XWVersion = value == "win95" ? 1 : 0;
          return true;
      }},
+    {"--page", "a page number counted from 1",
+     [](Parsed& parsed, const std::string& value) {
+         parsed.Request.Page = Number(value);
+         return parsed.Request.Page.value_or(0) >= 1;
+     }},
+    {"--at", "a time in tenths of a second, 0 or more",
+     [](Parsed& parsed, const std::string& value) {
+         parsed.Request.AtTicks = Number(value);
+         return parsed.Request.AtTicks.value_or(-1) >= 0;
+     }},
+    {"--scale", "the screen scale, a whole number from 1 to 10000",
+     [](Parsed& parsed, const std::string& value) {
+         parsed.Request.Scale = Number(value);
+         return parsed.Request.Scale.value_or(0) >= 1 && *parsed.Request.Scale <= LargestScreenScale;
+     }},
+    {"--names", nullptr,
+     [](Parsed& parsed, const std::string&) {
+         parsed.Request.Names = true;
+         return true;
+     }},
+    {"--low-res", nullptr,
+     [](Parsed& parsed, const std::string&) {
+         parsed.Request.LowRes = true;
+         return true;
+     }},
     {"-o", "the SVG file to write, or - for standard output",
      [](Parsed& parsed, const std::string& value) {
          parsed.Output = value;
@@ -124,16 +152,30 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
             parsed.Request.File = word;
             continue;
         }
+        if (rule->Value == nullptr) {
+            rule->Take(parsed, {});
+            continue;
+        }
         if (i + 1 == args.size() || !rule->Take(parsed, args[++i])) {
             err << Command << rule->Name << " takes " << rule->Value << ".\n";
             return std::nullopt;
         }
     }
-    const bool model = !parsed.Request.ModelName.empty();
+    const RenderRequest& request = parsed.Request;
+    const bool model = !request.ModelName.empty();
+    const bool briefing = !model && LowerExtension(request.File) == BriefingExtension;
+    const bool briefingOption = request.Page || request.AtTicks || request.Scale || request.Names || request.LowRes;
     const char* problem = nullptr;
     if (model == !parsed.Request.File.empty())
-        problem = "name one mission file, or one model with --model";
-    else if (!parsed.ViewGiven)
+        problem = "name one mission or briefing file, or one model with --model";
+    else if (briefing && (parsed.ViewGiven || request.Zoom || request.Centre || request.XWVersion))
+        problem = "a briefing's frame takes --page, --at, --scale, --size, --names and --low-res, not --view, --zoom, "
+                  "--centre or --version";
+    else if (briefing && !(request.Page && request.AtTicks))
+        problem = "choose the briefing's page and time with --page N --at TICKS";
+    else if (!briefing && briefingOption)
+        problem = "--page, --at, --scale, --names and --low-res are for a briefing (.brf)";
+    else if (!briefing && !parsed.ViewGiven)
         problem = "choose the view with --view XY, XZ or YZ";
     else if (parsed.Output.empty())
         problem = "name the SVG file to write with -o";

@@ -121,6 +121,7 @@ private:
     void MapCommand();
     void AboutCommand();
     void LibraryCommand();
+    void BriefingCommand();
     void GrabIntoLibraryCommand();
     // The command of Ctrl+S, Ctrl+O, Ctrl+A, Ctrl+N, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z;
     // nothing for any other key.

@@ -1,6 +1,7 @@
 // Tool bar, keys, start-up, activation and close of the main window.
 #include "mainwin/M10x.h"
 
+#include "app/BriefingEditorLink.h"
 #include "app/MapWindowLink.h"
 #include "app/StartUp.h"
 #include "dialogs/Abt10x.h"
@@ -36,14 +37,13 @@ void TForm1::ConnectCommands()
         {PasteBtn, &TForm1::PasteCommand},           {ErrBtn, &TForm1::ErrorCheckCommand},
         {PrefBut, &TForm1::PreferencesCommand},      {AboutBtn, &TForm1::AboutCommand},
         {LibShowBut, &TForm1::LibraryCommand},       {SpeedButton4, &TForm1::GrabIntoLibraryCommand},
+        {BrfBtn, &TForm1::BriefingCommand},
+        {SpeedButton2, &TForm1::MapCommand},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
-    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::MapCommand);
-    // The briefing window is not part of this program yet.
-    BrfBtn->setEnabled(false);
 
     // A click, or the keys that move the current row.
     connect(ShipList, &QAbstractItemView::pressed, this, [this] { ShipListClick(); });
@@ -127,6 +127,20 @@ void TForm1::RedoCommand() { parts_.Document.Redo(); }
 void TForm1::LibraryCommand()
 {
     TLibForm::OpenLibraryWindow(parts_, this);
+}
+
+void TForm1::BriefingCommand()
+{
+    struct WindowSaving final : MissionSaving {
+        explicit WindowSaving(TForm1& window) : window_(window) {}
+        void SaveMission() override { window_.SaveCommand(); }
+        void SaveMissionAs() override { window_.SaveAsCommand(); }
+        TForm1& window_;
+    };
+    if (!parts_.BriefingEditor)
+        return;
+    WindowSaving saving(*this);
+    parts_.BriefingEditor->OpenBriefingEditor(saving);
 }
 
 void TForm1::GrabIntoLibraryCommand()

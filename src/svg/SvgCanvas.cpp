@@ -105,6 +105,16 @@ SvgCanvas::SvgCanvas(std::span<const std::uint8_t> png, const std::string& id)
     body_ = "<use xlink:href=\"#" + id + "\"/>\n";
 }
 
+SvgCanvas::SvgCanvas(std::span<const std::uint8_t> png, const std::string& id, int scale) : SvgCanvas(png, id)
+{
+    if (width_ == 0)
+        return;
+    width_ *= scale;
+    height_ *= scale;
+    body_ = "<use xlink:href=\"#" + id + "\"" + Attribute("transform", "scale(" + std::to_string(scale) + ")") +
+            "/>\n";
+}
+
 std::string SvgCanvas::Stroke() const
 {
     std::string stroke = Attribute("stroke", Colour(PenColour()));

@@ -24,6 +24,10 @@ public:
     // a PNG). `id` names the picture in the documents that copy from it; different pictures
     // need different ids.
     SvgCanvas(std::span<const std::uint8_t> png, const std::string& id);
+    // The same picture `scale` times as large each way, each pixel a square (the icons of
+    // the low-resolution briefing map); it shares the embedded picture with the canvas
+    // made from the same bytes and id.
+    SvgCanvas(std::span<const std::uint8_t> png, const std::string& id, int scale);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }

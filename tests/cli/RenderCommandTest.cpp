@@ -204,7 +204,7 @@ TEST(RenderCommand, RefusesWhatItCannotDraw)
     const Case cases[] = {
         {{"render", mission, "-o", "-"}, "norvik-cli render: choose the view with --view XY, XZ or YZ.\n"},
         {{"render", mission, "--view", "XY"}, "norvik-cli render: name the SVG file to write with -o.\n"},
-        {{"render", "--view", "XY", "-o", "-"}, "norvik-cli render: name one mission file, or one model with --model.\n"},
+        {{"render", "--view", "XY", "-o", "-"}, "norvik-cli render: name one mission or briefing file, or one model with --model.\n"},
         {{"render", mission, "--view", "ZX", "-o", "-"}, "norvik-cli render: --view takes XY, XZ or YZ.\n"},
         {{"render", mission, "--view", "XY", "--zoom", "1001", "-o", "-"},
          "norvik-cli render: the map's zoom lies between 4 and 1000.\n"},
@@ -215,8 +215,8 @@ TEST(RenderCommand, RefusesWhatItCannotDraw)
         {{"render", "--model", "tie", "--view", "XY", "-o", "-"},
          "norvik-cli render: no model is called \"tie\"; the models are \"Container\", \"Freighter\", "
          "\"Calamari Cruiser\", \"Nebulon B Frigate\", \"Corellian Corvette\", \"Imperial Star Destroyer\".\n"},
-        {{"render", dir.File("m.brf"), "--view", "XY", "-o", "-"},
-         dir.File("m.brf") + ": render draws no files of this kind; it draws .xwi.\n"},
+        {{"render", dir.File("m.xfg"), "--view", "XY", "-o", "-"},
+         dir.File("m.xfg") + ": render draws no files of this kind; it draws .xwi, .brf.\n"},
         {{"render", mission, "--view", "XY", "--grid", "-o", "-"},
          "norvik-cli render: \"--grid\" is no option of render; see norvik-cli --help.\n"},
     };

@@ -414,7 +414,7 @@ private slots:
     {
         Session session;
         QVERIFY(session.Get<QToolButton>("SpeedButton2")->isEnabled());
-        QVERIFY(!session.Get<QToolButton>("BrfBtn")->isEnabled());
+        QVERIFY(session.Get<QToolButton>("BrfBtn")->isEnabled());
         QCOMPARE(session.Get<QToolButton>("SaveAsBtn")->toolTip(), QStringLiteral("Save As "));
 
         QString version;

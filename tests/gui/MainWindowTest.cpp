@@ -104,8 +104,8 @@ private slots:
         WindowSession session(std::vector<FGObject>{player, FGObject{}}, {ObObject{}});
         const QStringList toolBar = {"NewMissionBut", "LoadBtn",  "SaveAsBtn", "SaveBtn",      "UpBtn",
                                      "DownBtn",       "NewFGBut", "NewObBtn",  "DeleteBut",    "CopyBtn",
-                                     "PasteBtn",      "ErrBtn",   "PrefBut",   "SpeedButton2", "LibShowBut",
-                                     "SpeedButton4",  "AboutBtn", "FGPages"};
+                                     "PasteBtn",      "ErrBtn",   "PrefBut",   "SpeedButton2", "BrfBtn",
+                                     "LibShowBut",    "SpeedButton4", "AboutBtn", "FGPages"};
         const QStringList fgsPage = {
             "ShipList",  "ObjectList", "PlayerChk",  "PlrPosSpin", "WaveSpin",    "FGSizeSpin", "ShipBox",
             "ShipName",  "ArrHypRadio", "DepHypRadio", "MotherBox", "WinCondBox", "StatusBox",  "AIBox",

@@ -1,0 +1,289 @@
+#pragma once
+
+#include "briefing/BriefingDocument.h"
+#include "briefing/BriefingFileCommands.h"
+#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingMapEdits.h"
+#include "briefing/BriefingScene.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QListWidget;
+class QPlainTextEdit;
+class QScrollBar;
+class QSlider;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTextEdit;
+class QToolBar;
+class QTimer;
+class QToolButton;
+
+namespace norvik {
+
+class BriefingPlayback;
+class BriefingView;
+class QtCanvas;
+class CoreRows;
+class MissionSaving;
+struct ProgramParts;
+
+// The briefing editor: one briefing document of the open mission, edited through four
+// tabs (the preview, the current page's instructions, the tags and texts, the map flight
+// groups and settings), with its own undo history. Every control fills from the document
+// and every user edit is one step of it.
+class TBrfForm : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the briefing of the open mission, or makes a new one.
+    TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent = nullptr);
+    ~TBrfForm() override;
+
+    // Creates the window, shows it modally and frees it.
+    static void OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent);
+
+    const BriefingDocument& Document() const { return document_; }
+
+protected:
+    // Escape closes the window as its close button does, with the save question.
+    void reject() override { close(); }
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    enum class InsertMode { None, Zoom, MoveMap, Text, Box, Tag };
+    static constexpr int PreviewTab = 0;
+    static constexpr int PageTab = 1;
+
+    // Layout
+    void BuildToolBar(QToolBar* bar);
+    QWidget* BuildPreviewTab();
+    QWidget* BuildPageTab();
+    QWidget* BuildStringsTab();
+    QWidget* BuildSetupTab();
+    QWidget* BuildAutoBriefTab();
+    void MakeBriefing();
+    void ShowAutoBriefChoices();
+    void ConnectCommands();
+    void ConnectPageEdits();
+    void ConnectStringEdits();
+    void ConnectSetupEdits();
+
+    // Showing: the whole briefing after a read, New, an undo or a redo; a page; a row.
+    void ShowBriefing();
+    void ShowPage();
+    void ShowInstructionList();
+    void ShowInstruction();
+    void ShowParameters(const TCommandObject& instruction);
+    void ShowStrings();
+    void ShowTextEditor();
+    void ShowMapFGs();
+    void ShowSelectedMapFG();
+    void ShowSettings();
+    void ShowCaption();
+    void ShowHistory();
+    void RebuildTitles();
+    std::vector<std::string> TextChoices() const;
+    std::vector<std::string> TagChoices() const;
+    const TCommandObject* SelectedInstruction() const;
+    // The current page is a full page of text, shown without the map.
+    bool FullTextPageShown() const;
+    std::uint16_t Increment() const;
+
+    // Commands
+    void NewBriefingFile();
+    void LoadBriefingFile();
+    void SaveBriefingFile();
+    void SaveBriefingFileAs();
+    // After a read or New: the fresh state, then everything shown.
+    void FreshBriefing();
+    void StepPage(int step);
+    void AddPage(bool hint);
+    void DeletePage();
+    void StepThroughHistory(bool undo);
+    void MoveInstructionCommand(bool up);
+    void DeleteInstructionCommand();
+    void InsertCommand(std::uint16_t code);
+    void ChooseParameter(int position);
+    void TypedCoordinate(bool isX, const QString& text);
+    void Retime(int newTime);
+    void StoreRunningTime();
+
+    // Insert modes
+    void StartInsertMode(InsertMode mode, const TCommandObject& instruction);
+    void InsertDone();
+    void InsertCancel();
+    void EndInsertMode();
+    void ShowInsertControls(InsertMode mode);
+
+    // The preview: its pictures, the playback and the timer that only steps it.
+    void BuildPreview();
+    void ConnectPreview();
+    // After every call into the playback: labels, text boxes, the selected row, the timer
+    // and the picture follow it.
+    void FollowPlayback();
+    void PreviewPageShown();
+    void RedrawPreview(bool mapFGsChanged);
+    const QImage& ComposeFrame();
+    void ShowViewOptions();
+    void TabChosen(int tab);
+    // The view an insert starts from, kept for "Cancel"; the preview pauses first.
+    void SaveView();
+    void RestoreView();
+    std::size_t PreviewInsertRow() const;
+    std::uint16_t PreviewTime() const;
+    void PreviewInserted(std::size_t row);
+    void ViewBarsMoved();
+    void ZoomBarMoved(int zoom);
+    void FinishViewInsert(TCommandObject& instruction);
+    // The mouse on the preview map: drags, the tag placement and the position labels.
+    void PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at);
+    MapPoint MapPointAt(QPoint at) const;
+    void PlaceTag(MapPoint point);
+
+    ProgramParts& parts_;
+    MissionSaving& missionSaving_;
+    BriefingDocument document_;
+    BriefingFileCommands files_;
+    std::vector<std::string> craftList_;
+    std::vector<std::string> titles_;
+    int xSnap_ = 1;
+    int ySnap_ = 1;
+    int currentText_ = 1;
+    InsertMode insertMode_ = InsertMode::None;
+    int screenScale_;
+    std::unique_ptr<QtCanvas> doubledIcons_;
+    std::unique_ptr<QtCanvas> background_;
+    std::unique_ptr<QtCanvas> frame_;
+    std::unique_ptr<BriefingView> view_;
+    std::unique_ptr<BriefingPlayback> playback_;
+    QTimer* PreviewTimer;
+    PlaybackPicture savedView_;
+    int savedNext_ = 0;
+    // The map point the view was centred on when a zoom insert began.
+    MapPoint zoomCentre_;
+    enum class Dragged { None, MapFG, Tag };
+    Dragged dragged_ = Dragged::None;
+    std::size_t draggedRow_ = 0;
+
+    // Tool bar
+    QToolButton* NewBrfBut;
+    QToolButton* LoadBrfBut;
+    QToolButton* SaveBrfBut;
+    QToolButton* SaveAsBrfBut;
+    QToolButton* PrevPageBut;
+    QLineEdit* PageBox;
+    QToolButton* NextPageBut;
+    QToolButton* InsTitleBut;
+    QToolButton* InsClickBut;
+    QToolButton* InsMoveBut;
+    QToolButton* InsZoomBut;
+    QToolButton* InsTextBut;
+    QToolButton* InsClearTextBut;
+    QToolButton* InsBoxBut;
+    QToolButton* InsClearBoxesBut;
+    QToolButton* InsTagBut;
+    QToolButton* InsClearTagsBut;
+    QToolButton* UndoBrfBut;
+    QToolButton* RedoBrfBut;
+    QToolBar* BrfToolBar;
+
+    QTabWidget* BrfPages;
+    // Tab "WYSIWYG"
+    QLabel* TitleBox;
+    QWidget* MapArea;
+    BrfPaintBox* PaintBox1;
+    QScrollBar* HorzBar;
+    QScrollBar* VertBar;
+    QLabel* TextBox;
+    QTextEdit* FullPageBox;
+    QSlider* ZoomBar;
+    QLabel* ZoomLabel;
+    QWidget* PlayerButtons;
+    QToolButton* PlayBut;
+    QToolButton* PauseBut;
+    QToolButton* RewindStopBut;
+    QToolButton* RewindPlayBut;
+    QToolButton* StepBut;
+    QToolButton* NextInstrBut;
+    QToolButton* FFBut;
+    QLabel* PlayTimeLabel;
+    QLabel* InstrNumLabel;
+    QLabel* InstrNameLabel;
+    QComboBox* XSnapBox;
+    QComboBox* YSnapBox;
+    QComboBox* CoordSetBox;
+    QWidget* RunTimeArea;
+    QLineEdit* RunTimeEdit;
+    QCheckBox* LowResChk;
+    QCheckBox* ShowNamesChk;
+    QLabel* MouseXLabel;
+    QLabel* MouseYLabel;
+    QGroupBox* InsertGroup;
+    QLabel* InsertCaption;
+    QComboBox* InsertChoice;
+    QToolButton* DoneBut;
+    QToolButton* CancelBut;
+    // Tab "Page"
+    QListWidget* InstrList;
+    QToolButton* InstrUpBut;
+    QToolButton* InstrDownBut;
+    QToolButton* DeleteInstrBut;
+    QGroupBox* CurrentGroup;
+    QSpinBox* TimeSpin;
+    QLabel* TimeLabel;
+    QComboBox* InstrBox;
+    QLabel* ParamLabel;
+    QComboBox* ParamBox;
+    QLabel* XLabel;
+    QLineEdit* XEdit;
+    QLabel* YLabel;
+    QLineEdit* YEdit;
+    QComboBox* IncrementBox;
+    QCheckBox* AdjustFollowingChk;
+    QGroupBox* PageTypeGroup;
+    QButtonGroup* PageTypeButtons;
+    QToolButton* AddPageBut;
+    QToolButton* AddHintPageBut;
+    QToolButton* DeletePageBut;
+    // Tab "Strings"
+    QTableWidget* TagGrid;
+    QLabel* TextNumberLabel;
+    QPlainTextEdit* TextEditor;
+    QListWidget* TextList;
+    // Tab "Briefing Setup"
+    CoreRows* MapFGRows;
+    QListView* MapFGList;
+    QToolButton* InheritBut;
+    QToolButton* AddFGBut;
+    QToolButton* FGUpBut;
+    QToolButton* FGDownBut;
+    QToolButton* DeleteFGBut;
+    QComboBox* ShipBox;
+    QLineEdit* NameEdit;
+    QComboBox* IFFBox;
+    QGroupBox* BackdropGroup;
+    QButtonGroup* BackdropButtons;
+    QComboBox* TextLinesBox;
+    // Tab "Auto-Brief"
+    QSpinBox* SecondsApartSpin;
+    QCheckBox* BoxHighlightedChk;
+    QComboBox* CentreFGBox;
+    QComboBox* AutoZoomBox;
+    QToolButton* MakeBriefingBut;
+};
+
+} // namespace norvik

@@ -1,0 +1,398 @@
+// The briefing editor's edits: the instruction commands of tab "Page", the texts and tags,
+// the map flight groups and the settings, and the insert modes.
+#include "briefing/Brf10xu.h"
+
+#include "app/ProgramParts.h"
+#include "briefing/BriefingEdits.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingLists.h"
+#include "briefing/BriefingMapEdits.h"
+#include "briefing/BriefingPageEdits.h"
+#include "briefing/BriefingPlayback.h"
+#include "briefing/BriefingTexts.h"
+#include "briefing/DisplayLine.h"
+#include "model/MissionModel.h"
+#include "model/Settings.h"
+#include "seams/Prompts.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/Latin1Text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <limits>
+
+namespace norvik {
+
+namespace {
+
+// "X :" and "Y :": empty and "-" stand for 0; anything else must be a whole number.
+std::optional<std::int16_t> TypedInteger(const QString& text)
+{
+    if (text.isEmpty() || text == QStringLiteral("-"))
+        return 0;
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (!number)
+        return std::nullopt;
+    return static_cast<std::int16_t>(
+        std::clamp(value, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
+}
+
+} // namespace
+
+void TBrfForm::ConnectPageEdits()
+{
+    connect(InstrList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        document_.SelectInstruction(row);
+        ShowInstruction();
+    });
+    connect(TimeSpin, &QSpinBox::valueChanged, this, &TBrfForm::Retime);
+    connect(IncrementBox, &QComboBox::activated, this, [this] { TimeSpin->setSingleStep(Increment()); });
+    connect(InstrBox, &QComboBox::activated, this, [this](int code) {
+        SetInstructionCode(document_, static_cast<std::uint16_t>(code));
+        ShowInstructionList();
+        ShowHistory();
+    });
+    connect(ParamBox, &QComboBox::activated, this, &TBrfForm::ChooseParameter);
+    connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
+    connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(false, text); });
+    connect(PageTypeButtons, &QButtonGroup::idClicked, this, [this](int type) {
+        SetPageType(document_, static_cast<std::uint16_t>(type));
+        ShowPage();
+        PreviewPageShown();
+    });
+    connect(CoordSetBox, &QComboBox::activated, this, [this](int set) {
+        SetCoordSet(document_, static_cast<std::uint16_t>(set));
+        RedrawPreview(true);
+        ShowHistory();
+    });
+    connect(RunTimeEdit, &QLineEdit::editingFinished, this, &TBrfForm::StoreRunningTime);
+    connect(XSnapBox, &QComboBox::activated, this, [this](int item) { xSnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
+    connect(YSnapBox, &QComboBox::activated, this, [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
+}
+
+void TBrfForm::ConnectStringEdits()
+{
+    connect(TagGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (item->column() != 1)
+            return;
+        SetTag(document_, static_cast<std::size_t>(item->row()), FromQt(item->text()));
+        ShowStrings();
+        ShowInstructionList();
+        ShowHistory();
+    });
+    connect(TextEditor, &QPlainTextEdit::textChanged, this, [this] {
+        const std::string form = FromQt(TextEditor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+        // A text holds 449 characters: typing beyond them is taken back.
+        if (StoredLength(form) > MaxTextLength) {
+            const int cursor = TextEditor->textCursor().position();
+            ShowTextEditor();
+            QTextCursor back = TextEditor->textCursor();
+            back.setPosition(std::min(std::max(0, cursor - 1), static_cast<int>(TextEditor->toPlainText().size())));
+            TextEditor->setTextCursor(back);
+            return;
+        }
+        SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), form);
+        ShowStrings();
+        ShowInstructionList();
+        ShowHistory();
+    });
+    connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0)
+            return;
+        currentText_ = row + 1;
+        ShowTextEditor();
+    });
+}
+
+void TBrfForm::ConnectSetupEdits()
+{
+    const auto afterMapFGEdit = [this] {
+        RedrawPreview(true);
+        RebuildTitles();
+        ShowMapFGs();
+        ShowInstructionList();
+        ShowHistory();
+    };
+    connect(MapFGList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
+        if (!index.isValid())
+            return;
+        document_.SelectMapFG(index.row());
+        ShowSelectedMapFG();
+    });
+    connect(InheritBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
+        if (InheritFGs(document_, parts_.Model, parts_.UserPrompts))
+            afterMapFGEdit();
+    });
+    connect(AddFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
+        AddMapFG(document_);
+        afterMapFGEdit();
+    });
+    connect(FGUpBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
+        MoveMapFG(document_, true);
+        afterMapFGEdit();
+    });
+    connect(FGDownBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
+        MoveMapFG(document_, false);
+        afterMapFGEdit();
+    });
+    connect(DeleteFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
+        DeleteMapFG(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
+        afterMapFGEdit();
+    });
+    connect(ShipBox, &QComboBox::activated, this, [this, afterMapFGEdit](int type) {
+        SetMapFGShipType(document_, static_cast<std::uint16_t>(type));
+        afterMapFGEdit();
+    });
+    connect(IFFBox, &QComboBox::activated, this, [this, afterMapFGEdit](int iff) {
+        SetMapFGIFF(document_, static_cast<std::uint16_t>(iff));
+        afterMapFGEdit();
+    });
+    connect(NameEdit, &QLineEdit::textEdited, this, [this, afterMapFGEdit](const QString& name) {
+        SetMapFGName(document_, FromQt(name));
+        afterMapFGEdit();
+    });
+    connect(BackdropButtons, &QButtonGroup::idClicked, this, [this](int backdrop) {
+        SetBackdrop(document_, static_cast<std::uint16_t>(backdrop));
+        RedrawPreview(true);
+        ShowHistory();
+    });
+    connect(TextLinesBox, &QComboBox::activated, this, [this](int item) {
+        SetTextLines(document_, item + 1);
+        ShowHistory();
+    });
+}
+
+// Instruction commands
+
+void TBrfForm::Retime(int newTime)
+{
+    RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
+    ShowInstructionList();
+    ShowHistory();
+}
+
+void TBrfForm::ChooseParameter(int position)
+{
+    const TCommandObject* instruction = SelectedInstruction();
+    if (!instruction || position < 0)
+        return;
+    const std::uint16_t code = instruction->Code;
+    if (code == TitleTextCode || code == BriefingTextCode) {
+        SetInstructionArg(document_, static_cast<std::int16_t>(position + 1));
+    } else if (code == MoveMapCode) {
+        const BriefingContent& content = document_.Content();
+        const std::uint16_t set = content.Pages[document_.CurrentPage()].CoordSet;
+        if (static_cast<std::size_t>(position) < content.MapFGs.size() && set < MaxCoordSets) {
+            const MapCoords& at = content.MapFGs[static_cast<std::size_t>(position)].Coords[set];
+            SetInstructionXY(document_, at.X, at.Y);
+        }
+    } else if (code == ZoomMapCode) {
+        SetInstructionX(document_, ZoomPresets[static_cast<std::size_t>(position)].Factor);
+    } else {
+        SetInstructionArg(document_, static_cast<std::int16_t>(position));
+    }
+    ShowInstructionList();
+    ShowHistory();
+}
+
+void TBrfForm::TypedCoordinate(bool isX, const QString& text)
+{
+    const std::optional<std::int16_t> value = TypedInteger(text);
+    if (!value) {
+        parts_.UserPrompts.ErrorBox(NotIntegerMessage(FromQt(text)));
+        ShowInstruction();
+        return;
+    }
+    if (isX)
+        SetInstructionX(document_, *value);
+    else
+        SetInstructionY(document_, *value);
+    const QSignalBlocker xBlocker(XEdit);
+    const QSignalBlocker yBlocker(YEdit);
+    const int cursor = (isX ? XEdit : YEdit)->cursorPosition();
+    ShowInstructionList();
+    (isX ? XEdit : YEdit)->setText(text);
+    (isX ? XEdit : YEdit)->setCursorPosition(cursor);
+    ShowHistory();
+}
+
+void TBrfForm::StoreRunningTime()
+{
+    const QString text = RunTimeEdit->text();
+    if (text.isEmpty())
+        return;
+    const std::optional<int> ticks = RunningTimeTicks(FromQt(text));
+    if (!ticks) {
+        parts_.UserPrompts.ErrorBox(NotFloatMessage(FromQt(text)));
+        return;
+    }
+    SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));
+    ShowHistory();
+}
+
+void TBrfForm::MoveInstructionCommand(bool up)
+{
+    MoveInstruction(document_, up);
+    ShowInstructionList();
+    ShowHistory();
+}
+
+void TBrfForm::DeleteInstructionCommand()
+{
+    DeleteInstruction(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
+    ShowInstructionList();
+    ShowHistory();
+}
+
+// Inserting
+
+void TBrfForm::InsertCommand(std::uint16_t code)
+{
+    const std::vector<TCommandObject>& instructions = document_.Instructions();
+    const bool onPreview = BrfPages->currentIndex() == PreviewTab;
+    const std::size_t pageIndex = document_.CurrentPage();
+    if (insertMode_ != InsertMode::None || pageIndex >= document_.Content().Pages.size())
+        return;
+    if (onPreview && FullTextPageShown())
+        return;
+    SaveView();
+    std::size_t row = static_cast<std::size_t>(std::max(0, document_.SelectedInstruction()));
+    std::uint16_t time = 0;
+    if (onPreview) {
+        row = PreviewInsertRow();
+        time = PreviewTime();
+    } else if (row > 0) {
+        time = instructions[row - 1].Time;
+    }
+    // The box or tag that follows those of the rows above; "Done" keeps it, as nothing
+    // above the inserted row changes in an insert mode.
+    if (code == FirstBoxCode)
+        code = NextFreeBoxCode(instructions, row, parts_.UserPrompts);
+    else if (code == FirstTagCode)
+        code = NextFreeTagCode(instructions, row, parts_.UserPrompts);
+    const TCommandObject instruction = NewInstruction(code, time);
+    if (!BeginInsert(document_, row, instruction, parts_.UserPrompts))
+        return;
+    InsertMode mode = InsertMode::None;
+    if (onPreview) {
+        PreviewInserted(row);
+        if (code == ZoomMapCode)
+            mode = InsertMode::Zoom;
+        else if (code == MoveMapCode)
+            mode = InsertMode::MoveMap;
+        else if (code == TitleTextCode || code == BriefingTextCode)
+            mode = InsertMode::Text;
+        else if (code >= FirstBoxCode && code <= LastBoxCode)
+            mode = InsertMode::Box;
+        else if (code >= FirstTagCode && code <= LastTagCode)
+            mode = InsertMode::Tag;
+    }
+    if (mode == InsertMode::None) {
+        document_.Commit();
+        ShowInstructionList();
+        ShowHistory();
+        return;
+    }
+    StartInsertMode(mode, instruction);
+}
+
+void TBrfForm::StartInsertMode(InsertMode mode, const TCommandObject& instruction)
+{
+    insertMode_ = mode;
+    const std::uint16_t code = instruction.Code;
+    QString caption;
+    switch (mode) {
+    case InsertMode::Zoom:
+        caption = QStringLiteral("Adjust Zoom");
+        break;
+    case InsertMode::MoveMap:
+        caption = QStringLiteral("Move Map");
+        break;
+    case InsertMode::Text:
+        caption = code == TitleTextCode ? QStringLiteral("Heading Text:") : QStringLiteral("Briefing Text:");
+        SetItems(InsertChoice, TextChoices(), 0);
+        break;
+    case InsertMode::Box:
+        caption = QStringLiteral("Box Flight Group:");
+        SetItems(InsertChoice, titles_, titles_.empty() ? -1 : 0);
+        break;
+    case InsertMode::Tag:
+        caption = QStringLiteral("Click on map to place");
+        SetItems(InsertChoice, TagChoices(), 0);
+        break;
+    case InsertMode::None:
+        break;
+    }
+    InsertCaption->setText(caption);
+    InsertChoice->setVisible(mode == InsertMode::Text || mode == InsertMode::Box || mode == InsertMode::Tag);
+    ShowInsertControls(mode);
+    BrfToolBar->setEnabled(false);
+    for (int tab = 0; tab < BrfPages->count(); ++tab)
+        BrfPages->setTabEnabled(tab, tab == PreviewTab);
+    InsertGroup->show();
+}
+
+void TBrfForm::InsertDone()
+{
+    if (insertMode_ == InsertMode::None)
+        return;
+    const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
+    TCommandObject& instruction = document_.ChangeInstructions()[row];
+    const int choice = std::max(0, InsertChoice->currentIndex());
+    switch (insertMode_) {
+    case InsertMode::Zoom:
+    case InsertMode::MoveMap:
+        FinishViewInsert(instruction);
+        break;
+    case InsertMode::Text:
+        instruction.Arg = static_cast<std::int16_t>(choice + 1);
+        break;
+    case InsertMode::Box:
+    case InsertMode::Tag:
+        instruction.Arg = static_cast<std::int16_t>(choice);
+        break;
+    case InsertMode::None:
+        break;
+    }
+    document_.Commit();
+    EndInsertMode();
+}
+
+void TBrfForm::InsertCancel()
+{
+    if (insertMode_ == InsertMode::None)
+        return;
+    document_.Cancel();
+    EndInsertMode();
+    RestoreView();
+}
+
+void TBrfForm::EndInsertMode()
+{
+    insertMode_ = InsertMode::None;
+    InsertGroup->hide();
+    BrfToolBar->setEnabled(true);
+    for (int tab = 0; tab < BrfPages->count(); ++tab)
+        BrfPages->setTabEnabled(tab, true);
+    ShowPage();
+}
+
+} // namespace norvik

@@ -1,0 +1,439 @@
+// The briefing editor's controls and their arrangement.
+#include "briefing/Brf10xu.h"
+
+#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingMapEdits.h"
+#include "model/NameTables.h"
+#include "widgets/ControlHelpers.h"
+#include "widgets/GlyphToolBar.h"
+#include "widgets/Latin1Text.h"
+#include "widgets/SideColourRows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <string_view>
+
+namespace norvik {
+
+namespace {
+
+constexpr QColor Navy(0, 0, 128);
+constexpr int ScrollReach = 5000;
+constexpr int LeastZoom = 3;
+constexpr int MostZoom = 500;
+constexpr int MostTime = 100000;
+constexpr int MapFGRowHeight = 13;
+constexpr int TagGridRows = 32;
+
+constexpr std::array<std::string_view, 2> PageTypeNames = {"Icons on Map", "Full page of Text"};
+constexpr std::array<std::string_view, 2> BackdropNames = {"Deep Space", "Death Star"};
+constexpr std::array<std::string_view, 5> IncrementNames = {"1/10", "1/2", "1", "2", "5"};
+constexpr std::array<std::string_view, 5> TextLineNames = {" 1", " 2", " 3", " 4", " 5"};
+
+// A button with the glyph of its name, or of another button that shows the same
+// command; a button with no glyph shows a short caption.
+QToolButton* AddButton(QToolBar* bar, const char* name, const char* hint, const char* glyph = nullptr,
+                       const char* caption = nullptr)
+{
+    QToolButton* button = AddGlyphButton(bar, QString::fromLatin1(name), QString::fromLatin1(hint));
+    const QString picture = QStringLiteral(":/glyphs/") + QString::fromLatin1(glyph ? glyph : name) + QStringLiteral(".png");
+    if (QFile::exists(picture)) {
+        button->setIcon(QIcon(picture));
+    } else {
+        button->setIcon(QIcon());
+        button->setText(QString::fromLatin1(caption ? caption : hint));
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    }
+    return button;
+}
+
+QToolButton* TextButton(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+QGroupBox* Group(const QString& title, const QString& name, QWidget* parent)
+{
+    auto* group = new QGroupBox(title, parent);
+    group->setObjectName(name);
+    return group;
+}
+
+QComboBox* Choice(const char* name, std::span<const std::string_view> items, int index, QWidget* parent)
+{
+    QComboBox* box = MakeChoice(QString::fromLatin1(name), parent);
+    SetItems(box, items, index);
+    return box;
+}
+
+QLabel* Display(const char* name, const QColor& text, const QColor& base, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Window, base);
+    label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+// The tag cells take at most the 59 characters a tag file record holds.
+class TagCellEditor : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setMaxLength(static_cast<int>(MaxTagLength));
+        return editor;
+    }
+};
+
+} // namespace
+
+void TBrfForm::BuildToolBar(QToolBar* bar)
+{
+    NewBrfBut = AddButton(bar, "NewBrfBut", "New Briefing file", "NewMissionBut");
+    LoadBrfBut = AddButton(bar, "LoadBrfBut", "Load Briefing file", "LoadBtn");
+    SaveBrfBut = AddButton(bar, "SaveBrfBut", "Save Briefing", "SaveBtn");
+    SaveAsBrfBut = AddButton(bar, "SaveAsBrfBut", "Save As ", "SaveAsBtn");
+    bar->addSeparator();
+    UndoBrfBut = AddButton(bar, "UndoBrfBut", "Undo", "UndoBtn");
+    RedoBrfBut = AddButton(bar, "RedoBrfBut", "Redo", "RedoBtn");
+    bar->addSeparator();
+    PrevPageBut = AddButton(bar, "PrevPageBut", "Previous page", nullptr, "<");
+    PageBox = new QLineEdit(bar);
+    PageBox->setObjectName(QStringLiteral("PageBox"));
+    PageBox->setReadOnly(true);
+    PageBox->setFocusPolicy(Qt::NoFocus);
+    PageBox->setFixedWidth(PageBox->fontMetrics().horizontalAdvance(QStringLiteral("  Page 99 of 99  ")));
+    SetTextColours(PageBox, Qt::white, Qt::black);
+    bar->addWidget(PageBox);
+    NextPageBut = AddButton(bar, "NextPageBut", "Next page", nullptr, ">");
+    bar->addSeparator();
+    InsTitleBut = AddButton(bar, "InsTitleBut", "Insert Title Text instruction", nullptr, "Title");
+    InsClickBut = AddButton(bar, "InsClickBut", "Insert Wait for Click instruction", nullptr, "Click");
+    InsMoveBut = AddButton(bar, "InsMoveBut", "Insert Move Map instruction", nullptr, "Move");
+    InsZoomBut = AddButton(bar, "InsZoomBut", "Insert Zoom instruction", nullptr, "Zoom");
+    InsTextBut = AddButton(bar, "InsTextBut", "Insert Briefing Text instruction", nullptr, "Text");
+    InsClearTextBut = AddButton(bar, "InsClearTextBut", "Insert Clear Text instruction", nullptr, "-Text");
+    InsBoxBut = AddButton(bar, "InsBoxBut", "Insert FG Box instruction", nullptr, "Box");
+    InsClearBoxesBut = AddButton(bar, "InsClearBoxesBut", "Insert Clear Boxes instruction", nullptr, "-Boxes");
+    InsTagBut = AddButton(bar, "InsTagBut", "Insert Map Tag instruction", nullptr, "Tag");
+    InsClearTagsBut = AddButton(bar, "InsClearTagsBut", "Insert Clear Tags instruction", nullptr, "-Tags");
+}
+
+QWidget* TBrfForm::BuildPreviewTab()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("WYSIWYGTab"));
+    auto* layout = new QVBoxLayout(page);
+
+    TitleBox = Display("TitleBox", Qt::yellow, Navy, page);
+    layout->addWidget(TitleBox);
+
+    MapArea = new QWidget(page);
+    MapArea->setObjectName(QStringLiteral("MapArea"));
+    auto* mapGrid = new QGridLayout(MapArea);
+    mapGrid->setContentsMargins(0, 0, 0, 0);
+    mapGrid->setSpacing(0);
+    PaintBox1 = new BrfPaintBox(MapArea);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setFixedSize(611, 353);
+    HorzBar = new QScrollBar(Qt::Horizontal, MapArea);
+    HorzBar->setObjectName(QStringLiteral("HorzBar"));
+    VertBar = new QScrollBar(Qt::Vertical, MapArea);
+    VertBar->setObjectName(QStringLiteral("VertBar"));
+    for (QScrollBar* bar : {HorzBar, VertBar}) {
+        bar->setRange(-ScrollReach, ScrollReach);
+        bar->hide();
+    }
+    mapGrid->addWidget(PaintBox1, 0, 0);
+    mapGrid->addWidget(VertBar, 0, 1);
+    mapGrid->addWidget(HorzBar, 1, 0);
+    layout->addWidget(MapArea, 0, Qt::AlignHCenter);
+
+    TextBox = Display("TextBox", Qt::white, Navy, page);
+    TextBox->setWordWrap(true);
+    TextBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TextBox->setMinimumHeight(TextBox->fontMetrics().lineSpacing() * 3);
+    layout->addWidget(TextBox);
+
+    FullPageBox = new QTextEdit(page);
+    FullPageBox->setObjectName(QStringLiteral("FullPageBox"));
+    FullPageBox->setReadOnly(true);
+    FullPageBox->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    SetTextColours(FullPageBox, Qt::white, Navy);
+    FullPageBox->hide();
+    layout->addWidget(FullPageBox, 1);
+
+    auto* zoomRow = new QHBoxLayout;
+    ZoomLabel = MakeLabel(QString(), page, QStringLiteral("ZoomLabel"));
+    ZoomBar = new QSlider(Qt::Horizontal, page);
+    ZoomBar->setObjectName(QStringLiteral("ZoomBar"));
+    ZoomBar->setRange(LeastZoom, MostZoom);
+    ZoomLabel->hide();
+    ZoomBar->hide();
+    zoomRow->addWidget(ZoomLabel);
+    zoomRow->addWidget(ZoomBar, 1);
+    layout->addLayout(zoomRow);
+
+    auto* playerRow = new QHBoxLayout;
+    PlayerButtons = MakeGlyphToolBar(QStringLiteral("PlayerButtons"), page);
+    auto* player = static_cast<QToolBar*>(PlayerButtons);
+    PlayBut = AddButton(player, "PlayBut", "Play", nullptr, "Play");
+    PauseBut = AddButton(player, "PauseBut", "Pause", nullptr, "Pause");
+    RewindStopBut = AddButton(player, "RewindStopBut", "Rewind and Stop", nullptr, "|<");
+    RewindPlayBut = AddButton(player, "RewindPlayBut", "Rewind and Play", nullptr, "|<>");
+    StepBut = AddButton(player, "StepBut", "Advance 0.1 seconds", nullptr, ">|");
+    NextInstrBut = AddButton(player, "NextInstrBut", "Advance to next Instruction", nullptr, ">>|");
+    FFBut = AddButton(player, "FFBut", "FF through whole Briefing", nullptr, ">>");
+    playerRow->addWidget(PlayerButtons);
+    PlayTimeLabel = MakeLabel(QStringLiteral(" Time: 0.0"), page, QStringLiteral("PlayTimeLabel"));
+    InstrNumLabel = MakeLabel(QStringLiteral("Instruction #1 :"), page, QStringLiteral("InstrNumLabel"));
+    InstrNameLabel = MakeLabel(QString(), page, QStringLiteral("InstrNameLabel"));
+    playerRow->addWidget(PlayTimeLabel);
+    playerRow->addWidget(InstrNumLabel);
+    playerRow->addWidget(InstrNameLabel, 1);
+    layout->addLayout(playerRow);
+
+    auto* settingsRow = new QHBoxLayout;
+    std::vector<std::string_view> snapNames;
+    for (const SnapChoice& choice : SnapChoices)
+        snapNames.push_back(choice.Text);
+    XSnapBox = Choice("XSnapBox", snapNames, -1, page);
+    YSnapBox = Choice("YSnapBox", snapNames, -1, page);
+    CoordSetBox = MakeChoice(QStringLiteral("CoordSetBox"), page);
+    settingsRow->addWidget(MakeLabel(QStringLiteral("X Snap"), page));
+    settingsRow->addWidget(XSnapBox);
+    settingsRow->addWidget(MakeLabel(QStringLiteral("Y Snap"), page));
+    settingsRow->addWidget(YSnapBox);
+    settingsRow->addWidget(MakeLabel(QStringLiteral("Coordinate Set"), page));
+    settingsRow->addWidget(CoordSetBox);
+    RunTimeArea = new QWidget(page);
+    auto* runTime = new QHBoxLayout(RunTimeArea);
+    runTime->setContentsMargins(0, 0, 0, 0);
+    RunTimeEdit = new QLineEdit(RunTimeArea);
+    RunTimeEdit->setObjectName(QStringLiteral("RunTimeEdit"));
+    RunTimeEdit->setFixedWidth(RunTimeEdit->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+    runTime->addWidget(MakeLabel(QStringLiteral("Total Running Time (sec):"), RunTimeArea));
+    runTime->addWidget(RunTimeEdit);
+    settingsRow->addWidget(RunTimeArea);
+    LowResChk = new QCheckBox(QStringLiteral("Low Res Map"), page);
+    LowResChk->setObjectName(QStringLiteral("LowResChk"));
+    ShowNamesChk = new QCheckBox(QStringLiteral("Show names"), page);
+    ShowNamesChk->setObjectName(QStringLiteral("ShowNamesChk"));
+    settingsRow->addWidget(LowResChk);
+    settingsRow->addWidget(ShowNamesChk);
+    MouseXLabel = MakeLabel(QStringLiteral("X"), page, QStringLiteral("MouseXLabel"));
+    MouseYLabel = MakeLabel(QStringLiteral("Y"), page, QStringLiteral("MouseYLabel"));
+    for (QLabel* label : {MouseXLabel, MouseYLabel})
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("X = -0000.00")));
+    settingsRow->addWidget(MouseXLabel);
+    settingsRow->addWidget(MouseYLabel);
+    settingsRow->addStretch();
+    layout->addLayout(settingsRow);
+
+    InsertGroup = Group(QStringLiteral("Insert instruction"), QStringLiteral("InsertGroup"), page);
+    auto* insert = new QHBoxLayout(InsertGroup);
+    InsertCaption = MakeLabel(QString(), InsertGroup, QStringLiteral("InsertCaption"));
+    InsertChoice = MakeChoice(QStringLiteral("InsertChoice"), InsertGroup);
+    DoneBut = TextButton(QStringLiteral("DoneBut"), QStringLiteral("Done"), InsertGroup);
+    CancelBut = TextButton(QStringLiteral("CancelBut"), QStringLiteral("Cancel"), InsertGroup);
+    insert->addWidget(InsertCaption);
+    insert->addWidget(InsertChoice, 1);
+    insert->addWidget(DoneBut);
+    insert->addWidget(CancelBut);
+    InsertGroup->hide();
+    layout->addWidget(InsertGroup);
+    layout->addStretch();
+    return page;
+}
+
+QWidget* TBrfForm::BuildPageTab()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("PageTab"));
+    auto* layout = new QVBoxLayout(page);
+
+    InstrList = new QListWidget(page);
+    InstrList->setObjectName(QStringLiteral("InstrList"));
+    InstrList->setFont(QFont(QStringLiteral("Courier New"), 9));
+    layout->addWidget(InstrList, 1);
+
+    auto* listButtons = new QHBoxLayout;
+    InstrUpBut = TextButton(QStringLiteral("InstrUpBut"), QStringLiteral("Move Instruction up"), page);
+    InstrDownBut = TextButton(QStringLiteral("InstrDownBut"), QStringLiteral("Move Instruction down"), page);
+    DeleteInstrBut = TextButton(QStringLiteral("DeleteInstrBut"), QStringLiteral("Delete Current Instruction FG"), page);
+    for (QToolButton* button : {InstrUpBut, InstrDownBut, DeleteInstrBut})
+        listButtons->addWidget(button);
+    listButtons->addStretch();
+    layout->addLayout(listButtons);
+
+    CurrentGroup = Group(QStringLiteral("Current Instruction"), QStringLiteral("CurrentGroup"), page);
+    auto* current = new QGridLayout(CurrentGroup);
+    TimeSpin = MakeSpin(QStringLiteral("TimeSpin"), 0, MostTime, CurrentGroup);
+    TimeSpin->findChild<QLineEdit*>()->setReadOnly(true);
+    TimeLabel = MakeLabel(QString(), CurrentGroup, QStringLiteral("TimeLabel"));
+    InstrBox = MakeChoice(QStringLiteral("InstrBox"), CurrentGroup);
+    SetItems(InstrBox, InstructionNames(), -1);
+    ParamLabel = MakeLabel(QString(), CurrentGroup, QStringLiteral("ParamLabel"));
+    ParamBox = MakeChoice(QStringLiteral("ParamBox"), CurrentGroup);
+    XLabel = MakeLabel(QStringLiteral("X :"), CurrentGroup, QStringLiteral("XLabel"));
+    XEdit = new QLineEdit(CurrentGroup);
+    XEdit->setObjectName(QStringLiteral("XEdit"));
+    YLabel = MakeLabel(QStringLiteral("Y :"), CurrentGroup, QStringLiteral("YLabel"));
+    YEdit = new QLineEdit(CurrentGroup);
+    YEdit->setObjectName(QStringLiteral("YEdit"));
+    current->addWidget(TimeLabel, 0, 0);
+    current->addWidget(TimeSpin, 0, 1);
+    current->addWidget(InstrBox, 0, 2, 1, 2);
+    current->addWidget(ParamLabel, 1, 0, 1, 2);
+    current->addWidget(ParamBox, 1, 2, 1, 2);
+    current->addWidget(XLabel, 2, 0);
+    current->addWidget(XEdit, 2, 1);
+    current->addWidget(YLabel, 2, 2);
+    current->addWidget(YEdit, 2, 3);
+    IncrementBox = Choice("IncrementBox", IncrementNames, 2, CurrentGroup);
+    current->addWidget(MakeLabel(QStringLiteral("Time Adjust Increment (sec)"), CurrentGroup), 3, 0, 1, 2);
+    current->addWidget(IncrementBox, 3, 2);
+    AdjustFollowingChk = new QCheckBox(QStringLiteral("Adjust time for all following instructions"), CurrentGroup);
+    AdjustFollowingChk->setObjectName(QStringLiteral("AdjustFollowingChk"));
+    current->addWidget(AdjustFollowingChk, 4, 0, 1, 4);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(CurrentGroup, 1);
+    PageTypeGroup = MakeRadioGroup(QStringLiteral("Page Type"), QStringLiteral("PageTypeGroup"), PageTypeNames,
+                                   PageTypeButtons, page);
+    auto* pageCommands = new QVBoxLayout;
+    pageCommands->addWidget(PageTypeGroup);
+    AddPageBut = TextButton(QStringLiteral("AddPageBut"), QStringLiteral("Add a new Page"), page);
+    AddHintPageBut = TextButton(QStringLiteral("AddHintPageBut"), QStringLiteral("Add a Hint Page"), page);
+    DeletePageBut = TextButton(QStringLiteral("DeletePageBut"), QStringLiteral("Delete Current Page"), page);
+    for (QToolButton* button : {AddPageBut, AddHintPageBut, DeletePageBut})
+        pageCommands->addWidget(button);
+    pageCommands->addStretch();
+    lower->addLayout(pageCommands);
+    layout->addLayout(lower);
+    return page;
+}
+
+QWidget* TBrfForm::BuildStringsTab()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("StringsTab"));
+    auto* layout = new QHBoxLayout(page);
+
+    auto* tags = new QVBoxLayout;
+    tags->addWidget(MakeLabel(QStringLiteral("Map Tags"), page));
+    TagGrid = new QTableWidget(TagGridRows, 2, page);
+    TagGrid->setObjectName(QStringLiteral("TagGrid"));
+    TagGrid->horizontalHeader()->hide();
+    TagGrid->verticalHeader()->hide();
+    TagGrid->setColumnWidth(0, 20);
+    TagGrid->setColumnWidth(1, 200);
+    TagGrid->setItemDelegateForColumn(1, new TagCellEditor(TagGrid));
+    TagGrid->verticalHeader()->setDefaultSectionSize(21);
+    for (int row = 0; row < TagGridRows; ++row) {
+        auto* number = new QTableWidgetItem(QString::number(row));
+        number->setFlags(Qt::ItemIsEnabled);
+        TagGrid->setItem(row, 0, number);
+        TagGrid->setItem(row, 1, new QTableWidgetItem);
+    }
+    tags->addWidget(TagGrid, 1);
+    layout->addLayout(tags);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(MakeLabel(QStringLiteral("Enclose words in [ ] brackets here to highlight in briefing"), page));
+    TextNumberLabel = MakeLabel(QString(), page, QStringLiteral("TextNumberLabel"));
+    texts->addWidget(TextNumberLabel);
+    TextEditor = new QPlainTextEdit(page);
+    TextEditor->setObjectName(QStringLiteral("TextEditor"));
+    texts->addWidget(TextEditor, 1);
+    texts->addWidget(MakeLabel(QStringLiteral("Briefing Texts  (edit above)"), page));
+    TextList = new QListWidget(page);
+    TextList->setObjectName(QStringLiteral("TextList"));
+    texts->addWidget(TextList, 1);
+    layout->addLayout(texts, 1);
+    return page;
+}
+
+QWidget* TBrfForm::BuildSetupTab()
+{
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("SetupTab"));
+    auto* layout = new QHBoxLayout(page);
+
+    QGroupBox* fgs = Group(QStringLiteral("Flight Groups shown in Map"), QStringLiteral("MapFGGroup"), page);
+    auto* fgLayout = new QGridLayout(fgs);
+    const std::vector<MapFGObject>& mapFGs = document_.Content().MapFGs;
+    MapFGRows = new CoreRows([&mapFGs] { return mapFGs.size(); },
+                             [this](std::size_t row) { return row < titles_.size() ? titles_[row] : std::string(); },
+                             [&mapFGs](std::size_t row) { return FGColour(mapFGs[row].IFF, mapFGs[row].ShipType); },
+                             this);
+    MapFGList = MakeSideColourList(QStringLiteral("MapFGList"), MapFGRowHeight, MapFGRows, fgs);
+    MapFGList->setSelectionMode(QAbstractItemView::SingleSelection);
+    fgLayout->addWidget(MapFGList, 0, 0, 1, 5);
+    InheritBut = TextButton(QStringLiteral("InheritBut"), QStringLiteral("Inherit FGs from mission"), fgs);
+    AddFGBut = TextButton(QStringLiteral("AddFGBut"), QStringLiteral("Add FG"), fgs);
+    FGUpBut = TextButton(QStringLiteral("FGUpBut"), QStringLiteral("Move FG up"), fgs);
+    FGDownBut = TextButton(QStringLiteral("FGDownBut"), QStringLiteral("Move FG down"), fgs);
+    DeleteFGBut = TextButton(QStringLiteral("DeleteFGBut"), QStringLiteral("Delete Current FG"), fgs);
+    int column = 0;
+    for (QToolButton* button : {InheritBut, AddFGBut, FGUpBut, FGDownBut, DeleteFGBut})
+        fgLayout->addWidget(button, 1, column++);
+    ShipBox = MakeChoice(QStringLiteral("ShipBox"), fgs);
+    NameEdit = new QLineEdit(fgs);
+    NameEdit->setObjectName(QStringLiteral("NameEdit"));
+    NameEdit->setMaxLength(16);
+    IFFBox = Choice("IFFBox", IFFNames, -1, fgs);
+    fgLayout->addWidget(MakeLabel(QStringLiteral("Ship"), fgs), 2, 0);
+    fgLayout->addWidget(ShipBox, 2, 1, 1, 4);
+    fgLayout->addWidget(MakeLabel(QStringLiteral("Name"), fgs), 3, 0);
+    fgLayout->addWidget(NameEdit, 3, 1, 1, 4);
+    fgLayout->addWidget(MakeLabel(QStringLiteral("IFF"), fgs), 4, 0);
+    fgLayout->addWidget(IFFBox, 4, 1, 1, 4);
+    layout->addWidget(fgs, 1);
+
+    auto* settings = new QVBoxLayout;
+    BackdropGroup = MakeRadioGroup(QStringLiteral("Map Backdrop"), QStringLiteral("BackdropGroup"), BackdropNames,
+                                   BackdropButtons, page);
+    settings->addWidget(BackdropGroup);
+    settings->addWidget(MakeLabel(QStringLiteral("Lines of text below map"), page));
+    TextLinesBox = Choice("TextLinesBox", TextLineNames, -1, page);
+    settings->addWidget(TextLinesBox);
+    settings->addStretch();
+    layout->addLayout(settings);
+    return page;
+}
+
+} // namespace norvik

@@ -1,0 +1,357 @@
+// The briefing editor's preview: the playback driven by the timer, the painted map, the
+// player buttons, the view of the insert modes and the mouse editing of the map.
+#include "briefing/Brf10xu.h"
+
+#include "app/ProgramParts.h"
+#include "briefing/BriefingIcons.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingPlayback.h"
+#include "briefing/BriefingTransform.h"
+#include "briefing/BriefingView.h"
+#include "widgets/Latin1Text.h"
+#include "widgets/QtCanvas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace norvik {
+
+namespace {
+
+// The tags are picked about the point this far left of the mouse: where a tag's text
+// begins when the mouse points at its middle.
+constexpr int TagPickOffset = 20;
+
+QFont PictureFont(bool lowRes) { return QFont(QStringLiteral("MS Sans Serif"), BriefingTextPointSize(lowRes)); }
+
+QSize ScreenSize()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // Without a screen the window lays out as on a wide one.
+    return screen ? screen->size() : QSize(1280, 1024);
+}
+
+// A 640 by 480 screen has no room for the doubled map.
+constexpr int SmallScreenWidth = 640;
+
+} // namespace
+
+void TBrfForm::BuildPreview()
+{
+    const QSize screen = ScreenSize();
+    screenScale_ = ScreenScaleFor(screen.width(), screen.height());
+    if (screen.width() <= SmallScreenWidth)
+        LowResChk->hide();
+    doubledIcons_ = std::make_unique<QtCanvas>(parts_.Icons.Width() * 2, parts_.Icons.Height() * 2);
+    DoubleIconSheet(parts_.Icons, *doubledIcons_);
+    const QSize area = PaintBox1->size();
+    background_ = std::make_unique<QtCanvas>(area.width(), area.height());
+    frame_ = std::make_unique<QtCanvas>(area.width(), area.height());
+    view_ = std::make_unique<BriefingView>(*background_, IconSheets{parts_.Icons, *doubledIcons_});
+    playback_ = std::make_unique<BriefingPlayback>(document_, screenScale_);
+    PreviewTimer = new QTimer(this);
+    PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
+    PreviewTimer->setInterval(PreviewTimerMilliseconds);
+    PaintBox1->SetFrame([this]() -> const QImage& { return ComposeFrame(); });
+    PaintBox1->SetPointerHandler([this](BrfPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
+    ShowViewOptions();
+}
+
+void TBrfForm::ConnectPreview()
+{
+    connect(PreviewTimer, &QTimer::timeout, this, [this] {
+        playback_->Step();
+        FollowPlayback();
+    });
+    const std::pair<QToolButton*, void (BriefingPlayback::*)()> buttons[] = {
+        {PauseBut, &BriefingPlayback::Pause},
+        {RewindStopBut, &BriefingPlayback::RewindAndStop},
+        {RewindPlayBut, &BriefingPlayback::RewindAndPlay},
+        {StepBut, &BriefingPlayback::AdvanceTenth},
+        {NextInstrBut, &BriefingPlayback::AdvanceToNextInstruction},
+        {FFBut, &BriefingPlayback::FastForward},
+    };
+    for (const auto& [button, command] : buttons)
+        connect(button, &QToolButton::clicked, this, [this, command] {
+            ((*playback_).*command)();
+            FollowPlayback();
+        });
+    connect(PlayBut, &QToolButton::clicked, this, [this] {
+        playback_->Play(FromQt(RunTimeEdit->text()), parts_.UserPrompts);
+        FollowPlayback();
+    });
+    connect(ShowNamesChk, &QCheckBox::clicked, this, &TBrfForm::ShowViewOptions);
+    connect(LowResChk, &QCheckBox::clicked, this, [this](bool checked) {
+        parts_.BriefingLowResMap = checked;
+        ShowViewOptions();
+    });
+    connect(BrfPages, &QTabWidget::currentChanged, this, &TBrfForm::TabChosen);
+    connect(HorzBar, &QScrollBar::valueChanged, this, &TBrfForm::ViewBarsMoved);
+    connect(VertBar, &QScrollBar::valueChanged, this, &TBrfForm::ViewBarsMoved);
+    connect(ZoomBar, &QSlider::valueChanged, this, &TBrfForm::ZoomBarMoved);
+}
+
+void TBrfForm::ShowViewOptions()
+{
+    const bool lowRes = parts_.BriefingLowResMap;
+    background_->SetFont(PictureFont(lowRes));
+    frame_->SetFont(PictureFont(lowRes));
+    view_->SetOptions({screenScale_, ShowNamesChk->isChecked(), lowRes});
+    RedrawPreview(true);
+}
+
+void TBrfForm::FollowPlayback()
+{
+    PlayTimeLabel->setText(ToQt(playback_->TimeText()));
+    InstrNumLabel->setText(ToQt(playback_->InstructionNumberText()));
+    InstrNameLabel->setText(ToQt(playback_->InstructionNameText()));
+    TitleBox->setText(ToQt(playback_->TitleText()));
+    // The game breaks the line where a text has a "$".
+    TextBox->setText(ToQt(playback_->MapText()).replace(QLatin1Char('$'), QLatin1Char('\n')));
+    if (FullPageBox->toPlainText() != ToQt(playback_->FullPageText()))
+        FullPageBox->setPlainText(ToQt(playback_->FullPageText()));
+    if (const std::optional<int> row = playback_->TakeSelection()) {
+        document_.SelectInstruction(*row);
+        const QSignalBlocker blocker(InstrList);
+        InstrList->setCurrentRow(*row);
+    }
+    if (playback_->Running() != PreviewTimer->isActive()) {
+        if (playback_->Running())
+            PreviewTimer->start();
+        else
+            PreviewTimer->stop();
+    }
+    if (playback_->TakeRedraw())
+        PaintBox1->update();
+}
+
+void TBrfForm::PreviewPageShown()
+{
+    playback_->PageShown();
+    view_->InvalidateBackground();
+    FollowPlayback();
+    PaintBox1->update();
+}
+
+void TBrfForm::RedrawPreview(bool mapFGsChanged)
+{
+    if (mapFGsChanged)
+        view_->InvalidateBackground();
+    PaintBox1->update();
+}
+
+const QImage& TBrfForm::ComposeFrame()
+{
+    view_->Compose(*frame_, playback_->Scene());
+    return frame_->Image();
+}
+
+void TBrfForm::TabChosen(int tab)
+{
+    if (tab == PreviewTab) {
+        RedrawPreview(false);
+        return;
+    }
+    playback_->Pause();
+    FollowPlayback();
+    if (tab == PageTab) {
+        const int next = std::clamp(playback_->Next(), 0, std::max(0, static_cast<int>(document_.Instructions().size()) - 1));
+        document_.SelectInstruction(next);
+        ShowInstructionList();
+    }
+}
+
+// Inserting on the preview
+
+void TBrfForm::SaveView()
+{
+    playback_->Pause();
+    FollowPlayback();
+    savedView_ = playback_->Picture();
+    savedNext_ = playback_->Next();
+}
+
+void TBrfForm::RestoreView()
+{
+    playback_->SetPicture(savedView_);
+    playback_->SetNext(savedNext_);
+    RedrawPreview(true);
+    FollowPlayback();
+}
+
+std::size_t TBrfForm::PreviewInsertRow() const { return playback_->InsertRow(); }
+
+std::uint16_t TBrfForm::PreviewTime() const
+{
+    return static_cast<std::uint16_t>(std::clamp(playback_->CurrentTime(), 0, int{MaxInstructionTime}));
+}
+
+void TBrfForm::PreviewInserted(std::size_t row) { playback_->SetNext(static_cast<int>(row)); }
+
+void TBrfForm::ShowInsertControls(InsertMode mode)
+{
+    const bool normal = mode == InsertMode::None;
+    const bool fullText = FullTextPageShown();
+    for (QWidget* widget : {static_cast<QWidget*>(TitleBox), static_cast<QWidget*>(RunTimeArea)})
+        widget->setVisible(normal);
+    for (QWidget* widget : {static_cast<QWidget*>(TextBox), PlayerButtons, static_cast<QWidget*>(PlayTimeLabel),
+                            static_cast<QWidget*>(InstrNumLabel), static_cast<QWidget*>(InstrNameLabel)})
+        widget->setVisible(normal && !fullText);
+    const PlaybackPicture& picture = playback_->Picture();
+    if (mode == InsertMode::MoveMap) {
+        const QSignalBlocker horizontal(HorzBar);
+        const QSignalBlocker vertical(VertBar);
+        HorzBar->setValue(-picture.Pan.X);
+        VertBar->setValue(-picture.Pan.Y);
+    }
+    HorzBar->setVisible(mode == InsertMode::MoveMap);
+    VertBar->setVisible(mode == InsertMode::MoveMap);
+    if (mode == InsertMode::Zoom) {
+        const int zoom = DrawnZoom(picture.Zoom);
+        zoomCentre_ = {static_cast<int>(std::nearbyint(-picture.Pan.X * screenScale_ / (2.0 * zoom))),
+                       static_cast<int>(std::nearbyint(-picture.Pan.Y * screenScale_ / (2.0 * zoom)))};
+        const QSignalBlocker blocker(ZoomBar);
+        ZoomBar->setValue(picture.Zoom);
+        ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(picture.Zoom));
+    }
+    ZoomBar->setVisible(mode == InsertMode::Zoom);
+    ZoomLabel->setVisible(mode == InsertMode::Zoom);
+}
+
+void TBrfForm::ViewBarsMoved()
+{
+    PlaybackPicture picture = playback_->Picture();
+    picture.Pan = {-HorzBar->value(), -VertBar->value()};
+    playback_->SetPicture(picture);
+    RedrawPreview(false);
+}
+
+void TBrfForm::ZoomBarMoved(int zoom)
+{
+    ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(zoom));
+    PlaybackPicture picture = playback_->Picture();
+    picture.Zoom = zoom;
+    picture.Pan = {-MapToPixels(zoomCentre_.X, zoom, screenScale_), -MapToPixels(zoomCentre_.Y, zoom, screenScale_)};
+    playback_->SetPicture(picture);
+    RedrawPreview(false);
+}
+
+void TBrfForm::FinishViewInsert(TCommandObject& instruction)
+{
+    if (insertMode_ == InsertMode::Zoom) {
+        instruction.X = instruction.Y = static_cast<std::int16_t>(ZoomBar->value());
+        return;
+    }
+    const int zoom = DrawnZoom(playback_->Picture().Zoom);
+    const auto centre = [&](int position) {
+        return static_cast<std::int16_t>(std::nearbyint(position * static_cast<double>(screenScale_) / (2.0 * zoom)));
+    };
+    instruction.X = centre(HorzBar->value());
+    instruction.Y = centre(VertBar->value());
+}
+
+// The mouse on the map
+
+MapPoint TBrfForm::MapPointAt(QPoint at) const
+{
+    const PlaybackPicture& picture = playback_->Picture();
+    const Point centre = PaintCentre(PaintBox1->width(), PaintBox1->height());
+    const int zoom = DrawnZoom(picture.Zoom);
+    return {PixelsToMap(at.x(), centre.X, picture.Pan.X, zoom, screenScale_),
+            PixelsToMap(at.y(), centre.Y, picture.Pan.Y, zoom, screenScale_)};
+}
+
+void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
+{
+    const std::size_t pageIndex = document_.CurrentPage();
+    if (pageIndex >= document_.Content().Pages.size())
+        return;
+    const std::size_t coordSet = document_.Content().Pages[pageIndex].CoordSet;
+    const MapPoint point = MapPointAt(at);
+    if (insertMode_ == InsertMode::Tag) {
+        if (pointer == BrfPaintBox::Pointer::Press)
+            PlaceTag(point);
+        return;
+    }
+    if (insertMode_ != InsertMode::None || playback_->Running())
+        return;
+    const MapPoint snapped{Snap(point.X, xSnap_), Snap(point.Y, ySnap_)};
+    const auto shown = [this](const char* axis, int value) {
+        return QString::fromLatin1(axis) + QString::number(value / static_cast<double>(screenScale_), 'f', 2);
+    };
+    switch (pointer) {
+    case BrfPaintBox::Pointer::Press: {
+        const int zoom = DrawnZoom(playback_->Picture().Zoom);
+        if (const std::optional<std::size_t> fg = PickMapFG(document_.Content(), coordSet, point, zoom)) {
+            dragged_ = Dragged::MapFG;
+            draggedRow_ = *fg;
+            document_.Begin("Drag FG on map");
+            return;
+        }
+        std::array<int, TagSlotCount> tagRows{};
+        const PlaybackPicture& picture = playback_->Picture();
+        for (std::size_t slot = 0; slot < TagSlotCount; ++slot)
+            tagRows[slot] = picture.Tags[slot].Instruction;
+        const MapPoint left = MapPointAt(at - QPoint(TagPickOffset, 0));
+        if (const std::optional<std::size_t> tag = PickTag(document_.Instructions(), tagRows, point, left, zoom)) {
+            dragged_ = Dragged::Tag;
+            draggedRow_ = *tag;
+            document_.Begin("Drag Tag on map");
+        }
+        return;
+    }
+    case BrfPaintBox::Pointer::Move:
+        MouseXLabel->setText(shown("X = ", snapped.X));
+        MouseYLabel->setText(shown("Y = ", snapped.Y));
+        if (dragged_ == Dragged::MapFG)
+            DragMapFG(document_, draggedRow_, coordSet, snapped);
+        else if (dragged_ == Dragged::Tag)
+            DragTag(document_, draggedRow_, snapped);
+        if (dragged_ != Dragged::None)
+            RedrawPreview(dragged_ == Dragged::MapFG);
+        return;
+    case BrfPaintBox::Pointer::Release:
+        if (dragged_ == Dragged::None)
+            return;
+        dragged_ = Dragged::None;
+        document_.Commit();
+        ShowInstructionList();
+        ShowSelectedMapFG();
+        ShowHistory();
+        RedrawPreview(true);
+        return;
+    }
+}
+
+void TBrfForm::PlaceTag(MapPoint point)
+{
+    const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
+    TCommandObject& tag = document_.ChangeInstructions()[row];
+    tag.X = static_cast<std::int16_t>(point.X);
+    tag.Y = static_cast<std::int16_t>(point.Y);
+    tag.Arg = static_cast<std::int16_t>(std::max(0, InsertChoice->currentIndex()));
+    PlaybackPicture picture = playback_->Picture();
+    TagSlot& slot = picture.Tags[static_cast<std::size_t>(tag.Code - FirstTagCode)];
+    slot.Instruction = static_cast<int>(row);
+    slot.Shown = static_cast<int>(document_.Content().Tags[static_cast<std::size_t>(tag.Arg)].size());
+    playback_->SetPicture(picture);
+    RedrawPreview(false);
+}
+
+} // namespace norvik

@@ -1,0 +1,123 @@
+#include "briefing/BriefingFileCommands.h"
+
+#include "briefing/BriefingDocument.h"
+#include "briefing/BriefingFile.h"
+#include "briefing/NewBriefing.h"
+#include "model/History.h"
+#include "model/MissionModel.h"
+#include "model/SafeFile.h"
+#include "seams/Prompts.h"
+
+#include <utility>
+
+namespace norvik {
+
+namespace {
+constexpr int NewBriefingNoticeMilliseconds = 1000;
+} // namespace
+
+std::string BriefingCaption(const std::string& path)
+{
+    return "Briefing Editor   -   [" + FileNameOnly(path) + "]";
+}
+
+BriefingFileCommands::BriefingFileCommands(BriefingDocument& document, MissionModel& mission, Prompts& prompts,
+                                           std::string missionsDirectory)
+    : document_(document), mission_(mission), prompts_(prompts), missionsDirectory_(std::move(missionsDirectory))
+{
+}
+
+void BriefingFileCommands::OpenForMission()
+{
+    const std::string found = mission_.FileKnown ? FindBriefingFile(mission_.MissionFileName) : std::string();
+    if (!found.empty() && ReadFile(found))
+        return;
+    NewBriefing(document_, mission_);
+    prompts_.TimedNotice(NewBriefingNoticeMilliseconds, "No matching .brf file found. Making new briefing...");
+}
+
+bool BriefingFileCommands::ReadFile(const std::string& path)
+{
+    if (const std::optional<FileError> error = document_.Read(path)) {
+        prompts_.ErrorBox(error->Message());
+        return false;
+    }
+    AddToHistory(mission_.Names.BriefingHistory, path);
+    return true;
+}
+
+bool BriefingFileCommands::OfferSave(const char* question, bool withCancel)
+{
+    if (!document_.Changed())
+        return true;
+    switch (prompts_.AskBox(question, withCancel ? AskMode::YesNoCancel : AskMode::YesNo)) {
+    case Answer::Yes:
+        return Save();
+    case Answer::No:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool BriefingFileCommands::Load()
+{
+    if (!OfferSave("Current Briefing has been changed. Save it?", false))
+        return false;
+    const std::optional<std::string> path =
+        prompts_.OpenFileDialog({"X-Wing Briefing files|*.brf", "", missionsDirectory_, mission_.Names.BriefingHistory});
+    if (!path)
+        return false;
+    if (!FileExists(*path)) {
+        prompts_.ErrorBox(*path + " does not exist!");
+        return false;
+    }
+    return ReadFile(*path);
+}
+
+bool BriefingFileCommands::Write(const std::string& path)
+{
+    const BriefingSaved saved = path == document_.Name() ? document_.Save() : document_.SaveAs(path);
+    if (saved.Error) {
+        prompts_.ErrorBox(saved.Error->Message());
+        return false;
+    }
+    prompts_.TimedNotice(NoticeMilliseconds, std::to_string(saved.BytesWritten) + " bytes written.");
+    return true;
+}
+
+bool BriefingFileCommands::Save()
+{
+    if (document_.Name() == UnnamedBriefing)
+        return SaveAs();
+    return Write(document_.Name());
+}
+
+bool BriefingFileCommands::SaveAs()
+{
+    const std::optional<std::string> path =
+        prompts_.SaveFileDialog({"X-Wing Briefing Files|*.brf", "brf", missionsDirectory_, {}});
+    if (!path)
+        return false;
+    const bool overwrite = FileExists(*path);
+    if (overwrite && prompts_.AskBox("Briefing file already exists. Overwrite?", AskMode::YesNo) != Answer::Yes)
+        return false;
+    if (!Write(*path))
+        return false;
+    if (overwrite)
+        AddToHistory(mission_.Names.BriefingHistory, *path);
+    return true;
+}
+
+bool BriefingFileCommands::New()
+{
+    if (!OfferSave("Current Briefing has been changed. Save it?", true))
+        return false;
+    NewBriefing(document_, mission_);
+    return true;
+}
+
+bool BriefingFileCommands::MayClose() { return OfferSave("The Briefing has been changed. Save it?", true); }
+
+} // namespace norvik

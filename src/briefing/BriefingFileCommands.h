@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+
+namespace norvik {
+
+class BriefingDocument;
+class Prompts;
+struct MissionModel;
+
+// "Briefing Editor   -   [NAME]" with the file name without its folder.
+std::string BriefingCaption(const std::string& path);
+
+// The file commands of the briefing window: the briefing of the open mission, Load, Save,
+// Save As, New and the question on closing. A save offered before the briefing is replaced
+// or the window closes that does not happen (dialog cancelled, write failed) stops the
+// command, so no change is lost without the user's word.
+class BriefingFileCommands {
+public:
+    // The mission gives the new briefings and keeps the briefing history; the missions
+    // directory is where the save dialog starts.
+    BriefingFileCommands(BriefingDocument& document, MissionModel& mission, Prompts& prompts,
+                         std::string missionsDirectory);
+
+    // The briefing beside the mission's file, or a new one with a notice when there is none
+    // (or it cannot be read, after saying why).
+    void OpenForMission();
+    // "Load Briefing file"; true when a briefing was read.
+    bool Load();
+    // "Save Briefing": Save As for a briefing never saved; true when written.
+    bool Save();
+    // "Save As "; true when written.
+    bool SaveAs();
+    // "New Briefing file"; true when the new briefing was made.
+    bool New();
+    // Closing the window: true when it may close.
+    bool MayClose();
+
+private:
+    // Yes saves (false when that save did not happen), No goes on, Cancel stops.
+    bool OfferSave(const char* question, bool withCancel);
+    bool ReadFile(const std::string& path);
+    bool Write(const std::string& path);
+
+    BriefingDocument& document_;
+    MissionModel& mission_;
+    Prompts& prompts_;
+    std::string missionsDirectory_;
+};
+
+} // namespace norvik

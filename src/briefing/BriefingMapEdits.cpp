@@ -1,0 +1,67 @@
+#include "briefing/BriefingMapEdits.h"
+
+#include <cstdlib>
+
+namespace norvik {
+
+namespace {
+
+constexpr int FGPickReach = 1200;
+constexpr int TagPickReachX = 3200;
+constexpr int TagPickReachY = 2200;
+
+int Reach(int units, int zoom) { return units / (zoom > 0 ? zoom : 1); }
+
+std::int16_t Word(int value) { return static_cast<std::int16_t>(value); }
+
+} // namespace
+
+int Snap(int value, int step) { return step > 0 ? value / step * step : value; }
+
+std::optional<std::size_t> PickMapFG(const BriefingContent& content, std::size_t coordSet, MapPoint point, int zoom)
+{
+    if (coordSet >= MaxCoordSets)
+        return std::nullopt;
+    const int reach = Reach(FGPickReach, zoom);
+    for (std::size_t row = 0; row < content.MapFGs.size(); ++row) {
+        const MapCoords& at = content.MapFGs[row].Coords[coordSet];
+        if (std::abs(at.X - point.X) <= reach && std::abs(at.Y - point.Y) <= reach)
+            return row;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> PickTag(const std::vector<TCommandObject>& instructions, std::span<const int> tagSlots,
+                                   MapPoint point, MapPoint leftPoint, int zoom)
+{
+    std::optional<std::size_t> picked;
+    for (const int slot : tagSlots) {
+        if (slot < 0 || static_cast<std::size_t>(slot) >= instructions.size())
+            continue;
+        const TCommandObject& tag = instructions[static_cast<std::size_t>(slot)];
+        if (std::abs(tag.X - leftPoint.X) <= Reach(TagPickReachX, zoom)
+            && std::abs(tag.Y - point.Y) <= Reach(TagPickReachY, zoom))
+            picked = static_cast<std::size_t>(slot);
+    }
+    return picked;
+}
+
+void DragMapFG(BriefingDocument& document, std::size_t row, std::size_t coordSet, MapPoint point)
+{
+    if (row >= document.Content().MapFGs.size() || coordSet >= MaxCoordSets)
+        return;
+    MapCoords& at = document.ChangeMapFG(row).Coords[coordSet];
+    at.X = Word(point.X);
+    at.Y = Word(point.Y);
+}
+
+void DragTag(BriefingDocument& document, std::size_t row, MapPoint point)
+{
+    if (row >= document.Instructions().size())
+        return;
+    TCommandObject& tag = document.ChangeInstructions()[row];
+    tag.X = Word(point.X);
+    tag.Y = Word(point.Y);
+}
+
+} // namespace norvik

@@ -1,0 +1,464 @@
+#include "briefing/BriefingPlayback.h"
+
+#include "briefing/BriefingDocument.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingTexts.h"
+#include "briefing/BriefingTransform.h"
+#include "model/Coordinates.h"
+#include "model/Rounding.h"
+#include "seams/Prompts.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace norvik {
+
+namespace {
+
+constexpr std::uint16_t FastForwardStopCode = 3;
+constexpr std::uint16_t ClearTextCode = 10;
+constexpr std::uint16_t RewindCode = 31;
+constexpr std::size_t TitleWidth = 100;
+constexpr double LargestTicks = 1e9;
+
+// Moves a value towards its target by the animation's steps: far, near and last.
+int AnimationStep(int distance, int far, int farFrom)
+{
+    if (distance >= farFrom)
+        return far;
+    return distance >= 4 ? 2 : 1;
+}
+
+// One pan axis: the flag for each direction clears once the target is reached or passed.
+bool StepPanAxis(int& value, int target, bool& towardsMore, bool& towardsLess)
+{
+    constexpr int PanFar = 10, PanFarFrom = 19;
+    bool moved = false;
+    if (towardsMore) {
+        value += AnimationStep(target - value, PanFar, PanFarFrom);
+        towardsMore = value < target;
+        moved = true;
+    }
+    if (towardsLess) {
+        value -= AnimationStep(value - target, PanFar, PanFarFrom);
+        towardsLess = value > target;
+        moved = true;
+    }
+    return moved;
+}
+
+const BriefingText* TextNumbered(const BriefingContent& content, int number)
+{
+    if (number < 1 || static_cast<std::size_t>(number) > content.Texts.size())
+        return nullptr;
+    return &content.Texts[static_cast<std::size_t>(number) - 1];
+}
+
+} // namespace
+
+std::optional<int> RunningTimeTicks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(seconds))
+        return std::nullopt;
+    return RoundHalfEven(std::clamp(seconds * 10, -LargestTicks, LargestTicks));
+}
+
+BriefingPlayback::BriefingPlayback(const BriefingDocument& document, int screenScale)
+    : document_(document), screenScale_(screenScale)
+{
+    PageShown();
+    TakeRedraw();
+}
+
+const std::vector<TCommandObject>& BriefingPlayback::Instructions() const { return document_.Instructions(); }
+
+const TPageObject* BriefingPlayback::Page() const
+{
+    const std::vector<TPageObject>& pages = document_.Content().Pages;
+    return document_.CurrentPage() < pages.size() ? &pages[document_.CurrentPage()] : nullptr;
+}
+
+void BriefingPlayback::Step()
+{
+    if (stepped_) {
+        stepped_ = false;
+        clock_ = std::max(0, clock_ - (running_ ? 2 : 1));
+    }
+    addTick_ = !addTick_;
+    if (addTick_)
+        ++clock_;
+    currentTime_ = clock_ - 1;
+    Animate();
+    if (currentTime_ >= runningTime_) {
+        Rewind(true);
+        return;
+    }
+    // An instruction whose time has passed (inserted at the current time, retimed while
+    // paused) is carried out now rather than holding back the rest of the page.
+    const std::vector<TCommandObject>& list = Instructions();
+    while (currentTime_ >= 0 && next_ >= 0 && static_cast<std::size_t>(next_) < list.size() &&
+           list[static_cast<std::size_t>(next_)].Time <= currentTime_) {
+        const auto index = static_cast<std::size_t>(next_);
+        if (CarryOut(index) == Carried::Rewound)
+            return;
+        ShowInstruction(index);
+        if (list[index].Time == EndTime)
+            return;
+        Select(index);
+        ++next_;
+    }
+}
+
+BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
+{
+    const TCommandObject instruction = Instructions()[index];
+    const BriefingContent& content = document_.Content();
+    lastCarried_ = static_cast<int>(index);
+    redraw_ = true;
+    const bool atStart = instruction.Time == 0;
+    switch (instruction.Code) {
+    case ClearTextCode:
+        mapText_.clear();
+        break;
+    case TitleTextCode:
+        if (const BriefingText* text = TextNumbered(content, instruction.Arg)) {
+            const std::string line = TextListForm(*text);
+            titleText_ = std::string(TitleWidth - std::min(line.size(), TitleWidth), ' ') + line;
+        }
+        break;
+    case BriefingTextCode:
+        if (const BriefingText* text = TextNumbered(content, instruction.Arg)) {
+            const TPageObject* page = Page();
+            if (page && page->PageType == 1)
+                fullPageText_ = TextToEditorForm(*text, false);
+            else
+                mapText_ = TextListForm(*text);
+        }
+        break;
+    case MoveMapCode:
+        mapTarget_ = {-instruction.X, -instruction.Y};
+        panTarget_ = {-MapToPixels(instruction.X, picture_.Zoom, screenScale_),
+                      -MapToPixels(instruction.Y, picture_.Zoom, screenScale_)};
+        if (atStart)
+            picture_.Pan = panTarget_;
+        panRight_ = panTarget_.X > picture_.Pan.X;
+        panLeft_ = panTarget_.X < picture_.Pan.X;
+        panDown_ = panTarget_.Y > picture_.Pan.Y;
+        panUp_ = panTarget_.Y < picture_.Pan.Y;
+        break;
+    case ZoomMapCode:
+        zoomTarget_ = instruction.X;
+        if (atStart)
+            picture_.Zoom = zoomTarget_;
+        zoomIn_ = picture_.Zoom < zoomTarget_;
+        zoomOut_ = picture_.Zoom > zoomTarget_;
+        break;
+    case ClearBoxesCode:
+        picture_.Boxes.fill({});
+        break;
+    case ClearTagsCode:
+        picture_.Tags.fill({});
+        break;
+    case RewindCode:
+        // A rewind at the page's start has nothing to go back to.
+        if (atStart)
+            break;
+        Rewind(true);
+        return Carried::Rewound;
+    default:
+        if (instruction.Code >= FirstBoxCode && instruction.Code <= LastBoxCode)
+            picture_.Boxes[static_cast<std::size_t>(instruction.Code - FirstBoxCode)] = {instruction.Arg, JustBoxedSize};
+        else if (instruction.Code >= FirstTagCode && instruction.Code <= LastTagCode)
+            picture_.Tags[static_cast<std::size_t>(instruction.Code - FirstTagCode)] = {static_cast<int>(index), 1};
+        break;
+    }
+    return Carried::Done;
+}
+
+int BriefingPlayback::TagLength(std::size_t instruction) const
+{
+    const std::vector<TCommandObject>& list = Instructions();
+    if (instruction >= list.size())
+        return 0;
+    const TCommandObject& tag = list[instruction];
+    const std::vector<std::string>& tags = document_.Content().Tags;
+    if (tag.Code < FirstTagCode || tag.Code > LastTagCode || tag.Arg < 0 ||
+        static_cast<std::size_t>(tag.Arg) >= tags.size())
+        return 0;
+    return static_cast<int>(tags[static_cast<std::size_t>(tag.Arg)].size());
+}
+
+void BriefingPlayback::Animate()
+{
+    constexpr int ZoomFar = 4, ZoomFarFrom = 9;
+    bool changed = false;
+    if (zoomIn_ || zoomOut_) {
+        picture_.Pan = {MapToPixels(mapTarget_.X, picture_.Zoom, screenScale_),
+                        MapToPixels(mapTarget_.Y, picture_.Zoom, screenScale_)};
+        const int step = AnimationStep(std::abs(zoomTarget_ - picture_.Zoom), ZoomFar, ZoomFarFrom);
+        picture_.Zoom += zoomIn_ ? step : -step;
+        if (zoomIn_ ? picture_.Zoom >= zoomTarget_ : picture_.Zoom <= zoomTarget_)
+            CompleteZoom();
+        changed = true;
+    }
+    changed |= StepPanAxis(picture_.Pan.X, panTarget_.X, panRight_, panLeft_);
+    changed |= StepPanAxis(picture_.Pan.Y, panTarget_.Y, panDown_, panUp_);
+    for (BoxSlot& box : picture_.Boxes)
+        if (box.Size > SettledBoxSize) {
+            --box.Size;
+            changed = true;
+        }
+    for (TagSlot& tag : picture_.Tags) {
+        if (tag.Instruction < 0)
+            continue;
+        const int length = TagLength(static_cast<std::size_t>(tag.Instruction));
+        if (tag.Shown < length) {
+            tag.Shown = std::min(tag.Shown + 2, length);
+            changed = true;
+        }
+    }
+    redraw_ |= changed;
+}
+
+void BriefingPlayback::CompleteZoom()
+{
+    if (!zoomIn_ && !zoomOut_)
+        return;
+    zoomIn_ = zoomOut_ = false;
+    picture_.Zoom = zoomTarget_;
+    // The map ends centred where the last move put it, at the zoom reached.
+    picture_.Pan = {MapToPixels(mapTarget_.X, picture_.Zoom, screenScale_),
+                    MapToPixels(mapTarget_.Y, picture_.Zoom, screenScale_)};
+    panTarget_ = picture_.Pan;
+    panRight_ = panLeft_ = panDown_ = panUp_ = false;
+}
+
+void BriefingPlayback::Settle()
+{
+    if (lastCarried_ >= 0 && static_cast<std::size_t>(lastCarried_) < Instructions().size())
+        ShowInstruction(static_cast<std::size_t>(lastCarried_));
+    if (panRight_ || panLeft_)
+        picture_.Pan.X = panTarget_.X;
+    if (panDown_ || panUp_)
+        picture_.Pan.Y = panTarget_.Y;
+    panRight_ = panLeft_ = panDown_ = panUp_ = false;
+    if (zoomIn_ || zoomOut_)
+        CompleteZoom();
+    picture_.Zoom = zoomTarget_;
+    for (TagSlot& tag : picture_.Tags)
+        if (tag.Instruction >= 0)
+            tag.Shown = TagLength(static_cast<std::size_t>(tag.Instruction));
+    for (BoxSlot& box : picture_.Boxes)
+        if (box.MapFG >= 0)
+            box.Size = SettledBoxSize;
+    redraw_ = true;
+}
+
+void BriefingPlayback::Reset()
+{
+    next_ = 0;
+    clock_ = 0;
+    currentTime_ = 0;
+    addTick_ = false;
+    picture_ = {};
+    zoomTarget_ = RewoundZoom;
+    panTarget_ = {};
+    mapTarget_ = {};
+    zoomIn_ = zoomOut_ = false;
+    panRight_ = panLeft_ = panDown_ = panUp_ = false;
+    lastCarried_ = -1;
+}
+
+void BriefingPlayback::Rewind(bool redraw)
+{
+    const bool redrawBefore = redraw_;
+    Reset();
+    numberText_ = "Instruction #1 :";
+    const std::vector<TCommandObject>& list = Instructions();
+    // A rewind at time 0 would start this pass again; tags at time 0 wait for the playing.
+    const auto other = [](std::uint16_t code) {
+        return code != ZoomMapCode && code != RewindCode && (code < FirstTagCode || code > LastTagCode);
+    };
+    for (const bool zoomPass : {true, false})
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].Time == 0 && (zoomPass ? list[i].Code == ZoomMapCode : other(list[i].Code))) {
+                CarryOut(i);
+                Settle();
+            }
+    redraw_ = redrawBefore || redraw;
+}
+
+void BriefingPlayback::ShowInstruction(std::size_t index)
+{
+    numberText_ = "Instruction #" + std::to_string(index + 1) + " :";
+    nameText_ = InstructionOf(Instructions()[index].Code).Name;
+}
+
+void BriefingPlayback::Select(std::size_t index) { selection_ = static_cast<int>(index); }
+
+std::string BriefingPlayback::TimeText() const
+{
+    const int ticks = std::abs(currentTime_);
+    return std::string(" Time: ") + (currentTime_ < 0 ? "-" : "") + std::to_string(ticks / 10) + "." +
+           std::to_string(ticks % 10);
+}
+
+bool BriefingPlayback::Play(std::string_view runningTimeText, Prompts& prompts)
+{
+    if (stepped_) {
+        stepped_ = false;
+        clock_ = std::max(0, clock_ - 1);
+    }
+    const std::optional<int> ticks = RunningTimeTicks(runningTimeText);
+    if (!ticks) {
+        prompts.ErrorBox(ConversionErrorText(runningTimeText));
+        return false;
+    }
+    runningTime_ = *ticks;
+    if (Instructions().empty()) {
+        prompts.ErrorBox(NoInstructionsMessage);
+        return false;
+    }
+    if (runningTime_ <= 0) {
+        prompts.ErrorBox(ZeroRunningTimeMessage);
+        return false;
+    }
+    running_ = true;
+    return true;
+}
+
+void BriefingPlayback::Pause()
+{
+    running_ = false;
+    CompleteZoom();
+    redraw_ = true;
+}
+
+void BriefingPlayback::RewindAndStop()
+{
+    Pause();
+    Rewind(true);
+}
+
+void BriefingPlayback::RewindAndPlay()
+{
+    Rewind(true);
+    running_ = true;
+}
+
+void BriefingPlayback::AdvanceTenth()
+{
+    Pause();
+    for (int event = 0; event < EventsPerTick; ++event)
+        Step();
+}
+
+void BriefingPlayback::AdvanceToNextInstruction()
+{
+    const bool wasRunning = running_;
+    Pause();
+    const std::vector<TCommandObject>& list = Instructions();
+    if (!list.empty()) {
+        if (next_ < 0 || static_cast<std::size_t>(next_) >= list.size())
+            next_ = 0;
+        const auto index = static_cast<std::size_t>(next_);
+        const std::uint16_t code = list[index].Code;
+        if (CarryOut(index) == Carried::Done) {
+            Select(index);
+            clock_ = currentTime_ = list[index].Time;
+            if (!wasRunning)
+                Settle();
+            ShowInstruction(index);
+            // After the last instruction the next press starts from the first again.
+            next_ = code == EndInstructionCode || index + 1 >= list.size() ? 0 : next_ + 1;
+        }
+    }
+    running_ = wasRunning;
+}
+
+void BriefingPlayback::FastForward()
+{
+    const bool wasRunning = running_;
+    Pause();
+    const std::vector<TCommandObject>& list = Instructions();
+    if (!list.empty()) {
+        const int last = static_cast<int>(list.size()) - 1;
+        if (next_ >= last) {
+            next_ = -1;
+            clock_ = 1;
+        }
+        next_ = std::max(next_, -1);
+        std::uint16_t code = 0;
+        bool rewound = false;
+        do {
+            ++next_;
+            const auto index = static_cast<std::size_t>(next_);
+            code = list[index].Code;
+            Select(index);
+            if (CarryOut(index) == Carried::Rewound) {
+                rewound = true;
+                break;
+            }
+            clock_ = currentTime_ = list[index].Time;
+            Settle();
+        } while (code != FastForwardStopCode && code != EndInstructionCode && code != RewindCode && next_ < last);
+        if (!rewound && code == EndInstructionCode && !wasRunning)
+            next_ = -1;
+    }
+    stepped_ = true;
+    running_ = wasRunning;
+    ++clock_;
+}
+
+void BriefingPlayback::PageShown()
+{
+    Pause();
+    fullPageText_.clear();
+    const TPageObject* page = Page();
+    runningTime_ = page ? page->RunningTime : 0;
+    Rewind(true);
+}
+
+std::size_t BriefingPlayback::InsertRow() const
+{
+    const std::vector<TCommandObject>& list = Instructions();
+    if (list.empty())
+        return 0;
+    std::size_t row = static_cast<std::size_t>(std::max(next_, 0));
+    while (row < list.size() && list[row].Time <= currentTime_)
+        ++row;
+    return std::min(row, list.size() - 1);
+}
+
+void BriefingPlayback::SetPicture(const PlaybackPicture& picture)
+{
+    picture_ = picture;
+    zoomTarget_ = picture.Zoom;
+    panTarget_ = picture.Pan;
+    zoomIn_ = zoomOut_ = false;
+    panRight_ = panLeft_ = panDown_ = panUp_ = false;
+    redraw_ = true;
+}
+
+BriefingScene BriefingPlayback::Scene() const
+{
+    const TPageObject* page = Page();
+    return {document_.Content(), Instructions(), page ? page->CoordSet : std::uint16_t{0}, picture_};
+}
+
+std::optional<int> BriefingPlayback::TakeSelection() { return std::exchange(selection_, std::nullopt); }
+
+bool BriefingPlayback::TakeRedraw() { return std::exchange(redraw_, false); }
+
+} // namespace norvik

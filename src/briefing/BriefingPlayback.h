@@ -1,0 +1,141 @@
+#pragma once
+
+// The preview's playback of the current page: the clock, the instructions carried out on
+// the view state, the animations and the player buttons.
+//
+// How the briefing window drives it:
+// - Timer: a QTimer of PreviewTimerMilliseconds calls Step() on every event. After every
+//   call into the playback the window runs its timer while Running() and stops it
+//   otherwise.
+// - Player buttons: Play(box text, prompts), Pause(), RewindAndStop(), RewindAndPlay(),
+//   AdvanceTenth(), AdvanceToNextInstruction(), FastForward(). Other commands that pause
+//   the preview (tabs, inserts, Load, Save As) call Pause(); a page shown after a page
+//   change, a read or a new briefing calls PageShown().
+// - After each call: TimeText(), InstructionNumberText() and InstructionNameText() for the
+//   three labels; TitleText(), MapText() and FullPageText() for the three text boxes;
+//   TakeSelection() gives the row to select in the instruction list, if the playback
+//   moved it; TakeRedraw() says the preview must be repainted.
+// - Repaint: BriefingView::Compose(frame, playback.Scene()) (BriefingView.h).
+// - Insert modes: InsertRow() / SetNext(); Picture() / SetPicture() for the zoom bar, the
+//   scroll bars (pan = -position) and for "Cancel" to put the view back.
+
+#include "briefing/BriefingScene.h"
+#include "briefing/BriefingTransform.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvik {
+
+class BriefingDocument;
+class Prompts;
+
+// The timer's interval; the clock gains one tick on every second event.
+constexpr int PreviewTimerMilliseconds = 50;
+constexpr int EventsPerTick = 2;
+
+inline constexpr const char* NoInstructionsMessage = "There are no instruction to playback";
+inline constexpr const char* ZeroRunningTimeMessage = "This Brief's running time is set to zero seconds";
+
+// The running-time box's seconds as ticks (x 10, halves to even); nothing for a text that
+// is not a number.
+std::optional<int> RunningTimeTicks(std::string_view text);
+
+class BriefingPlayback {
+public:
+    // Plays the document's current page at the screen scale; starts rewound, stopped.
+    explicit BriefingPlayback(const BriefingDocument& document, int screenScale = DefaultScreenScale);
+
+    // One event of the preview timer.
+    void Step();
+    bool Running() const { return running_; }
+
+    // The player buttons. Play reads the running-time box and refuses (with the message)
+    // a text that is not a number, a page without instructions and a time of 0 ticks.
+    bool Play(std::string_view runningTimeText, Prompts& prompts);
+    void Pause();
+    void RewindAndStop();
+    void RewindAndPlay();
+    void AdvanceTenth();
+    void AdvanceToNextInstruction();
+    void FastForward();
+
+    // The page shown changed (page commands, a read, a new briefing): pauses, empties the
+    // full-page box, takes the page's running time and rewinds.
+    void PageShown();
+    // Back to the start of the page, the time-0 instructions applied without animation.
+    void Rewind(bool redraw);
+    // Every running animation completed at once.
+    void Settle();
+    void SetRunningTime(int ticks) { runningTime_ = ticks; }
+    void SetScreenScale(int screenScale) { screenScale_ = screenScale; }
+
+    // The labels and text boxes.
+    std::string TimeText() const;
+    const std::string& InstructionNumberText() const { return numberText_; }
+    const std::string& InstructionNameText() const { return nameText_; }
+    const std::string& TitleText() const { return titleText_; }
+    const std::string& MapText() const { return mapText_; }
+    const std::string& FullPageText() const { return fullPageText_; }
+
+    int Clock() const { return clock_; }
+    int CurrentTime() const { return currentTime_; }
+    int RunningTime() const { return runningTime_; }
+    int Next() const { return next_; }
+    void SetNext(int next) { next_ = next; }
+    // Where an instruction inserted on the preview at the current time goes: before the
+    // first instruction from next onward whose time is later, never after the last.
+    std::size_t InsertRow() const;
+
+    const PlaybackPicture& Picture() const { return picture_; }
+    // The picture set by hand (insert modes, Cancel): no animation continues.
+    void SetPicture(const PlaybackPicture& picture);
+    // What the preview draws now.
+    BriefingScene Scene() const;
+
+    // The instruction row the playback selected since the last call.
+    std::optional<int> TakeSelection();
+    // The preview must be repainted; cleared by the call.
+    bool TakeRedraw();
+
+private:
+    enum class Carried { Done, Rewound };
+
+    const std::vector<TCommandObject>& Instructions() const;
+    const TPageObject* Page() const;
+    Carried CarryOut(std::size_t index);
+    void Animate();
+    void CompleteZoom();
+    void ShowInstruction(std::size_t index);
+    void Select(std::size_t index);
+    int TagLength(std::size_t instruction) const;
+    void Reset();
+
+    const BriefingDocument& document_;
+    int screenScale_;
+    bool running_ = false;
+    int clock_ = 0;
+    int currentTime_ = 0;
+    int next_ = 0;
+    int runningTime_ = 0;
+    bool addTick_ = false;
+    bool stepped_ = false;
+    PlaybackPicture picture_;
+    int zoomTarget_ = RewoundZoom;
+    Point panTarget_;
+    Point mapTarget_;
+    bool zoomIn_ = false, zoomOut_ = false;
+    bool panRight_ = false, panLeft_ = false, panDown_ = false, panUp_ = false;
+    int lastCarried_ = -1;
+    std::string numberText_;
+    std::string nameText_;
+    std::string titleText_;
+    std::string mapText_;
+    std::string fullPageText_;
+    std::optional<int> selection_;
+    bool redraw_ = false;
+};
+
+} // namespace norvik

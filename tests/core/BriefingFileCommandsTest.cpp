@@ -1,0 +1,143 @@
+#include "briefing/BriefingFileCommands.h"
+
+#include "briefing/BriefingDocument.h"
+#include "briefing/BriefingEdits.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingPageEdits.h"
+#include "briefing/NewBriefing.h"
+
+#include "RecordingPrompts.h"
+#include "TempDirectory.h"
+
+#include "model/MissionModel.h"
+#include "model/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+namespace norvik {
+namespace {
+
+struct Commands : ::testing::Test {
+    TempDirectory directory;
+    MissionModel mission;
+    RecordingPrompts prompts;
+    BriefingDocument document;
+    BriefingFileCommands files{document, mission, prompts, directory.Path()};
+
+    Commands()
+    {
+        mission.MissionFGs.resize(2);
+        NewBriefing(document, mission);
+    }
+    void Change() { AddMapFG(document); }
+};
+
+TEST_F(Commands, AMissionWithoutABriefingGetsANewOneWithANotice)
+{
+    mission.MissionFileName = directory.File("A.XWI");
+    mission.FileKnown = true;
+    files.OpenForMission();
+    EXPECT_EQ(document.Name(), UnnamedBriefing);
+    EXPECT_EQ(prompts.Texts("notice"), std::vector<std::string>{"No matching .brf file found. Making new briefing..."});
+    EXPECT_EQ(prompts.NoticeMilliseconds, std::vector<int>{1000});
+}
+
+TEST_F(Commands, TheBriefingBesideTheMissionIsReadAndGoesToTheHistory)
+{
+    const std::string path = directory.File("A.brf");
+    ASSERT_FALSE(document.SaveAs(path).Error);
+    mission.MissionFileName = directory.File("A.XWI");
+    mission.FileKnown = true;
+    files.OpenForMission();
+    EXPECT_EQ(document.Name(), path);
+    EXPECT_EQ(mission.Names.BriefingHistory.front(), path);
+}
+
+TEST_F(Commands, SaveAsAsksBeforeOverwritingAndNoKeepsTheName)
+{
+    const std::string path = directory.File("B.brf");
+    prompts.SavePaths = {path, path, path};
+    prompts.Answers = {Answer::No, Answer::Yes};
+    ASSERT_TRUE(files.SaveAs());
+    EXPECT_EQ(prompts.SaveRequests[0].Filter, "X-Wing Briefing Files|*.brf");
+    EXPECT_EQ(prompts.SaveRequests[0].DefaultExtension, "brf");
+    EXPECT_TRUE(mission.Names.BriefingHistory.empty());
+    document.Replace(document.Content(), UnnamedBriefing);
+    EXPECT_FALSE(files.SaveAs());
+    EXPECT_EQ(document.Name(), UnnamedBriefing);
+    EXPECT_TRUE(files.SaveAs());
+    EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"Briefing file already exists. Overwrite?",
+                                                              "Briefing file already exists. Overwrite?"}));
+    EXPECT_EQ(mission.Names.BriefingHistory, std::vector<std::string>{path});
+    EXPECT_TRUE(prompts.Texts("notice").back().ends_with(" bytes written."));
+}
+
+TEST_F(Commands, LoadingAMissingFileSaysSoAndKeepsTheBriefing)
+{
+    const std::string missing = directory.File("none.brf");
+    prompts.OpenPaths = {missing};
+    EXPECT_FALSE(files.Load());
+    EXPECT_EQ(prompts.OpenRequests[0].Filter, "X-Wing Briefing files|*.brf");
+    EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{missing + " does not exist!"});
+}
+
+// A save the user agreed to that did not happen stops the command, whichever way it failed.
+TEST_F(Commands, AnOfferedSaveThatDoesNotHappenStopsNewAndClose)
+{
+    Change();
+    prompts.Answers = {Answer::Yes, Answer::Yes};
+    prompts.SavePaths = {std::nullopt, directory.File("missing/C.brf")};
+    EXPECT_FALSE(files.MayClose());
+    EXPECT_FALSE(files.New());
+    EXPECT_EQ(document.Content().MapFGs.size(), 3u);
+    EXPECT_EQ(prompts.AskModes, (std::vector<AskMode>{AskMode::YesNoCancel, AskMode::YesNoCancel}));
+    prompts.Answers = {Answer::No, Answer::Cancel};
+    EXPECT_TRUE(files.New());
+    EXPECT_EQ(document.Content().MapFGs.size(), 2u);
+    Change();
+    EXPECT_FALSE(files.MayClose());
+}
+
+TEST_F(Commands, TheCaptionNamesTheFileWithoutItsFolder)
+{
+    EXPECT_EQ(BriefingCaption(directory.File("X.brf")), "Briefing Editor   -   [X.brf]");
+}
+
+TEST(BriefingPageEdits, MovesKeepTheTimesOfThePositionsAndNeverPassTheEndMarker)
+{
+    MissionModel mission;
+    BriefingDocument document(NewBriefingContent(mission));
+    RecordingPrompts prompts;
+    ASSERT_TRUE(InsertInstruction(document, 2, NewInstruction(WaitForClickCode, 50), prompts));
+    document.SelectInstruction(2);
+    EXPECT_FALSE(MoveInstruction(document, false));
+    EXPECT_TRUE(MoveInstruction(document, true));
+    EXPECT_EQ(document.SelectedInstruction(), 1);
+    EXPECT_EQ(document.Instructions()[1].Code, WaitForClickCode);
+    EXPECT_EQ(document.Instructions()[1].Time, 0);
+    EXPECT_EQ(document.Instructions()[2].Time, 50);
+    document.SelectInstruction(3);
+    EXPECT_FALSE(MoveInstruction(document, true));
+    EXPECT_FALSE(DeleteInstruction(document, false, prompts));
+    EXPECT_FALSE(SetInstructionCode(document, ZoomMapCode));
+    document.SelectInstruction(0);
+    EXPECT_TRUE(SetInstructionCode(document, EndInstructionCode));
+    EXPECT_EQ(document.Instructions()[2].Time, EndTime);
+}
+
+TEST(BriefingPageEdits, DeletingAnInstructionAsksWhenDeletesAreConfirmed)
+{
+    MissionModel mission;
+    BriefingDocument document(NewBriefingContent(mission));
+    RecordingPrompts prompts;
+    prompts.Answers = {Answer::No, Answer::Yes};
+    EXPECT_FALSE(DeleteInstruction(document, true, prompts));
+    EXPECT_TRUE(DeleteInstruction(document, true, prompts));
+    EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"Delete Current Instruction - Are You Sure?",
+                                                              "Delete Current Instruction - Are You Sure?"}));
+    EXPECT_EQ(document.Instructions().size(), 2u);
+    EXPECT_EQ(document.Instructions()[0].Code, BriefingTextCode);
+}
+
+} // namespace
+} // namespace norvik

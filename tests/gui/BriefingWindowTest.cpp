@@ -1,0 +1,435 @@
+#include "MainWindowFixture.h"
+#include "app/BriefingEditorLink.h"
+#include "briefing/Brf10xu.h"
+#include "briefing/BrfEditorLink.h"
+#include "briefing/NewBriefing.h"
+#include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingTransform.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScreen>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+using namespace norvik;
+
+namespace {
+
+struct CountedSaving : MissionSaving {
+    int Saves = 0;
+    int SavesAs = 0;
+    void SaveMission() override { ++Saves; }
+    void SaveMissionAs() override { ++SavesAs; }
+};
+
+// The briefing editor over a mission of three flight groups, the first at the map's
+// origin, shown without a modal loop so the test can press its controls.
+struct Editor {
+    TestProgram program;
+    CountedSaving saving;
+    std::unique_ptr<TBrfForm> window;
+
+    explicit Editor(bool confirmDeletes = false)
+    {
+        program.settings.ConfirmDeletes = confirmDeletes;
+        program.model.MissionFGs.resize(3);
+        program.model.MissionFGs[1].WP[0][0] = 800;
+        window = std::make_unique<TBrfForm>(program.parts, saving);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    template <typename Control>
+    Control* Get(const char* name) const
+    {
+        auto* control = window->findChild<Control*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    void Press(const char* name) const { QTest::mouseClick(Get<QToolButton>(name), Qt::LeftButton); }
+    void Tab(int tab) const { Get<QTabWidget>("BrfPages")->setCurrentIndex(tab); }
+    QString PageText() const { return Get<QLineEdit>("PageBox")->text(); }
+    const BriefingDocument& Document() const { return window->Document(); }
+    const std::vector<TCommandObject>& Instructions() const { return Document().Instructions(); }
+    void SelectRow(int row) const
+    {
+        QListWidget* list = Get<QListWidget>("InstrList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    // Steps a drop-down list with the keyboard, as a user choosing an item does.
+    void Choose(const char* name, int index) const
+    {
+        QComboBox* box = Get<QComboBox>(name);
+        box->setFocus();
+        while (box->currentIndex() < index)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > index)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                        static_cast<Qt::Key>(key), modifiers);
+    }
+};
+
+// The screen scale S the window takes from the screen.
+int Scale()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    return ScreenScaleFor(screen.width(), screen.height());
+}
+
+} // namespace
+
+class BriefingWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensANewBriefingForAMissionWithoutOne()
+    {
+        Editor editor;
+        QCOMPARE(editor.program.prompts.Texts("notice"),
+                 std::vector<std::string>{"No matching .brf file found. Making new briefing..."});
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Briefing Editor   -   [Unnamed.brf]"));
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
+        QCOMPARE(editor.Get<QComboBox>("CoordSetBox")->count(), 2);
+        QCOMPARE(editor.Document().Content().MapFGs.size(), 3u);
+    }
+
+    void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
+    {
+        TestProgram program;
+        CountedSaving saving;
+        TBrfForm window(program.parts, saving);
+        window.show();
+        QVERIFY(window.Document().Content().MapFGs.empty());
+        for (const char* box : {"ShipBox", "IFFBox", "CentreFGBox"})
+            QCOMPARE(window.findChild<QComboBox*>(QString::fromLatin1(box))->currentIndex(), -1);
+        QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("NameEdit"))->text().isEmpty());
+        QVERIFY(window.findChild<QListView*>(QStringLiteral("MapFGList"))->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // A box inserted on the preview takes the box after those of the rows above it.
+    void aBoxInsertedOnThePreviewTakesTheNextFreeBox()
+    {
+        Editor editor;
+        for (int box = 0; box < 2; ++box) {
+            editor.Press("InsBoxBut");
+            QVERIFY(editor.Get<QWidget>("InsertChoice")->isVisible());
+            editor.Choose("InsertChoice", 2 - box);
+            editor.Press("DoneBut");
+        }
+        std::vector<std::pair<int, int>> boxes;
+        for (const TCommandObject& instruction : editor.Instructions())
+            if (instruction.Code >= FirstBoxCode && instruction.Code <= LastBoxCode)
+                boxes.emplace_back(instruction.Code, instruction.Arg);
+        std::sort(boxes.begin(), boxes.end());
+        QCOMPARE(boxes, (std::vector<std::pair<int, int>>{{22, 2}, {23, 1}}));
+        QVERIFY(editor.program.prompts.Events.size() == 1u);
+    }
+
+    void aTagIsPlacedWhereTheMapIsClicked()
+    {
+        Editor editor;
+        editor.Tab(2);
+        QTableWidget* tags = editor.Get<QTableWidget>("TagGrid");
+        tags->item(3, 1)->setText(QStringLiteral("Base"));
+        editor.Tab(0);
+        editor.Press("InsTagBut");
+        QCOMPARE(editor.Get<QLabel>("InsertCaption")->text(), QStringLiteral("Click on map to place"));
+        editor.Choose("InsertChoice", 3);
+        QWidget* map = editor.Get<QWidget>("PaintBox1");
+        const QPoint centre(map->width() / 2, map->height() / 2);
+        QTest::mouseClick(map, Qt::LeftButton, {}, centre + QPoint(0, MapToPixels(480, 16, Scale())));
+        editor.Press("DoneBut");
+        const auto tag = std::find_if(editor.Instructions().begin(), editor.Instructions().end(),
+                                      [](const TCommandObject& i) { return i.Code == FirstTagCode; });
+        QVERIFY(tag != editor.Instructions().end());
+        QCOMPARE(int{tag->Arg}, 3);
+        QCOMPARE(int{tag->X}, 0);
+        QCOMPARE(int{tag->Y}, 480);
+    }
+
+    void theLowResChoiceOutlivesTheWindow()
+    {
+        Editor editor;
+        QTest::mouseClick(editor.Get<QCheckBox>("LowResChk"), Qt::LeftButton);
+        QVERIFY(editor.program.parts.BriefingLowResMap);
+        editor.window = std::make_unique<TBrfForm>(editor.program.parts, editor.saving);
+        QVERIFY(editor.Get<QCheckBox>("LowResChk")->isChecked());
+    }
+
+    void nextPageWrapsBothWays()
+    {
+        Editor editor;
+        editor.Press("NextPageBut");
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 2 of 2"));
+        editor.Press("NextPageBut");
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
+        editor.Press("PrevPageBut");
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 2 of 2"));
+        QVERIFY(editor.Get<QWidget>("FullPageBox")->isVisible());
+        QVERIFY(!editor.Get<QWidget>("PlayerButtons")->isVisible());
+    }
+
+    void deletingTheOnlyPageAsksNothing()
+    {
+        Editor editor;
+        editor.Tab(1);
+        editor.program.prompts.Answers = {Answer::Yes};
+        editor.Press("DeletePageBut");
+        QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"Delete Page 1 - Are you sure?"});
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 1"));
+        editor.Press("DeletePageBut");
+        QCOMPARE(editor.program.prompts.Texts("ask").size(), 1u);
+        QCOMPARE(editor.Document().Content().Pages.size(), 1u);
+    }
+
+    void incrementTwoMovesTwoSecondsAndUndoPutsItBack()
+    {
+        Editor editor;
+        editor.Tab(1);
+        editor.SelectRow(0);
+        editor.Choose("IncrementBox", 3);
+        QSpinBox* spin = editor.Get<QSpinBox>("TimeSpin");
+        QTest::keyClick(spin, Qt::Key_Up);
+        const TCommandObject& moved = editor.Instructions()[static_cast<std::size_t>(editor.Document().SelectedInstruction())];
+        QCOMPARE(moved.Code, TitleTextCode);
+        QCOMPARE(moved.Time, 20);
+        QCOMPARE(editor.Get<QToolButton>("UndoBrfBut")->toolTip(), QStringLiteral("Undo Change Time"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(editor.Instructions()[0].Time, 0);
+        QCOMPARE(editor.Instructions()[1].Time, 0);
+        QVERIFY(!editor.Document().Changed());
+        editor.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(editor.Document().Changed());
+    }
+
+    void theEndMarkerRowIsNeitherMovedDeletedNorRetimed()
+    {
+        Editor editor;
+        editor.Tab(1);
+        const std::vector<TCommandObject> before = editor.Instructions();
+        editor.SelectRow(2);
+        QVERIFY(!editor.Get<QSpinBox>("TimeSpin")->isEnabled());
+        QVERIFY(!editor.Get<QComboBox>("InstrBox")->isEnabled());
+        for (const char* button : {"InstrUpBut", "InstrDownBut", "DeleteInstrBut"})
+            editor.Press(button);
+        QCOMPARE(editor.Instructions(), before);
+        // Retiming the rows above with every following instruction leaves it at the end.
+        QTest::mouseClick(editor.Get<QWidget>("AdjustFollowingChk"), Qt::LeftButton);
+        editor.SelectRow(0);
+        QTest::keyClick(editor.Get<QSpinBox>("TimeSpin"), Qt::Key_Up);
+        QCOMPARE(editor.Instructions().back().Time, EndTime);
+        QCOMPARE(editor.Instructions().back().Code, EndMarkerCode);
+        QCOMPARE(editor.Instructions()[1].Time, 10);
+    }
+
+    void codesZeroAndFortyOneAreRefusedForAnOrdinaryInstruction()
+    {
+        Editor editor;
+        editor.Tab(1);
+        editor.SelectRow(0);
+        QComboBox* box = editor.Get<QComboBox>("InstrBox");
+        box->setFocus();
+        // Home chooses code 0, End code 41.
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End}) {
+            QTest::keyClick(box, key);
+            QCOMPARE(editor.Instructions()[0].Code, TitleTextCode);
+            QCOMPARE(box->currentIndex(), int{TitleTextCode});
+        }
+        QVERIFY(!editor.Document().Changed());
+    }
+
+    void anInsertAtTheTopOfThePageTabTakesTimeZero()
+    {
+        Editor editor;
+        editor.Tab(1);
+        editor.SelectRow(0);
+        editor.Press("InsClickBut");
+        QCOMPARE(editor.Instructions().size(), 4u);
+        QCOMPARE(editor.Instructions()[0].Code, WaitForClickCode);
+        QCOMPARE(editor.Instructions()[0].Time, 0);
+    }
+
+    void insertingDoesNothingOnTheFullTextPreview()
+    {
+        Editor editor;
+        editor.Press("NextPageBut");
+        editor.Press("InsClickBut");
+        QCOMPARE(editor.Instructions().size(), 3u);
+        QVERIFY(!editor.Document().Changed());
+    }
+
+    void moveMapDoneStoresTheCentreOfTheView()
+    {
+        Editor editor;
+        editor.Press("InsMoveBut");
+        QScrollBar* horizontal = editor.Get<QScrollBar>("HorzBar");
+        QVERIFY(horizontal->isVisible());
+        QVERIFY(!editor.Get<QToolButton>("InsZoomBut")->isEnabled());
+        horizontal->setValue(100);
+        editor.Press("DoneBut");
+        QVERIFY(!horizontal->isVisible());
+        const auto inserted = std::find_if(editor.Instructions().begin(), editor.Instructions().end(),
+                                           [](const TCommandObject& i) { return i.Code == MoveMapCode; });
+        QVERIFY(inserted != editor.Instructions().end());
+        // 100 pixels at zoom 16.
+        QCOMPARE(int{inserted->X}, static_cast<int>(std::nearbyint(100.0 * Scale() / 32)));
+        QCOMPARE(inserted->Y, 0);
+        QCOMPARE(inserted->Time, 0);
+        QCOMPARE(editor.Get<QToolButton>("UndoBrfBut")->toolTip(), QStringLiteral("Undo Insert Move Map to"));
+    }
+
+    void cancelRemovesTheInsertAndRestoresTheView()
+    {
+        Editor editor;
+        editor.Press("InsZoomBut");
+        QSlider* zoom = editor.Get<QSlider>("ZoomBar");
+        QCOMPARE(zoom->value(), 16);
+        zoom->setValue(40);
+        editor.Press("CancelBut");
+        QVERIFY(!zoom->isVisible());
+        QCOMPARE(editor.Instructions().size(), 3u);
+        QVERIFY(!editor.Document().Changed());
+        editor.Press("InsZoomBut");
+        QCOMPARE(zoom->value(), 16);
+        editor.Press("CancelBut");
+    }
+
+    void aGroupDraggedWithHalfKilometreSnapLandsOnTheStep()
+    {
+        Editor editor;
+        editor.Choose("XSnapBox", 3);
+        QWidget* map = editor.Get<QWidget>("PaintBox1");
+        const QPoint centre(map->width() / 2, map->height() / 2);
+        QTest::mousePress(map, Qt::LeftButton, {}, centre);
+        // Map X 300 at zoom 16.
+        const QPoint target = centre + QPoint(MapToPixels(300, 16, Scale()), 0);
+        QTest::mouseMove(map, target);
+        QTest::mouseRelease(map, Qt::LeftButton, {}, target);
+        const MapCoords& at = editor.Document().Content().MapFGs[0].Coords[1];
+        QCOMPARE(at.X, 256);
+        QCOMPARE(at.Y, 0);
+        QCOMPARE(editor.Get<QWidget>("MouseXLabel")->property("text").toString(),
+                 QStringLiteral("X = ") + QString::number(256.0 / Scale(), 'f', 2));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(editor.Document().Content().MapFGs[0].Coords[1].X, 0);
+        QVERIFY(!editor.Document().CanUndo());
+    }
+
+    void yesToTheCloseQuestionWithACancelledDialogKeepsTheWindowOpen()
+    {
+        Editor editor;
+        editor.Tab(3);
+        editor.Press("AddFGBut");
+        editor.program.prompts.Answers = {Answer::Yes};
+        editor.program.prompts.SavePaths = {std::nullopt};
+        editor.window->close();
+        QVERIFY(editor.window->isVisible());
+        QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"The Briefing has been changed. Save it?"});
+        editor.program.prompts.Answers = {Answer::Cancel, Answer::No};
+        QTest::keyClick(editor.window.get(), Qt::Key_Escape);
+        QVERIFY(editor.window->isVisible());
+        editor.window->close();
+        QVERIFY(!editor.window->isVisible());
+        QCOMPARE(editor.program.prompts.Texts("ask").size(), 3u);
+    }
+
+    void yesBeforeANewBriefingWithAFailedSaveKeepsTheBriefing()
+    {
+        Editor editor;
+        editor.Tab(3);
+        editor.Press("AddFGBut");
+        editor.program.prompts.Answers = {Answer::Yes};
+        editor.program.prompts.SavePaths = {editor.program.directory.File("missing/B.brf")};
+        editor.Press("NewBrfBut");
+        QCOMPARE(editor.Document().Content().MapFGs.size(), 4u);
+        QCOMPARE(editor.program.prompts.Texts("error").size(), 1u);
+    }
+
+    void autoBriefMakesAMapPageOfTheTextsAsOneStep()
+    {
+        Editor editor;
+        editor.Tab(2);
+        QListWidget* texts = editor.Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(1)).center());
+        QCOMPARE(editor.Get<QLabel>("TextNumberLabel")->text(), QStringLiteral("Editing Briefing Text #2"));
+        QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("Attack"));
+        QCOMPARE(texts->item(1)->text(), QStringLiteral("Attack"));
+        editor.Tab(4);
+        editor.program.prompts.Answers = {Answer::Yes};
+        editor.Press("MakeBriefingBut");
+        QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"Rewrite briefing - Are you sure?"});
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 1"));
+        QVERIFY(std::any_of(editor.Instructions().begin(), editor.Instructions().end(),
+                            [](const TCommandObject& i) { return i.Code == BriefingTextCode && i.Arg == 2; }));
+        QTest::mouseClick(editor.Get<QToolButton>("UndoBrfBut"), Qt::LeftButton);
+        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
+    }
+
+    // The main window's button opens the editor modally on the briefing beside the mission;
+    // Ctrl+S there saves the mission through the main window, whose title follows.
+    void theBriefingsButtonOpensTheMissionsBriefing()
+    {
+        testing::WindowSession session(std::vector<FGObject>(2));
+        BrfEditorLink link(session.program.parts);
+        link.SetParent(session.window.get());
+        session.program.parts.BriefingEditor = &link;
+        BriefingDocument beside(NewBriefingContent(session.program.model));
+        AddHintPage(beside);
+        QVERIFY(!beside.SaveAs(session.program.directory.File("EDIT.brf")).Error);
+        session.program.model.MissionChanged = true;
+
+        QString pages;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            auto* editor = qobject_cast<TBrfForm*>(QApplication::activeModalWidget());
+            if (!editor)
+                return;
+            pages = editor->findChild<QLineEdit*>(QStringLiteral("PageBox"))->text();
+            caption = editor->windowTitle();
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+            editor->close();
+        });
+        session.Press("BrfBtn");
+        QCOMPARE(pages, QStringLiteral("  Page 1 of 3"));
+        QCOMPARE(caption, QStringLiteral("Briefing Editor   -   [EDIT.brf]"));
+        QCOMPARE(session.window->windowTitle(), QString::fromStdString(TitleAfterSave(session.program.directory.File("EDIT.XWI"))));
+        QCOMPARE(session.program.prompts.Texts("notice").size(), 1u);
+    }
+
+    void savingWritesTheFileAndTheCaptionFollows()
+    {
+        Editor editor;
+        const std::string path = editor.program.directory.File("A.brf");
+        editor.program.prompts.SavePaths = {path};
+        editor.Press("SaveBrfBut");
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Briefing Editor   -   [A.brf]"));
+        QCOMPARE(editor.program.prompts.SaveRequests.at(0).Filter, std::string("X-Wing Briefing Files|*.brf"));
+        const std::vector<std::string> notices = editor.program.prompts.Texts("notice");
+        QVERIFY(notices.back().ends_with(" bytes written."));
+        editor.Key(Qt::Key_S);
+        editor.Key(Qt::Key_A);
+        QCOMPARE(editor.saving.Saves, 1);
+        QCOMPARE(editor.saving.SavesAs, 1);
+    }
+};
+
+QTEST_MAIN(BriefingWindowTest)
+#include "BriefingWindowTest.moc"
