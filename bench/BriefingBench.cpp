@@ -8,7 +8,6 @@
 #include "widgets/QtCanvas.h"
 
 #include <QFont>
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -124,14 +123,3 @@ void BM_DoubleIconSheet(benchmark::State& state)
 BENCHMARK(BM_DoubleIconSheet)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    RegisterArtwork();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

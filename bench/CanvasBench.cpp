@@ -4,7 +4,6 @@
 #include "widgets/QtCanvas.h"
 #include "wireframe/CraftMarkers.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -114,13 +113,3 @@ void BM_LargeShipWireframes(benchmark::State& state)
 BENCHMARK(BM_LargeShipWireframes)->Arg(32)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

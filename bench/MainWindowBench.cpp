@@ -5,7 +5,6 @@
 #include "model/MissionFile.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -140,13 +139,3 @@ BENCHMARK_CAPTURE(BM_ClickRow, ObjectList, Mission::ManyObjects, "ObjectList")
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "widgets/Artwork.h"
 #include "widgets/QtCanvas.h"
 
-#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -119,13 +118,3 @@ void BM_DragFrame(benchmark::State& state)
 BENCHMARK(BM_DragFrame)->Args({769, 477})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
