@@ -3,6 +3,7 @@
 #include "cli/Render.h"
 
 #include "map/MapGeometry.h"
+#include "map/MapOpening.h"
 #include "map/MapPainting.h"
 #include "model/MissionModel.h"
 #include "svg/SvgCanvas.h"
@@ -17,46 +18,6 @@ namespace {
 // pixels larger each way.
 constexpr int PaintBoxWidth = 769;
 constexpr int PaintBoxHeight = 477;
-
-WaypointsShown DefaultWaypoints(int defaultWPs)
-{
-    switch (defaultWPs) {
-    case 1: return WaypointsShown::All;
-    case 2: return WaypointsShown::Current;
-    default: return WaypointsShown::Off;
-    }
-}
-
-// The map window's switches at its first showing: those it is made with, then the
-// settings' defaults.
-MapPaintOptions OpeningOptions(const Settings& settings)
-{
-    MapPaintOptions options;
-    options.GridOn = true;
-    options.Waypoints = DefaultWaypoints(settings.DefaultWPs);
-    options.NamesOn = settings.DefaultName;
-    options.ShowDistances = settings.DefaultWPdist;
-    options.PaletOn = settings.DefaultPallet;
-    options.ShowHyp = settings.DefaultHyp;
-    options.GhostText = settings.GhostText;
-    options.Markers = {false, settings.LimitShrink, settings.XWVersion};
-    return options;
-}
-
-// Every flight group shown and its row selected, the main window's current flight group and
-// object selected.
-MapPaintState OpeningState(const MissionModel& mission)
-{
-    const std::size_t groups = mission.MissionFGs.size();
-    MapPaintState state;
-    state.MapReady = true;
-    state.SelFG = mission.CurrentFG;
-    state.SelObject = mission.CurrentObject;
-    state.FGVisible.assign(groups, true);
-    state.ListSelected.assign(groups, true);
-    state.LastFG = static_cast<int>(groups) - 1;
-    return state;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "app/ProgramParts.h"
 #include "map/MapFilters.h"
+#include "map/MapOpening.h"
 #include "map/MapPaintBox.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
@@ -327,16 +328,17 @@ void TMapForm::FirstActivation()
 void TMapForm::ApplyDefaults()
 {
     const Settings& settings = parts_.CurrentSettings;
-    if (settings.DefaultWPs == 1)
+    const MapPaintOptions opening = OpeningOptions(settings);
+    if (opening.Waypoints == WaypointsShown::All)
         AllWPs->setChecked(true);
-    else if (settings.DefaultWPs == 2)
+    else if (opening.Waypoints == WaypointsShown::Current)
         CurrWPs->setChecked(true);
-    NamesOn->setChecked(settings.DefaultName);
+    NamesOn->setChecked(opening.NamesOn);
     ShowTime->setChecked(settings.DefaultWPtime);
-    ShowDistances->setChecked(settings.DefaultWPdist);
-    PaletOn->setChecked(settings.DefaultPallet);
+    ShowDistances->setChecked(opening.ShowDistances);
+    PaletOn->setChecked(opening.PaletOn);
     ShowFGList->setChecked(settings.DefaultFGList);
-    ShowHyp->setChecked(settings.DefaultHyp);
+    ShowHyp->setChecked(opening.ShowHyp);
     ShowOptions->setChecked(settings.DefaultOptions);
     Redraw();
 }

@@ -1,0 +1,46 @@
+#include "map/MapOpening.h"
+
+#include "model/MissionModel.h"
+#include "model/Settings.h"
+
+#include <cstddef>
+
+namespace norvik {
+
+WaypointsShown DefaultWaypoints(int defaultWPs)
+{
+    switch (defaultWPs) {
+    case 1: return WaypointsShown::All;
+    case 2: return WaypointsShown::Current;
+    default: return WaypointsShown::Off;
+    }
+}
+
+MapPaintOptions OpeningOptions(const Settings& settings)
+{
+    MapPaintOptions options;
+    options.GridOn = true;
+    options.Waypoints = DefaultWaypoints(settings.DefaultWPs);
+    options.NamesOn = settings.DefaultName;
+    options.ShowDistances = settings.DefaultWPdist;
+    options.PaletOn = settings.DefaultPallet;
+    options.ShowHyp = settings.DefaultHyp;
+    options.GhostText = settings.GhostText;
+    options.Markers = {false, settings.LimitShrink, settings.XWVersion};
+    return options;
+}
+
+MapPaintState OpeningState(const MissionModel& mission)
+{
+    const std::size_t groups = mission.MissionFGs.size();
+    MapPaintState state;
+    state.MapReady = true;
+    state.SelFG = mission.CurrentFG;
+    state.SelObject = mission.CurrentObject;
+    state.FGVisible.assign(groups, true);
+    state.ListSelected.assign(groups, true);
+    state.LastFG = static_cast<int>(groups) - 1;
+    return state;
+}
+
+} // namespace norvik
