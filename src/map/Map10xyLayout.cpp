@@ -78,6 +78,15 @@ QFrame* Bevel(QWidget* parent, QFrame::Shadow shadow)
     return bevel;
 }
 
+// A panel that lies over the map's edge while shown, in the window's colours.
+QFrame* MakeRaisedPanel(const QString& name, QWidget* parent)
+{
+    QFrame* panel = Bevel(parent, QFrame::Raised);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
 } // namespace
 
 QToolButton* TMapForm::SpeedButton(const char* name, const char* hint, const char* caption, bool checkable)
@@ -290,10 +299,7 @@ QWidget* TMapForm::BuildMapArea()
 
 QWidget* TMapForm::BuildListPanel(QWidget* parent)
 {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QStringLiteral("ListPanel"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAutoFillBackground(true);
+    auto* panel = MakeRaisedPanel(QStringLiteral("ListPanel"), parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(1, 1, 1, 1);
     MapList = MakeSideColourList(QStringLiteral("MapList"), 13, MapListRows, panel);
@@ -305,10 +311,7 @@ QWidget* TMapForm::BuildListPanel(QWidget* parent)
 
 QWidget* TMapForm::BuildOptionsPanel(QWidget* parent)
 {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QStringLiteral("OptionsPanel"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setAutoFillBackground(true);
+    auto* panel = MakeRaisedPanel(QStringLiteral("OptionsPanel"), parent);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(1);
