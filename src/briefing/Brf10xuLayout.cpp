@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,20 +51,20 @@ constexpr std::array<std::string_view, 2> BackdropNames = {"Deep Space", "Death 
 constexpr std::array<std::string_view, 5> IncrementNames = {"1/10", "1/2", "1", "2", "5"};
 constexpr std::array<std::string_view, 5> TextLineNames = {" 1", " 2", " 3", " 4", " 5"};
 
-// A button with the glyph of its name, or of another button that shows the same
-// command; a button with no glyph shows a short caption.
+constexpr const char* GlyphWindow = "Brf10xu";
+
+// A button with the glyph of another button that shows the same command, or with the
+// briefing window's own glyph of its name; the caption stays as the button's text for
+// screen readers and for finding it.
 QToolButton* AddButton(QToolBar* bar, const char* name, const char* hint, const char* glyph = nullptr,
                        const char* caption = nullptr)
 {
     QToolButton* button = AddGlyphButton(bar, QString::fromLatin1(name), QString::fromLatin1(hint));
-    const QString picture = QStringLiteral(":/glyphs/") + QString::fromLatin1(glyph ? glyph : name) + QStringLiteral(".png");
-    if (QFile::exists(picture)) {
-        button->setIcon(QIcon(picture));
-    } else {
-        button->setIcon(QIcon());
-        button->setText(QString::fromLatin1(caption ? caption : hint));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
+    button->setIcon(glyph ? QIcon(QStringLiteral(":/glyphs/") + QString::fromLatin1(glyph) + QStringLiteral(".png"))
+                          : WindowGlyph(QString::fromLatin1(GlyphWindow), QString::fromLatin1(name)));
+    button->setText(QString::fromLatin1(caption ? caption : hint));
+    button->setAccessibleName(button->text());
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
 }
 
@@ -101,7 +100,8 @@ QLabel* Display(const char* name, const QColor& text, const QColor& base, QWidge
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, base);
     label->setPalette(palette);
-    label->setTextFormat(Qt::PlainText);
+    // The playback's texts come as rich text, for their highlighted words.
+    label->setTextFormat(Qt::RichText);
     return label;
 }
 
