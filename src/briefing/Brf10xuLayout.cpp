@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -314,21 +315,25 @@ QWidget* TBrfForm::BuildPageTab()
     YLabel = MakeLabel(QStringLiteral("Y :"), CurrentGroup, QStringLiteral("YLabel"));
     YEdit = new QLineEdit(CurrentGroup);
     YEdit->setObjectName(QStringLiteral("YEdit"));
+    const int numberWidth = XEdit->fontMetrics().horizontalAdvance(QStringLiteral("-0000000"));
+    for (QLineEdit* edit : {XEdit, YEdit})
+        edit->setFixedWidth(numberWidth);
     current->addWidget(TimeLabel, 0, 0);
-    current->addWidget(TimeSpin, 0, 1);
+    current->addWidget(TimeSpin, 0, 1, Qt::AlignLeft);
     current->addWidget(InstrBox, 0, 2, 1, 2);
     current->addWidget(ParamLabel, 1, 0, 1, 2);
     current->addWidget(ParamBox, 1, 2, 1, 2);
     current->addWidget(XLabel, 2, 0);
-    current->addWidget(XEdit, 2, 1);
+    current->addWidget(XEdit, 2, 1, Qt::AlignLeft);
     current->addWidget(YLabel, 2, 2);
-    current->addWidget(YEdit, 2, 3);
+    current->addWidget(YEdit, 2, 3, Qt::AlignLeft);
     IncrementBox = Choice("IncrementBox", IncrementNames, 2, CurrentGroup);
     current->addWidget(MakeLabel(QStringLiteral("Time Adjust Increment (sec)"), CurrentGroup), 3, 0, 1, 2);
-    current->addWidget(IncrementBox, 3, 2);
+    current->addWidget(IncrementBox, 3, 2, Qt::AlignLeft);
     AdjustFollowingChk = new QCheckBox(QStringLiteral("Adjust time for all following instructions"), CurrentGroup);
     AdjustFollowingChk->setObjectName(QStringLiteral("AdjustFollowingChk"));
     current->addWidget(AdjustFollowingChk, 4, 0, 1, 4);
+    current->setColumnStretch(3, 1);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(CurrentGroup, 1);
@@ -361,6 +366,7 @@ QWidget* TBrfForm::BuildStringsTab()
     TagGrid->verticalHeader()->hide();
     TagGrid->setColumnWidth(0, 20);
     TagGrid->setColumnWidth(1, 200);
+    TagGrid->horizontalHeader()->setStretchLastSection(true);
     TagGrid->setItemDelegateForColumn(1, new TagCellEditor(TagGrid));
     TagGrid->verticalHeader()->setDefaultSectionSize(21);
     for (int row = 0; row < TagGridRows; ++row) {
@@ -394,7 +400,7 @@ QWidget* TBrfForm::BuildSetupTab()
     auto* layout = new QHBoxLayout(page);
 
     QGroupBox* fgs = Group(QStringLiteral("Flight Groups shown in Map"), QStringLiteral("MapFGGroup"), page);
-    auto* fgLayout = new QGridLayout(fgs);
+    auto* fgLayout = new QVBoxLayout(fgs);
     const std::vector<MapFGObject>& mapFGs = document_.Content().MapFGs;
     MapFGRows = new CoreRows([&mapFGs] { return mapFGs.size(); },
                              [this](std::size_t row) { return row < titles_.size() ? titles_[row] : std::string(); },
@@ -402,26 +408,31 @@ QWidget* TBrfForm::BuildSetupTab()
                              this);
     MapFGList = MakeSideColourList(QStringLiteral("MapFGList"), MapFGRowHeight, MapFGRows, fgs);
     MapFGList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fgLayout->addWidget(MapFGList, 0, 0, 1, 5);
+    fgLayout->addWidget(MapFGList, 1);
     InheritBut = TextButton(QStringLiteral("InheritBut"), QStringLiteral("Inherit FGs from mission"), fgs);
     AddFGBut = TextButton(QStringLiteral("AddFGBut"), QStringLiteral("Add FG"), fgs);
     FGUpBut = TextButton(QStringLiteral("FGUpBut"), QStringLiteral("Move FG up"), fgs);
     FGDownBut = TextButton(QStringLiteral("FGDownBut"), QStringLiteral("Move FG down"), fgs);
     DeleteFGBut = TextButton(QStringLiteral("DeleteFGBut"), QStringLiteral("Delete Current FG"), fgs);
-    int column = 0;
+    auto* fgButtons = new QHBoxLayout;
     for (QToolButton* button : {InheritBut, AddFGBut, FGUpBut, FGDownBut, DeleteFGBut})
-        fgLayout->addWidget(button, 1, column++);
+        fgButtons->addWidget(button);
+    fgButtons->addStretch();
+    fgLayout->addLayout(fgButtons);
     ShipBox = MakeChoice(QStringLiteral("ShipBox"), fgs);
     NameEdit = new QLineEdit(fgs);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setMaxLength(16);
     IFFBox = Choice("IFFBox", IFFNames, -1, fgs);
-    fgLayout->addWidget(MakeLabel(QStringLiteral("Ship"), fgs), 2, 0);
-    fgLayout->addWidget(ShipBox, 2, 1, 1, 4);
-    fgLayout->addWidget(MakeLabel(QStringLiteral("Name"), fgs), 3, 0);
-    fgLayout->addWidget(NameEdit, 3, 1, 1, 4);
-    fgLayout->addWidget(MakeLabel(QStringLiteral("IFF"), fgs), 4, 0);
-    fgLayout->addWidget(IFFBox, 4, 1, 1, 4);
+    ShipBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    IFFBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    NameEdit->setFixedWidth(NameEdit->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('W'))));
+    auto* fgFields = new QFormLayout;
+    fgFields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    fgFields->addRow(QStringLiteral("Ship"), ShipBox);
+    fgFields->addRow(QStringLiteral("Name"), NameEdit);
+    fgFields->addRow(QStringLiteral("IFF"), IFFBox);
+    fgLayout->addLayout(fgFields);
     layout->addWidget(fgs, 1);
 
     auto* settings = new QVBoxLayout;
