@@ -160,6 +160,10 @@ QWidget* TBrfForm::BuildPreviewTab()
     auto* layout = new QVBoxLayout(page);
 
     TitleBox = Display("TitleBox", Qt::yellow, Navy, page);
+    // The map stays where it is while an insert hides the title.
+    QSizePolicy titlePolicy = TitleBox->sizePolicy();
+    titlePolicy.setRetainSizeWhenHidden(true);
+    TitleBox->setSizePolicy(titlePolicy);
     layout->addWidget(TitleBox);
 
     MapArea = new QWidget(page);
