@@ -36,13 +36,16 @@ std::string EditorForm(const BriefingText& text, bool withMarks, std::vector<std
 
 ShownText ShownListForm(const BriefingText& text)
 {
-    const auto end = std::find(text.Chars.begin(), text.Chars.begin() + ListFormLength, '\0');
-    const auto length = static_cast<std::size_t>(end - text.Chars.begin());
-    return {std::string(text.Chars.begin(), end),
-            std::vector<std::uint8_t>(text.Highlight.begin(), text.Highlight.begin() + static_cast<std::ptrdiff_t>(length))};
+    const std::string chars = TextListForm(text);
+    return {chars, std::vector<std::uint8_t>(text.Highlight.begin(),
+                                             text.Highlight.begin() + static_cast<std::ptrdiff_t>(chars.size()))};
 }
 
-std::string TextListForm(const BriefingText& text) { return ShownListForm(text).Chars; }
+std::string TextListForm(const BriefingText& text)
+{
+    const auto end = std::find(text.Chars.begin(), text.Chars.begin() + ListFormLength, '\0');
+    return std::string(text.Chars.begin(), end);
+}
 
 std::string TextToEditorForm(const BriefingText& text, bool withMarks) { return EditorForm(text, withMarks, nullptr); }
 
