@@ -229,6 +229,14 @@ QWidget* TBrfForm::BuildPreviewTab()
     playerRow->addWidget(PlayTimeLabel);
     playerRow->addWidget(InstrNumLabel);
     playerRow->addWidget(InstrNameLabel, 1);
+    // The mouse position sits at the right of the player row, so the settings row fits a
+    // screen 1024 pixels wide.
+    MouseXLabel = MakeLabel(QStringLiteral("X"), page, QStringLiteral("MouseXLabel"));
+    MouseYLabel = MakeLabel(QStringLiteral("Y"), page, QStringLiteral("MouseYLabel"));
+    for (QLabel* label : {MouseXLabel, MouseYLabel}) {
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("X = -0000.00")));
+        playerRow->addWidget(label);
+    }
     layout->addLayout(playerRow);
 
     auto* settingsRow = new QHBoxLayout;
@@ -238,6 +246,10 @@ QWidget* TBrfForm::BuildPreviewTab()
     XSnapBox = Choice("XSnapBox", snapNames, -1, page);
     YSnapBox = Choice("YSnapBox", snapNames, -1, page);
     CoordSetBox = MakeChoice(QStringLiteral("CoordSetBox"), page);
+    for (QComboBox* box : {XSnapBox, YSnapBox, CoordSetBox}) {
+        box->setMinimumContentsLength(3);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     settingsRow->addWidget(MakeLabel(QStringLiteral("X Snap"), page));
     settingsRow->addWidget(XSnapBox);
     settingsRow->addWidget(MakeLabel(QStringLiteral("Y Snap"), page));
@@ -259,12 +271,6 @@ QWidget* TBrfForm::BuildPreviewTab()
     ShowNamesChk->setObjectName(QStringLiteral("ShowNamesChk"));
     settingsRow->addWidget(LowResChk);
     settingsRow->addWidget(ShowNamesChk);
-    MouseXLabel = MakeLabel(QStringLiteral("X"), page, QStringLiteral("MouseXLabel"));
-    MouseYLabel = MakeLabel(QStringLiteral("Y"), page, QStringLiteral("MouseYLabel"));
-    for (QLabel* label : {MouseXLabel, MouseYLabel})
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("X = -0000.00")));
-    settingsRow->addWidget(MouseXLabel);
-    settingsRow->addWidget(MouseYLabel);
     settingsRow->addStretch();
     layout->addLayout(settingsRow);
 
