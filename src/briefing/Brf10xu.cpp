@@ -53,7 +53,6 @@ namespace norvik {
 namespace {
 
 constexpr std::array<std::uint16_t, 5> IncrementTicks = {1, 5, 10, 20, 50};
-constexpr std::uint16_t ClearTextCode = 10;
 
 // The editor form keeps its line breaks as carriage return and line feed; the text box
 // shows them as one.

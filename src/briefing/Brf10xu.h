@@ -171,10 +171,10 @@ private:
     std::unique_ptr<BriefingView> view_;
     std::unique_ptr<BriefingPlayback> playback_;
     QTimer* PreviewTimer;
+    // The full-page box's rich text as last set.
+    QString shownFullPage_;
     PlaybackPicture savedView_;
     int savedNext_ = 0;
-    // The map point the view was centred on when a zoom insert began.
-    MapPoint zoomCentre_;
     enum class Dragged { None, MapFG, Tag };
     Dragged dragged_ = Dragged::None;
     std::size_t draggedRow_ = 0;

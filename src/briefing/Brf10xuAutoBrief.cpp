@@ -28,7 +28,9 @@ QWidget* TBrfForm::BuildAutoBriefTab()
     page->setObjectName(QStringLiteral("AutoBriefTab"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(MakeLabel(QStringLiteral("Show each Briefing Text (not #0) in order"), page));
+    // The fields keep their own width rather than stretching across the tab.
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const AutoBriefChoices defaults;
     SecondsApartSpin = MakeSpin(QStringLiteral("SecondsApartSpin"), 1, MostSecondsApart, page);
     SecondsApartSpin->setValue(defaults.SecondsApart);
@@ -38,8 +40,10 @@ QWidget* TBrfForm::BuildAutoBriefTab()
     BoxHighlightedChk->setChecked(defaults.BoxHighlighted);
     form->addRow(BoxHighlightedChk);
     CentreFGBox = MakeChoice(QStringLiteral("CentreFGBox"), page);
+    CentreFGBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form->addRow(QStringLiteral("Begin centered on:"), CentreFGBox);
     AutoZoomBox = MakeChoice(QStringLiteral("AutoZoomBox"), page);
+    AutoZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     std::vector<std::string> presets;
     for (const ZoomPreset& preset : ZoomPresets)
         presets.emplace_back(preset.Text);
@@ -49,7 +53,7 @@ QWidget* TBrfForm::BuildAutoBriefTab()
     MakeBriefingBut = new QToolButton(page);
     MakeBriefingBut->setObjectName(QStringLiteral("MakeBriefingBut"));
     MakeBriefingBut->setText(QStringLiteral("Make Briefing"));
-    layout->addWidget(MakeBriefingBut);
+    layout->addWidget(MakeBriefingBut, 0, Qt::AlignLeft);
     layout->addStretch();
     connect(MakeBriefingBut, &QToolButton::clicked, this, &TBrfForm::MakeBriefing);
     return page;

@@ -12,7 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,20 +52,20 @@ constexpr std::array<std::string_view, 2> BackdropNames = {"Deep Space", "Death 
 constexpr std::array<std::string_view, 5> IncrementNames = {"1/10", "1/2", "1", "2", "5"};
 constexpr std::array<std::string_view, 5> TextLineNames = {" 1", " 2", " 3", " 4", " 5"};
 
-// A button with the glyph of its name, or of another button that shows the same
-// command; a button with no glyph shows a short caption.
+constexpr const char* GlyphWindow = "Brf10xu";
+
+// A button with the glyph of another button that shows the same command, or with the
+// briefing window's own glyph of its name; the caption stays as the button's text for
+// screen readers and for finding it.
 QToolButton* AddButton(QToolBar* bar, const char* name, const char* hint, const char* glyph = nullptr,
                        const char* caption = nullptr)
 {
     QToolButton* button = AddGlyphButton(bar, QString::fromLatin1(name), QString::fromLatin1(hint));
-    const QString picture = QStringLiteral(":/glyphs/") + QString::fromLatin1(glyph ? glyph : name) + QStringLiteral(".png");
-    if (QFile::exists(picture)) {
-        button->setIcon(QIcon(picture));
-    } else {
-        button->setIcon(QIcon());
-        button->setText(QString::fromLatin1(caption ? caption : hint));
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    }
+    button->setIcon(glyph ? QIcon(QStringLiteral(":/glyphs/") + QString::fromLatin1(glyph) + QStringLiteral(".png"))
+                          : WindowGlyph(QString::fromLatin1(GlyphWindow), QString::fromLatin1(name)));
+    button->setText(QString::fromLatin1(caption ? caption : hint));
+    button->setAccessibleName(button->text());
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     return button;
 }
 
@@ -101,7 +101,8 @@ QLabel* Display(const char* name, const QColor& text, const QColor& base, QWidge
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::Window, base);
     label->setPalette(palette);
-    label->setTextFormat(Qt::PlainText);
+    // The playback's texts come as rich text, for their highlighted words.
+    label->setTextFormat(Qt::RichText);
     return label;
 }
 
@@ -159,6 +160,10 @@ QWidget* TBrfForm::BuildPreviewTab()
     auto* layout = new QVBoxLayout(page);
 
     TitleBox = Display("TitleBox", Qt::yellow, Navy, page);
+    // The map stays where it is while an insert hides the title.
+    QSizePolicy titlePolicy = TitleBox->sizePolicy();
+    titlePolicy.setRetainSizeWhenHidden(true);
+    TitleBox->setSizePolicy(titlePolicy);
     layout->addWidget(TitleBox);
 
     MapArea = new QWidget(page);
@@ -224,6 +229,14 @@ QWidget* TBrfForm::BuildPreviewTab()
     playerRow->addWidget(PlayTimeLabel);
     playerRow->addWidget(InstrNumLabel);
     playerRow->addWidget(InstrNameLabel, 1);
+    // The mouse position sits at the right of the player row, so the settings row fits a
+    // screen 1024 pixels wide.
+    MouseXLabel = MakeLabel(QStringLiteral("X"), page, QStringLiteral("MouseXLabel"));
+    MouseYLabel = MakeLabel(QStringLiteral("Y"), page, QStringLiteral("MouseYLabel"));
+    for (QLabel* label : {MouseXLabel, MouseYLabel}) {
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("X = -0000.00")));
+        playerRow->addWidget(label);
+    }
     layout->addLayout(playerRow);
 
     auto* settingsRow = new QHBoxLayout;
@@ -233,6 +246,10 @@ QWidget* TBrfForm::BuildPreviewTab()
     XSnapBox = Choice("XSnapBox", snapNames, -1, page);
     YSnapBox = Choice("YSnapBox", snapNames, -1, page);
     CoordSetBox = MakeChoice(QStringLiteral("CoordSetBox"), page);
+    for (QComboBox* box : {XSnapBox, YSnapBox, CoordSetBox}) {
+        box->setMinimumContentsLength(3);
+        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     settingsRow->addWidget(MakeLabel(QStringLiteral("X Snap"), page));
     settingsRow->addWidget(XSnapBox);
     settingsRow->addWidget(MakeLabel(QStringLiteral("Y Snap"), page));
@@ -254,12 +271,6 @@ QWidget* TBrfForm::BuildPreviewTab()
     ShowNamesChk->setObjectName(QStringLiteral("ShowNamesChk"));
     settingsRow->addWidget(LowResChk);
     settingsRow->addWidget(ShowNamesChk);
-    MouseXLabel = MakeLabel(QStringLiteral("X"), page, QStringLiteral("MouseXLabel"));
-    MouseYLabel = MakeLabel(QStringLiteral("Y"), page, QStringLiteral("MouseYLabel"));
-    for (QLabel* label : {MouseXLabel, MouseYLabel})
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("X = -0000.00")));
-    settingsRow->addWidget(MouseXLabel);
-    settingsRow->addWidget(MouseYLabel);
     settingsRow->addStretch();
     layout->addLayout(settingsRow);
 
@@ -314,21 +325,25 @@ QWidget* TBrfForm::BuildPageTab()
     YLabel = MakeLabel(QStringLiteral("Y :"), CurrentGroup, QStringLiteral("YLabel"));
     YEdit = new QLineEdit(CurrentGroup);
     YEdit->setObjectName(QStringLiteral("YEdit"));
+    const int numberWidth = XEdit->fontMetrics().horizontalAdvance(QStringLiteral("-0000000"));
+    for (QLineEdit* edit : {XEdit, YEdit})
+        edit->setFixedWidth(numberWidth);
     current->addWidget(TimeLabel, 0, 0);
-    current->addWidget(TimeSpin, 0, 1);
+    current->addWidget(TimeSpin, 0, 1, Qt::AlignLeft);
     current->addWidget(InstrBox, 0, 2, 1, 2);
     current->addWidget(ParamLabel, 1, 0, 1, 2);
     current->addWidget(ParamBox, 1, 2, 1, 2);
     current->addWidget(XLabel, 2, 0);
-    current->addWidget(XEdit, 2, 1);
+    current->addWidget(XEdit, 2, 1, Qt::AlignLeft);
     current->addWidget(YLabel, 2, 2);
-    current->addWidget(YEdit, 2, 3);
+    current->addWidget(YEdit, 2, 3, Qt::AlignLeft);
     IncrementBox = Choice("IncrementBox", IncrementNames, 2, CurrentGroup);
     current->addWidget(MakeLabel(QStringLiteral("Time Adjust Increment (sec)"), CurrentGroup), 3, 0, 1, 2);
-    current->addWidget(IncrementBox, 3, 2);
+    current->addWidget(IncrementBox, 3, 2, Qt::AlignLeft);
     AdjustFollowingChk = new QCheckBox(QStringLiteral("Adjust time for all following instructions"), CurrentGroup);
     AdjustFollowingChk->setObjectName(QStringLiteral("AdjustFollowingChk"));
     current->addWidget(AdjustFollowingChk, 4, 0, 1, 4);
+    current->setColumnStretch(3, 1);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(CurrentGroup, 1);
@@ -361,6 +376,7 @@ QWidget* TBrfForm::BuildStringsTab()
     TagGrid->verticalHeader()->hide();
     TagGrid->setColumnWidth(0, 20);
     TagGrid->setColumnWidth(1, 200);
+    TagGrid->horizontalHeader()->setStretchLastSection(true);
     TagGrid->setItemDelegateForColumn(1, new TagCellEditor(TagGrid));
     TagGrid->verticalHeader()->setDefaultSectionSize(21);
     for (int row = 0; row < TagGridRows; ++row) {
@@ -394,7 +410,7 @@ QWidget* TBrfForm::BuildSetupTab()
     auto* layout = new QHBoxLayout(page);
 
     QGroupBox* fgs = Group(QStringLiteral("Flight Groups shown in Map"), QStringLiteral("MapFGGroup"), page);
-    auto* fgLayout = new QGridLayout(fgs);
+    auto* fgLayout = new QVBoxLayout(fgs);
     const std::vector<MapFGObject>& mapFGs = document_.Content().MapFGs;
     MapFGRows = new CoreRows([&mapFGs] { return mapFGs.size(); },
                              [this](std::size_t row) { return row < titles_.size() ? titles_[row] : std::string(); },
@@ -402,26 +418,31 @@ QWidget* TBrfForm::BuildSetupTab()
                              this);
     MapFGList = MakeSideColourList(QStringLiteral("MapFGList"), MapFGRowHeight, MapFGRows, fgs);
     MapFGList->setSelectionMode(QAbstractItemView::SingleSelection);
-    fgLayout->addWidget(MapFGList, 0, 0, 1, 5);
+    fgLayout->addWidget(MapFGList, 1);
     InheritBut = TextButton(QStringLiteral("InheritBut"), QStringLiteral("Inherit FGs from mission"), fgs);
     AddFGBut = TextButton(QStringLiteral("AddFGBut"), QStringLiteral("Add FG"), fgs);
     FGUpBut = TextButton(QStringLiteral("FGUpBut"), QStringLiteral("Move FG up"), fgs);
     FGDownBut = TextButton(QStringLiteral("FGDownBut"), QStringLiteral("Move FG down"), fgs);
     DeleteFGBut = TextButton(QStringLiteral("DeleteFGBut"), QStringLiteral("Delete Current FG"), fgs);
-    int column = 0;
+    auto* fgButtons = new QHBoxLayout;
     for (QToolButton* button : {InheritBut, AddFGBut, FGUpBut, FGDownBut, DeleteFGBut})
-        fgLayout->addWidget(button, 1, column++);
+        fgButtons->addWidget(button);
+    fgButtons->addStretch();
+    fgLayout->addLayout(fgButtons);
     ShipBox = MakeChoice(QStringLiteral("ShipBox"), fgs);
     NameEdit = new QLineEdit(fgs);
     NameEdit->setObjectName(QStringLiteral("NameEdit"));
     NameEdit->setMaxLength(16);
     IFFBox = Choice("IFFBox", IFFNames, -1, fgs);
-    fgLayout->addWidget(MakeLabel(QStringLiteral("Ship"), fgs), 2, 0);
-    fgLayout->addWidget(ShipBox, 2, 1, 1, 4);
-    fgLayout->addWidget(MakeLabel(QStringLiteral("Name"), fgs), 3, 0);
-    fgLayout->addWidget(NameEdit, 3, 1, 1, 4);
-    fgLayout->addWidget(MakeLabel(QStringLiteral("IFF"), fgs), 4, 0);
-    fgLayout->addWidget(IFFBox, 4, 1, 1, 4);
+    ShipBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    IFFBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    NameEdit->setFixedWidth(NameEdit->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('W'))));
+    auto* fgFields = new QFormLayout;
+    fgFields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    fgFields->addRow(QStringLiteral("Ship"), ShipBox);
+    fgFields->addRow(QStringLiteral("Name"), NameEdit);
+    fgFields->addRow(QStringLiteral("IFF"), IFFBox);
+    fgLayout->addLayout(fgFields);
     layout->addWidget(fgs, 1);
 
     auto* settings = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include "briefing/BriefingIcons.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingPlayback.h"
+#include "briefing/BriefingTexts.h"
 #include "briefing/BriefingTransform.h"
 #include "briefing/BriefingView.h"
 #include "widgets/Latin1Text.h"
@@ -49,6 +50,26 @@ QSize ScreenSize()
 
 // A 640 by 480 screen has no room for the doubled map.
 constexpr int SmallScreenWidth = 640;
+
+// Highlighted words stand out from both the yellow title and the white text on navy.
+constexpr QColor HighlightColour(0, 255, 255);
+
+// A shown text as rich text: its highlighted runs in the highlight colour, the line break
+// of the box's form as a break, spaces kept.
+QString RichText(const ShownText& shown, const QString& lineBreak)
+{
+    QString html = QStringLiteral("<span style=\"white-space:pre-wrap\">");
+    for (const TextRun& run : HighlightRuns(shown)) {
+        QString chars = ToQt(run.Chars).toHtmlEscaped();
+        if (!lineBreak.isEmpty())
+            chars.replace(lineBreak, QStringLiteral("<br>"));
+        if (run.Highlighted)
+            html += QStringLiteral("<span style=\"color:%1\">%2</span>").arg(HighlightColour.name(), chars);
+        else
+            html += chars;
+    }
+    return html + QStringLiteral("</span>");
+}
 
 } // namespace
 
@@ -121,11 +142,15 @@ void TBrfForm::FollowPlayback()
     PlayTimeLabel->setText(ToQt(playback_->TimeText()));
     InstrNumLabel->setText(ToQt(playback_->InstructionNumberText()));
     InstrNameLabel->setText(ToQt(playback_->InstructionNameText()));
-    TitleBox->setText(ToQt(playback_->TitleText()));
+    TitleBox->setText(RichText(playback_->ShownTitle(), QString()));
     // The game breaks the line where a text has a "$".
-    TextBox->setText(ToQt(playback_->MapText()).replace(QLatin1Char('$'), QLatin1Char('\n')));
-    if (FullPageBox->toPlainText() != ToQt(playback_->FullPageText()))
-        FullPageBox->setPlainText(ToQt(playback_->FullPageText()));
+    TextBox->setText(RichText(playback_->ShownMapText(), QStringLiteral("$")));
+    // Set only when it changes, so the box keeps its scroll position while the page plays.
+    const QString fullPage = RichText(playback_->ShownFullPage(), QStringLiteral("\r\n"));
+    if (fullPage != shownFullPage_) {
+        shownFullPage_ = fullPage;
+        FullPageBox->setHtml(fullPage);
+    }
     if (const std::optional<int> row = playback_->TakeSelection()) {
         document_.SelectInstruction(*row);
         const QSignalBlocker blocker(InstrList);
@@ -223,9 +248,6 @@ void TBrfForm::ShowInsertControls(InsertMode mode)
     HorzBar->setVisible(mode == InsertMode::MoveMap);
     VertBar->setVisible(mode == InsertMode::MoveMap);
     if (mode == InsertMode::Zoom) {
-        const int zoom = DrawnZoom(picture.Zoom);
-        zoomCentre_ = {static_cast<int>(std::nearbyint(-picture.Pan.X * screenScale_ / (2.0 * zoom))),
-                       static_cast<int>(std::nearbyint(-picture.Pan.Y * screenScale_ / (2.0 * zoom)))};
         const QSignalBlocker blocker(ZoomBar);
         ZoomBar->setValue(picture.Zoom);
         ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(picture.Zoom));
@@ -247,7 +269,8 @@ void TBrfForm::ZoomBarMoved(int zoom)
     ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(zoom));
     PlaybackPicture picture = playback_->Picture();
     picture.Zoom = zoom;
-    picture.Pan = {-MapToPixels(zoomCentre_.X, zoom, screenScale_), -MapToPixels(zoomCentre_.Y, zoom, screenScale_)};
+    const Point target = playback_->MapTarget();
+    picture.Pan = {MapToPixels(target.X, zoom, screenScale_), MapToPixels(target.Y, zoom, screenScale_)};
     playback_->SetPicture(picture);
     RedrawPreview(false);
 }

@@ -20,7 +20,7 @@ struct NamedCode {
 
 constexpr NamedCode NamedCodes[] = {
     {1, "Wait for click", Unused, Parameters::None},
-    {10, "Clear Text", Unused, Parameters::None},
+    {ClearTextCode, "Clear Text", Unused, Parameters::None},
     {11, "Title Text:", "                   Title", Parameters::Arg},
     {12, "Briefing Text:", "                   Text", Parameters::Arg},
     {15, "Move Map to", "          Option: Center on a FG", Parameters::XY},

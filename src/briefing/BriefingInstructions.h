@@ -17,6 +17,9 @@ constexpr std::uint16_t EndMarkerCode = 41;
 // What a code word 0 read from a page becomes.
 constexpr std::uint16_t EndInstructionCode = 34;
 constexpr std::uint16_t WaitForClickCode = 1;
+// Where "FF through whole Briefing" stops.
+constexpr std::uint16_t FastForwardStopCode = 3;
+constexpr std::uint16_t ClearTextCode = 10;
 constexpr std::uint16_t TitleTextCode = 11;
 constexpr std::uint16_t BriefingTextCode = 12;
 constexpr std::uint16_t MoveMapCode = 15;
@@ -27,6 +30,7 @@ constexpr std::uint16_t LastBoxCode = 25;
 constexpr std::uint16_t ClearTagsCode = 26;
 constexpr std::uint16_t FirstTagCode = 27;
 constexpr std::uint16_t LastTagCode = 30;
+constexpr std::uint16_t RewindCode = 31;
 
 // The parameter words that follow an instruction's time and code.
 enum class Parameters { None, Arg, XY, ArgXY };

@@ -18,9 +18,6 @@ namespace norvik {
 
 namespace {
 
-constexpr std::uint16_t FastForwardStopCode = 3;
-constexpr std::uint16_t ClearTextCode = 10;
-constexpr std::uint16_t RewindCode = 31;
 constexpr std::size_t TitleWidth = 100;
 constexpr double LargestTicks = 1e9;
 
@@ -129,21 +126,24 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
     const bool atStart = instruction.Time == 0;
     switch (instruction.Code) {
     case ClearTextCode:
-        mapText_.clear();
+        mapText_ = {};
         break;
     case TitleTextCode:
         if (const BriefingText* text = TextNumbered(content, instruction.Arg)) {
-            const std::string line = TextListForm(*text);
-            titleText_ = std::string(TitleWidth - std::min(line.size(), TitleWidth), ' ') + line;
+            const ShownText line = ShownListForm(*text);
+            const std::size_t indent = TitleWidth - std::min(line.Chars.size(), TitleWidth);
+            titleText_.Chars = std::string(indent, ' ') + line.Chars;
+            titleText_.Highlight.assign(indent, 0);
+            titleText_.Highlight.insert(titleText_.Highlight.end(), line.Highlight.begin(), line.Highlight.end());
         }
         break;
     case BriefingTextCode:
         if (const BriefingText* text = TextNumbered(content, instruction.Arg)) {
             const TPageObject* page = Page();
             if (page && page->PageType == 1)
-                fullPageText_ = TextToEditorForm(*text, false);
+                fullPageText_ = ShownEditorForm(*text);
             else
-                mapText_ = TextListForm(*text);
+                mapText_ = ShownListForm(*text);
         }
         break;
     case MoveMapCode:
@@ -424,7 +424,7 @@ void BriefingPlayback::FastForward()
 void BriefingPlayback::PageShown()
 {
     Pause();
-    fullPageText_.clear();
+    fullPageText_ = {};
     const TPageObject* page = Page();
     runningTime_ = page ? page->RunningTime : 0;
     Rewind(true);

@@ -12,14 +12,17 @@
 //   the preview (tabs, inserts, Load, Save As) call Pause(); a page shown after a page
 //   change, a read or a new briefing calls PageShown().
 // - After each call: TimeText(), InstructionNumberText() and InstructionNameText() for the
-//   three labels; TitleText(), MapText() and FullPageText() for the three text boxes;
+//   three labels; TitleText(), MapText() and FullPageText() for the three text boxes, or
+//   ShownTitle(), ShownMapText() and ShownFullPage() for them with their highlighting;
 //   TakeSelection() gives the row to select in the instruction list, if the playback
 //   moved it; TakeRedraw() says the preview must be repainted.
 // - Repaint: BriefingView::Compose(frame, playback.Scene()) (BriefingView.h).
 // - Insert modes: InsertRow() / SetNext(); Picture() / SetPicture() for the zoom bar, the
-//   scroll bars (pan = -position) and for "Cancel" to put the view back.
+//   scroll bars (pan = -position) and for "Cancel" to put the view back; MapTarget() for
+//   the zoom bar to keep the view centred as the playback's zooms do.
 
 #include "briefing/BriefingScene.h"
+#include "briefing/BriefingTexts.h"
 #include "briefing/BriefingTransform.h"
 
 #include <cstddef>
@@ -76,9 +79,12 @@ public:
     std::string TimeText() const;
     const std::string& InstructionNumberText() const { return numberText_; }
     const std::string& InstructionNameText() const { return nameText_; }
-    const std::string& TitleText() const { return titleText_; }
-    const std::string& MapText() const { return mapText_; }
-    const std::string& FullPageText() const { return fullPageText_; }
+    const std::string& TitleText() const { return titleText_.Chars; }
+    const std::string& MapText() const { return mapText_.Chars; }
+    const std::string& FullPageText() const { return fullPageText_.Chars; }
+    const ShownText& ShownTitle() const { return titleText_; }
+    const ShownText& ShownMapText() const { return mapText_; }
+    const ShownText& ShownFullPage() const { return fullPageText_; }
 
     int Clock() const { return clock_; }
     int CurrentTime() const { return currentTime_; }
@@ -90,6 +96,9 @@ public:
     std::size_t InsertRow() const;
 
     const PlaybackPicture& Picture() const { return picture_; }
+    // The pan in map units the last move set (the negated map point it centres on): a
+    // zoom keeps the view on it.
+    Point MapTarget() const { return mapTarget_; }
     // The picture set by hand (insert modes, Cancel): no animation continues.
     void SetPicture(const PlaybackPicture& picture);
     // What the preview draws now.
@@ -131,9 +140,9 @@ private:
     int lastCarried_ = -1;
     std::string numberText_;
     std::string nameText_;
-    std::string titleText_;
-    std::string mapText_;
-    std::string fullPageText_;
+    ShownText titleText_;
+    ShownText mapText_;
+    ShownText fullPageText_;
     std::optional<int> selection_;
     bool redraw_ = false;
 };

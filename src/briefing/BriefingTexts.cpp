@@ -8,7 +8,38 @@ namespace {
 
 constexpr std::size_t ListFormLength = 255;
 
+// The editor form, its flags alongside when asked for.
+std::string EditorForm(const BriefingText& text, bool withMarks, std::vector<std::uint8_t>* flags)
+{
+    std::string form;
+    bool highlighted = false;
+    const auto put = [&](std::string_view chars, bool flag) {
+        form += chars;
+        if (flags)
+            flags->insert(flags->end(), chars.size(), flag ? 1 : 0);
+    };
+    // The last position is always zero, so a text highlighted to its end gets its "]".
+    for (std::size_t position = 0; position < TextSlotLength; ++position) {
+        const bool flag = position < MaxTextLength && text.Highlight[position] != 0;
+        if (withMarks && flag != highlighted)
+            put(flag ? "[" : "]", false);
+        highlighted = flag;
+        const char c = position < MaxTextLength ? text.Chars[position] : '\0';
+        if (c == '\0')
+            break;
+        put(c == '$' ? std::string_view("\r\n") : std::string_view(&c, 1), flag);
+    }
+    return form;
+}
+
 } // namespace
+
+ShownText ShownListForm(const BriefingText& text)
+{
+    const std::string chars = TextListForm(text);
+    return {chars, std::vector<std::uint8_t>(text.Highlight.begin(),
+                                             text.Highlight.begin() + static_cast<std::ptrdiff_t>(chars.size()))};
+}
 
 std::string TextListForm(const BriefingText& text)
 {
@@ -16,26 +47,28 @@ std::string TextListForm(const BriefingText& text)
     return std::string(text.Chars.begin(), end);
 }
 
-std::string TextToEditorForm(const BriefingText& text, bool withMarks)
+std::string TextToEditorForm(const BriefingText& text, bool withMarks) { return EditorForm(text, withMarks, nullptr); }
+
+ShownText ShownEditorForm(const BriefingText& text)
 {
-    std::string form;
-    bool highlighted = false;
-    // The last position is always zero, so a text highlighted to its end gets its "]".
-    for (std::size_t position = 0; position < TextSlotLength; ++position) {
-        const bool flag = position < MaxTextLength && text.Highlight[position] != 0;
-        if (withMarks && flag != highlighted)
-            form += flag ? '[' : ']';
-        highlighted = flag;
-        const char c = position < MaxTextLength ? text.Chars[position] : '\0';
-        if (c == '\0')
-            break;
-        if (c == '$')
-            form += "\r\n";
-        else
-            form += c;
-    }
-    return form;
+    ShownText shown;
+    shown.Chars = EditorForm(text, false, &shown.Highlight);
+    return shown;
 }
+
+std::vector<TextRun> HighlightRuns(std::string_view chars, std::span<const std::uint8_t> flags)
+{
+    std::vector<TextRun> runs;
+    for (std::size_t at = 0; at < chars.size(); ++at) {
+        const bool highlighted = at < flags.size() && flags[at] != 0;
+        if (runs.empty() || runs.back().Highlighted != highlighted)
+            runs.push_back({std::string(), highlighted});
+        runs.back().Chars += chars[at];
+    }
+    return runs;
+}
+
+std::vector<TextRun> HighlightRuns(const ShownText& text) { return HighlightRuns(text.Chars, text.Highlight); }
 
 std::size_t StoredLength(std::string_view form)
 {

@@ -3,14 +3,40 @@
 #include "briefing/BriefingRecords.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace norvik {
 
 // A text as the text list and the instruction lines show it: up to its first zero, at most
 // 255 characters, "$" kept.
 std::string TextListForm(const BriefingText& text);
+
+// A text as a box of the preview shows it: its characters, each with its highlight flag.
+struct ShownText {
+    std::string Chars;
+    std::vector<std::uint8_t> Highlight;
+    bool operator==(const ShownText&) const = default;
+};
+
+// The list form and the editor form without marks, with their flags.
+ShownText ShownListForm(const BriefingText& text);
+ShownText ShownEditorForm(const BriefingText& text);
+
+// A stretch of characters that all have the same highlighting.
+struct TextRun {
+    std::string Chars;
+    bool Highlighted = false;
+    bool operator==(const TextRun&) const = default;
+};
+
+// The characters cut where the highlighting changes; a character without a flag is not
+// highlighted.
+std::vector<TextRun> HighlightRuns(std::string_view chars, std::span<const std::uint8_t> flags);
+std::vector<TextRun> HighlightRuns(const ShownText& text);
 
 // A text as the text editor shows it: "$" as a line break (carriage return, line feed)
 // and, with marks, "[" where highlighting begins and "]" where it ends.

@@ -267,6 +267,21 @@ TEST(BriefingPlayback, AZoomOfZeroIsKeptAsStored)
     EXPECT_EQ(played.document.Instructions()[0].X, 0);
 }
 
+TEST(BriefingPlayback, TheShownTextsCarryTheirHighlighting)
+{
+    BriefingContent content = OnePage({At(0, 11, 1), At(0, 12, 2)});
+    content.Texts[0].Highlight[1] = 1;
+    content.Texts[1].Highlight[0] = 1;
+    Played played(content);
+    const ShownText& title = played.playback.ShownTitle();
+    // The title's indent is plain; its second character is highlighted.
+    ASSERT_EQ(title.Highlight.size(), title.Chars.size());
+    EXPECT_EQ(HighlightRuns(title),
+              (std::vector<TextRun>{{std::string(95, ' ') + "T", false}, {"i", true}, {"tle", false}}));
+    EXPECT_EQ(HighlightRuns(played.playback.ShownMapText()),
+              (std::vector<TextRun>{{"F", true}, {"irst text", false}}));
+}
+
 TEST(BriefingPlayback, AFullPageTextGoesToTheFullPageBox)
 {
     BriefingContent content = OnePage({At(0, 12, 2)}, 10, 1);

@@ -36,6 +36,32 @@ TEST(BriefingTexts, EditorFormMarksHighlightsAndBreaksLinesBothWays)
     }
 }
 
+TEST(BriefingTexts, HighlightRunsCutWhereTheFlagChanges)
+{
+    const struct {
+        std::string chars;
+        std::vector<std::uint8_t> flags;
+        std::vector<TextRun> runs;
+    } cases[] = {
+        {"", {}, {}},
+        {"Plain", {0, 0, 0, 0, 0}, {{"Plain", false}}},
+        {"Go Red 1 now", {0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0}, {{"Go ", false}, {"Red 1", true}, {" now", false}}},
+        {"ab", {1, 1}, {{"ab", true}}},
+        // Characters beyond the flags are plain; any flag other than 0 highlights.
+        {"abc", {2}, {{"a", true}, {"bc", false}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HighlightRuns(c.chars, c.flags), c.runs) << c.chars;
+}
+
+TEST(BriefingTexts, ShownFormsKeepTheFlagOfEveryCharacter)
+{
+    const BriefingText text = TextOf("Go$Red", "011100");
+    EXPECT_EQ(ShownListForm(text), (ShownText{"Go$Red", {0, 1, 1, 1, 0, 0}}));
+    // The line break the "$" becomes takes its flag twice.
+    EXPECT_EQ(ShownEditorForm(text), (ShownText{"Go\r\nRed", {0, 1, 1, 1, 1, 0, 0}}));
+}
+
 TEST(BriefingTexts, StoringDropsLineFeedsAndHighlightsThePositionsAfterAnOpenMark)
 {
     const BriefingText stored = EditorFormToText("a\nb\r\n[c");

@@ -111,6 +111,40 @@ private slots:
         QCOMPARE(editor.Document().Content().MapFGs.size(), 3u);
     }
 
+    // The briefing-only buttons show the window's own glyphs and keep hint and caption.
+    void theInsertPageAndPlayerButtonsShowGlyphs()
+    {
+        Editor editor;
+        const std::pair<const char*, const char*> buttons[] = {
+            {"InsTitleBut", "Title"}, {"InsClearTagsBut", "-Tags"}, {"PrevPageBut", "<"},
+            {"NextPageBut", ">"},     {"PlayBut", "Play"},          {"FFBut", ">>"},
+        };
+        for (const auto& [name, caption] : buttons) {
+            QToolButton* button = editor.Get<QToolButton>(name);
+            QVERIFY2(!button->icon().pixmap(24, 24).isNull(), name);
+            QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+            QCOMPARE(button->text(), QString::fromLatin1(caption));
+            QVERIFY(!button->toolTip().isEmpty());
+        }
+        QCOMPARE(editor.Get<QToolButton>("InsZoomBut")->toolTip(), QStringLiteral("Insert Zoom instruction"));
+    }
+
+    // Highlighted words of the text under the map show in their colour; the rest of the
+    // text is shown as typed, markup characters included.
+    void highlightedWordsShowInTheirColour()
+    {
+        Editor editor;
+        editor.Tab(2);
+        QListWidget* texts = editor.Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(1)).center());
+        QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("[Red] <b>&"));
+        editor.Tab(0);
+        editor.Press("RewindStopBut");
+        const QString shown = editor.Get<QLabel>("TextBox")->text();
+        QVERIFY2(shown.contains(QStringLiteral("<span style=\"color:#00ffff\">Red</span> &lt;b&gt;&amp;")),
+                 qPrintable(shown));
+    }
+
     void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
     {
         TestProgram program;

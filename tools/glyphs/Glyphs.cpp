@@ -335,6 +335,197 @@ void backToMainWindow(QPainter& p)
     shape(p, QPolygonF({{1, 15}, {7, 9.5}, {7, 12.5}, {14, 12.5}, {14, 17.5}, {7, 17.5}, {7, 20.5}}), Arrow);
 }
 
+
+// The briefing window's glyphs: the insert buttons show what the instruction puts on the
+// briefing screen (navy, as the game's), the page and player buttons the usual media shapes.
+
+const QColor BriefingNavy{24, 34, 128};
+const QColor TitleYellow{255, 222, 40};
+const QColor TagCyan{60, 220, 235};
+
+// The briefing screen: a navy panel with a steel rim.
+void screen(QPainter& p, const QRectF& r = QRectF(1.5, 2.5, 21, 19)) { box(p, r, BriefingNavy, 1.5); }
+
+void briefingTitle(QPainter& p)
+{
+    screen(p);
+    // A bold yellow "T" for the title line.
+    shape(p, QPolygonF({{5.5, 5.5}, {18.5, 5.5}, {18.5, 9}, {13.75, 9}, {13.75, 18.5}, {10.25, 18.5}, {10.25, 9},
+                        {5.5, 9}}),
+          TitleYellow);
+}
+
+// Lines of briefing text in white with one word highlighted, as the game shows them.
+void briefingLines(QPainter& p, qreal right)
+{
+    screen(p);
+    const auto line = [&](qreal from, qreal to, qreal y, const QColor& colour) {
+        p.setPen(QPen(colour, 2, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(from, y), QPointF(to, y));
+    };
+    line(4.5, right, 7, Paper);
+    line(4.5, 9, 11, Paper);
+    line(10.5, right - 1, 11, TagCyan);
+    line(4.5, right - 4, 15, Paper);
+}
+
+void briefingText(QPainter& p) { briefingLines(p, 19.5); }
+
+void clearText(QPainter& p)
+{
+    briefingLines(p, 16.5);
+    minusBadge(p);
+}
+
+void waitForClick(QPainter& p)
+{
+    // The mouse pointer with the rays of a click at its tip.
+    p.setPen(QPen(Ink, 1.5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF tip(9, 8);
+    for (const QPointF ray : {QPointF(-5, 0), QPointF(-3.5, -3.5), QPointF(0, -5), QPointF(3.5, -3.5)})
+        p.drawLine(tip + ray * 0.55, tip + ray * 1.15);
+    shape(p, QPolygonF({{9, 8}, {9, 22}, {12.5, 18.5}, {15, 23}, {17.5, 21.5}, {15, 17.5}, {19.5, 17}}), Paper);
+}
+
+// A patch of the briefing map.
+void briefingMap(QPainter& p)
+{
+    screen(p, QRectF(1.5, 1.5, 21, 21));
+    p.setPen(QPen(Grid, 1.0));
+    for (qreal v = 7.5; v < 22; v += 6) {
+        p.drawLine(QPointF(v, 2.5), QPointF(v, 21.5));
+        p.drawLine(QPointF(2.5, v), QPointF(21.5, v));
+    }
+}
+
+void moveMap(QPainter& p)
+{
+    briefingMap(p);
+    // Four arrowheads about the centre: the map pans.
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        p.save();
+        p.translate(12, 12);
+        p.rotate(90.0 * quarter);
+        shape(p, QPolygonF({{0, -9}, {4, -4.5}, {-4, -4.5}}), TitleYellow);
+        p.restore();
+    }
+    disc(p, {12, 12}, 2, TitleYellow, Ink);
+}
+
+void zoomMap(QPainter& p)
+{
+    p.setPen(QPen(Ink, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 15), QPointF(21, 21));
+    disc(p, {10, 10}, 7.5, BriefingNavy);
+    craft(p, {10, 10.5}, 9, TitleYellow);
+}
+
+// A craft on the map in the box the briefing puts round a flight group.
+void boxedCraft(QPainter& p, qreal right)
+{
+    briefingMap(p);
+    craft(p, {right / 2 + 1, 11.5}, 9, QColor(0, 255, 0));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Paper, 1.5));
+    p.drawRect(QRectF(right / 2 - 5.5, 5, 13, 13));
+}
+
+void boxFlightGroup(QPainter& p) { boxedCraft(p, 22); }
+
+void clearBoxes(QPainter& p)
+{
+    boxedCraft(p, 17);
+    minusBadge(p);
+}
+
+// A luggage tag: the label the briefing writes on its map.
+void tag(QPainter& p, qreal shift)
+{
+    p.save();
+    p.translate(-shift, -shift);
+    p.translate(12, 12);
+    p.rotate(-35);
+    p.translate(-12, -12);
+    shape(p, QPolygonF({{2.5, 12}, {7, 7.5}, {21.5, 7.5}, {21.5, 16.5}, {7, 16.5}}), TagCyan);
+    disc(p, {7, 12}, 1.5, Paper);
+    p.setPen(QPen(BriefingNavy, 1.5, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(11, 12), QPointF(19, 12));
+    p.restore();
+}
+
+void mapTag(QPainter& p) { tag(p, 0); }
+
+void clearTags(QPainter& p)
+{
+    tag(p, 2.5);
+    minusBadge(p);
+}
+
+// A page with a small arrow turned towards the page that comes before or after.
+void turnPage(QPainter& p, bool forward)
+{
+    if (!forward) {
+        p.translate(24, 0);
+        p.scale(-1, 1);
+    }
+    page(p, QRectF(2.5, 1.5, 14, 19), true);
+    shape(p, QPolygonF({{22.5, 16.5}, {15.5, 10}, {15.5, 14}, {10.5, 14}, {10.5, 19}, {15.5, 19}, {15.5, 23}}), Arrow);
+}
+
+void previousPage(QPainter& p) { turnPage(p, false); }
+void nextPage(QPainter& p) { turnPage(p, true); }
+
+// The player's shapes: triangles pointing right or left and upright bars, in one row.
+void playTriangle(QPainter& p, qreal left, qreal right, const QColor& fill = Arrow)
+{
+    shape(p, QPolygonF({{left, 4.5}, {right, 12}, {left, 19.5}}), fill);
+}
+
+void playerBar(QPainter& p, qreal left, qreal width = 3)
+{
+    box(p, QRectF(left, 4.5, width, 15), Ink);
+}
+
+void play(QPainter& p) { playTriangle(p, 6.5, 19.5, Add); }
+
+void pause(QPainter& p)
+{
+    box(p, QRectF(6.5, 4.5, 4, 15), Steel);
+    box(p, QRectF(13.5, 4.5, 4, 15), Steel);
+}
+
+void rewindAndStop(QPainter& p)
+{
+    playerBar(p, 3.5);
+    shape(p, QPolygonF({{20.5, 4.5}, {7.5, 12}, {20.5, 19.5}}), Arrow);
+}
+
+void rewindAndPlay(QPainter& p)
+{
+    playerBar(p, 1.5, 2.5);
+    shape(p, QPolygonF({{11.5, 4.5}, {4.5, 12}, {11.5, 19.5}}), Arrow);
+    playTriangle(p, 13, 22.5, Add);
+}
+
+void advanceTenth(QPainter& p)
+{
+    playTriangle(p, 5.5, 16);
+    playerBar(p, 17);
+}
+
+void advanceToNextInstruction(QPainter& p)
+{
+    playTriangle(p, 1.5, 9.5);
+    playTriangle(p, 9.5, 17.5);
+    playerBar(p, 18.5);
+}
+
+void fastForward(QPainter& p)
+{
+    playTriangle(p, 2.5, 12);
+    playTriangle(p, 12, 21.5);
+}
+
 constexpr Glyph glyphs[] = {
     {"NewMissionBut", newPage},
     {"LoadBtn", Paint::openFolder},
@@ -385,6 +576,25 @@ constexpr Glyph glyphs[] = {
     {"BluIFF", neutralCraft, "Map10xy"},
     {"ShowObs", objects, "Map10xy"},
     {"SpeedButton2", backToMainWindow, "Map10xy"},
+    {"PrevPageBut", previousPage, "Brf10xu"},
+    {"NextPageBut", nextPage, "Brf10xu"},
+    {"InsTitleBut", briefingTitle, "Brf10xu"},
+    {"InsClickBut", waitForClick, "Brf10xu"},
+    {"InsMoveBut", moveMap, "Brf10xu"},
+    {"InsZoomBut", zoomMap, "Brf10xu"},
+    {"InsTextBut", briefingText, "Brf10xu"},
+    {"InsClearTextBut", clearText, "Brf10xu"},
+    {"InsBoxBut", boxFlightGroup, "Brf10xu"},
+    {"InsClearBoxesBut", clearBoxes, "Brf10xu"},
+    {"InsTagBut", mapTag, "Brf10xu"},
+    {"InsClearTagsBut", clearTags, "Brf10xu"},
+    {"PlayBut", play, "Brf10xu"},
+    {"PauseBut", pause, "Brf10xu"},
+    {"RewindStopBut", rewindAndStop, "Brf10xu"},
+    {"RewindPlayBut", rewindAndPlay, "Brf10xu"},
+    {"StepBut", advanceTenth, "Brf10xu"},
+    {"NextInstrBut", advanceToNextInstruction, "Brf10xu"},
+    {"FFBut", fastForward, "Brf10xu"},
 };
 
 } // namespace

@@ -16,5 +16,5 @@ struct Glyph {
 QString glyphPath(const Glyph& glyph);
 
 // Every glyph in tool-bar order: the main window's, the flight-group library window's, then
-// the map window's.
+// the map window's, then the briefing window's.
 std::span<const Glyph> allGlyphs();

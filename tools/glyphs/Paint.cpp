@@ -147,4 +147,15 @@ void plusBadge(QPainter& p)
     p.drawPath(plus);
 }
 
+void minusBadge(QPainter& p)
+{
+    const QRectF bar(13.5, 16.5, 9, 3.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Paper, 3, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(bar);
+    p.setPen(QPen(DangerDark, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Danger);
+    p.drawRect(bar);
+}
+
 } // namespace Paint

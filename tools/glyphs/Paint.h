@@ -50,5 +50,7 @@ void arrow(QPainter& p, qreal angle, const QColor& fill);
 void bookshelf(QPainter& p, int books = 4);
 // The green plus in the bottom-right corner, with a white halo so it reads over any shape.
 void plusBadge(QPainter& p);
+// The red minus in the same corner: the shape beside it is taken away.
+void minusBadge(QPainter& p);
 
 } // namespace Paint
