@@ -132,6 +132,8 @@ private:
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
     bool fillingLists_ = false;
+    // While a key the map acted on goes on to the focused control.
+    bool forwardingKey_ = false;
     CoreRows* MapListRows;
 
     // The controls, under their names.

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -434,7 +435,7 @@ void TMapForm::RunKeyAction(const MapKeyAction& action)
 // the control then gets it too. The history keys are the map's alone.
 bool TMapForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !state_.MapReady)
+    if (event->type() != QEvent::KeyPress || forwardingKey_ || !state_.MapReady)
         return QWidget::eventFilter(watched, event);
     QWidget* focus = QApplication::focusWidget();
     if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget*>(this)))
@@ -455,13 +456,22 @@ bool TMapForm::eventFilter(QObject* watched, QEvent* event)
         Redraw();
         return true;
     }
-    if (const int code = MapKeyCodeOf(key)) {
-        const MapKeyResult result = MapKeyLookup(code, ModifiersOf(key));
-        if (result.Action)
-            RunKeyAction(*result.Action);
-        return !result.PassToFocus;
+    const int code = MapKeyCodeOf(key);
+    const MapKeyResult result = code ? MapKeyLookup(code, ModifiersOf(key)) : MapKeyResult{};
+    if (!result.Action)
+        return QWidget::eventFilter(watched, event);
+    // An action may open a dialog that moves the focus; the key then goes on to the control
+    // that had it, once, and is not seen again on its way up as a key of the map.
+    const QPointer<QWidget> receiver = static_cast<QWidget*>(watched);
+    RunKeyAction(*result.Action);
+    if (result.PassToFocus && receiver) {
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(receiver, event);
+        forwardingKey_ = false;
     }
-    return QWidget::eventFilter(watched, event);
+    // Taken here, so it does not go up from the control to the window once more.
+    event->accept();
+    return true;
 }
 
 } // namespace norvik

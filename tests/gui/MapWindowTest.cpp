@@ -207,7 +207,13 @@ private slots:
         MapSession session(SpreadFGs(2));
         session.program.settings.ConfirmDeletes = true;
         session.program.prompts.Answers = {Answer::No, Answer::Yes};
+        // The question takes the focus as a dialog does; the key still acts only once.
+        session.program.prompts.WhileAsking = [] {
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+        };
         session.Key(Qt::Key_Delete);
+        QCOMPARE(session.program.prompts.Texts("ask").size(), 1u);
         QCOMPARE(session.program.model.MissionFGs.size(), 2u);
         session.Key(Qt::Key_Delete);
         QCOMPARE(session.program.prompts.Texts("ask"),
