@@ -362,7 +362,9 @@ void TMapForm::ShowChange(const MissionChange& change)
 {
     if (change.Replaced || change.FGList || change.FGRows || change.Names)
         FollowFGList();
-    if (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows)
+    // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.
+    if (!committingOwnStep_ &&
+        (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows))
         Redraw();
 }
 

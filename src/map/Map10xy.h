@@ -134,6 +134,8 @@ private:
     bool fillingLists_ = false;
     // While a key the map acted on goes on to the focused control.
     bool forwardingKey_ = false;
+    // While the map commits its own step: the screen already shows it.
+    bool committingOwnStep_ = false;
     CoreRows* MapListRows;
 
     // The controls, under their names.

@@ -21,6 +21,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -200,6 +201,7 @@ void TMapForm::PaintBoxMoved(const PointerState& pointer)
 void TMapForm::PaintBoxReleased()
 {
     Timer1->stop();
+    const QScopedValueRollback ownStep(committingOwnStep_, true);
     tool_.Release();
 }
 
@@ -353,6 +355,7 @@ void TMapForm::SelectFromBoxIndex()
 void TMapForm::DeleteSelectedFG()
 {
     ReadSwitches();
+    const QScopedValueRollback ownStep(committingOwnStep_, true);
     if (!tool_.DeleteSelectedFG(parts_.CurrentSettings.ConfirmDeletes))
         return;
     ListsFromVisibility();
