@@ -239,6 +239,14 @@ void TMapForm::CentreOnSelFG()
     ShowView();
 }
 
+void TMapForm::CentreWithCurrOnly()
+{
+    if (!options_.CurrOnly || !parts_.CurrentSettings.Centre)
+        return;
+    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    SyncScrollBars();
+}
+
 // The "Map" button: beside the main window where the screen has room, else as near as fits.
 void TMapForm::ShowMap()
 {

@@ -84,6 +84,8 @@ private:
     void ViewRuleClicked(QToolButton* clicked);
     void CentreOnOrigin();
     void CentreOnSelFG();
+    // Placing and deleting apply the "Curr FG only" rule, its centring included.
+    void CentreWithCurrOnly();
     void ShowView();
     void PaintAreaResized();
 

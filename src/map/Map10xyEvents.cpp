@@ -163,6 +163,7 @@ void TMapForm::PaintBoxPressed(const PointerState& pointer)
         break;
     case MapPress::Placed:
         ListsFromVisibility();
+        CentreWithCurrOnly();
         DrawBackBuffer();
         RedrawSelection();
         break;
@@ -359,6 +360,7 @@ void TMapForm::DeleteSelectedFG()
     if (!tool_.DeleteSelectedFG(parts_.CurrentSettings.ConfirmDeletes))
         return;
     ListsFromVisibility();
+    CentreWithCurrOnly();
     Redraw();
 }
 

@@ -167,6 +167,10 @@ private slots:
         QCOMPARE(zoom->value(), 24);
         const WorldPoint after = ScreenToWorld(session.program.parts.MapView, at.x(), at.y());
         QVERIFY(std::abs(after.H - before.H) < 0.5 && std::abs(after.V - before.V) < 0.5);
+
+        // Two right clicks centre twice and do not zoom.
+        QTest::mouseDClick(session.PaintBox(), Qt::RightButton, {}, at);
+        QCOMPARE(zoom->value(), 24);
     }
 
     void theMainWindowsCloseHidesAndFreesTheMap()
@@ -247,6 +251,22 @@ private slots:
         session.Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(session.program.model.MissionFGs.size(), 1u);
         QCOMPARE(session.Get<QComboBox>("SelectionBox")->count(), 1);
+    }
+
+    void withCurrFGOnlyAPlacementCentresOnTheNewGroup()
+    {
+        MapSession session(SpreadFGs(1));
+        session.Click("CurrOnly");
+        session.Click("PaletOn");
+        QTest::mouseClick(session.PaintBox(), Qt::RightButton, {}, session.Pixel(800, 800));
+        const MapViewState& view = session.program.parts.MapView;
+        QCOMPARE(view.CentreH, 800.0);
+        const int bottom = session.PaintBox()->height();
+        QTest::mouseClick(session.PaintBox(), Qt::LeftButton, {}, QPoint(4, bottom - 10));
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        // The new group's Start 1 lies at the origin.
+        QCOMPARE(view.CentreH, 0.0);
+        QCOMPARE(view.CentreV, 0.0);
     }
 
     void theMapsButtonsShowTheirOwnGlyphs()
