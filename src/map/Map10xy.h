@@ -120,6 +120,7 @@ private:
     void FirstActivation();
     void ApplyDefaults();
     void Deactivated();
+    void FocusWindowChanged();
 
     ProgramParts& parts_;
     QWidget* mainWindow_;
@@ -138,6 +139,9 @@ private:
     bool forwardingKey_ = false;
     // While the map commits its own step: the screen already shows it.
     bool committingOwnStep_ = false;
+    // A modal dialog of the map's own (a question, a message, a file dialog) is open: the
+    // map is not left, so its return is no new activation.
+    bool awayInDialog_ = false;
     CoreRows* MapListRows;
 
     // The controls, under their names.

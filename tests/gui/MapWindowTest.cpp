@@ -2,6 +2,7 @@
 #include "map/Map10xy.h"
 #include "map/MapGeometry.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -226,6 +227,27 @@ private slots:
         QCOMPARE(session.program.model.MissionFGs.size(), 1u);
         QCOMPARE(session.FG(0).Name.text(), std::string("FG 1"));
         QCOMPARE(session.Get<QListView>("MapList")->model()->rowCount(), 1);
+    }
+
+    void theMapsOwnDialogIsNoNewActivationThatShowsHiddenGroups()
+    {
+        MapSession session(SpreadFGs(3));
+        session.program.settings.ConfirmDeletes = true;
+        session.program.prompts.Answers = {Answer::Yes};
+        // A modal question takes the keys and the window system gives them back to the map.
+        session.program.prompts.WhileAsking = [map = session.map.data()] {
+            QDialog dialog(map);
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            dialog.hide();
+            QApplication::setActiveWindow(map);
+        };
+        session.Click("RebIFF");
+        session.Key(Qt::Key_Delete);
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        // The group now selected shows; the other one stays hidden with its side.
+        QCOMPARE(SelectedRowsOf(session.Get<QListView>("MapList")), std::vector<int>{0});
     }
 
     void aPlacementFromThePaletteIsOneStepThatTheMainWindowFollows()
