@@ -191,7 +191,7 @@ QWidget* TMapForm::BuildToolArea()
     SelectionBox->setModel(MapListRows);
     SelectionBox->setMaxVisibleItems(SelectionBoxRows);
     SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    SelectionBox->setMinimumContentsLength(6);
+    SelectionBox->setMinimumContentsLength(10);
     current->addWidget(Label4);
     current->addWidget(SelectionBox, 1);
     QFrame* readout = Bevel(area, QFrame::Sunken);
