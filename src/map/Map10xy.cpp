@@ -20,8 +20,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace norvik {
 
@@ -67,6 +69,7 @@ TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
     ShowListSelection();
     BuildPalette(paletteStrip_, parts_.Icons, state_.PaletteTeam);
 
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMapForm::FocusWindowChanged);
     parts_.Document.AddViews(*this);
     parts_.MapWindow = this;
     // The window sees every key before the focused control does.
@@ -239,6 +242,14 @@ void TMapForm::CentreOnSelFG()
     ShowView();
 }
 
+void TMapForm::CentreWithCurrOnly()
+{
+    if (!options_.CurrOnly || !parts_.CurrentSettings.Centre)
+        return;
+    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    SyncScrollBars();
+}
+
 // The "Map" button: beside the main window where the screen has room, else as near as fits.
 void TMapForm::ShowMap()
 {
@@ -275,10 +286,25 @@ void TMapForm::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
         return;
-    if (isActiveWindow())
-        Activated();
-    else
+    if (isActiveWindow()) {
+        if (!std::exchange(awayInDialog_, false))
+            Activated();
+    } else if (QApplication::activeModalWidget() && isVisible()) {
+        awayInDialog_ = true;
+    } else {
         Deactivated();
+    }
+}
+
+// A dialog the map opened was closed and another window, not the map, took the keys: the
+// user left the map after all.
+void TMapForm::FocusWindowChanged()
+{
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!awayInDialog_ || !focus || focus == windowHandle() || QApplication::activeModalWidget())
+        return;
+    awayInDialog_ = false;
+    Deactivated();
 }
 
 void TMapForm::Activated()
@@ -362,7 +388,9 @@ void TMapForm::ShowChange(const MissionChange& change)
 {
     if (change.Replaced || change.FGList || change.FGRows || change.Names)
         FollowFGList();
-    if (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows)
+    // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.
+    if (!committingOwnStep_ &&
+        (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows))
         Redraw();
 }
 

@@ -84,6 +84,8 @@ private:
     void ViewRuleClicked(QToolButton* clicked);
     void CentreOnOrigin();
     void CentreOnSelFG();
+    // Placing and deleting apply the "Curr FG only" rule, its centring included.
+    void CentreWithCurrOnly();
     void ShowView();
     void PaintAreaResized();
 
@@ -118,6 +120,7 @@ private:
     void FirstActivation();
     void ApplyDefaults();
     void Deactivated();
+    void FocusWindowChanged();
 
     ProgramParts& parts_;
     QWidget* mainWindow_;
@@ -132,6 +135,13 @@ private:
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
     bool fillingLists_ = false;
+    // While a key the map acted on goes on to the focused control.
+    bool forwardingKey_ = false;
+    // While the map commits its own step: the screen already shows it.
+    bool committingOwnStep_ = false;
+    // A modal dialog of the map's own (a question, a message, a file dialog) is open: the
+    // map is not left, so its return is no new activation.
+    bool awayInDialog_ = false;
     CoreRows* MapListRows;
 
     // The controls, under their names.

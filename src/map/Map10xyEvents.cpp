@@ -19,7 +19,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -161,6 +163,7 @@ void TMapForm::PaintBoxPressed(const PointerState& pointer)
         break;
     case MapPress::Placed:
         ListsFromVisibility();
+        CentreWithCurrOnly();
         DrawBackBuffer();
         RedrawSelection();
         break;
@@ -199,6 +202,7 @@ void TMapForm::PaintBoxMoved(const PointerState& pointer)
 void TMapForm::PaintBoxReleased()
 {
     Timer1->stop();
+    const QScopedValueRollback ownStep(committingOwnStep_, true);
     tool_.Release();
 }
 
@@ -352,9 +356,11 @@ void TMapForm::SelectFromBoxIndex()
 void TMapForm::DeleteSelectedFG()
 {
     ReadSwitches();
+    const QScopedValueRollback ownStep(committingOwnStep_, true);
     if (!tool_.DeleteSelectedFG(parts_.CurrentSettings.ConfirmDeletes))
         return;
     ListsFromVisibility();
+    CentreWithCurrOnly();
     Redraw();
 }
 
@@ -434,7 +440,7 @@ void TMapForm::RunKeyAction(const MapKeyAction& action)
 // the control then gets it too. The history keys are the map's alone.
 bool TMapForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !state_.MapReady)
+    if (event->type() != QEvent::KeyPress || forwardingKey_ || !state_.MapReady)
         return QWidget::eventFilter(watched, event);
     QWidget* focus = QApplication::focusWidget();
     if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget*>(this)))
@@ -455,13 +461,22 @@ bool TMapForm::eventFilter(QObject* watched, QEvent* event)
         Redraw();
         return true;
     }
-    if (const int code = MapKeyCodeOf(key)) {
-        const MapKeyResult result = MapKeyLookup(code, ModifiersOf(key));
-        if (result.Action)
-            RunKeyAction(*result.Action);
-        return !result.PassToFocus;
+    const int code = MapKeyCodeOf(key);
+    const MapKeyResult result = code ? MapKeyLookup(code, ModifiersOf(key)) : MapKeyResult{};
+    if (!result.Action)
+        return QWidget::eventFilter(watched, event);
+    // An action may open a dialog that moves the focus; the key then goes on to the control
+    // that had it, once, and is not seen again on its way up as a key of the map.
+    const QPointer<QWidget> receiver = static_cast<QWidget*>(watched);
+    RunKeyAction(*result.Action);
+    if (result.PassToFocus && receiver) {
+        forwardingKey_ = true;
+        QCoreApplication::sendEvent(receiver, event);
+        forwardingKey_ = false;
     }
-    return QWidget::eventFilter(watched, event);
+    // Taken here, so it does not go up from the control to the window once more.
+    event->accept();
+    return true;
 }
 
 } // namespace norvik

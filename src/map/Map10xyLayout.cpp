@@ -113,7 +113,8 @@ void TMapForm::BuildControls()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addWidget(BuildToolArea());
+    // The tool bar keeps its arrangement when the window grows; the map takes the room.
+    layout->addWidget(BuildToolArea(), 0, Qt::AlignLeft);
     layout->addWidget(BuildMapArea(), 1);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -190,7 +191,7 @@ QWidget* TMapForm::BuildToolArea()
     SelectionBox->setModel(MapListRows);
     SelectionBox->setMaxVisibleItems(SelectionBoxRows);
     SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    SelectionBox->setMinimumContentsLength(6);
+    SelectionBox->setMinimumContentsLength(10);
     current->addWidget(Label4);
     current->addWidget(SelectionBox, 1);
     QFrame* readout = Bevel(area, QFrame::Sunken);

@@ -75,7 +75,12 @@ void MapPaintBox::paintEvent(QPaintEvent*)
 
 void MapPaintBox::mousePressEvent(QMouseEvent* event) { emit Pressed(PointerOf(event)); }
 
-void MapPaintBox::mouseDoubleClickEvent(QMouseEvent* event) { emit DoubleClicked(PointerOf(event)); }
+// Only the left button double-clicks the map; two right clicks centre twice.
+void MapPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit DoubleClicked(PointerOf(event));
+}
 
 void MapPaintBox::mouseMoveEvent(QMouseEvent* event) { emit Moved(PointerOf(event)); }
 

@@ -15,6 +15,20 @@ namespace norvik {
 namespace {
 
 constexpr Rgb Black{0, 0, 0};
+
+// How far an object's drawing reaches from its point: the icon and the bracket, the label
+// above and below, and the label to the right, wide enough for a 50-byte name.
+constexpr int ObjectReachUpDown = 24;
+constexpr int ObjectReachLeft = 10;
+constexpr int ObjectReachRight = 1000;
+
+// An object whose point lies this far off the bitmap draws nothing on it; with 65,535 objects
+// most of them lie off a zoomed-in map.
+bool ObjectOffBitmap(Point centre, const Canvas& bitmap)
+{
+    return centre.Y < -ObjectReachUpDown || centre.Y > bitmap.Height() + ObjectReachUpDown ||
+           centre.X > bitmap.Width() + ObjectReachLeft || centre.X < -ObjectReachRight;
+}
 constexpr Rgb GridZeroColour{125, 59, 57};
 constexpr Rgb GridFifthColour{77, 43, 41};
 constexpr Rgb GridColour{45, 27, 24};
@@ -295,6 +309,8 @@ void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
     const std::array<int, 3> coordinates{object.X, object.Y, object.Z};
     const Point centre = WorldToScreen(view_, coordinates[static_cast<std::size_t>(view_.AxisH)],
                                        coordinates[static_cast<std::size_t>(view_.AxisV)]);
+    if (ObjectOffBitmap(centre, canvas))
+        return;
     std::string label = "  ";
     if (options_.NamesOn)
         label += " " + object.Name.text();

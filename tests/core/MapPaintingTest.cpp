@@ -273,6 +273,24 @@ TEST_F(MapPainting, ObjectsAreMirroredOredIconsWithTheirNames)
     EXPECT_TRUE(canvas.Calls.empty());
 }
 
+TEST_F(MapPainting, AnObjectFarOffTheMapDrawsNothingButOneWhoseNameReachesInIsDrawn)
+{
+    ObObject mine;
+    mine.Name.assign("Mine");
+    mission.MissionObjects = {mine};
+    struct Case { int x; int y; bool drawn; };
+    // In pixels from the middle (385, 239) of the 769 x 477 map at zoom 32, 0.2 pixels a unit.
+    const Case cases[] = {{-500, 0, true},  {-1400, 0, false}, {394, 0, true},  {396, 0, false},
+                          {0, 262, true},   {0, 264, false},   {0, -262, true}, {0, -264, false}};
+    for (const Case c : cases) {
+        mission.MissionObjects[0].X = static_cast<std::int16_t>(c.x * 5);
+        mission.MissionObjects[0].Y = static_cast<std::int16_t>(c.y * 5);
+        canvas.Calls.clear();
+        painter.DrawObject(0, canvas);
+        EXPECT_EQ(!canvas.Calls.empty(), c.drawn) << c.x << ", " << c.y;
+    }
+}
+
 TEST_F(MapPainting, RedrawDrawsLowerGroupsOnTopAndTheSelectionLast)
 {
     Show({Group("Zero", 1, {{S1, 0, 0}}), Group("One", 1, {{S1, 160, 0}}), Group("Two", 1, {{S1, 320, 0}})});

@@ -2,6 +2,7 @@
 #include "map/Map10xy.h"
 #include "map/MapGeometry.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -167,6 +168,10 @@ private slots:
         QCOMPARE(zoom->value(), 24);
         const WorldPoint after = ScreenToWorld(session.program.parts.MapView, at.x(), at.y());
         QVERIFY(std::abs(after.H - before.H) < 0.5 && std::abs(after.V - before.V) < 0.5);
+
+        // Two right clicks centre twice and do not zoom.
+        QTest::mouseDClick(session.PaintBox(), Qt::RightButton, {}, at);
+        QCOMPARE(zoom->value(), 24);
     }
 
     void theMainWindowsCloseHidesAndFreesTheMap()
@@ -207,7 +212,13 @@ private slots:
         MapSession session(SpreadFGs(2));
         session.program.settings.ConfirmDeletes = true;
         session.program.prompts.Answers = {Answer::No, Answer::Yes};
+        // The question takes the focus as a dialog does; the key still acts only once.
+        session.program.prompts.WhileAsking = [] {
+            if (QWidget* focus = QApplication::focusWidget())
+                focus->clearFocus();
+        };
         session.Key(Qt::Key_Delete);
+        QCOMPARE(session.program.prompts.Texts("ask").size(), 1u);
         QCOMPARE(session.program.model.MissionFGs.size(), 2u);
         session.Key(Qt::Key_Delete);
         QCOMPARE(session.program.prompts.Texts("ask"),
@@ -216,6 +227,27 @@ private slots:
         QCOMPARE(session.program.model.MissionFGs.size(), 1u);
         QCOMPARE(session.FG(0).Name.text(), std::string("FG 1"));
         QCOMPARE(session.Get<QListView>("MapList")->model()->rowCount(), 1);
+    }
+
+    void theMapsOwnDialogIsNoNewActivationThatShowsHiddenGroups()
+    {
+        MapSession session(SpreadFGs(3));
+        session.program.settings.ConfirmDeletes = true;
+        session.program.prompts.Answers = {Answer::Yes};
+        // A modal question takes the keys and the window system gives them back to the map.
+        session.program.prompts.WhileAsking = [map = session.map.data()] {
+            QDialog dialog(map);
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            dialog.hide();
+            QApplication::setActiveWindow(map);
+        };
+        session.Click("RebIFF");
+        session.Key(Qt::Key_Delete);
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        // The group now selected shows; the other one stays hidden with its side.
+        QCOMPARE(SelectedRowsOf(session.Get<QListView>("MapList")), std::vector<int>{0});
     }
 
     void aPlacementFromThePaletteIsOneStepThatTheMainWindowFollows()
@@ -241,6 +273,22 @@ private slots:
         session.Key(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(session.program.model.MissionFGs.size(), 1u);
         QCOMPARE(session.Get<QComboBox>("SelectionBox")->count(), 1);
+    }
+
+    void withCurrFGOnlyAPlacementCentresOnTheNewGroup()
+    {
+        MapSession session(SpreadFGs(1));
+        session.Click("CurrOnly");
+        session.Click("PaletOn");
+        QTest::mouseClick(session.PaintBox(), Qt::RightButton, {}, session.Pixel(800, 800));
+        const MapViewState& view = session.program.parts.MapView;
+        QCOMPARE(view.CentreH, 800.0);
+        const int bottom = session.PaintBox()->height();
+        QTest::mouseClick(session.PaintBox(), Qt::LeftButton, {}, QPoint(4, bottom - 10));
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        // The new group's Start 1 lies at the origin.
+        QCOMPARE(view.CentreH, 0.0);
+        QCOMPARE(view.CentreV, 0.0);
     }
 
     void theMapsButtonsShowTheirOwnGlyphs()

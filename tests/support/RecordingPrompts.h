@@ -3,6 +3,7 @@
 #include "seams/Prompts.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     std::vector<FileDialogRequest> SaveRequests;
     std::vector<AskMode> AskModes;
     std::vector<int> NoticeMilliseconds;
+    // Runs inside every question, as a real dialog would run while it is open.
+    std::function<void()> WhileAsking;
 
     // The texts of one kind, in order.
     std::vector<std::string> Texts(const std::string& kind) const
@@ -44,6 +47,8 @@ public:
     {
         Events.push_back({"ask", text});
         AskModes.push_back(mode);
+        if (WhileAsking)
+            WhileAsking();
         if (Answers.empty()) {
             Events.push_back({"unscripted", text});
             return Answer::Cancel;
