@@ -103,7 +103,13 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     FreshBriefing();
 }
 
-TBrfForm::~TBrfForm() { QApplication::instance()->removeEventFilter(this); }
+TBrfForm::~TBrfForm()
+{
+    QApplication::instance()->removeEventFilter(this);
+    // The running-time box reports its typing as done when it loses the focus as the
+    // controls are freed, after the document is gone.
+    disconnect(RunTimeEdit, nullptr, this, nullptr);
+}
 
 void TBrfForm::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
 {

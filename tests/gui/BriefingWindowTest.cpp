@@ -242,6 +242,16 @@ private slots:
         QCOMPARE(int{editor.Document().Content().Pages[0].RunningTime}, 45);
     }
 
+    void theWindowFreedWhileARunningTimeIsTypedStoresNothingMore()
+    {
+        Editor editor;
+        QLineEdit* box = editor.Get<QLineEdit>("RunTimeEdit");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        editor.window.reset();
+        QVERIFY(editor.program.prompts.Texts("error").empty());
+    }
+
     // A text of many lines under the map, or a long title, neither squeezes the map nor
     // widens the window.
     void longTextsLeaveTheMapItsSize()
