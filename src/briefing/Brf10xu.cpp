@@ -106,9 +106,10 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
 TBrfForm::~TBrfForm()
 {
     QApplication::instance()->removeEventFilter(this);
-    // The running-time box reports its typing as done when it loses the focus as the
-    // controls are freed, after the document is gone.
-    disconnect(RunTimeEdit, nullptr, this, nullptr);
+    // Controls report edits as they lose the focus while they are freed (the running-time
+    // box, a tag cell being edited), after the document is gone.
+    for (const QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 void TBrfForm::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
