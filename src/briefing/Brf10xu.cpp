@@ -103,7 +103,14 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     FreshBriefing();
 }
 
-TBrfForm::~TBrfForm() { QApplication::instance()->removeEventFilter(this); }
+TBrfForm::~TBrfForm()
+{
+    QApplication::instance()->removeEventFilter(this);
+    // Controls report edits as they lose the focus while they are freed (the running-time
+    // box, a tag cell being edited), after the document is gone.
+    for (const QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
+}
 
 void TBrfForm::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
 {

@@ -120,7 +120,9 @@ private:
     void ChooseParameter(int position);
     void TypedCoordinate(bool isX, const QString& text);
     void Retime(int newTime);
-    void StoreRunningTime();
+    // The running-time box into the page; a text that is not a number is reported only
+    // when the typing is done.
+    void StoreRunningTime(bool typingDone);
 
     // Insert modes
     void StartInsertMode(InsertMode mode, const TCommandObject& instruction);

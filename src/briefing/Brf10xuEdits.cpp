@@ -83,7 +83,10 @@ void TBrfForm::ConnectPageEdits()
         RedrawPreview(true);
         ShowHistory();
     });
-    connect(RunTimeEdit, &QLineEdit::editingFinished, this, &TBrfForm::StoreRunningTime);
+    // Every typed number goes into the page at once, so a page change or a save that follows
+    // keeps it; a text that is not a number is reported when the typing is done.
+    connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] { StoreRunningTime(false); });
+    connect(RunTimeEdit, &QLineEdit::editingFinished, this, [this] { StoreRunningTime(true); });
     connect(XSnapBox, &QComboBox::activated, this, [this](int item) { xSnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
     connect(YSnapBox, &QComboBox::activated, this, [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
 }
@@ -234,14 +237,15 @@ void TBrfForm::TypedCoordinate(bool isX, const QString& text)
     ShowHistory();
 }
 
-void TBrfForm::StoreRunningTime()
+void TBrfForm::StoreRunningTime(bool typingDone)
 {
     const QString text = RunTimeEdit->text();
     if (text.isEmpty())
         return;
     const std::optional<int> ticks = RunningTimeTicks(FromQt(text));
     if (!ticks) {
-        parts_.UserPrompts.ErrorBox(NotFloatMessage(FromQt(text)));
+        if (typingDone)
+            parts_.UserPrompts.ErrorBox(NotFloatMessage(FromQt(text)));
         return;
     }
     SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));

@@ -160,9 +160,11 @@ QWidget* TBrfForm::BuildPreviewTab()
     auto* layout = new QVBoxLayout(page);
 
     TitleBox = Display("TitleBox", Qt::yellow, Navy, page);
-    // The map stays where it is while an insert hides the title.
+    // The map stays where it is while an insert hides the title, and a long title is cut
+    // rather than widening the window.
     QSizePolicy titlePolicy = TitleBox->sizePolicy();
     titlePolicy.setRetainSizeWhenHidden(true);
+    titlePolicy.setHorizontalPolicy(QSizePolicy::Ignored);
     TitleBox->setSizePolicy(titlePolicy);
     layout->addWidget(TitleBox);
 
@@ -190,7 +192,10 @@ QWidget* TBrfForm::BuildPreviewTab()
     TextBox = Display("TextBox", Qt::white, Navy, page);
     TextBox->setWordWrap(true);
     TextBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    TextBox->setMinimumHeight(TextBox->fontMetrics().lineSpacing() * 3);
+    // Room for the most lines a briefing puts under the map; a longer text is cut rather
+    // than squeezing the map.
+    TextBox->setFixedHeight(TextBox->fontMetrics().lineSpacing() * static_cast<int>(TextLineNames.size()));
+    TextBox->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(TextBox);
 
     FullPageBox = new QTextEdit(page);

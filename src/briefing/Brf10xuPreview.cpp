@@ -236,7 +236,8 @@ void TBrfForm::ShowInsertControls(InsertMode mode)
     for (QWidget* widget : {static_cast<QWidget*>(TitleBox), static_cast<QWidget*>(RunTimeArea)})
         widget->setVisible(normal);
     for (QWidget* widget : {static_cast<QWidget*>(TextBox), PlayerButtons, static_cast<QWidget*>(PlayTimeLabel),
-                            static_cast<QWidget*>(InstrNumLabel), static_cast<QWidget*>(InstrNameLabel)})
+                            static_cast<QWidget*>(InstrNumLabel), static_cast<QWidget*>(InstrNameLabel),
+                            static_cast<QWidget*>(MouseXLabel), static_cast<QWidget*>(MouseYLabel)})
         widget->setVisible(normal && !fullText);
     const PlaybackPicture& picture = playback_->Picture();
     if (mode == InsertMode::MoveMap) {

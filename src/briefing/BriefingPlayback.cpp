@@ -393,17 +393,16 @@ void BriefingPlayback::FastForward()
     Pause();
     const std::vector<TCommandObject>& list = Instructions();
     if (!list.empty()) {
-        const int last = static_cast<int>(list.size()) - 1;
-        if (next_ >= last) {
-            next_ = -1;
+        // Next is the instruction still to carry out, as the clock step leaves it, so it is
+        // carried out first; past the last one the page starts again.
+        if (next_ < 0 || static_cast<std::size_t>(next_) >= list.size()) {
+            next_ = 0;
             clock_ = 1;
         }
-        next_ = std::max(next_, -1);
         std::uint16_t code = 0;
         bool rewound = false;
         do {
-            ++next_;
-            const auto index = static_cast<std::size_t>(next_);
+            const auto index = static_cast<std::size_t>(next_++);
             code = list[index].Code;
             Select(index);
             if (CarryOut(index) == Carried::Rewound) {
@@ -412,9 +411,10 @@ void BriefingPlayback::FastForward()
             }
             clock_ = currentTime_ = list[index].Time;
             Settle();
-        } while (code != FastForwardStopCode && code != EndInstructionCode && code != RewindCode && next_ < last);
+        } while (code != FastForwardStopCode && code != EndInstructionCode && code != RewindCode &&
+                 static_cast<std::size_t>(next_) < list.size());
         if (!rewound && code == EndInstructionCode && !wasRunning)
-            next_ = -1;
+            next_ = 0;
     }
     stepped_ = true;
     running_ = wasRunning;

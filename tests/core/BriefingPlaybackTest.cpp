@@ -187,12 +187,14 @@ TEST(BriefingPlayback, ARewindInstructionAtTimeZeroNeitherLoopsNorStopsThePage)
     EXPECT_EQ(played.playback.CurrentTime(), 0);
     EXPECT_EQ(played.playback.Next(), 0);
 
-    // Fast forward from the end starts at the first instruction and stops at the rewind.
+    // Fast forward stops at the rewind, and past the end starts at the first instruction.
     Played forwarded(OnePage({At(0, 31), At(5, 12, 3)}));
-    forwarded.playback.FastForward();
-    EXPECT_EQ(forwarded.playback.Next(), 2);
-    forwarded.playback.FastForward();
-    EXPECT_EQ(forwarded.playback.Next(), 0);
+    std::vector<int> stops;
+    for (int press = 0; press < 3; ++press) {
+        forwarded.playback.FastForward();
+        stops.push_back(forwarded.playback.Next());
+    }
+    EXPECT_EQ(stops, (std::vector<int>{1, 3, 1}));
     EXPECT_EQ(forwarded.playback.TakeSelection(), 0);
 }
 
@@ -201,7 +203,7 @@ TEST(BriefingPlayback, FastForwardStopsAtCodeThreeThirtyFourAndRewinds)
     Played played(OnePage({At(0, 12, 2), At(20, 22, 1), At(30, 3), At(40, 23, 2), At(45, 31), At(50, 24, 0)}));
     BriefingPlayback& playback = played.playback;
     playback.FastForward();
-    EXPECT_EQ(playback.Next(), 2);
+    EXPECT_EQ(playback.Next(), 3);
     EXPECT_EQ(playback.Picture().Boxes[0], (BoxSlot{1, 8}));
     EXPECT_EQ(playback.Clock(), 31);
     playback.FastForward();
@@ -209,6 +211,23 @@ TEST(BriefingPlayback, FastForwardStopsAtCodeThreeThirtyFourAndRewinds)
     EXPECT_EQ(playback.Next(), 0);
     EXPECT_EQ(playback.Picture().Boxes[1].MapFG, -1);
     EXPECT_FALSE(playback.Running());
+}
+
+// The instruction the playing reached but has not carried out yet is the first that fast
+// forward carries out, so a page paused before a "Clear all Boxes" loses its box.
+TEST(BriefingPlayback, FastForwardCarriesOutTheInstructionThePlayingStoppedBefore)
+{
+    Played played(OnePage({At(0, 22, 1), At(20, 21), At(30, 12, 2), At(50, EndInstructionCode)}));
+    played.Start();
+    played.StepsTo(10);
+    played.playback.Pause();
+    ASSERT_EQ(played.playback.Next(), 1);
+    played.playback.FastForward();
+    EXPECT_EQ(played.playback.Picture().Boxes[0].MapFG, -1);
+    EXPECT_EQ(played.playback.MapText(), "First text");
+    EXPECT_EQ(played.playback.CurrentTime(), 50);
+    // Stopped at code 34 with the timer off: the next press starts from the first.
+    EXPECT_EQ(played.playback.Next(), 0);
 }
 
 TEST(BriefingPlayback, AdvanceToNextInstructionWrapsAfterTheLast)

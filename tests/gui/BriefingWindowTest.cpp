@@ -221,6 +221,59 @@ private slots:
         QVERIFY(!editor.Get<QWidget>("PlayerButtons")->isVisible());
     }
 
+    // A running time typed and left in its box is the page's before the page changes.
+    void aTypedRunningTimeIsKeptWhenThePageChanges()
+    {
+        Editor editor;
+        QLineEdit* box = editor.Get<QLineEdit>("RunTimeEdit");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("4.5"));
+        editor.Press("NextPageBut");
+        editor.Press("PrevPageBut");
+        QCOMPARE(box->text(), QStringLiteral("4.5"));
+        QCOMPARE(int{editor.Document().Content().Pages[0].RunningTime}, 45);
+        QVERIFY(editor.program.prompts.Texts("error").empty());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(editor.program.prompts.Texts("error"), std::vector<std::string>{"'x' is not a valid floating point value"});
+        QCOMPARE(int{editor.Document().Content().Pages[0].RunningTime}, 45);
+    }
+
+    void theWindowFreedWhileARunningTimeIsTypedStoresNothingMore()
+    {
+        Editor editor;
+        QLineEdit* box = editor.Get<QLineEdit>("RunTimeEdit");
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        editor.window.reset();
+        QVERIFY(editor.program.prompts.Texts("error").empty());
+    }
+
+    // A text of many lines under the map, or a long title, neither squeezes the map nor
+    // widens the window.
+    void longTextsLeaveTheMapItsSize()
+    {
+        Editor editor;
+        const QSize before = editor.window->size();
+        editor.Tab(2);
+        QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QString(150, QLatin1Char('W')));
+        QListWidget* texts = editor.Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(1)).center());
+        for (int line = 0; line < 12; ++line) {
+            QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("A line of text"));
+            QTest::keyClick(editor.Get<QWidget>("TextEditor"), Qt::Key_Return);
+        }
+        editor.Tab(0);
+        editor.Press("RewindStopBut");
+        QApplication::processEvents();
+        QVERIFY(editor.Get<QLabel>("TextBox")->text().contains(QStringLiteral("A line of text")));
+        QCOMPARE(editor.Get<QWidget>("MapArea")->height(), editor.Get<QWidget>("PaintBox1")->height());
+        QCOMPARE(editor.window->width(), before.width());
+    }
+
     void deletingTheOnlyPageAsksNothing()
     {
         Editor editor;
