@@ -57,6 +57,14 @@ constexpr const char* GlyphWindow = "Brf10xu";
 // A button with the glyph of another button that shows the same command, or with the
 // briefing window's own glyph of its name; the caption stays as the button's text for
 // screen readers and for finding it.
+// A tool button of the window's own glyph, its caption kept as its text.
+struct CaptionedButton {
+    QToolButton* TBrfForm::*Member;
+    const char* Name;
+    const char* Hint;
+    const char* Caption;
+};
+
 QToolButton* AddButton(QToolBar* bar, const char* name, const char* hint, const char* glyph = nullptr,
                        const char* caption = nullptr)
 {
@@ -141,16 +149,20 @@ void TBrfForm::BuildToolBar(QToolBar* bar)
     bar->addWidget(PageBox);
     NextPageBut = AddButton(bar, "NextPageBut", "Next page", nullptr, ">");
     bar->addSeparator();
-    InsTitleBut = AddButton(bar, "InsTitleBut", "Insert Title Text instruction", nullptr, "Title");
-    InsClickBut = AddButton(bar, "InsClickBut", "Insert Wait for Click instruction", nullptr, "Click");
-    InsMoveBut = AddButton(bar, "InsMoveBut", "Insert Move Map instruction", nullptr, "Move");
-    InsZoomBut = AddButton(bar, "InsZoomBut", "Insert Zoom instruction", nullptr, "Zoom");
-    InsTextBut = AddButton(bar, "InsTextBut", "Insert Briefing Text instruction", nullptr, "Text");
-    InsClearTextBut = AddButton(bar, "InsClearTextBut", "Insert Clear Text instruction", nullptr, "-Text");
-    InsBoxBut = AddButton(bar, "InsBoxBut", "Insert FG Box instruction", nullptr, "Box");
-    InsClearBoxesBut = AddButton(bar, "InsClearBoxesBut", "Insert Clear Boxes instruction", nullptr, "-Boxes");
-    InsTagBut = AddButton(bar, "InsTagBut", "Insert Map Tag instruction", nullptr, "Tag");
-    InsClearTagsBut = AddButton(bar, "InsClearTagsBut", "Insert Clear Tags instruction", nullptr, "-Tags");
+    static constexpr CaptionedButton InsertButtons[] = {
+        {&TBrfForm::InsTitleBut, "InsTitleBut", "Insert Title Text instruction", "Title"},
+        {&TBrfForm::InsClickBut, "InsClickBut", "Insert Wait for Click instruction", "Click"},
+        {&TBrfForm::InsMoveBut, "InsMoveBut", "Insert Move Map instruction", "Move"},
+        {&TBrfForm::InsZoomBut, "InsZoomBut", "Insert Zoom instruction", "Zoom"},
+        {&TBrfForm::InsTextBut, "InsTextBut", "Insert Briefing Text instruction", "Text"},
+        {&TBrfForm::InsClearTextBut, "InsClearTextBut", "Insert Clear Text instruction", "-Text"},
+        {&TBrfForm::InsBoxBut, "InsBoxBut", "Insert FG Box instruction", "Box"},
+        {&TBrfForm::InsClearBoxesBut, "InsClearBoxesBut", "Insert Clear Boxes instruction", "-Boxes"},
+        {&TBrfForm::InsTagBut, "InsTagBut", "Insert Map Tag instruction", "Tag"},
+        {&TBrfForm::InsClearTagsBut, "InsClearTagsBut", "Insert Clear Tags instruction", "-Tags"},
+    };
+    for (const CaptionedButton& row : InsertButtons)
+        this->*row.Member = AddButton(bar, row.Name, row.Hint, nullptr, row.Caption);
 }
 
 QWidget* TBrfForm::BuildPreviewTab()
@@ -220,13 +232,17 @@ QWidget* TBrfForm::BuildPreviewTab()
     auto* playerRow = new QHBoxLayout;
     PlayerButtons = MakeGlyphToolBar(QStringLiteral("PlayerButtons"), page);
     auto* player = static_cast<QToolBar*>(PlayerButtons);
-    PlayBut = AddButton(player, "PlayBut", "Play", nullptr, "Play");
-    PauseBut = AddButton(player, "PauseBut", "Pause", nullptr, "Pause");
-    RewindStopBut = AddButton(player, "RewindStopBut", "Rewind and Stop", nullptr, "|<");
-    RewindPlayBut = AddButton(player, "RewindPlayBut", "Rewind and Play", nullptr, "|<>");
-    StepBut = AddButton(player, "StepBut", "Advance 0.1 seconds", nullptr, ">|");
-    NextInstrBut = AddButton(player, "NextInstrBut", "Advance to next Instruction", nullptr, ">>|");
-    FFBut = AddButton(player, "FFBut", "FF through whole Briefing", nullptr, ">>");
+    static constexpr CaptionedButton Buttons[] = {
+        {&TBrfForm::PlayBut, "PlayBut", "Play", "Play"},
+        {&TBrfForm::PauseBut, "PauseBut", "Pause", "Pause"},
+        {&TBrfForm::RewindStopBut, "RewindStopBut", "Rewind and Stop", "|<"},
+        {&TBrfForm::RewindPlayBut, "RewindPlayBut", "Rewind and Play", "|<>"},
+        {&TBrfForm::StepBut, "StepBut", "Advance 0.1 seconds", ">|"},
+        {&TBrfForm::NextInstrBut, "NextInstrBut", "Advance to next Instruction", ">>|"},
+        {&TBrfForm::FFBut, "FFBut", "FF through whole Briefing", ">>"},
+    };
+    for (const CaptionedButton& row : Buttons)
+        this->*row.Member = AddButton(player, row.Name, row.Hint, nullptr, row.Caption);
     playerRow->addWidget(PlayerButtons);
     PlayTimeLabel = MakeLabel(QStringLiteral(" Time: 0.0"), page, QStringLiteral("PlayTimeLabel"));
     InstrNumLabel = MakeLabel(QStringLiteral("Instruction #1 :"), page, QStringLiteral("InstrNumLabel"));
