@@ -31,17 +31,21 @@ void newFlightGroup(QPainter& p)
     plusBadge(p);
 }
 
-void newObject(QPainter& p)
+// A space mine: a ball with eight spikes reaching from its rim to `spikeTo`.
+void spikedMine(QPainter& p, QPointF c, qreal radius, qreal spikeTo)
 {
-    // A space mine: a ball with spikes.
-    const QPointF c(9.5, 9.5);
     p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 8; ++i) {
         const qreal a = qDegreesToRadians(45.0 * i);
-        p.drawLine(c + QPointF(qCos(a), qSin(a)) * 5.5, c + QPointF(qCos(a), qSin(a)) * 8.5);
+        p.drawLine(c + QPointF(qCos(a), qSin(a)) * radius, c + QPointF(qCos(a), qSin(a)) * spikeTo);
     }
-    disc(p, c, 5.5, Steel);
+    disc(p, c, radius, Steel);
     disc(p, c + QPointF(-2, -2), 1.5, Paper, Paper);
+}
+
+void newObject(QPainter& p)
+{
+    spikedMine(p, {9.5, 9.5}, 5.5, 8.5);
     plusBadge(p);
 }
 
@@ -306,14 +310,7 @@ void neutralCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(0, 128, 255)); }
 
 void objects(QPainter& p)
 {
-    const QPointF c(12, 12);
-    p.setPen(QPen(Ink, 2, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = qDegreesToRadians(45.0 * i);
-        p.drawLine(c + QPointF(qCos(a), qSin(a)) * 6, c + QPointF(qCos(a), qSin(a)) * 10);
-    }
-    disc(p, c, 6, Steel);
-    disc(p, c + QPointF(-2, -2), 1.5, Paper, Paper);
+    spikedMine(p, {12, 12}, 6, 10);
 }
 
 void padlock(QPainter& p)
