@@ -72,8 +72,9 @@ Usage:
       editor reads (NORVIK_SETTINGS when set). --view chooses the view;
       --zoom the zoom in pixels per kilometre, 4 to 1000 (default 32);
       --centre the point put in the middle, across and up in map units
-      (160 to the kilometre) on the view's axes (default 0,0); --size the
-      picture in pixels (default the map's 769x477).
+      (160 to the kilometre, -32768 to 32767) on the view's axes (default
+      0,0); --size the picture in pixels, up to 20000 each way (default the
+      map's 769x477). -o may not name the mission file itself.
 
   norvik-cli render FILE.brf --page N --at TICKS [--scale S] [--size WxH]
                     [--names] [--low-res] -o OUT.svg

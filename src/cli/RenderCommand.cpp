@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 namespace norvik {
@@ -82,10 +85,14 @@ const OptionRule Options[] = {
          parsed.Request.Zoom = Number(value);
          return parsed.Request.Zoom.has_value();
      }},
-    {"--centre", "two whole numbers of map units, across and up, as 160,-320",
+    {"--centre", "two whole numbers of map units from -32768 to 32767, across and up, as 160,-320",
      [](Parsed& parsed, const std::string& value) {
+         // The map's coordinates are 16-bit; a centre beyond them lies off every mission.
+         constexpr int Lowest = std::numeric_limits<std::int16_t>::min();
+         constexpr int Highest = std::numeric_limits<std::int16_t>::max();
          parsed.Request.Centre = NumberPair(value, ',');
-         return parsed.Request.Centre.has_value();
+         return parsed.Request.Centre && std::min((*parsed.Request.Centre)[0], (*parsed.Request.Centre)[1]) >= Lowest &&
+                std::max((*parsed.Request.Centre)[0], (*parsed.Request.Centre)[1]) <= Highest;
      }},
     {"--size", "width and height in pixels, as 769x477",
      [](Parsed& parsed, const std::string& value) {
@@ -137,6 +144,13 @@ const OptionRule Options[] = {
      }},
 };
 
+// True when both names reach one existing file, through links or another spelling.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err)
 {
     Parsed parsed;
@@ -183,6 +197,8 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
         problem = "--version is for a model; a mission's map follows the settings' XWVersion";
     else if (model && parsed.Request.Centre)
         problem = "--centre is for a mission; a model is drawn about the middle";
+    else if (!model && parsed.Output != ToStandardOutput && SameFile(parsed.Output, request.File))
+        problem = "-o names the file being drawn; the picture would replace it, so name another file";
     if (problem) {
         err << Command << problem << ".\n";
         return std::nullopt;

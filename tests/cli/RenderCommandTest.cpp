@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,16 @@ TEST(RenderCommand, RefusesWhatItCannotDraw)
          "norvik-cli render: the map's zoom lies between 4 and 1000.\n"},
         {{"render", mission, "--view", "XY", "--size", "0x10", "-o", "-"},
          "norvik-cli render: --size takes width and height in pixels, as 769x477.\n"},
+        {{"render", "--model", "destroyer", "--view", "XY", "--size", "100000x100000", "-o", "-"},
+         "norvik-cli render: --size takes width and height in pixels, as 769x477.\n"},
+        {{"render", mission, "--view", "XY", "--centre", "32768,0", "-o", "-"},
+         "norvik-cli render: --centre takes two whole numbers of map units from -32768 to 32767, across and up, "
+         "as 160,-320.\n"},
+        {{"render", mission, "--view", "XY", "--centre", "0,-2147483648", "-o", "-"},
+         "norvik-cli render: --centre takes two whole numbers of map units from -32768 to 32767, across and up, "
+         "as 160,-320.\n"},
+        {{"render", mission, "--view", "XY", "-o", mission},
+         "norvik-cli render: -o names the file being drawn; the picture would replace it, so name another file.\n"},
         {{"render", mission, "--view", "XY", "--version", "dos", "-o", "-"},
          "norvik-cli render: --version is for a model; a mission's map follows the settings' XWVersion.\n"},
         {{"render", "--model", "tie", "--view", "XY", "-o", "-"},
@@ -229,6 +240,24 @@ TEST(RenderCommand, RefusesWhatItCannotDraw)
     const CliResult missing = RunCliWith({"render", dir.File("none.xwi"), "--view", "XY", "-o", "-"});
     EXPECT_EQ(missing.Status, ExitFailure);
     EXPECT_NE(missing.Err.find("none.xwi"), std::string::npos);
+    EXPECT_EQ(dir.Read("m.xwi"), clitest::MissionBytes(clitest::FlyableMission()));
+}
+
+TEST(RenderCommand, AnOutputItCannotWriteFailsAndLeavesWhatWasThere)
+{
+    TempDirectory dir;
+    const SettingsFile file(dir, Settings{});
+    const std::string readOnly = dir.File("kept.svg");
+    dir.Write("kept.svg", "old");
+    std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read);
+    for (const std::string& out : {dir.File("no folder/x.svg"), readOnly}) {
+        const CliResult result = RunCliWith({"render", "--model", "container", "--view", "XY", "-o", out});
+        EXPECT_EQ(result.Status, ExitFailure) << out;
+        EXPECT_EQ(result.Out, "") << out;
+        EXPECT_TRUE(result.Err.starts_with(out + ": ")) << result.Err;
+    }
+    EXPECT_EQ(dir.Read("kept.svg"), "old");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("no folder")));
 }
 
 } // namespace
