@@ -34,7 +34,6 @@ constexpr Rgb GridFifthColour{77, 43, 41};
 constexpr Rgb GridColour{45, 27, 24};
 constexpr Rgb Yellow{255, 255, 0};
 constexpr Rgb GhostGrey{61, 59, 56};
-constexpr Rgb Silver{192, 192, 192};
 constexpr Rgb White{255, 255, 255};
 
 // Display columns 1 Start 1, 2 Start 2, 3 Start 3, 4 WP 1, 5 WP 2, 6 WP 3, 7 Hyp.

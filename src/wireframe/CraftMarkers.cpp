@@ -8,7 +8,6 @@ namespace norvik {
 
 namespace {
 
-constexpr Rgb Silver{192, 192, 192};
 constexpr double ZoomPerWireScale = 1000;
 
 void PlotModel(WireframeState& state, std::span<const ModelVertex> vertices)

@@ -6,6 +6,9 @@
 
 namespace norvik {
 
+// The map's silver: wireframe details, centre squares and the palette's frame.
+inline constexpr Rgb Silver{192, 192, 192};
+
 // The settings and the map switch the markers depend on.
 struct MarkerSettings {
     // Ctrl+I on the map: large ships too are drawn as icons.
