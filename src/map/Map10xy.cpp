@@ -320,9 +320,9 @@ void TMapForm::Activated()
     ShowAllFGs(state_, mission);
     state_.SideShown = {RebIFF->isChecked(), ImpIFF->isChecked(), BluIFF->isChecked()};
     FillLists();
-    Redraw();
     if (first)
         ApplyDefaults();
+    Redraw();
 }
 
 void TMapForm::FirstActivation()
@@ -350,7 +350,7 @@ void TMapForm::FirstActivation()
     PaintBox1->setFocus();
 }
 
-// The settings' defaults for the map's switches, once.
+// The settings' defaults for the map's switches, once, before the first frame.
 void TMapForm::ApplyDefaults()
 {
     const Settings& settings = parts_.CurrentSettings;
@@ -366,7 +366,6 @@ void TMapForm::ApplyDefaults()
     ShowFGList->setChecked(settings.DefaultFGList);
     ShowHyp->setChecked(opening.ShowHyp);
     ShowOptions->setChecked(settings.DefaultOptions);
-    Redraw();
 }
 
 // The main window's flight-group list takes the map's selection as its only row; its own
