@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -343,6 +345,27 @@ private slots:
         QCOMPARE(view.CentreV, 0.0);
     }
 
+    void theMapOpensWhollyOnTheScreenClearOfTheGridAndComesBackWhereTheUserLeftIt()
+    {
+        MapSession session(SpreadFGs(1));
+        const QRect screen = session.map->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1280, 1024));
+        const QRect frame = session.map->frameGeometry();
+        QVERIFY(frame.height() > session.map->height());
+        QVERIFY(screen.contains(frame));
+        const QWidget* grid = Find<QTableWidget>(*session.window, "WPGrid");
+        QVERIFY(!frame.intersects(QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size())));
+
+        // Where the user moved it, as a window manager moves it.
+        session.map->move(40, 300);
+        const QRect moved = session.map->frameGeometry();
+        session.map->close();
+        session.BackToMainWindow();
+        session.window->move(session.window->pos() + QPoint(30, 30));
+        session.OpenMap();
+        QCOMPARE(session.map->frameGeometry(), moved);
+    }
+
     void theMapsButtonsShowTheirOwnGlyphs()
     {
         MapSession session(SpreadFGs(1));
@@ -374,5 +397,21 @@ private slots:
     }
 };
 
-QTEST_MAIN(MapWindowTest)
+// The map runs on a screen of 1280 × 1024 with framed windows, where it must open wholly
+// visible.
+int main(int argc, char* argv[])
+{
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/MapWindowTestXXXXXX.json"));
+    if (!screens.open())
+        return 1;
+    screens.write(R"({"windowFrameMargins": true, "screens": [{"name": "Screen1280", "x": 0, "y": 0,
+                      "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    MapWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "MapWindowTest.moc"
