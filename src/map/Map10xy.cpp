@@ -35,8 +35,7 @@ constexpr int StartZoom = 32;
 
 Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
 
-// The frame a window system puts round a window: the window's own once it is framed, else
-// that of the main window, which the same window system frames.
+// The frame the window system puts round a window; none before it first shows.
 QMargins FrameOf(const QWidget& window)
 {
     const QRect frame = window.frameGeometry();
@@ -275,9 +274,10 @@ void TMapForm::ShowMap()
 }
 
 // Wholly on the screen, beside the main window where there is room, else clear of its
-// waypoint grid, where the user follows what the map changes.
+// waypoint grid, which shows the coordinates the map edits.
 void TMapForm::PlaceBesideMainWindow()
 {
+    // Not yet framed, the map counts with the frame the same window system gave the main window.
     QMargins frame = FrameOf(*this);
     if (frame.isNull())
         frame = FrameOf(*mainWindow_);
