@@ -5,6 +5,7 @@
 #include "map/MapFilters.h"
 #include "map/MapOpening.h"
 #include "map/MapPaintBox.h"
+#include "map/MapPlacement.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
@@ -29,10 +30,19 @@ namespace norvik {
 
 namespace {
 
-// Room between the main window and the map beside it.
-constexpr int WindowGap = 8;
 // The ZoomBar's position when the map first shows.
 constexpr int StartZoom = 32;
+
+Rect RectOf(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+// The frame the window system puts round a window; none before it first shows.
+QMargins FrameOf(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
+}
 
 } // namespace
 
@@ -250,21 +260,50 @@ void TMapForm::CentreWithCurrOnly()
     SyncScrollBars();
 }
 
-// The "Map" button: beside the main window where the screen has room, else as near as fits.
+// The "Map" button. The first showing places the map; afterwards it comes back where the
+// user left it.
 void TMapForm::ShowMap()
 {
     if (!shownOnce_ && mainWindow_) {
         shownOnce_ = true;
-        const QRect screen = mainWindow_->screen()->availableGeometry();
-        const QRect main = mainWindow_->frameGeometry();
-        QPoint place(main.right() + WindowGap, main.top());
-        place.setX(std::clamp(place.x(), screen.left(), std::max(screen.left(), screen.right() - width())));
-        place.setY(std::clamp(place.y(), screen.top(), std::max(screen.top(), screen.bottom() - height())));
-        move(place);
+        PlaceBesideMainWindow();
     }
     show();
     raise();
     activateWindow();
+}
+
+// Wholly on the screen, beside the main window where there is room, else clear of its
+// waypoint grid, which shows the coordinates the map edits.
+void TMapForm::PlaceBesideMainWindow()
+{
+    // Not yet framed, the map counts with the frame the same window system gave the main window.
+    QMargins frame = FrameOf(*this);
+    if (frame.isNull())
+        frame = FrameOf(*mainWindow_);
+    const QSize framing(frame.left() + frame.right(), frame.top() + frame.bottom());
+    const QSize wanted = size() + framing;
+    const QSize least = minimumSizeHint() + framing;
+    Rect keepClear;
+    if (const auto* grid = mainWindow_->findChild<const QWidget*>(QStringLiteral("WPGrid")); grid && grid->isVisible())
+        keepClear = RectOf(QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()));
+    const Rect place = MapWindowPlace(RectOf(mainWindow_->screen()->availableGeometry()),
+                                      RectOf(mainWindow_->frameGeometry()), keepClear,
+                                      {wanted.width(), wanted.height()}, {least.width(), least.height()});
+    resize(place.Right - place.Left - framing.width(), place.Bottom - place.Top - framing.height());
+    move(place.Left, place.Top);
+}
+
+// The frame the window system put round the map may differ from the one it was placed
+// with; the map still lies wholly on the screen.
+void TMapForm::KeepFrameOnScreen()
+{
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int left = std::max(area.left(), std::min(frame.left(), area.left() + area.width() - frame.width()));
+    const int top = std::max(area.top(), std::min(frame.top(), area.top() + area.height() - frame.height()));
+    if (left != frame.left() || top != frame.top())
+        move(left, top);
 }
 
 void TMapForm::CloseWithMainWindow()
@@ -348,6 +387,7 @@ void TMapForm::FirstActivation()
     state_.MapReady = true;
     SyncScrollBars();
     PaintBox1->setFocus();
+    KeepFrameOnScreen();
 }
 
 // The settings' defaults for the map's switches, once, before the first frame.

@@ -116,6 +116,8 @@ private:
     void RunKeyAction(const MapKeyAction& action);
 
     // Life
+    void PlaceBesideMainWindow();
+    void KeepFrameOnScreen();
     void Activated();
     void FirstActivation();
     void ApplyDefaults();

@@ -320,6 +320,8 @@ void TMapForm::SelectionBoxChosen(int index)
     ReadSwitches();
     SelectFromBox(view_, state_, parts_.Model, options_, index, parts_.CurrentSettings.Centre);
     ShowView();
+    // The keys go back to the map, so its letters act there and do not search the box.
+    PaintBox1->setFocus(Qt::OtherFocusReason);
 }
 
 void TMapForm::SideFilterClicked(int side, bool down)

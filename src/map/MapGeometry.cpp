@@ -3,6 +3,7 @@
 #include "model/Coordinates.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <iterator>
 
@@ -178,11 +179,16 @@ int SnapStep(int item)
 
 int SnapValue(double world, int step) { return RoundHalfEven(world) / step * step; }
 
+std::int16_t HeldSnapValue(double world, int step)
+{
+    return static_cast<std::int16_t>(std::clamp(SnapValue(world, step), INT16_MIN, INT16_MAX));
+}
+
 Readout CoordinateReadout(const MapViewState& view, double px, double py)
 {
     const WorldPoint world = ScreenToWorld(view, px, py);
-    return {(view.AxisH == 0 ? "X : " : "Y : ") + KmText(SnapValue(world.H, view.SnapH)),
-            (view.AxisV == 1 ? "Y : " : "Z : ") + KmText(SnapValue(world.V, view.SnapV))};
+    return {(view.AxisH == 0 ? "X : " : "Y : ") + KmText(HeldSnapValue(world.H, view.SnapH)),
+            (view.AxisV == 1 ? "Y : " : "Z : ") + KmText(HeldSnapValue(world.V, view.SnapV))};
 }
 
 } // namespace norvik

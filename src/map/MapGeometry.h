@@ -4,6 +4,7 @@
 #include "seams/Canvas.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -94,9 +95,13 @@ int HeldZoomStep(int position, int zoom); // one tick of the left button held on
 int SnapStep(int item);
 // The rounded value cut towards zero to a multiple of the step.
 int SnapValue(double world, int step);
+// The snapped value a map unit can hold: beyond the coordinate range it is held at the
+// range's end, so a drag far out stores the end and does not wrap.
+std::int16_t HeldSnapValue(double world, int step);
 
-// The two readout texts under the pointer, the snapped world values in kilometres:
-// "X : 0.20" across and "Y : -0.10" up, named by the view's axes.
+// The two readout texts under the pointer, the snapped world values held in the coordinate
+// range, in kilometres: "X : 0.20" across and "Y : -0.10" up, named by the view's axes. So
+// a drag beyond the range reads the point where it holds, not the pointer.
 struct Readout {
     std::string Across;
     std::string Up;

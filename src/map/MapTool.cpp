@@ -1,6 +1,7 @@
 #include "map/MapTool.h"
 
 #include "mainwin/ListOperations.h"
+#include "model/Latin1.h"
 #include "model/MissionDocument.h"
 #include "seams/Prompts.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 namespace norvik {
 
@@ -54,10 +56,15 @@ int LastPickedPoint(const MapPaintState& state, const MapPaintOptions& options, 
 // An object's coordinate by axis, 0 X, 1 Y, 2 Z.
 constexpr std::int16_t ObObject::* ObjectAxes[] = {&ObObject::X, &ObObject::Y, &ObObject::Z};
 
-// A snapped value beyond the record's range is held at its end rather than wrapped.
-std::int16_t Held(int value)
+// The question names the group that goes on its second line, as the map's selection box
+// shows it, since the main window may show another.
+std::string DeleteQuestion(const MissionModel& mission, int fgIndex)
 {
-    return static_cast<std::int16_t>(std::clamp(value, INT16_MIN, INT16_MAX));
+    std::string question = "Delete Current Flight Group - Are You Sure?";
+    const auto entry = static_cast<std::size_t>(fgIndex) + 1;
+    if (entry < mission.Names.FGNames.size())
+        question += "\n" + Latin1ToUtf8(mission.Names.FGNames[entry]);
+    return question;
 }
 
 } // namespace
@@ -204,8 +211,8 @@ bool MapTool::Move(const PointerState& pointer)
     if (!dragging_ || (state_.SelIsFG && selPoint_ == Start1Point && options_.LockStart1))
         return false;
     const WorldPoint at = ScreenToWorld(view_, pointer.X, pointer.Y);
-    const std::int16_t sh = Held(SnapValue(at.H, view_.SnapH));
-    const std::int16_t sv = Held(SnapValue(at.V, view_.SnapV));
+    const std::int16_t sh = HeldSnapValue(at.H, view_.SnapH);
+    const std::int16_t sv = HeldSnapValue(at.V, view_.SnapV);
     const auto axisH = static_cast<std::size_t>(view_.AxisH);
     const auto axisV = static_cast<std::size_t>(view_.AxisV);
     if (state_.SelIsFG) {
@@ -255,7 +262,7 @@ bool MapTool::DeleteSelectedFG(bool confirmDeletes)
     if (dragging_ || !state_.SelIsFG || mission.MissionFGs.empty())
         return false;
     // A stray key must not delete a flight group unasked.
-    if (confirmDeletes && prompts_.AskBox("Delete Current Flight Group - Are You Sure?", AskMode::YesNo) != Answer::Yes)
+    if (confirmDeletes && prompts_.AskBox(DeleteQuestion(mission, state_.SelFG), AskMode::YesNo) != Answer::Yes)
         return false;
     JoinedGesture step(document_, "Delete FG", {}, MissionDocument::Kind::ListCommand);
     mission.CurrentFG = state_.SelFG;

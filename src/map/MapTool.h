@@ -74,8 +74,9 @@ public:
     void Cancel();
 
     // The Delete key: the selected flight group, whatever list the main window shows, as one
-    // undo step, asking first when confirmDeletes is on; nothing with an object selected or
-    // without a flight group. True when it deleted, so the lists and the map are rebuilt.
+    // undo step, asking first when confirmDeletes is on with the group named under the
+    // question; nothing with an object selected or without a flight group. True when it
+    // deleted, so the lists and the map are rebuilt.
     bool DeleteSelectedFG(bool confirmDeletes);
 
     // The held-button zoom, started by a press that returned ZoomTimer and stopped by the

@@ -116,11 +116,21 @@ TEST_F(MapFilters, CurrFGOnlyDownCentresByTheSettingAndUpShowsTheWholeRange)
     EXPECT_EQ(WorldToScreen(view, -320, 480), (Point{385, 239}));
 }
 
-TEST_F(MapFilters, CentringWithoutFlightGroupsDoesNothing)
+TEST_F(MapFilters, CentringWithoutTheSelectedGroupLeavesTheViewWhereItWas)
 {
+    CentreOn(view, 800, -480);
     mission.MissionFGs.clear();
+    state.SelFG = 0;
     CentreOnSelFG(view, state, mission);
-    EXPECT_EQ(WorldToScreen(view, 0, 0), (Point{385, 239}));
+    EXPECT_EQ(WorldToScreen(view, 800, -480), (Point{385, 239}));
+    // A selection left beyond a shorter list does not centre either; one inside it does.
+    mission.MissionFGs = {Group(1, 1600, 320)};
+    state.SelFG = 1;
+    CentreOnSelFG(view, state, mission);
+    EXPECT_EQ(WorldToScreen(view, 800, -480), (Point{385, 239}));
+    state.SelFG = 0;
+    CentreOnSelFG(view, state, mission);
+    EXPECT_EQ(WorldToScreen(view, 1600, 320), (Point{385, 239}));
 }
 
 TEST_F(MapFilters, AListClickShowsTheSelectedRowsAndSelectsTheRowClickedLast)

@@ -115,14 +115,15 @@ void ExpectSteps(int (*step)(int), std::initializer_list<StepCase> cases)
 
 TEST(MapGeometry, ZoomInStepTable)
 {
-    ExpectSteps(ZoomInStep, {{4, 6}, {13, 15}, {14, 16}, {15, 16}, {16, 24}, {47, 48}, {168, 200}, {200, 300},
-                             {950, 1000}, {1000, 1000}});
+    ExpectSteps(ZoomInStep, {{4, 6}, {13, 15}, {14, 16}, {15, 16}, {16, 24}, {47, 48}, {99, 100}, {100, 120},
+                             {119, 120}, {120, 168}, {167, 168}, {168, 200}, {200, 300}, {950, 1000}, {1000, 1000}});
 }
 
 TEST(MapGeometry, ZoomOutStepTable)
 {
-    ExpectSteps(ZoomOutStep, {{16, 14}, {17, 16}, {32, 24}, {33, 32}, {200, 168}, {201, 101}, {300, 200},
-                              {1000, 900}, {5, 4}, {4, 4}});
+    ExpectSteps(ZoomOutStep, {{16, 14}, {17, 16}, {32, 24}, {33, 32}, {100, 80}, {101, 100}, {120, 100},
+                              {121, 120}, {168, 120}, {169, 168}, {200, 168}, {201, 101}, {300, 200}, {1000, 900},
+                              {5, 4}, {4, 4}});
 }
 
 TEST(MapGeometry, KeyZoomSteps)
@@ -180,6 +181,8 @@ TEST(MapGeometry, ReadoutNamesTheViewsAxesAndShowsSnappedKilometres)
         {0, -31, -1000, {"X : -0.10", "Y : -6.25"}},
         {1, 15.4, 0, {"X : 0.00", "Z : 0.00"}},
         {2, 160, 4, {"Y : 1.00", "Z : 0.03"}},
+        // Beyond the coordinate range the readout holds where a drag holds the point.
+        {0, -35120, 40000, {"X : -204.80", "Y : 204.79"}},
     };
     for (const Case& c : cases) {
         MapViewState view = DesignView();

@@ -12,6 +12,7 @@ constexpr KeyModifiers Ctrl{false, true, false};
 constexpr KeyModifiers Shift{true, false, false};
 constexpr KeyModifiers Alt{false, false, true};
 constexpr KeyModifiers CtrlShift{true, true, false};
+constexpr KeyModifiers CtrlAlt{false, true, true};
 
 struct KeyCase {
     int Key;
@@ -39,6 +40,11 @@ TEST(MapKeyLookup, EachKeyWithItsModifiersFindsItsTable)
         {'A', None, MapKeyAction{MapAction::ZoomTo, 400}},
         {'S', CtrlShift, MapKeyAction{MapAction::ZoomTo, 16}},
         {'A', Shift, MapKeyAction{MapAction::ZoomTo, 400}},
+        // Ctrl with Alt (AltGr on many keyboards) is not Ctrl alone: the plain keys.
+        {'S', CtrlAlt, MapKeyAction{MapAction::ZoomTo, 16}},
+        {'C', CtrlAlt, MapKeyAction{MapAction::ToggleCurrOnly}},
+        {'G', CtrlAlt, std::nullopt},
+        {'2', CtrlAlt, MapKeyAction{MapAction::SetPaletteTeam, 1}},
         {'G', None, std::nullopt},
         {MapKeyCode::Enter, None, MapKeyAction{MapAction::CentreOnOrigin}},
         {MapKeyCode::Space, None, MapKeyAction{MapAction::ShowAll}},
@@ -51,7 +57,8 @@ TEST(MapKeyLookup, EachKeyWithItsModifiersFindsItsTable)
     };
     for (const KeyCase& c : cases) {
         const MapKeyResult result = MapKeyLookup(c.Key, c.Modifiers);
-        EXPECT_EQ(result.Action, c.Expected) << c.Key << " ctrl " << c.Modifiers.Ctrl << " shift " << c.Modifiers.Shift;
+        EXPECT_EQ(result.Action, c.Expected) << c.Key << " ctrl " << c.Modifiers.Ctrl << " shift " << c.Modifiers.Shift
+                                              << " alt " << c.Modifiers.Alt;
         EXPECT_TRUE(result.PassToFocus) << c.Key;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -402,6 +403,22 @@ TEST_F(MapPainting, TheGridMarksEveryKilometreAndBrightensZeroAndEveryFifth)
     };
     for (const Case& c : cases)
         EXPECT_EQ(lines[c.index], c.line) << "line " << c.index;
+}
+
+TEST_F(MapPainting, EveryPlayerPositionMarksTheGroupWithAP)
+{
+    struct Case { std::uint16_t plrPos; bool marked; };
+    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{4, true}}) {
+        FGObject red = Group("Red", 1, {{S1, 0, 0}});
+        red.PlrPos = c.plrPos;
+        Show({red});
+        canvas.Calls.clear();
+        painter.DrawFG(0, canvas);
+        const std::vector<Text> texts = canvas.All<Text>();
+        const bool marked = std::find(texts.begin(), texts.end(), Text{{382, 245}, "p", Silver}) != texts.end();
+        EXPECT_EQ(marked, c.marked) << "PlrPos " << c.plrPos;
+        EXPECT_EQ(texts.size(), c.marked ? 2u : 1u) << "PlrPos " << c.plrPos;
+    }
 }
 
 } // namespace

@@ -237,6 +237,24 @@ TEST_F(MapToolTest, TheLocksLeaveTheirCoordinateAlone)
     }
 }
 
+TEST_F(MapToolTest, TheLocksHoldAnObjectsScreenAxisInEveryView)
+{
+    struct Case { bool lockX; bool lockY; std::array<int, 3> after; };
+    // In the Y-Z view the horizontal screen axis is Y and the vertical one Z; X never moves.
+    for (const Case& c : {Case{true, false, {50, 100, 900}}, Case{false, true, {50, 700, 200}},
+                          Case{false, false, {50, 700, 900}}}) {
+        ObObject object = Object(50, 100);
+        object.Z = 200;
+        Show({}, {object});
+        SetMapView(view, 2);
+        tool.LockX = c.lockX;
+        tool.LockY = c.lockY;
+        Drag(100, 200, 700, 900);
+        const ObObject& moved = mission.MissionObjects[0];
+        EXPECT_EQ((std::array<int, 3>{moved.X, moved.Y, moved.Z}), c.after) << c.lockX << c.lockY;
+    }
+}
+
 TEST_F(MapToolTest, TheStartOneLockLeavesAnObjectFree)
 {
     Show({Group({{S1, 0, 0}})}, {Object(800, 0)});
@@ -354,7 +372,8 @@ TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
 {
     Show({Group({{S1, 0, 0}})});
     struct Case { int slot; std::uint16_t type; };
-    for (const Case& c : {Case{18, 18}, Case{20, 23}, Case{24, 49}}) {
+    for (const Case& c : {Case{18, 18}, Case{19, 22}, Case{20, 23}, Case{21, 24}, Case{22, 26}, Case{23, 34},
+                          Case{24, 49}}) {
         ASSERT_EQ(tool.Press(InSlot(c.slot, 3)), MapPress::Placed);
         tool.Release();
         const ObObject& placed = mission.MissionObjects.back();
@@ -363,7 +382,7 @@ TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
         EXPECT_FALSE(state.SelIsFG);
         EXPECT_EQ(state.SelObject, static_cast<int>(mission.MissionObjects.size()) - 1);
     }
-    EXPECT_EQ(document.StepCount(), 3u);
+    EXPECT_EQ(document.StepCount(), 7u);
 }
 
 TEST_F(MapPlacing, ASeventeenthFlightGroupIsRefusedButObjectsStillCome)
@@ -457,9 +476,13 @@ TEST_F(MapDeleting, DeletesTheSelectedGroupInObjectModeAsOneStepAfterAsking)
     mission.FGMode = false;
     mission.CurrentFG = 0;
     state.SelFG = 1;
+    // A game text is single bytes; the question shows it as the lists do.
+    mission.MissionFGs[1].Name.assign("\xC9" "cu");
+    RebuildFGNames(mission);
     prompts.Answers = {Answer::Yes};
     ASSERT_TRUE(tool.DeleteSelectedFG(true));
-    EXPECT_EQ(prompts.Texts("ask"), std::vector<std::string>{"Delete Current Flight Group - Are You Sure?"});
+    EXPECT_EQ(prompts.Texts("ask"),
+              std::vector<std::string>{"Delete Current Flight Group - Are You Sure?\nY-W \xC3\x89" "cu"});
     EXPECT_EQ(Types(), (std::vector<int>{1, 3}));
     EXPECT_EQ(state.SelFG, 1);
     EXPECT_EQ(tool.SelPoint(), 1);

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -205,11 +207,18 @@ private slots:
         QVERIFY(std::filesystem::exists(session.program.directory.File("SAVED.XWI")));
         session.Key(Qt::Key_A);
         QCOMPARE(zoom->value(), 400);
+
+        // Ctrl with Alt is no Ctrl key: S zooms and saves nothing.
+        session.program.prompts.Events.clear();
+        session.Key(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(zoom->value(), 16);
+        QVERIFY(session.program.prompts.Events.empty());
+        QVERIFY(!session.program.model.MissionChanged);
     }
 
-    void deleteAsksFirstWhenDeletesAreConfirmed()
+    void deleteAsksFirstNamingTheMapsSelectionWhenDeletesAreConfirmed()
     {
-        MapSession session(SpreadFGs(2));
+        MapSession session(SpreadFGs(3));
         session.program.settings.ConfirmDeletes = true;
         session.program.prompts.Answers = {Answer::No, Answer::Yes};
         // The question takes the focus as a dialog does; the key still acts only once.
@@ -217,16 +226,61 @@ private slots:
             if (QWidget* focus = QApplication::focusWidget())
                 focus->clearFocus();
         };
+        // The main window shows group 0; the map's selection is group 1, which goes.
+        Choose(session.Get<QComboBox>("SelectionBox"), QStringLiteral("X-W FG 1"));
         session.Key(Qt::Key_Delete);
         QCOMPARE(session.program.prompts.Texts("ask").size(), 1u);
-        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        QCOMPARE(session.program.model.MissionFGs.size(), 3u);
         session.Key(Qt::Key_Delete);
-        QCOMPARE(session.program.prompts.Texts("ask"),
-                 (std::vector<std::string>{"Delete Current Flight Group - Are You Sure?",
-                                           "Delete Current Flight Group - Are You Sure?"}));
-        QCOMPARE(session.program.model.MissionFGs.size(), 1u);
-        QCOMPARE(session.FG(0).Name.text(), std::string("FG 1"));
-        QCOMPARE(session.Get<QListView>("MapList")->model()->rowCount(), 1);
+        const std::string question = "Delete Current Flight Group - Are You Sure?\nX-W FG 1";
+        QCOMPARE(session.program.prompts.Texts("ask"), (std::vector<std::string>{question, question}));
+        QCOMPARE(session.program.model.MissionFGs.size(), 2u);
+        QCOMPARE(session.FG(0).Name.text(), std::string("FG 0"));
+        QCOMPARE(session.FG(1).Name.text(), std::string("FG 2"));
+        QCOMPARE(session.Get<QListView>("MapList")->model()->rowCount(), 2);
+    }
+
+    void afterAChoiceInTheSelectionBoxTheLettersAreMapKeys()
+    {
+        // Names the box would search to by C and F.
+        std::vector<FGObject> fgs = SpreadFGs(4);
+        const std::uint16_t types[] = {1, 12, 13, 1};
+        for (std::size_t i = 0; i < fgs.size(); ++i)
+            fgs[i].ShipType = types[i];
+        MapSession session(fgs);
+        QComboBox* box = session.Get<QComboBox>("SelectionBox");
+        QCOMPARE(box->itemText(1), QStringLiteral("FRT FG 1"));
+        QCOMPARE(box->itemText(2), QStringLiteral("CRS FG 2"));
+        Choose(box, QStringLiteral("X-W FG 3"));
+        QCOMPARE(QApplication::focusWidget(), session.PaintBox());
+
+        session.Click("CentreMapBtn");
+        session.Key(Qt::Key_F);
+        QCOMPARE(session.program.parts.MapView.CentreH, 480.0);
+        session.Key(Qt::Key_C);
+        QVERIFY(session.Get<QToolButton>("CurrOnly")->isChecked());
+        QCOMPARE(box->currentIndex(), 3);
+        session.BackToMainWindow();
+        QCOMPARE(session.program.model.CurrentFG, 3);
+    }
+
+    void theReadoutOfADragBeyondTheRangeShowsWhereThePointHolds()
+    {
+        std::vector<FGObject> fgs = SpreadFGs(1);
+        fgs[0].WP[0][0] = -32000;
+        MapSession session(fgs);
+        session.Key(Qt::Key_S);
+        for (int step = 0; step < 6; ++step)
+            session.Key(Qt::Key_Minus);
+        QCOMPARE(session.Get<QScrollBar>("ZoomBar")->value(), 4);
+        session.Key(Qt::Key_F);
+        // At zoom 4 a pixel is 40 units: the left edge lies some 95 km beyond the range.
+        const QPoint start = session.Pixel(-32000, 0);
+        session.Drag(start, QPoint(5, start.y() - 5));
+        QCOMPARE(session.FG(0).WP[0][0], -32768);
+        QCOMPARE(session.FG(0).WP[1][0], 200);
+        QCOMPARE(session.Get<QLabel>("Label1")->text(), QStringLiteral("X : -204.80"));
+        QCOMPARE(session.Get<QLabel>("Label2")->text(), QStringLiteral("Y : 1.25"));
     }
 
     void theMapsOwnDialogIsNoNewActivationThatShowsHiddenGroups()
@@ -291,6 +345,27 @@ private slots:
         QCOMPARE(view.CentreV, 0.0);
     }
 
+    void theMapOpensWhollyOnTheScreenClearOfTheGridAndComesBackWhereTheUserLeftIt()
+    {
+        MapSession session(SpreadFGs(1));
+        const QRect screen = session.map->screen()->availableGeometry();
+        QCOMPARE(screen.size(), QSize(1280, 1024));
+        const QRect frame = session.map->frameGeometry();
+        QVERIFY(frame.height() > session.map->height());
+        QVERIFY(screen.contains(frame));
+        const QWidget* grid = Find<QTableWidget>(*session.window, "WPGrid");
+        QVERIFY(!frame.intersects(QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size())));
+
+        // Where the user moved it, as a window manager moves it.
+        session.map->move(40, 300);
+        const QRect moved = session.map->frameGeometry();
+        session.map->close();
+        session.BackToMainWindow();
+        session.window->move(session.window->pos() + QPoint(30, 30));
+        session.OpenMap();
+        QCOMPARE(session.map->frameGeometry(), moved);
+    }
+
     void theMapsButtonsShowTheirOwnGlyphs()
     {
         MapSession session(SpreadFGs(1));
@@ -322,5 +397,21 @@ private slots:
     }
 };
 
-QTEST_MAIN(MapWindowTest)
+// The map runs on a screen of 1280 × 1024 with framed windows, where it must open wholly
+// visible.
+int main(int argc, char* argv[])
+{
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/MapWindowTestXXXXXX.json"));
+    if (!screens.open())
+        return 1;
+    screens.write(R"({"windowFrameMargins": true, "screens": [{"name": "Screen1280", "x": 0, "y": 0,
+                      "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screens.fileName()));
+    QApplication application(argc, argv);
+    application.setAttribute(Qt::AA_Use96Dpi, true);
+    MapWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "MapWindowTest.moc"
