@@ -75,6 +75,8 @@ private:
     // Showing
     void ShipListClick();
     void ObjectListClick();
+    // The list's selection or current row changed: the core follows it.
+    void FollowList(QListView* list);
     void ShowFGOnlyControls(bool visible);
     void SetNameBox(const std::vector<std::string>& suggestions, int maxLength);
     void SwitchToFGMode();

@@ -45,12 +45,15 @@ void TForm1::ConnectCommands()
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
 
-    // A click, or the keys that move the current row.
+    // A click counts even on the row that is current already; every other way of selecting
+    // (the mouse and the keys, with Shift or Ctrl) shows in the list's selection model.
     connect(ShipList, &QAbstractItemView::pressed, this, [this] { ShipListClick(); });
-    connect(ShipList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShipListClick(); });
     connect(ObjectList, &QAbstractItemView::pressed, this, [this] { ObjectListClick(); });
-    connect(ObjectList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { ObjectListClick(); });
+    for (QListView* list : {ShipList, ObjectList}) {
+        QItemSelectionModel* selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this, list] { FollowList(list); });
+        connect(selection, &QItemSelectionModel::currentRowChanged, this, [this, list] { FollowList(list); });
+    }
     // The page shown decides which choosers the current flight group fills.
     connect(FGPages, &QTabWidget::tabBarClicked, this, [this] {
         if (parts_.Model.FGMode)
