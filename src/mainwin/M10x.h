@@ -126,7 +126,7 @@ private:
     void BriefingCommand();
     void GrabIntoLibraryCommand();
     // The command of Ctrl+S, Ctrl+O, Ctrl+A, Ctrl+N, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z;
-    // nothing for any other key.
+    // nothing for any other key, nor for Ctrl+A in a control being typed in.
     void (TForm1::*WindowCommand(const QKeyEvent* key) const)();
     bool ListKey(QListView* list, QKeyEvent* key);
 

@@ -15,6 +15,7 @@
 #include "seams/Prompts.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/SpinTyping.h"
+#include "widgets/TextFocus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -174,7 +175,7 @@ void TForm1::MapCommand()
 void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
 
 // The window's keys, wherever the focus is: Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N with no other
-// modifier, and the history's keys.
+// modifier, and the history's keys. Ctrl+A in a control being typed in selects its text.
 void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
 {
     static constexpr std::pair<int, void (TForm1::*)()> commands[] = {
@@ -191,7 +192,7 @@ void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
     case HistoryKey::None:
         break;
     }
-    if (key->modifiers() != Qt::ControlModifier)
+    if (key->modifiers() != Qt::ControlModifier || SelectsAllText(key))
         return nullptr;
     for (const auto& [code, command] : commands)
         if (key->key() == code)
@@ -246,7 +247,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const auto command = WindowCommand(keyEvent);
     if (event->type() == QEvent::ShortcutOverride) {
-        // Claimed here so that no text box takes Ctrl+A as its own.
+        // Claimed here so that no text box takes the window's keys (Ctrl+Z among them) as
+        // its own.
         if (command)
             event->accept();
         return command != nullptr;
