@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace norvik {
 
@@ -27,9 +28,42 @@ std::string QtPrompts::PathFromQt(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+namespace {
+
+// While a dialog is open over the window that asked; afterwards that window is in front
+// and active again, as the window manager may leave another window of the program there
+// (the main window, the parent of them all).
+class BackToAskingWindow {
+public:
+    explicit BackToAskingWindow(QWidget* window) : window_(window) {}
+    ~BackToAskingWindow()
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->raise();
+        window_->activateWindow();
+    }
+    BackToAskingWindow(const BackToAskingWindow&) = delete;
+    BackToAskingWindow& operator=(const BackToAskingWindow&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
 void QtPrompts::SetParent(QWidget* parent) { parent_ = parent; }
+
+QWidget* QtPrompts::AskingWindow() const
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return parent_;
+}
 
 void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)
 {
@@ -42,7 +76,9 @@ void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)
         {QMessageBox::Warning, "Warning"},
     };
     const auto& look = looks[static_cast<int>(kind)];
-    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), MessageText(text), QMessageBox::Ok, parent_);
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), MessageText(text), QMessageBox::Ok, asking);
     box.exec();
 }
 
@@ -51,7 +87,9 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (mode == AskMode::YesNoCancel)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), buttons, parent_);
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), buttons, asking);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(mode == AskMode::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
@@ -66,7 +104,9 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
 
 void QtPrompts::TimedNotice(int milliseconds, const std::string& text)
 {
-    TTimeForm::ShowNotice(parent_, milliseconds, MessageText(text));
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    TTimeForm::ShowNotice(asking, milliseconds, MessageText(text));
 }
 
 QString QtPrompts::QtFilter(const std::string& filter)
@@ -104,7 +144,9 @@ void QtPrompts::OfferRecentNames(QFileDialog& dialog, const std::vector<std::str
 
 std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& request, bool saving)
 {
-    QFileDialog dialog(parent_, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QFileDialog dialog(asking, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
     // The Qt dialog, not the platform's, so the recent names and tests behave the same everywhere.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -133,9 +175,9 @@ std::optional<std::string> QtPrompts::SaveFileDialog(const FileDialogRequest& re
 
 std::optional<std::string> QtPrompts::BrowseDirectory(const std::string& startDirectory)
 {
-    // Over the dialog that asked for it (Preferences), else over the main window.
-    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_;
-    if (const std::optional<QString> chosen = TBrowseForm::Browse(over, PathToQt(startDirectory)))
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    if (const std::optional<QString> chosen = TBrowseForm::Browse(asking, PathToQt(startDirectory)))
         return PathFromQt(*chosen);
     return std::nullopt;
 }

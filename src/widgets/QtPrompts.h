@@ -9,10 +9,14 @@ class QWidget;
 namespace norvik {
 
 // The real dialogs: message boxes, file dialogs, the directory browser and the
-// self-closing notice, all modal over the given window.
+// self-closing notice. Each is modal over the window the user asked from, the active one
+// (the map, the briefing editor, the library, Preferences), whatever code asks; only when
+// no window of the program is active, over the given one. That window is brought to the
+// front and made active again afterwards.
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr);
+    // The window the dialogs go over when none of the program's windows is active.
     void SetParent(QWidget* parent);
 
     Answer AskBox(const std::string& text, AskMode mode) override;
@@ -36,6 +40,7 @@ protected:
     void ShowMessage(MessageKind kind, const std::string& text) override;
 
 private:
+    QWidget* AskingWindow() const;
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool saving);
     static void OfferRecentNames(QFileDialog& dialog, const std::vector<std::string>& names);
 

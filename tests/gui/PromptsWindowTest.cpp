@@ -3,6 +3,9 @@
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -13,6 +16,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
 
 using namespace norvik;
 
@@ -73,6 +77,72 @@ private slots:
         QVERIFY(folders.contains(QString::fromStdString(directory.File("other"))));
         QCOMPARE(offered, QStringList{QString::fromStdString(recent)});
         QCOMPARE(chosen, std::optional<std::string>(recent));
+    }
+
+    // Each dialog is owned by the window the user asked from, the active one, even when the
+    // prompts were made for the main window; that window is active again afterwards.
+    void eachDialogBelongsToTheWindowItWasAskedFrom()
+    {
+        struct Case {
+            const char* name;
+            std::function<void(QtPrompts&)> ask;
+        };
+        const Case cases[] = {
+            {"information", [](QtPrompts& p) { p.InfoBox("Done."); }},
+            {"error", [](QtPrompts& p) { p.ErrorBox("Cannot write."); }},
+            {"warning", [](QtPrompts& p) { p.WarningBox("Already 16 Flight Groups"); }},
+            {"question", [](QtPrompts& p) { p.AskBox("Delete this Flight Group?", AskMode::YesNo); }},
+            {"notice", [](QtPrompts& p) { p.TimedNotice(100, "354 bytes written."); }},
+            {"open dialog", [](QtPrompts& p) { p.OpenFileDialog({"Original X-Wing files|*.xwi", "xwi", "", {}}); }},
+            {"save dialog", [](QtPrompts& p) { p.SaveFileDialog({"Original X-Wing files|*.xwi", "xwi", "", {}}); }},
+            {"directory browser", [](QtPrompts& p) { p.BrowseDirectory(QDir::tempPath().toStdString()); }},
+        };
+        QWidget main;
+        main.setObjectName(QStringLiteral("main"));
+        // A window of its own beside the main one, as the map is.
+        QWidget map(&main, Qt::Window);
+        map.setObjectName(QStringLiteral("map"));
+        main.show();
+        map.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&map));
+        QtPrompts prompts(&main);
+        for (const Case& c : cases) {
+            map.activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
+            QPointer<QWidget> owner;
+            bool shown = false;
+            QTimer::singleShot(20, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog)
+                    return;
+                shown = true;
+                owner = dialog->parentWidget();
+                if (!qobject_cast<TTimeForm*>(dialog))
+                    static_cast<QDialog*>(dialog)->reject();
+            });
+            c.ask(prompts);
+            QVERIFY2(shown, c.name);
+            QVERIFY2(owner == &map, c.name);
+            QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
+            QVERIFY2(QApplication::activeWindow() == &map, c.name);
+        }
+    }
+
+    // With none of the program's windows active, a dialog goes over the given window.
+    void withNoActiveWindowTheDialogGoesOverTheGivenOne()
+    {
+        QWidget main;
+        QtPrompts prompts(&main);
+        QVERIFY(!QApplication::activeWindow());
+        QPointer<QWidget> owner;
+        QTimer::singleShot(20, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                owner = box->parentWidget();
+                box->reject();
+            }
+        });
+        prompts.InfoBox("Done.");
+        QCOMPARE(owner.data(), &main);
     }
 
     void timedNoticeClosesItselfWithoutAButton_data()
