@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace norvik {
 
@@ -56,13 +55,17 @@ QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
 void QtPrompts::SetParent(QWidget* parent) { parent_ = parent; }
 
-QWidget* QtPrompts::AskingWindow() const
+QWidget* QtPrompts::AskingWindow()
 {
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    return parent_;
+    QWidget* window = QApplication::activeWindow();
+    if (!window && lastAsking_ && lastAsking_->isVisible())
+        window = lastAsking_;
+    if (!window)
+        window = QApplication::activeModalWidget();
+    if (!window)
+        window = parent_;
+    lastAsking_ = window;
+    return window;
 }
 
 void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)

@@ -2,6 +2,8 @@
 
 #include "seams/Prompts.h"
 
+#include <QPointer>
+
 class QFileDialog;
 class QString;
 class QWidget;
@@ -40,11 +42,15 @@ protected:
     void ShowMessage(MessageKind kind, const std::string& text) override;
 
 private:
-    QWidget* AskingWindow() const;
+    // The window the next dialog goes over, kept as the last one asked from.
+    QWidget* AskingWindow();
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool saving);
     static void OfferRecentNames(QFileDialog& dialog, const std::vector<std::string>& names);
 
     QWidget* parent_;
+    // Right after a dialog closes no window is active until the window system gives the
+    // focus back; a dialog asked then (the notice after Save As) goes where the last one did.
+    QPointer<QWidget> lastAsking_;
 };
 
 } // namespace norvik

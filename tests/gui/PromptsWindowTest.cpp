@@ -80,22 +80,32 @@ private slots:
     }
 
     // Each dialog is owned by the window the user asked from, the active one, even when the
-    // prompts were made for the main window; that window is active again afterwards.
+    // prompts were made for the main window; that window is active again afterwards. A
+    // dialog asked right after another one, before the window system has made any window
+    // active again, goes over the same window.
     void eachDialogBelongsToTheWindowItWasAskedFrom()
     {
+        const FileDialogRequest missions{"Original X-Wing files|*.xwi", "xwi", "", {}};
         struct Case {
             const char* name;
+            std::size_t dialogs;
             std::function<void(QtPrompts&)> ask;
         };
         const Case cases[] = {
-            {"information", [](QtPrompts& p) { p.InfoBox("Done."); }},
-            {"error", [](QtPrompts& p) { p.ErrorBox("Cannot write."); }},
-            {"warning", [](QtPrompts& p) { p.WarningBox("Already 16 Flight Groups"); }},
-            {"question", [](QtPrompts& p) { p.AskBox("Delete this Flight Group?", AskMode::YesNo); }},
-            {"notice", [](QtPrompts& p) { p.TimedNotice(100, "354 bytes written."); }},
-            {"open dialog", [](QtPrompts& p) { p.OpenFileDialog({"Original X-Wing files|*.xwi", "xwi", "", {}}); }},
-            {"save dialog", [](QtPrompts& p) { p.SaveFileDialog({"Original X-Wing files|*.xwi", "xwi", "", {}}); }},
-            {"directory browser", [](QtPrompts& p) { p.BrowseDirectory(QDir::tempPath().toStdString()); }},
+            {"information", 1, [](QtPrompts& p) { p.InfoBox("Done."); }},
+            {"error", 1, [](QtPrompts& p) { p.ErrorBox("Cannot write."); }},
+            {"warning", 1, [](QtPrompts& p) { p.WarningBox("Already 16 Flight Groups"); }},
+            {"question", 1, [](QtPrompts& p) { p.AskBox("Delete this Flight Group?", AskMode::YesNo); }},
+            {"notice", 1, [](QtPrompts& p) { p.TimedNotice(100, "354 bytes written."); }},
+            {"open dialog", 1, [&](QtPrompts& p) { p.OpenFileDialog(missions); }},
+            {"save dialog", 1, [&](QtPrompts& p) { p.SaveFileDialog(missions); }},
+            {"directory browser", 1, [](QtPrompts& p) { p.BrowseDirectory(QDir::tempPath().toStdString()); }},
+            {"a notice right after a dialog",
+             2,
+             [&](QtPrompts& p) {
+                 p.SaveFileDialog(missions);
+                 p.TimedNotice(100, "650 bytes written.");
+             }},
         };
         QWidget main;
         main.setObjectName(QStringLiteral("main"));
@@ -109,20 +119,23 @@ private slots:
         for (const Case& c : cases) {
             map.activateWindow();
             QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
-            QPointer<QWidget> owner;
-            bool shown = false;
-            QTimer::singleShot(20, [&] {
+            // Each dialog's owner as it shows; all but the notice are then closed.
+            std::vector<QWidget*> owners;
+            QPointer<QWidget> seen;
+            QTimer watcher;
+            connect(&watcher, &QTimer::timeout, [&] {
                 QWidget* dialog = QApplication::activeModalWidget();
-                if (!dialog)
+                if (!dialog || dialog == seen)
                     return;
-                shown = true;
-                owner = dialog->parentWidget();
+                seen = dialog;
+                owners.push_back(dialog->parentWidget());
                 if (!qobject_cast<TTimeForm*>(dialog))
                     static_cast<QDialog*>(dialog)->reject();
             });
+            watcher.start(20);
             c.ask(prompts);
-            QVERIFY2(shown, c.name);
-            QVERIFY2(owner == &map, c.name);
+            watcher.stop();
+            QVERIFY2(owners == std::vector<QWidget*>(c.dialogs, &map), c.name);
             QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
             QVERIFY2(QApplication::activeWindow() == &map, c.name);
         }
