@@ -29,9 +29,9 @@ std::string QtPrompts::PathFromQt(const QString& path)
 
 namespace {
 
-// While a dialog is open over the window that asked; afterwards that window is in front
-// and active again, as the window manager may leave another window of the program there
-// (the main window, the parent of them all).
+// Made as a dialog opens over the window that asked; when the dialog is gone, that window
+// is in front and active again, as the window manager may leave another window of the
+// program there (the main window, the parent of them all).
 class BackToAskingWindow {
 public:
     explicit BackToAskingWindow(QWidget* window) : window_(window) {}
