@@ -22,6 +22,7 @@
 #include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
+#include "widgets/TextFocus.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -147,8 +148,9 @@ void TBrfForm::ConnectCommands()
         connect(button, &QToolButton::clicked, this, [this, code] { InsertCommand(code); });
 }
 
-// Ctrl+S and Ctrl+A save the mission; the history keys step through the briefing's own
-// history, whichever control has the focus.
+// Ctrl+S saves the mission and then the briefing, Ctrl+A saves the mission under a new name
+// (in a control being typed in it selects the text); the history keys step through the
+// briefing's own history, whichever control has the focus.
 bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
@@ -158,19 +160,22 @@ bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
     const auto* press = static_cast<QKeyEvent*>(event);
     const HistoryKey history = HistoryKeyOf(press);
     const bool control = (press->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    const bool save = control && (press->key() == Qt::Key_S || press->key() == Qt::Key_A);
+    const bool save =
+        control && (press->key() == Qt::Key_S || (press->key() == Qt::Key_A && !SelectsAllText(press)));
     if (history == HistoryKey::None && !save)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
-    if (history != HistoryKey::None)
+    if (history != HistoryKey::None) {
         StepThroughHistory(history == HistoryKey::Undo);
-    else if (press->key() == Qt::Key_S)
+    } else if (press->key() == Qt::Key_S) {
         missionSaving_.SaveMission();
-    else
+        SaveBriefingFile();
+    } else {
         missionSaving_.SaveMissionAs();
+    }
     return true;
 }
 

@@ -491,6 +491,24 @@ void TForm1::ObjectListClick()
     ClickObjectRow(parts_.Document, ObjectList->currentIndex().row(), SelectedRowNumbers(ObjectList));
 }
 
+// Qt reports one gesture in up to two steps, the current row and the selection, in either
+// order (Shift+Down moves the current row first); the core takes every step that shows it
+// something it does not hold yet, so it has the whole gesture before anything else runs.
+void TForm1::FollowList(QListView* list)
+{
+    const MissionModel& model = parts_.Model;
+    const bool flightGroups = list == ShipList;
+    const bool held = model.FGMode == flightGroups &&
+                      (flightGroups ? model.CurrentFG : model.CurrentObject) == list->currentIndex().row() &&
+                      (flightGroups ? model.SelectedFGs : model.SelectedObjects) == SelectedRowNumbers(list);
+    if (held)
+        return;
+    if (flightGroups)
+        ShipListClick();
+    else
+        ObjectListClick();
+}
+
 void TForm1::ShowMissionPage()
 {
     const MissionHeader& header = parts_.Model.Header;

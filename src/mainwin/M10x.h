@@ -75,6 +75,8 @@ private:
     // Showing
     void ShipListClick();
     void ObjectListClick();
+    // The list's selection or current row changed: the core follows it.
+    void FollowList(QListView* list);
     void ShowFGOnlyControls(bool visible);
     void SetNameBox(const std::vector<std::string>& suggestions, int maxLength);
     void SwitchToFGMode();
@@ -124,7 +126,7 @@ private:
     void BriefingCommand();
     void GrabIntoLibraryCommand();
     // The command of Ctrl+S, Ctrl+O, Ctrl+A, Ctrl+N, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z;
-    // nothing for any other key.
+    // nothing for any other key, nor for Ctrl+A in a control being typed in.
     void (TForm1::*WindowCommand(const QKeyEvent* key) const)();
     bool ListKey(QListView* list, QKeyEvent* key);
 

@@ -15,6 +15,7 @@
 #include "seams/Prompts.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/SpinTyping.h"
+#include "widgets/TextFocus.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -45,12 +46,15 @@ void TForm1::ConnectCommands()
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
 
-    // A click, or the keys that move the current row.
+    // A click counts even on the row that is current already; every other way of selecting
+    // (the mouse and the keys, with Shift or Ctrl) shows in the list's selection model.
     connect(ShipList, &QAbstractItemView::pressed, this, [this] { ShipListClick(); });
-    connect(ShipList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShipListClick(); });
     connect(ObjectList, &QAbstractItemView::pressed, this, [this] { ObjectListClick(); });
-    connect(ObjectList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { ObjectListClick(); });
+    for (QListView* list : {ShipList, ObjectList}) {
+        QItemSelectionModel* selection = list->selectionModel();
+        connect(selection, &QItemSelectionModel::selectionChanged, this, [this, list] { FollowList(list); });
+        connect(selection, &QItemSelectionModel::currentRowChanged, this, [this, list] { FollowList(list); });
+    }
     // The page shown decides which choosers the current flight group fills.
     connect(FGPages, &QTabWidget::tabBarClicked, this, [this] {
         if (parts_.Model.FGMode)
@@ -171,7 +175,7 @@ void TForm1::MapCommand()
 void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
 
 // The window's keys, wherever the focus is: Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N with no other
-// modifier, and the history's keys.
+// modifier, and the history's keys. Ctrl+A in a control being typed in selects its text.
 void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
 {
     static constexpr std::pair<int, void (TForm1::*)()> commands[] = {
@@ -188,7 +192,7 @@ void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
     case HistoryKey::None:
         break;
     }
-    if (key->modifiers() != Qt::ControlModifier)
+    if (key->modifiers() != Qt::ControlModifier || SelectsAllText(key))
         return nullptr;
     for (const auto& [code, command] : commands)
         if (key->key() == code)
@@ -243,7 +247,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     auto* keyEvent = static_cast<QKeyEvent*>(event);
     const auto command = WindowCommand(keyEvent);
     if (event->type() == QEvent::ShortcutOverride) {
-        // Claimed here so that no text box takes Ctrl+A as its own.
+        // Claimed here so that no text box takes the window's keys (Ctrl+Z among them) as
+        // its own.
         if (command)
             event->accept();
         return command != nullptr;

@@ -11,6 +11,7 @@
 #include "widgets/ControlHelpers.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/SideColourRows.h"
+#include "widgets/TextFocus.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -463,6 +464,8 @@ bool TMapForm::eventFilter(QObject* watched, QEvent* event)
         Redraw();
         return true;
     }
+    if (SelectsAllText(key))
+        return QWidget::eventFilter(watched, event);
     const int code = MapKeyCodeOf(key);
     const MapKeyResult result = code ? MapKeyLookup(code, ModifiersOf(key)) : MapKeyResult{};
     if (!result.Action)

@@ -27,9 +27,46 @@ std::string QtPrompts::PathFromQt(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+namespace {
+
+// Made as a dialog opens over the window that asked; when the dialog is gone, that window
+// is in front and active again, as the window manager may leave another window of the
+// program there (the main window, the parent of them all).
+class BackToAskingWindow {
+public:
+    explicit BackToAskingWindow(QWidget* window) : window_(window) {}
+    ~BackToAskingWindow()
+    {
+        if (!window_ || !window_->isVisible())
+            return;
+        window_->raise();
+        window_->activateWindow();
+    }
+    BackToAskingWindow(const BackToAskingWindow&) = delete;
+    BackToAskingWindow& operator=(const BackToAskingWindow&) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+} // namespace
+
 QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
 
 void QtPrompts::SetParent(QWidget* parent) { parent_ = parent; }
+
+QWidget* QtPrompts::AskingWindow()
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window && lastAsking_ && lastAsking_->isVisible())
+        window = lastAsking_;
+    if (!window)
+        window = QApplication::activeModalWidget();
+    if (!window)
+        window = parent_;
+    lastAsking_ = window;
+    return window;
+}
 
 void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)
 {
@@ -42,7 +79,9 @@ void QtPrompts::ShowMessage(MessageKind kind, const std::string& text)
         {QMessageBox::Warning, "Warning"},
     };
     const auto& look = looks[static_cast<int>(kind)];
-    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), MessageText(text), QMessageBox::Ok, parent_);
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), MessageText(text), QMessageBox::Ok, asking);
     box.exec();
 }
 
@@ -51,7 +90,9 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (mode == AskMode::YesNoCancel)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), buttons, parent_);
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), buttons, asking);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(mode == AskMode::YesNoCancel ? QMessageBox::Cancel : QMessageBox::No);
     switch (box.exec()) {
@@ -66,7 +107,9 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
 
 void QtPrompts::TimedNotice(int milliseconds, const std::string& text)
 {
-    TTimeForm::ShowNotice(parent_, milliseconds, MessageText(text));
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    TTimeForm::ShowNotice(asking, milliseconds, MessageText(text));
 }
 
 QString QtPrompts::QtFilter(const std::string& filter)
@@ -104,7 +147,9 @@ void QtPrompts::OfferRecentNames(QFileDialog& dialog, const std::vector<std::str
 
 std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& request, bool saving)
 {
-    QFileDialog dialog(parent_, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QFileDialog dialog(asking, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
     // The Qt dialog, not the platform's, so the recent names and tests behave the same everywhere.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -133,9 +178,9 @@ std::optional<std::string> QtPrompts::SaveFileDialog(const FileDialogRequest& re
 
 std::optional<std::string> QtPrompts::BrowseDirectory(const std::string& startDirectory)
 {
-    // Over the dialog that asked for it (Preferences), else over the main window.
-    QWidget* over = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : parent_;
-    if (const std::optional<QString> chosen = TBrowseForm::Browse(over, PathToQt(startDirectory)))
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    if (const std::optional<QString> chosen = TBrowseForm::Browse(asking, PathToQt(startDirectory)))
         return PathFromQt(*chosen);
     return std::nullopt;
 }

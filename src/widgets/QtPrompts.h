@@ -2,6 +2,8 @@
 
 #include "seams/Prompts.h"
 
+#include <QPointer>
+
 class QFileDialog;
 class QString;
 class QWidget;
@@ -9,10 +11,14 @@ class QWidget;
 namespace norvik {
 
 // The real dialogs: message boxes, file dialogs, the directory browser and the
-// self-closing notice, all modal over the given window.
+// self-closing notice. Each is modal over the window the user asked from, the active one
+// (the map, the briefing editor, the library, Preferences), whatever code asks; only when
+// no window of the program is active, over the given one. That window is brought to the
+// front and made active again afterwards.
 class QtPrompts : public Prompts {
 public:
     explicit QtPrompts(QWidget* parent = nullptr);
+    // The window the dialogs go over when none of the program's windows is active.
     void SetParent(QWidget* parent);
 
     Answer AskBox(const std::string& text, AskMode mode) override;
@@ -36,10 +42,15 @@ protected:
     void ShowMessage(MessageKind kind, const std::string& text) override;
 
 private:
+    // The window the next dialog goes over, kept as the last one asked from.
+    QWidget* AskingWindow();
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool saving);
     static void OfferRecentNames(QFileDialog& dialog, const std::vector<std::string>& names);
 
     QWidget* parent_;
+    // Right after a dialog closes no window is active until the window system gives the
+    // focus back; a dialog asked then (the notice after Save As) goes where the last one did.
+    QPointer<QWidget> lastAsking_;
 };
 
 } // namespace norvik

@@ -1,3 +1,4 @@
+#include "FileHelpers.h"
 #include "MainWindowFixture.h"
 #include "app/BriefingEditorLink.h"
 #include "briefing/Brf10xu.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QScrollBar>
@@ -24,6 +26,9 @@
 #include <QtTest>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <memory>
 
 using namespace norvik;
@@ -471,7 +476,8 @@ private slots:
     }
 
     // The main window's button opens the editor modally on the briefing beside the mission;
-    // Ctrl+S there saves the mission through the main window, whose title follows.
+    // Ctrl+S there saves the mission through the main window, whose title follows, and then
+    // the briefing, each with its notice.
     void theBriefingsButtonOpensTheMissionsBriefing()
     {
         testing::WindowSession session(std::vector<FGObject>(2));
@@ -498,7 +504,95 @@ private slots:
         QCOMPARE(pages, QStringLiteral("  Page 1 of 3"));
         QCOMPARE(caption, QStringLiteral("Briefing Editor   -   [EDIT.brf]"));
         QCOMPARE(session.window->windowTitle(), QString::fromStdString(TitleAfterSave(session.program.directory.File("EDIT.XWI"))));
-        QCOMPARE(session.program.prompts.Texts("notice").size(), 1u);
+        const auto written = [&](const char* name) {
+            return std::to_string(std::filesystem::file_size(session.program.directory.File(name))) +
+                   " bytes written.";
+        };
+        QCOMPARE(session.program.prompts.Texts("notice"),
+                 (std::vector<std::string>{written("EDIT.XWI"), written("EDIT.brf")}));
+    }
+
+    // The briefing on screen is saved by Ctrl+S after the mission: a briefing with no file
+    // yet takes the Save As road once, then is written where it was saved.
+    void ctrlSSavesTheBriefingOnScreenAfterTheMission()
+    {
+        Editor editor;
+        const std::string path = editor.program.directory.File("A.brf");
+        editor.program.prompts.SavePaths = {path};
+        editor.Tab(2);
+        QListWidget* texts = editor.Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(1)).center());
+        QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("Attack"));
+        editor.Key(Qt::Key_S);
+        QCOMPARE(editor.saving.Saves, 1);
+        QCOMPARE(editor.program.prompts.SaveRequests.size(), 1u);
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Briefing Editor   -   [A.brf]"));
+        QVERIFY(editor.program.prompts.Texts("notice").back().ends_with(" bytes written."));
+
+        QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("Now"));
+        editor.Key(Qt::Key_S);
+        QCOMPARE(editor.saving.Saves, 2);
+        QCOMPARE(editor.program.prompts.SaveRequests.size(), 1u);
+        const std::vector<std::uint8_t> file = testfiles::ReadBytes(path);
+        QVERIFY(std::string(file.begin(), file.end()).find("AttackNow") != std::string::npos);
+        QVERIFY(!editor.Document().Changed());
+    }
+
+    // Ctrl+A selects the text of the control being typed in; elsewhere, a read-only text box
+    // among them, it saves the mission under a new name.
+    void ctrlASelectsTheTypedTextAndElsewhereSavesTheMissionAs()
+    {
+        struct Case {
+            const char* name;
+            int tab;
+            // Gives the focus to the control and returns its typed text, or nothing where no
+            // text is typed.
+            std::function<std::optional<QString>(const Editor&)> focus;
+        };
+        const auto typeIn = [](QLineEdit* line) -> std::optional<QString> {
+            line->setFocus();
+            QTest::keyClicks(line, QStringLiteral("12"));
+            line->setCursorPosition(1);
+            return line->text();
+        };
+        const auto focusOn = [](QWidget* control) -> std::optional<QString> {
+            control->setFocus();
+            return std::nullopt;
+        };
+        const Case cases[] = {
+            {"text editor", 2,
+             [](const Editor& e) -> std::optional<QString> {
+                 QListWidget* texts = e.Get<QListWidget>("TextList");
+                 QTest::mouseClick(texts->viewport(), Qt::LeftButton, {},
+                                   texts->visualItemRect(texts->item(1)).center());
+                 auto* text = e.Get<QPlainTextEdit>("TextEditor");
+                 text->setFocus();
+                 QTest::keyClicks(text, QStringLiteral("Attack"));
+                 return text->toPlainText();
+             }},
+            {"running time", 0, [&](const Editor& e) { return typeIn(e.Get<QLineEdit>("RunTimeEdit")); }},
+            {"flight-group name", 3, [&](const Editor& e) { return typeIn(e.Get<QLineEdit>("NameEdit")); }},
+            {"tag cell being edited", 2,
+             [&](const Editor& e) { return typeIn(testing::OpenCell(e.Get<QTableWidget>("TagGrid"), 0, 1)); }},
+            {"text list", 2, [&](const Editor& e) { return focusOn(e.Get<QListWidget>("TextList")); }},
+            {"read-only page box", 0, [&](const Editor& e) { return focusOn(e.Get<QLineEdit>("PageBox")); }},
+        };
+        for (const Case& c : cases) {
+            Editor editor;
+            editor.Tab(c.tab);
+            const std::optional<QString> typed = c.focus(editor);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && focus->window() == editor.window.get(), c.name);
+            editor.Key(Qt::Key_A);
+            QVERIFY2(editor.saving.SavesAs == (typed ? 0 : 1), c.name);
+            if (!typed)
+                continue;
+            QVERIFY2(!typed->isEmpty(), c.name);
+            const auto* line = qobject_cast<QLineEdit*>(focus);
+            const auto* text = qobject_cast<QPlainTextEdit*>(focus);
+            QVERIFY2(line || text, c.name);
+            QVERIFY2((line ? line->selectedText() : text->textCursor().selectedText()) == *typed, c.name);
+        }
     }
 
     void savingWritesTheFileAndTheCaptionFollows()

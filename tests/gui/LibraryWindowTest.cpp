@@ -122,6 +122,29 @@ private slots:
         QCOMPARE(session.program.prompts.Texts("ask").front(), std::string("FG Library file has been changed. Save it?"));
     }
 
+    // The rows chosen with the keys are those added; Ctrl+A in the list (the library knows no
+    // Save As key) selects every entry.
+    void theKeysChooseTheEntriesAddedToTheMission()
+    {
+        WindowSession session(NamedFGs(2));
+        session.program.library.FGLibrary = NamedFGs(5);
+        WithLibraryWindow(session, [&](TLibForm& window) {
+            QListView* list = ListOf(window);
+            ClickRow(list, 1);
+            QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
+            PressIn(window, "AddBut");
+            QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(SelectedRowsOf(list), (std::vector<int>{0, 1, 2, 3, 4}));
+            PressIn(window, "AddBut");
+        });
+        std::vector<std::string> names;
+        for (const FGObject& fg : session.program.model.MissionFGs)
+            names.push_back(fg.Name.text());
+        QCOMPARE(names,
+                 (std::vector<std::string>{"FG 0", "FG 1", "FG 1", "FG 2", "FG 0", "FG 1", "FG 2", "FG 3", "FG 4"}));
+        QVERIFY(session.program.prompts.Events.empty());
+    }
+
     void addingThreeToFifteenMakesEighteen()
     {
         std::vector<FGObject> fgs = NamedFGs(15);

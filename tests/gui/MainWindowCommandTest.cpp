@@ -281,7 +281,7 @@ private slots:
             Qt::Key key;
             const char* event;
         };
-        const Case cases[] = {{Qt::Key_S, "save"}, {Qt::Key_A, "save"}, {Qt::Key_O, "open"}, {Qt::Key_N, ""}};
+        const Case cases[] = {{Qt::Key_S, "save"}, {Qt::Key_O, "open"}, {Qt::Key_N, ""}};
         for (const Case& c : cases) {
             Session session;
             auto* line = session.Get<QLineEdit>("CargoEd");
@@ -293,6 +293,66 @@ private slots:
                 QCOMPARE(session.program.prompts.Events.front().Kind, std::string(c.event));
             else
                 QCOMPARE(session.window->windowTitle(), QStringLiteral("beta 2.62 - [Unnamed]"));
+        }
+    }
+
+    // Ctrl+A selects the text of the control being typed in, as on every desktop; wherever
+    // nothing is typed in, it is Save As.
+    void ctrlASelectsTheTypedTextAndElsewhereSavesAs()
+    {
+        struct Case {
+            const char* name;
+            // Gives the focus to the control and returns its text box, or nothing where no
+            // text is typed.
+            std::function<QLineEdit*(const Session&)> focus;
+        };
+        const auto typeIn = [](QLineEdit* line) {
+            TypeOver(line, QStringLiteral("12"));
+            line->setCursorPosition(1);
+            return line;
+        };
+        const auto focusOn = [](QWidget* control) {
+            control->setFocus();
+            return static_cast<QLineEdit*>(nullptr);
+        };
+        const Case cases[] = {
+            {"text box", [&](const Session& s) { return typeIn(s.Get<QLineEdit>("CargoEd")); }},
+            {"editable drop-down", [&](const Session& s) { return typeIn(s.NameEdit()); }},
+            {"spin box",
+             [&](const Session& s) {
+                 auto* spin = s.Get<QSpinBox>("WaveSpin");
+                 spin->setFocus();
+                 QTest::keyClick(spin, Qt::Key_End);
+                 QTest::keyClicks(spin, QStringLiteral("1"));
+                 return spin->findChild<QLineEdit*>();
+             }},
+            {"grid cell being edited", [&](const Session& s) { return typeIn(OpenCell(s.Grid(), 0, 0)); }},
+            {"mission page text box",
+             [&](const Session& s) {
+                 s.Get<QTabWidget>("FGPages")->setCurrentIndex(1);
+                 return typeIn(s.Get<QLineEdit>("Line1"));
+             }},
+            {"flight-group list", [&](const Session& s) { return focusOn(s.Ships()); }},
+            {"grid cell left with Escape",
+             [&](const Session& s) {
+                 QTest::keyClick(OpenCell(s.Grid(), 0, 0), Qt::Key_Escape);
+                 return focusOn(s.Grid());
+             }},
+            {"fixed drop-down", [&](const Session& s) { return focusOn(s.Get<QComboBox>("AIBox")); }},
+        };
+        for (const Case& c : cases) {
+            Session session(NamedFGs(2));
+            QLineEdit* typed = c.focus(session);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus && focus->window() == session.window.get(), c.name);
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            const std::vector<std::string> saves = session.program.prompts.Texts("save");
+            if (!typed) {
+                QVERIFY2(saves.size() == 1, c.name);
+                continue;
+            }
+            QVERIFY2(saves.empty(), c.name);
+            QVERIFY2(!typed->text().isEmpty() && typed->selectedText() == typed->text(), c.name);
         }
     }
 

@@ -11,12 +11,42 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace norvik;
 using namespace norvik::testing;
 
 namespace {
 
 using EditSession = WindowSession;
+
+// One gesture on a list: a click on a row, or a key, each with its modifiers.
+struct ListStep {
+    int ClickedRow; // -1: the key
+    Qt::Key Key;
+    Qt::KeyboardModifiers Modifiers;
+};
+ListStep Click(int row, Qt::KeyboardModifiers modifiers = {}) { return {row, Qt::Key_unknown, modifiers}; }
+ListStep Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { return {-1, key, modifiers}; }
+
+void Perform(QListView* list, const std::vector<ListStep>& steps)
+{
+    for (const ListStep& step : steps) {
+        if (step.ClickedRow >= 0)
+            ClickRow(list, step.ClickedRow, step.Modifiers);
+        else
+            QTest::keyClick(list, step.Key, step.Modifiers);
+    }
+}
+
+std::vector<int> RowsFromTo(int first, int last)
+{
+    std::vector<int> rows;
+    for (int row = std::min(first, last); row <= std::max(first, last); ++row)
+        rows.push_back(row);
+    return rows;
+}
 
 } // namespace
 
@@ -47,6 +77,98 @@ private slots:
         QCOMPARE(program.FG(2).PlrPos, 0);
         QVERIFY(!session.Get<QCheckBox>("PlayerChk")->isChecked());
         QVERIFY(!session.Get<QSpinBox>("PlrPosSpin")->isEnabled());
+    }
+
+    // However the rows are selected, the core holds the rows the list highlights before the
+    // next edit or command: a choice reaches exactly those rows, and the library grab takes
+    // them all.
+    void everyWayOfSelectingReachesTheEditsAndTheLibrary()
+    {
+        constexpr Qt::KeyboardModifiers Shift = Qt::ShiftModifier;
+        constexpr Qt::KeyboardModifiers Ctrl = Qt::ControlModifier;
+        constexpr int Rows = 40;
+        struct Case {
+            const char* name;
+            bool objects;
+            std::vector<ListStep> steps;
+            // Empty: the rows from the first clicked one to the list's current row, as far as
+            // the page keys reach by the list's height.
+            std::vector<int> highlighted;
+        };
+        const Case cases[] = {
+            {"Shift+Down", false, {Click(1), Press(Qt::Key_Down, Shift)}, {1, 2}},
+            {"Shift+Down three times",
+             false,
+             {Click(1), Press(Qt::Key_Down, Shift), Press(Qt::Key_Down, Shift), Press(Qt::Key_Down, Shift)},
+             {1, 2, 3, 4}},
+            {"Shift+Up", false, {Click(2), Press(Qt::Key_Up, Shift)}, {1, 2}},
+            {"Shift+End", false, {Click(1), Press(Qt::Key_End, Shift)}, RowsFromTo(1, Rows - 1)},
+            {"Shift+Home", false, {Click(5), Press(Qt::Key_Home, Shift)}, RowsFromTo(0, 5)},
+            {"Shift+Page Down", false, {Click(0), Press(Qt::Key_PageDown, Shift)}, {}},
+            {"Shift+Page Up", false, {Click(Rows - 1), Press(Qt::Key_PageUp, Shift)}, {}},
+            {"Ctrl+Down moves the current row alone",
+             false,
+             {Click(1), Press(Qt::Key_Down, Ctrl), Press(Qt::Key_Down, Ctrl)},
+             {1}},
+            {"Ctrl+click takes a row out",
+             false,
+             {Click(1), Press(Qt::Key_Down, Shift), Press(Qt::Key_Down, Shift), Click(2, Ctrl)},
+             {1, 3}},
+            {"Down", false, {Click(1), Press(Qt::Key_Down)}, {2}},
+            {"End", false, {Click(1), Press(Qt::Key_End)}, {Rows - 1}},
+            {"Home", false, {Click(3), Press(Qt::Key_Home)}, {0}},
+            {"Page Down near the end", false, {Click(Rows - 3), Press(Qt::Key_PageDown)}, {Rows - 1}},
+            {"Shift+click", false, {Click(1), Click(3, Shift)}, {1, 2, 3}},
+            {"Ctrl+click", false, {Click(1), Click(4, Ctrl)}, {1, 4}},
+            {"objects, Shift+Down", true, {Click(1), Press(Qt::Key_Down, Shift)}, {1, 2}},
+            {"objects, Shift+End", true, {Click(2), Press(Qt::Key_End, Shift)}, RowsFromTo(2, Rows - 1)},
+            {"objects, Shift+Up twice",
+             true,
+             {Click(3), Press(Qt::Key_Up, Shift), Press(Qt::Key_Up, Shift)},
+             {1, 2, 3}},
+        };
+        for (const Case& c : cases) {
+            std::vector<ObObject> objects(Rows);
+            for (int i = 0; i < Rows; ++i)
+                objects[static_cast<std::size_t>(i)].Name.assign("Field " + std::to_string(i));
+            EditSession session(NamedFGs(Rows), objects);
+            const MissionModel& model = session.program.model;
+            QListView* list = c.objects ? session.Objects() : session.Ships();
+            Perform(list, c.steps);
+
+            const int current = list->currentIndex().row();
+            std::vector<int> highlighted = c.highlighted;
+            if (highlighted.empty()) {
+                QVERIFY2(std::abs(current - c.steps.front().ClickedRow) > 2, c.name);
+                highlighted = RowsFromTo(c.steps.front().ClickedRow, current);
+            }
+            QVERIFY2(SelectedRowsOf(list) == highlighted, c.name);
+            QVERIFY2((c.objects ? model.SelectedObjects : model.SelectedFGs) == highlighted, c.name);
+            QVERIFY2((c.objects ? model.CurrentObject : model.CurrentFG) == current, c.name);
+
+            const auto isHighlighted = [&](int row) {
+                return std::find(highlighted.begin(), highlighted.end(), row) != highlighted.end();
+            };
+            if (c.objects) {
+                Choose(session.Get<QComboBox>("IFFBox"), QStringLiteral("Neutral"));
+                for (int row = 0; row < Rows; ++row)
+                    QVERIFY2(session.program.Object(row).IFF == (isHighlighted(row) ? 3 : 0), c.name);
+                continue;
+            }
+            const int untouched = session.program.FG(0).AI;
+            Choose(session.Get<QComboBox>("AIBox"), QStringLiteral("Top Ace"));
+            for (int row = 0; row < Rows; ++row)
+                QVERIFY2(session.program.FG(row).AI == (isHighlighted(row) ? 4 : untouched), c.name);
+
+            session.Press("SpeedButton4");
+            std::vector<std::string> grabbed;
+            for (const FGObject& fg : session.program.library.FGLibrary)
+                grabbed.push_back(fg.Name.text());
+            std::vector<std::string> expected;
+            for (const int row : highlighted)
+                expected.push_back("FG " + std::to_string(row));
+            QVERIFY2(grabbed == expected, c.name);
+        }
     }
 
     void showingAnotherRowWritesNothingIntoTheSelectedRows()

@@ -3,6 +3,9 @@
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
 #include <QCompleter>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -13,6 +16,7 @@
 #include <QtTest>
 
 #include <filesystem>
+#include <functional>
 
 using namespace norvik;
 
@@ -73,6 +77,85 @@ private slots:
         QVERIFY(folders.contains(QString::fromStdString(directory.File("other"))));
         QCOMPARE(offered, QStringList{QString::fromStdString(recent)});
         QCOMPARE(chosen, std::optional<std::string>(recent));
+    }
+
+    // Each dialog is owned by the window the user asked from, the active one, even when the
+    // prompts were made for the main window; that window is active again afterwards. A
+    // dialog asked right after another one, before the window system has made any window
+    // active again, goes over the same window.
+    void eachDialogBelongsToTheWindowItWasAskedFrom()
+    {
+        const FileDialogRequest missions{"Original X-Wing files|*.xwi", "xwi", "", {}};
+        struct Case {
+            const char* name;
+            std::size_t dialogs;
+            std::function<void(QtPrompts&)> ask;
+        };
+        const Case cases[] = {
+            {"information", 1, [](QtPrompts& p) { p.InfoBox("Done."); }},
+            {"error", 1, [](QtPrompts& p) { p.ErrorBox("Cannot write."); }},
+            {"warning", 1, [](QtPrompts& p) { p.WarningBox("Already 16 Flight Groups"); }},
+            {"question", 1, [](QtPrompts& p) { p.AskBox("Delete this Flight Group?", AskMode::YesNo); }},
+            {"notice", 1, [](QtPrompts& p) { p.TimedNotice(100, "354 bytes written."); }},
+            {"open dialog", 1, [&](QtPrompts& p) { p.OpenFileDialog(missions); }},
+            {"save dialog", 1, [&](QtPrompts& p) { p.SaveFileDialog(missions); }},
+            {"directory browser", 1, [](QtPrompts& p) { p.BrowseDirectory(QDir::tempPath().toStdString()); }},
+            {"a notice right after a dialog",
+             2,
+             [&](QtPrompts& p) {
+                 p.SaveFileDialog(missions);
+                 p.TimedNotice(100, "650 bytes written.");
+             }},
+        };
+        QWidget main;
+        main.setObjectName(QStringLiteral("main"));
+        // A window of its own beside the main one, as the map is.
+        QWidget map(&main, Qt::Window);
+        map.setObjectName(QStringLiteral("map"));
+        main.show();
+        map.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&map));
+        QtPrompts prompts(&main);
+        for (const Case& c : cases) {
+            map.activateWindow();
+            QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
+            // Each dialog's owner as it shows; all but the notice are then closed.
+            std::vector<QWidget*> owners;
+            QPointer<QWidget> seen;
+            QTimer watcher;
+            connect(&watcher, &QTimer::timeout, [&] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                if (!dialog || dialog == seen)
+                    return;
+                seen = dialog;
+                owners.push_back(dialog->parentWidget());
+                if (!qobject_cast<TTimeForm*>(dialog))
+                    static_cast<QDialog*>(dialog)->reject();
+            });
+            watcher.start(20);
+            c.ask(prompts);
+            watcher.stop();
+            QVERIFY2(owners == std::vector<QWidget*>(c.dialogs, &map), c.name);
+            QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
+            QVERIFY2(QApplication::activeWindow() == &map, c.name);
+        }
+    }
+
+    // With none of the program's windows active, a dialog goes over the given window.
+    void withNoActiveWindowTheDialogGoesOverTheGivenOne()
+    {
+        QWidget main;
+        QtPrompts prompts(&main);
+        QVERIFY(!QApplication::activeWindow());
+        QPointer<QWidget> owner;
+        QTimer::singleShot(20, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                owner = box->parentWidget();
+                box->reject();
+            }
+        });
+        prompts.InfoBox("Done.");
+        QCOMPARE(owner.data(), &main);
     }
 
     void timedNoticeClosesItselfWithoutAButton_data()
