@@ -174,6 +174,14 @@ bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void TBrfForm::reject()
+{
+    if (insertMode_ != InsertMode::None)
+        InsertCancel();
+    else
+        close();
+}
+
 void TBrfForm::closeEvent(QCloseEvent* event)
 {
     playback_->Pause();
@@ -235,10 +243,10 @@ std::vector<std::string> TBrfForm::TagChoices() const { return document_.Content
 void TBrfForm::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(BriefingCaption(document_.Name())));
-    ShowHistory();
+    FollowDocument();
 }
 
-void TBrfForm::ShowHistory()
+void TBrfForm::FollowDocument()
 {
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
         button->setEnabled(can);
@@ -246,6 +254,7 @@ void TBrfForm::ShowHistory()
     };
     show(UndoBrfBut, "Undo", document_.CanUndo(), document_.UndoLabel());
     show(RedoBrfBut, "Redo", document_.CanRedo(), document_.RedoLabel());
+    FollowPlayback();
 }
 
 void TBrfForm::ShowPage()
@@ -487,7 +496,7 @@ void TBrfForm::StepThroughHistory(bool undo)
         ShowBriefing();
         PreviewPageShown();
     }
-    ShowHistory();
+    FollowDocument();
 }
 
 } // namespace norvik

@@ -58,8 +58,9 @@ public:
     const BriefingDocument& Document() const { return document_; }
 
 protected:
-    // Escape closes the window as its close button does, with the save question.
-    void reject() override { close(); }
+    // Escape cancels an insert; otherwise it closes the window as its close button does,
+    // with the save question.
+    void reject() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,7 +95,8 @@ private:
     void ShowSelectedMapFG();
     void ShowSettings();
     void ShowCaption();
-    void ShowHistory();
+    // After every step: the history buttons and the preview follow the document.
+    void FollowDocument();
     void RebuildTitles();
     std::vector<std::string> TextChoices() const;
     std::vector<std::string> TagChoices() const;
@@ -134,8 +136,8 @@ private:
     // The preview: its pictures, the playback and the timer that only steps it.
     void BuildPreview();
     void ConnectPreview();
-    // After every call into the playback: labels, text boxes, the selected row, the timer
-    // and the picture follow it.
+    // After every call into the playback and every step of the document: labels, text
+    // boxes, the selected row, the timer and the picture follow it.
     void FollowPlayback();
     void PreviewPageShown();
     void RedrawPreview(bool mapFGsChanged);
@@ -173,6 +175,8 @@ private:
     std::unique_ptr<BriefingView> view_;
     std::unique_ptr<BriefingPlayback> playback_;
     QTimer* PreviewTimer;
+    // The running-time box's text, not a number, was reported since it was last edited.
+    bool runningTimeErrorShown_ = false;
     // The full-page box's rich text as last set.
     QString shownFullPage_;
     PlaybackPicture savedView_;

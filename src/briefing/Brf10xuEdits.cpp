@@ -68,7 +68,7 @@ void TBrfForm::ConnectPageEdits()
     connect(InstrBox, &QComboBox::activated, this, [this](int code) {
         SetInstructionCode(document_, static_cast<std::uint16_t>(code));
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     });
     connect(ParamBox, &QComboBox::activated, this, &TBrfForm::ChooseParameter);
     connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
@@ -81,11 +81,14 @@ void TBrfForm::ConnectPageEdits()
     connect(CoordSetBox, &QComboBox::activated, this, [this](int set) {
         SetCoordSet(document_, static_cast<std::uint16_t>(set));
         RedrawPreview(true);
-        ShowHistory();
+        FollowDocument();
     });
     // Every typed number goes into the page at once, so a page change or a save that follows
     // keeps it; a text that is not a number is reported when the typing is done.
-    connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] { StoreRunningTime(false); });
+    connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] {
+        runningTimeErrorShown_ = false;
+        StoreRunningTime(false);
+    });
     connect(RunTimeEdit, &QLineEdit::editingFinished, this, [this] { StoreRunningTime(true); });
     connect(XSnapBox, &QComboBox::activated, this, [this](int item) { xSnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
     connect(YSnapBox, &QComboBox::activated, this, [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
@@ -99,7 +102,7 @@ void TBrfForm::ConnectStringEdits()
         SetTag(document_, static_cast<std::size_t>(item->row()), FromQt(item->text()));
         ShowStrings();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     });
     connect(TextEditor, &QPlainTextEdit::textChanged, this, [this] {
         const std::string form = FromQt(TextEditor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
@@ -115,7 +118,7 @@ void TBrfForm::ConnectStringEdits()
         SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), form);
         ShowStrings();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     });
     connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
@@ -132,7 +135,7 @@ void TBrfForm::ConnectSetupEdits()
         RebuildTitles();
         ShowMapFGs();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     };
     connect(MapFGList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (!index.isValid())
@@ -175,11 +178,11 @@ void TBrfForm::ConnectSetupEdits()
     connect(BackdropButtons, &QButtonGroup::idClicked, this, [this](int backdrop) {
         SetBackdrop(document_, static_cast<std::uint16_t>(backdrop));
         RedrawPreview(true);
-        ShowHistory();
+        FollowDocument();
     });
     connect(TextLinesBox, &QComboBox::activated, this, [this](int item) {
         SetTextLines(document_, item + 1);
-        ShowHistory();
+        FollowDocument();
     });
 }
 
@@ -189,7 +192,7 @@ void TBrfForm::Retime(int newTime)
 {
     RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::ChooseParameter(int position)
@@ -213,7 +216,7 @@ void TBrfForm::ChooseParameter(int position)
         SetInstructionArg(document_, static_cast<std::int16_t>(position));
     }
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::TypedCoordinate(bool isX, const QString& text)
@@ -234,7 +237,7 @@ void TBrfForm::TypedCoordinate(bool isX, const QString& text)
     ShowInstructionList();
     (isX ? XEdit : YEdit)->setText(text);
     (isX ? XEdit : YEdit)->setCursorPosition(cursor);
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::StoreRunningTime(bool typingDone)
@@ -244,26 +247,28 @@ void TBrfForm::StoreRunningTime(bool typingDone)
         return;
     const std::optional<int> ticks = RunningTimeTicks(FromQt(text));
     if (!ticks) {
-        if (typingDone)
+        if (typingDone && !runningTimeErrorShown_) {
             parts_.UserPrompts.ErrorBox(NotFloatMessage(FromQt(text)));
+            runningTimeErrorShown_ = true;
+        }
         return;
     }
     SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::MoveInstructionCommand(bool up)
 {
     MoveInstruction(document_, up);
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::DeleteInstructionCommand()
 {
     DeleteInstruction(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 // Inserting
@@ -312,7 +317,7 @@ void TBrfForm::InsertCommand(std::uint16_t code)
     if (mode == InsertMode::None) {
         document_.Commit();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
         return;
     }
     StartInsertMode(mode, instruction);

@@ -114,7 +114,10 @@ void TBrfForm::ConnectPreview()
             FollowPlayback();
         });
     connect(PlayBut, &QToolButton::clicked, this, [this] {
-        playback_->Play(FromQt(RunTimeEdit->text()), parts_.UserPrompts);
+        const std::string runningTime = FromQt(RunTimeEdit->text());
+        playback_->Play(runningTime, parts_.UserPrompts);
+        // The message takes the focus from the box, which must not say it again.
+        runningTimeErrorShown_ = !RunningTimeTicks(runningTime);
         FollowPlayback();
     });
     connect(ShowNamesChk, &QCheckBox::clicked, this, &TBrfForm::ShowViewOptions);
@@ -139,6 +142,7 @@ void TBrfForm::ShowViewOptions()
 
 void TBrfForm::FollowPlayback()
 {
+    playback_->FollowDocument();
     PlayTimeLabel->setText(ToQt(playback_->TimeText()));
     InstrNumLabel->setText(ToQt(playback_->InstructionNumberText()));
     InstrNameLabel->setText(ToQt(playback_->InstructionNameText()));
@@ -357,7 +361,7 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
         document_.Commit();
         ShowInstructionList();
         ShowSelectedMapFG();
-        ShowHistory();
+        FollowDocument();
         RedrawPreview(true);
         return;
     }

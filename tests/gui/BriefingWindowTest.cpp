@@ -14,11 +14,14 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTimer>
 #include <QtTest>
@@ -81,6 +84,17 @@ struct Editor {
         while (box->currentIndex() > index)
             QTest::keyClick(box, Qt::Key_Up);
     }
+    // Opens text number on tab "Strings" and types at the end of it.
+    void TypeText(int number, const QString& text) const
+    {
+        Tab(2);
+        QListWidget* texts = Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(number - 1)).center());
+        auto* editor = Get<QPlainTextEdit>("TextEditor");
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, text);
+    }
+    QString Shown(const char* label) const { return QTextDocumentFragment::fromHtml(Get<QLabel>(label)->text()).toPlainText(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
@@ -143,6 +157,93 @@ private slots:
         const QString shown = editor.Get<QLabel>("TextBox")->text();
         QVERIFY2(shown.contains(QStringLiteral("<span style=\"color:#00ffff\">Red</span> &lt;b&gt;&amp;")),
                  qPrintable(shown));
+    }
+
+    // The title box, the text under the map and the labels show what the page on screen
+    // plays, after a page change, an edit of its instructions and a Load alike.
+    void thePreviewShowsWhatThePageOnScreenPlays()
+    {
+        Editor editor;
+        editor.TypeText(1, QStringLiteral("Mission title"));
+        editor.TypeText(2, QStringLiteral("Under the map"));
+        editor.TypeText(3, QStringLiteral("Another text"));
+        editor.Tab(0);
+        QVERIFY(editor.Shown("TitleBox").endsWith(QStringLiteral("Mission title")));
+        QCOMPARE(editor.Shown("TextBox"), QStringLiteral("Under the map"));
+        QCOMPARE(editor.Get<QLabel>("InstrNameLabel")->text(), QStringLiteral("Briefing Text:"));
+
+        // A full page of text: its text instruction changed on tab "Page" shows at once.
+        editor.Press("NextPageBut");
+        QCOMPARE(editor.Get<QTextEdit>("FullPageBox")->toPlainText(), QStringLiteral("Under the map"));
+        editor.Tab(1);
+        editor.SelectRow(1);
+        editor.Choose("ParamBox", 2);
+        QCOMPARE(editor.Get<QTextEdit>("FullPageBox")->toPlainText(), QStringLiteral("Another text"));
+
+        // Page 1 with its texts deleted holds only the end marker.
+        editor.Press("NextPageBut");
+        for (int row = 0; row < 2; ++row) {
+            editor.SelectRow(0);
+            editor.Press("DeleteInstrBut");
+        }
+        QCOMPARE(editor.Instructions().size(), 1u);
+        for (const char* step : {"PrevPageBut", "NextPageBut"}) {
+            editor.Press(step);
+            editor.Tab(0);
+            if (editor.Document().CurrentPage() != 0)
+                continue;
+            QVERIFY(editor.Shown("TitleBox").trimmed().isEmpty());
+            QVERIFY(editor.Shown("TextBox").isEmpty());
+            QCOMPARE(editor.Get<QLabel>("InstrNumLabel")->text(), QStringLiteral("Instruction #1 :"));
+            QVERIFY(editor.Get<QLabel>("InstrNameLabel")->text().isEmpty());
+        }
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(editor.Shown("TextBox"), QStringLiteral("Under the map"));
+
+        // Another briefing, whose first page shows empty texts.
+        BriefingDocument other(NewBriefingContent(editor.program.model));
+        const std::string path = editor.program.directory.File("OTHER.brf");
+        QVERIFY(!other.SaveAs(path).Error);
+        editor.program.prompts.Answers = {Answer::No};
+        editor.program.prompts.OpenPaths = {path};
+        editor.Press("LoadBrfBut");
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Briefing Editor   -   [OTHER.brf]"));
+        QVERIFY(editor.Shown("TitleBox").trimmed().isEmpty());
+        QVERIFY(editor.Shown("TextBox").isEmpty());
+    }
+
+    // Escape in an insert mode is its "Cancel": the window stays, nothing is inserted.
+    void escapeCancelsAnInsert()
+    {
+        Editor editor;
+        editor.Press("InsZoomBut");
+        QVERIFY(editor.Get<QWidget>("InsertGroup")->isVisible());
+        QTest::keyClick(editor.Get<QSlider>("ZoomBar"), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.window.get(), Qt::Key_Escape);
+        QVERIFY(editor.window->isVisible());
+        QVERIFY(!editor.Get<QWidget>("InsertGroup")->isVisible());
+        QCOMPARE(editor.Instructions().size(), 3u);
+        QVERIFY(!editor.Document().Changed());
+        QVERIFY(editor.program.prompts.Texts("ask").empty());
+        QVERIFY(editor.Get<QToolButton>("InsZoomBut")->isEnabled());
+    }
+
+    // Play with a running time that is no number says so once, also when the message
+    // takes the focus from the box.
+    void playWithARunningTimeThatIsNoNumberSaysSoOnce()
+    {
+        Editor editor;
+        QLineEdit* box = editor.Get<QLineEdit>("RunTimeEdit");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        editor.Press("PlayBut");
+        box->clearFocus();
+        QCOMPARE(editor.program.prompts.Texts("error"), std::vector<std::string>{"'x' is not a valid floating point value"});
+        QVERIFY(!editor.Get<QTimer>("PreviewTimer")->isActive());
+        // Another press is another message.
+        editor.Press("PlayBut");
+        QCOMPARE(editor.program.prompts.Texts("error").size(), 2u);
     }
 
     void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
