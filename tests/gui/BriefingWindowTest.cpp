@@ -246,6 +246,38 @@ private slots:
         QCOMPARE(editor.program.prompts.Texts("error").size(), 2u);
     }
 
+    // Whatever parameters the selected instruction shows, the controls of tab "Page" stay
+    // where they are.
+    void thePageTabsControlsStayStillFromRowToRow()
+    {
+        Editor editor;
+        editor.Tab(1);
+        editor.SelectRow(0);
+        editor.Press("InsMoveBut");
+        editor.Press("InsZoomBut");
+        editor.Press("InsClearTextBut");
+        QCOMPARE(editor.Instructions().size(), 6u);
+        const char* const controls[] = {"InstrList", "InstrUpBut", "DeleteInstrBut", "TimeSpin",
+                                        "InstrBox",  "ParamBox",   "XEdit",          "IncrementBox"};
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::vector<QRect> rects;
+            for (const char* name : controls) {
+                QWidget* control = editor.Get<QWidget>(name);
+                rects.emplace_back(control->mapTo(editor.window.get(), QPoint(0, 0)), control->size());
+            }
+            return rects;
+        };
+        editor.SelectRow(0);
+        const std::vector<QRect> first = places();
+        for (int row = 1; row < 6; ++row) {
+            editor.SelectRow(row);
+            QCOMPARE(places(), first);
+        }
+        // Rows without coordinates and the end marker were among them.
+        QVERIFY(!editor.Get<QWidget>("XEdit")->isVisible());
+    }
+
     void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
     {
         TestProgram program;
