@@ -2,6 +2,7 @@
 
 #include "app/BriefingEditorLink.h"
 #include "app/ProgramParts.h"
+#include "briefing/BrfEditorForm.h"
 #include "briefing/BrfPaintBox.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
@@ -54,10 +55,6 @@ namespace {
 
 constexpr std::array<std::uint16_t, 5> IncrementTicks = {1, 5, 10, 20, 50};
 
-// The editor form keeps its line breaks as carriage return and line feed; the text box
-// shows them as one.
-QString ToEditor(const std::string& form) { return ToQt(form).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 std::vector<std::string> Numbered(std::size_t count)
 {
     std::vector<std::string> numbers;
@@ -89,6 +86,9 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     BrfPages->addTab(BuildSetupTab(), QStringLiteral("Briefing Setup"));
     BrfPages->addTab(BuildAutoBriefTab(), QStringLiteral("Auto-Brief"));
     layout->addWidget(BrfPages, 1);
+    NoticeLabel = MakeLabel(QString(), this, QStringLiteral("NoticeLabel"));
+    NoticeLabel->hide();
+    layout->addWidget(NoticeLabel);
     SetItems(ShipBox, craftList_, -1);
 
     ConnectCommands();
@@ -392,8 +392,14 @@ void TBrfForm::ShowTextEditor()
 {
     const QSignalBlocker blocker(TextEditor);
     TextNumberLabel->setText(QStringLiteral("Editing Briefing Text #") + QString::number(currentText_));
-    TextEditor->setPlainText(
-        ToEditor(TextToEditorForm(document_.Content().Texts[static_cast<std::size_t>(currentText_ - 1)], true)));
+    editorForm_ = TextToEditorForm(document_.Content().Texts[static_cast<std::size_t>(currentText_ - 1)], true);
+    TextEditor->setPlainText(EditorBoxText(editorForm_));
+}
+
+void TBrfForm::ShowNotice(const QString& notice)
+{
+    NoticeLabel->setText(notice);
+    NoticeLabel->show();
 }
 
 void TBrfForm::ShowMapFGs()
@@ -412,8 +418,14 @@ void TBrfForm::ShowSelectedMapFG()
     const MapFGObject* fg = row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
     ShowIndex(ShipBox, fg ? fg->ShipType : -1);
     ShowIndex(IFFBox, fg ? fg->IFF : -1);
-    const QSignalBlocker blocker(NameEdit);
-    NameEdit->setText(fg ? ToQt(fg->Name.text()) : QString());
+    // The name as stored, the cursor where the typing left it.
+    const QString name = fg ? ToQt(fg->Name.text()) : QString();
+    if (NameEdit->text() != name) {
+        const QSignalBlocker blocker(NameEdit);
+        const int cursor = NameEdit->cursorPosition();
+        NameEdit->setText(name);
+        NameEdit->setCursorPosition(cursor);
+    }
 }
 
 void TBrfForm::ShowSettings()

@@ -125,6 +125,11 @@ private:
     // The running-time box into the page; a text that is not a number is reported only
     // when the typing is done.
     void StoreRunningTime(bool typingDone);
+    // The text editor's typing stored as the current text; the editor shows what is
+    // stored (characters outside Latin-1 as "?", typing cut to what a text holds).
+    void TextTyped();
+    // A line under the tabs that tells without a message box.
+    void ShowNotice(const QString& notice);
 
     // Insert modes
     void StartInsertMode(InsertMode mode, const TCommandObject& instruction);
@@ -177,6 +182,8 @@ private:
     QTimer* PreviewTimer;
     // The running-time box's text, not a number, was reported since it was last edited.
     bool runningTimeErrorShown_ = false;
+    // The text editor's editor form as last shown or typed.
+    std::string editorForm_;
     // The full-page box's rich text as last set.
     QString shownFullPage_;
     PlaybackPicture savedView_;
@@ -290,6 +297,7 @@ private:
     QComboBox* CentreFGBox;
     QComboBox* AutoZoomBox;
     QToolButton* MakeBriefingBut;
+    QLabel* NoticeLabel;
 };
 
 } // namespace norvik

@@ -3,6 +3,7 @@
 #include "briefing/Brf10xu.h"
 
 #include "app/ProgramParts.h"
+#include "briefing/BrfEditorForm.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
@@ -53,6 +54,25 @@ std::optional<std::int16_t> TypedInteger(const QString& text)
         std::clamp(value, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
 }
 
+// Puts the kept text in the box in place of the typed one by changing only the stretch
+// where they differ, so the box keeps its scroll position, and puts the cursor at cursor.
+void ShowKept(QPlainTextEdit* box, const QString& typed, const QString& kept, int cursor)
+{
+    const qsizetype shorter = std::min(kept.size(), typed.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && kept[prefix] == typed[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (prefix + suffix < shorter && kept[kept.size() - 1 - suffix] == typed[typed.size() - 1 - suffix])
+        ++suffix;
+    QTextCursor edit = box->textCursor();
+    edit.setPosition(static_cast<int>(prefix));
+    edit.setPosition(static_cast<int>(typed.size() - suffix), QTextCursor::KeepAnchor);
+    edit.insertText(kept.mid(prefix, kept.size() - suffix - prefix));
+    edit.setPosition(cursor);
+    box->setTextCursor(edit);
+}
+
 } // namespace
 
 void TBrfForm::ConnectPageEdits()
@@ -99,27 +119,14 @@ void TBrfForm::ConnectStringEdits()
     connect(TagGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != 1)
             return;
+        if (!FitsLatin1(item->text()))
+            ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
         SetTag(document_, static_cast<std::size_t>(item->row()), FromQt(item->text()));
         ShowStrings();
         ShowInstructionList();
         FollowDocument();
     });
-    connect(TextEditor, &QPlainTextEdit::textChanged, this, [this] {
-        const std::string form = FromQt(TextEditor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-        // A text holds 449 characters: typing beyond them is taken back.
-        if (StoredLength(form) > MaxTextLength) {
-            const int cursor = TextEditor->textCursor().position();
-            ShowTextEditor();
-            QTextCursor back = TextEditor->textCursor();
-            back.setPosition(std::min(std::max(0, cursor - 1), static_cast<int>(TextEditor->toPlainText().size())));
-            TextEditor->setTextCursor(back);
-            return;
-        }
-        SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), form);
-        ShowStrings();
-        ShowInstructionList();
-        FollowDocument();
-    });
+    connect(TextEditor, &QPlainTextEdit::textChanged, this, &TBrfForm::TextTyped);
     connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -172,6 +179,8 @@ void TBrfForm::ConnectSetupEdits()
         afterMapFGEdit();
     });
     connect(NameEdit, &QLineEdit::textEdited, this, [this, afterMapFGEdit](const QString& name) {
+        if (!FitsLatin1(name))
+            ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
         SetMapFGName(document_, FromQt(name));
         afterMapFGEdit();
     });
@@ -254,6 +263,28 @@ void TBrfForm::StoreRunningTime(bool typingDone)
         return;
     }
     SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));
+    FollowDocument();
+}
+
+void TBrfForm::TextTyped()
+{
+    const QString typed = TextEditor->toPlainText();
+    const FittedTyping fitted = FitTyping(editorForm_, EditorFormOfBox(typed));
+    editorForm_ = fitted.Form;
+    const QString kept = EditorBoxText(fitted.Form);
+    if (kept != typed) {
+        const QSignalBlocker blocker(TextEditor);
+        const std::string_view before = std::string_view(fitted.Form).substr(0, fitted.Cursor);
+        const auto lineFeeds = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        ShowKept(TextEditor, typed, kept, static_cast<int>(fitted.Cursor - lineFeeds));
+    }
+    if (fitted.Cut > 0)
+        ShowNotice(ToQt(TextCutNotice(fitted.Cut)));
+    else if (!FitsLatin1(typed))
+        ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
+    SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), fitted.Form);
+    ShowStrings();
+    ShowInstructionList();
     FollowDocument();
 }
 

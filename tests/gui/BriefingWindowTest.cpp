@@ -5,9 +5,11 @@
 #include "briefing/NewBriefing.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingTransform.h"
+#include "widgets/Latin1Text.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -39,6 +41,16 @@ struct CountedSaving : MissionSaving {
     void SaveMission() override { ++Saves; }
     void SaveMissionAs() override { ++SavesAs; }
 };
+
+// Types the text key by key, characters beyond the keyboard table included.
+void TypeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(widget, &key);
+        }
+}
 
 // The briefing editor over a mission of three flight groups, the first at the map's
 // origin, shown without a modal loop so the test can press its controls.
@@ -92,7 +104,7 @@ struct Editor {
         QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(number - 1)).center());
         auto* editor = Get<QPlainTextEdit>("TextEditor");
         editor->moveCursor(QTextCursor::End);
-        QTest::keyClicks(editor, text);
+        TypeInto(editor, text);
     }
     QString Shown(const char* label) const { return QTextDocumentFragment::fromHtml(Get<QLabel>(label)->text()).toPlainText(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
@@ -276,6 +288,60 @@ private slots:
         }
         // Rows without coordinates and the end marker were among them.
         QVERIFY(!editor.Get<QWidget>("XEdit")->isVisible());
+    }
+
+    // What cannot be stored shows as the "?" it is stored as, and the window says why once,
+    // under the tabs, without a message box.
+    void charactersOutsideLatin1ShowAsStored()
+    {
+        Editor editor;
+        editor.TypeText(2, QStringLiteral("Pay 5 \u20ac to \u4e2d\u6587 now"));
+        QCOMPARE(editor.Get<QPlainTextEdit>("TextEditor")->toPlainText(), QStringLiteral("Pay 5 ? to ?? now"));
+        QCOMPARE(editor.Get<QListWidget>("TextList")->item(1)->text(), QStringLiteral("Pay 5 ? to ?? now"));
+        QCOMPARE(editor.Get<QPlainTextEdit>("TextEditor")->textCursor().position(), 17);
+        QLabel* notice = editor.Get<QLabel>("NoticeLabel");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QString::fromLatin1(OutsideLatin1Notice));
+        QTest::keyClick(editor.Get<QWidget>("TextEditor"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.Get<QPlainTextEdit>("TextEditor")->toPlainText(), QString());
+        notice->hide();
+
+        // The name of a map flight group, typed in its middle.
+        editor.Tab(3);
+        QLineEdit* name = editor.Get<QLineEdit>("NameEdit");
+        name->setFocus();
+        name->setCursorPosition(0);
+        TypeInto(name, QStringLiteral("\u20acA"));
+        QCOMPARE(QString::fromStdString(editor.Document().Content().MapFGs[0].Name.text()), QStringLiteral("?A"));
+        QCOMPARE(name->text(), QStringLiteral("?A"));
+        QCOMPARE(name->cursorPosition(), 2);
+        QVERIFY(notice->isVisible());
+        QVERIFY(editor.program.prompts.Texts("error").empty());
+        QVERIFY(editor.program.prompts.Texts("info").empty());
+    }
+
+    // A paste longer than the text holds keeps what fits, says the rest was cut, and leaves
+    // the cursor after what was kept.
+    void aLongPasteKeepsWhatFits()
+    {
+        Editor editor;
+        editor.TypeText(2, QStringLiteral("Start end"));
+        auto* box = editor.Get<QPlainTextEdit>("TextEditor");
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(6);
+        box->setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText(QString(500, QLatin1Char('p')));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const QString kept = QStringLiteral("Start ") + QString(440, QLatin1Char('p')) + QStringLiteral("end");
+        QCOMPARE(box->toPlainText(), kept);
+        QCOMPARE(box->textCursor().position(), 446);
+        QCOMPARE(QString::fromLatin1(editor.Document().Content().Texts[1].Chars.data()), kept);
+        QCOMPARE(editor.Get<QLabel>("NoticeLabel")->text(),
+                 QStringLiteral("A briefing text holds 449 characters: the last 60 characters typed or pasted did not fit and were cut."));
+        // A full text takes no more typing.
+        QTest::keyClicks(box, QStringLiteral("xy"));
+        QCOMPARE(box->toPlainText(), kept);
+        QCOMPARE(box->textCursor().position(), 446);
     }
 
     void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
