@@ -23,6 +23,7 @@
 #include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
+#include "widgets/TypingRuns.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -98,6 +99,7 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     BuildPreview();
     ConnectPreview();
     QApplication::instance()->installEventFilter(this);
+    typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
     files_.OpenForMission();
     FreshBriefing();

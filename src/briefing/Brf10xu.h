@@ -37,6 +37,7 @@ namespace norvik {
 class BriefingPlayback;
 class BriefingView;
 class QtCanvas;
+class TypingRunEnder;
 class CoreRows;
 class MissionSaving;
 struct ProgramParts;
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<QtCanvas> frame_;
     std::unique_ptr<BriefingView> view_;
     std::unique_ptr<BriefingPlayback> playback_;
+    std::unique_ptr<TypingRunEnder> typingRuns_;
     QTimer* PreviewTimer;
     // The running-time box's text, not a number, was reported since it was last edited.
     bool runningTimeErrorShown_ = false;

@@ -320,6 +320,35 @@ private slots:
         QVERIFY(editor.program.prompts.Texts("info").empty());
     }
 
+    // Typing in a text is one step until the focus goes elsewhere or another control is
+    // used; each run is then its own step.
+    void anotherControlEndsATypingRun()
+    {
+        Editor editor;
+        editor.TypeText(2, QStringLiteral("One"));
+        QTableWidget* tags = editor.Get<QTableWidget>("TagGrid");
+        QTest::mouseClick(tags->viewport(), Qt::LeftButton, {}, tags->visualItemRect(tags->item(0, 0)).center());
+        auto* box = editor.Get<QPlainTextEdit>("TextEditor");
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().bottomRight() - QPoint(2, 2));
+        TypeInto(box, QStringLiteral(" two"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(box->toPlainText(), QStringLiteral("One"));
+
+        // A button that takes no focus and changes nothing still ends the run.
+        editor.Tab(3);
+        QLineEdit* name = editor.Get<QLineEdit>("NameEdit");
+        name->setFocus();
+        name->selectAll();
+        TypeInto(name, QStringLiteral("Red"));
+        editor.Press("FGUpBut");
+        QCOMPARE(QApplication::focusWidget(), name);
+        TypeInto(name, QStringLiteral(" one"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(name->text(), QStringLiteral("Red"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(editor.Document().Content().MapFGs[0].Name.text(), std::string());
+    }
+
     // A paste longer than the text holds keeps what fits, says the rest was cut, and leaves
     // the cursor after what was kept.
     void aLongPasteKeepsWhatFits()
