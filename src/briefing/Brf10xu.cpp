@@ -232,7 +232,7 @@ void TBrfForm::RebuildTitles()
     ShowAutoBriefChoices();
 }
 
-std::vector<std::string> TBrfForm::TextChoices() const
+std::vector<std::string> TBrfForm::TextListForms() const
 {
     std::vector<std::string> texts;
     for (const BriefingText& text : document_.Content().Texts)
@@ -240,7 +240,11 @@ std::vector<std::string> TBrfForm::TextChoices() const
     return texts;
 }
 
-std::vector<std::string> TBrfForm::TagChoices() const { return document_.Content().Tags; }
+std::vector<std::string> TBrfForm::TextChoices() const { return NumberedChoices(TextListForms(), 1); }
+
+std::vector<std::string> TBrfForm::TagChoices() const { return NumberedChoices(document_.Content().Tags, 0); }
+
+std::vector<std::string> TBrfForm::FGChoices() const { return NumberedChoices(titles_, 0); }
 
 void TBrfForm::ShowCaption()
 {
@@ -351,7 +355,7 @@ void TBrfForm::ShowParameters(const TCommandObject& instruction)
     if (code == TitleTextCode || code == BriefingTextCode) {
         SetItems(ParamBox, TextChoices(), instruction.Arg - 1);
     } else if (code == MoveMapCode) {
-        SetItems(ParamBox, titles_, -1);
+        SetItems(ParamBox, FGChoices(), -1);
         x = y = true;
     } else if (code == ZoomMapCode) {
         std::vector<std::string> presets;
@@ -360,7 +364,7 @@ void TBrfForm::ShowParameters(const TCommandObject& instruction)
         SetItems(ParamBox, presets, 0);
         x = true;
     } else if (code >= FirstBoxCode && code <= LastBoxCode) {
-        SetItems(ParamBox, titles_, instruction.Arg);
+        SetItems(ParamBox, FGChoices(), instruction.Arg);
     } else if (code >= FirstTagCode && code <= LastTagCode) {
         SetItems(ParamBox, TagChoices(), instruction.Arg);
         x = y = true;
@@ -385,7 +389,7 @@ void TBrfForm::ShowStrings()
     }
     const QSignalBlocker blocker(TextList);
     TextList->clear();
-    for (const std::string& text : TextChoices())
+    for (const std::string& text : TextListForms())
         TextList->addItem(ToQt(text));
     TextList->setCurrentRow(currentText_ - 1);
 }

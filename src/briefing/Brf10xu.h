@@ -99,8 +99,12 @@ private:
     // After every step: the history buttons and the preview follow the document.
     void FollowDocument();
     void RebuildTitles();
+    // The texts as the text list shows them, and the items of the boxes that choose a
+    // text, a tag or a map flight group.
+    std::vector<std::string> TextListForms() const;
     std::vector<std::string> TextChoices() const;
     std::vector<std::string> TagChoices() const;
+    std::vector<std::string> FGChoices() const;
     const TCommandObject* SelectedInstruction() const;
     // The current page is a full page of text, shown without the map.
     bool FullTextPageShown() const;

@@ -372,7 +372,7 @@ void TBrfForm::StartInsertMode(InsertMode mode, const TCommandObject& instructio
         break;
     case InsertMode::Box:
         caption = QStringLiteral("Box Flight Group:");
-        SetItems(InsertChoice, titles_, titles_.empty() ? -1 : 0);
+        SetItems(InsertChoice, FGChoices(), titles_.empty() ? -1 : 0);
         break;
     case InsertMode::Tag:
         caption = QStringLiteral("Click on map to place");

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
@@ -371,6 +372,36 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("xy"));
         QCOMPARE(box->toPlainText(), kept);
         QCOMPARE(box->textCursor().position(), 446);
+    }
+
+    // The boxes that choose a text carry the texts' numbers and say which are empty; a
+    // long text leaves the list on the screen.
+    void textChoicesCarryTheirNumbersAndStayOnTheScreen()
+    {
+        Editor editor;
+        editor.TypeText(2, QString(300, QLatin1Char('W')));
+        editor.Tab(1);
+        editor.SelectRow(0);
+        QComboBox* box = editor.Get<QComboBox>("ParamBox");
+        QCOMPARE(box->itemText(0), QStringLiteral("1: (empty)"));
+        QVERIFY(box->itemText(1).startsWith(QStringLiteral("2: WWW")));
+        QCOMPARE(box->itemText(9), QStringLiteral("10: >MISSION COMPLETION HINTS"));
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        QTest::mouseClick(box, Qt::LeftButton, {},
+                          box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center());
+        QWidget* list = box->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(list->width() <= screen.width(), qPrintable(QString::number(list->width())));
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+
+        // The choices of the insert modes and of Auto-Brief follow the same rule.
+        editor.Tab(0);
+        editor.Press("InsBoxBut");
+        QCOMPARE(editor.Get<QComboBox>("InsertChoice")->itemText(1), QStringLiteral("1: X-W "));
+        editor.Press("CancelBut");
+        QCOMPARE(editor.Get<QComboBox>("CentreFGBox")->itemText(0), QStringLiteral("0: X-W "));
     }
 
     void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()
