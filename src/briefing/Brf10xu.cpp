@@ -88,6 +88,10 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     BrfPages->addTab(BuildAutoBriefTab(), QStringLiteral("Auto-Brief"));
     layout->addWidget(BrfPages, 1);
     NoticeLabel = MakeLabel(QString(), this, QStringLiteral("NoticeLabel"));
+    // The window keeps its size when a notice comes.
+    QSizePolicy noticePolicy = NoticeLabel->sizePolicy();
+    noticePolicy.setRetainSizeWhenHidden(true);
+    NoticeLabel->setSizePolicy(noticePolicy);
     NoticeLabel->hide();
     layout->addWidget(NoticeLabel);
     SetItems(ShipBox, craftList_, -1);

@@ -115,9 +115,10 @@ void TBrfForm::ConnectPreview()
         });
     connect(PlayBut, &QToolButton::clicked, this, [this] {
         const std::string runningTime = FromQt(RunTimeEdit->text());
-        playback_->Play(runningTime, parts_.UserPrompts);
-        // The message takes the focus from the box, which must not say it again.
+        // The message takes the focus from the box while it is open: the box must not say
+        // it again.
         runningTimeErrorShown_ = !RunningTimeTicks(runningTime);
+        playback_->Play(runningTime, parts_.UserPrompts);
         FollowPlayback();
     });
     connect(ShowNamesChk, &QCheckBox::clicked, this, &TBrfForm::ShowViewOptions);

@@ -250,11 +250,12 @@ private slots:
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("x"));
+        editor.program.prompts.WhileTelling = [box] { box->clearFocus(); };
         editor.Press("PlayBut");
-        box->clearFocus();
         QCOMPARE(editor.program.prompts.Texts("error"), std::vector<std::string>{"'x' is not a valid floating point value"});
         QVERIFY(!editor.Get<QTimer>("PreviewTimer")->isActive());
         // Another press is another message.
+        box->setFocus();
         editor.Press("PlayBut");
         QCOMPARE(editor.program.prompts.Texts("error").size(), 2u);
     }
