@@ -2,6 +2,7 @@
 
 #include "app/BriefingEditorLink.h"
 #include "app/ProgramParts.h"
+#include "briefing/BrfEditorForm.h"
 #include "briefing/BrfPaintBox.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
@@ -23,6 +24,7 @@
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
 #include "widgets/TextFocus.h"
+#include "widgets/TypingRuns.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -55,10 +57,6 @@ namespace {
 
 constexpr std::array<std::uint16_t, 5> IncrementTicks = {1, 5, 10, 20, 50};
 
-// The editor form keeps its line breaks as carriage return and line feed; the text box
-// shows them as one.
-QString ToEditor(const std::string& form) { return ToQt(form).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 std::vector<std::string> Numbered(std::size_t count)
 {
     std::vector<std::string> numbers;
@@ -90,6 +88,13 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     BrfPages->addTab(BuildSetupTab(), QStringLiteral("Briefing Setup"));
     BrfPages->addTab(BuildAutoBriefTab(), QStringLiteral("Auto-Brief"));
     layout->addWidget(BrfPages, 1);
+    NoticeLabel = MakeLabel(QString(), this, QStringLiteral("NoticeLabel"));
+    // The window keeps its size when a notice comes.
+    QSizePolicy noticePolicy = NoticeLabel->sizePolicy();
+    noticePolicy.setRetainSizeWhenHidden(true);
+    NoticeLabel->setSizePolicy(noticePolicy);
+    NoticeLabel->hide();
+    layout->addWidget(NoticeLabel);
     SetItems(ShipBox, craftList_, -1);
 
     ConnectCommands();
@@ -99,6 +104,7 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     BuildPreview();
     ConnectPreview();
     QApplication::instance()->installEventFilter(this);
+    typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
     files_.OpenForMission();
     FreshBriefing();
@@ -179,6 +185,14 @@ bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
+void TBrfForm::reject()
+{
+    if (insertMode_ != InsertMode::None)
+        InsertCancel();
+    else
+        close();
+}
+
 void TBrfForm::closeEvent(QCloseEvent* event)
 {
     playback_->Pause();
@@ -227,7 +241,7 @@ void TBrfForm::RebuildTitles()
     ShowAutoBriefChoices();
 }
 
-std::vector<std::string> TBrfForm::TextChoices() const
+std::vector<std::string> TBrfForm::TextListForms() const
 {
     std::vector<std::string> texts;
     for (const BriefingText& text : document_.Content().Texts)
@@ -235,15 +249,19 @@ std::vector<std::string> TBrfForm::TextChoices() const
     return texts;
 }
 
-std::vector<std::string> TBrfForm::TagChoices() const { return document_.Content().Tags; }
+std::vector<std::string> TBrfForm::TextChoices() const { return NumberedChoices(TextListForms(), 1); }
+
+std::vector<std::string> TBrfForm::TagChoices() const { return NumberedChoices(document_.Content().Tags, 0); }
+
+std::vector<std::string> TBrfForm::FGChoices() const { return NumberedChoices(titles_, 0); }
 
 void TBrfForm::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(BriefingCaption(document_.Name())));
-    ShowHistory();
+    FollowDocument();
 }
 
-void TBrfForm::ShowHistory()
+void TBrfForm::FollowDocument()
 {
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
         button->setEnabled(can);
@@ -251,6 +269,7 @@ void TBrfForm::ShowHistory()
     };
     show(UndoBrfBut, "Undo", document_.CanUndo(), document_.UndoLabel());
     show(RedoBrfBut, "Redo", document_.CanRedo(), document_.RedoLabel());
+    FollowPlayback();
 }
 
 void TBrfForm::ShowPage()
@@ -345,7 +364,7 @@ void TBrfForm::ShowParameters(const TCommandObject& instruction)
     if (code == TitleTextCode || code == BriefingTextCode) {
         SetItems(ParamBox, TextChoices(), instruction.Arg - 1);
     } else if (code == MoveMapCode) {
-        SetItems(ParamBox, titles_, -1);
+        SetItems(ParamBox, FGChoices(), -1);
         x = y = true;
     } else if (code == ZoomMapCode) {
         std::vector<std::string> presets;
@@ -354,7 +373,7 @@ void TBrfForm::ShowParameters(const TCommandObject& instruction)
         SetItems(ParamBox, presets, 0);
         x = true;
     } else if (code >= FirstBoxCode && code <= LastBoxCode) {
-        SetItems(ParamBox, titles_, instruction.Arg);
+        SetItems(ParamBox, FGChoices(), instruction.Arg);
     } else if (code >= FirstTagCode && code <= LastTagCode) {
         SetItems(ParamBox, TagChoices(), instruction.Arg);
         x = y = true;
@@ -379,7 +398,7 @@ void TBrfForm::ShowStrings()
     }
     const QSignalBlocker blocker(TextList);
     TextList->clear();
-    for (const std::string& text : TextChoices())
+    for (const std::string& text : TextListForms())
         TextList->addItem(ToQt(text));
     TextList->setCurrentRow(currentText_ - 1);
 }
@@ -388,8 +407,14 @@ void TBrfForm::ShowTextEditor()
 {
     const QSignalBlocker blocker(TextEditor);
     TextNumberLabel->setText(QStringLiteral("Editing Briefing Text #") + QString::number(currentText_));
-    TextEditor->setPlainText(
-        ToEditor(TextToEditorForm(document_.Content().Texts[static_cast<std::size_t>(currentText_ - 1)], true)));
+    editorForm_ = TextToEditorForm(document_.Content().Texts[static_cast<std::size_t>(currentText_ - 1)], true);
+    TextEditor->setPlainText(EditorBoxText(editorForm_));
+}
+
+void TBrfForm::ShowNotice(const QString& notice)
+{
+    NoticeLabel->setText(notice);
+    NoticeLabel->show();
 }
 
 void TBrfForm::ShowMapFGs()
@@ -408,8 +433,14 @@ void TBrfForm::ShowSelectedMapFG()
     const MapFGObject* fg = row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
     ShowIndex(ShipBox, fg ? fg->ShipType : -1);
     ShowIndex(IFFBox, fg ? fg->IFF : -1);
-    const QSignalBlocker blocker(NameEdit);
-    NameEdit->setText(fg ? ToQt(fg->Name.text()) : QString());
+    // The name as stored, the cursor where the typing left it.
+    const QString name = fg ? ToQt(fg->Name.text()) : QString();
+    if (NameEdit->text() != name) {
+        const QSignalBlocker blocker(NameEdit);
+        const int cursor = NameEdit->cursorPosition();
+        NameEdit->setText(name);
+        NameEdit->setCursorPosition(cursor);
+    }
 }
 
 void TBrfForm::ShowSettings()
@@ -492,7 +523,7 @@ void TBrfForm::StepThroughHistory(bool undo)
         ShowBriefing();
         PreviewPageShown();
     }
-    ShowHistory();
+    FollowDocument();
 }
 
 } // namespace norvik

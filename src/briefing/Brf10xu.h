@@ -37,6 +37,7 @@ namespace norvik {
 class BriefingPlayback;
 class BriefingView;
 class QtCanvas;
+class TypingRunEnder;
 class CoreRows;
 class MissionSaving;
 struct ProgramParts;
@@ -58,8 +59,9 @@ public:
     const BriefingDocument& Document() const { return document_; }
 
 protected:
-    // Escape closes the window as its close button does, with the save question.
-    void reject() override { close(); }
+    // Escape cancels an insert; otherwise it closes the window as its close button does,
+    // with the save question.
+    void reject() override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,10 +96,15 @@ private:
     void ShowSelectedMapFG();
     void ShowSettings();
     void ShowCaption();
-    void ShowHistory();
+    // After every step: the history buttons and the preview follow the document.
+    void FollowDocument();
     void RebuildTitles();
+    // The texts as the text list shows them, and the items of the boxes that choose a
+    // text, a tag or a map flight group.
+    std::vector<std::string> TextListForms() const;
     std::vector<std::string> TextChoices() const;
     std::vector<std::string> TagChoices() const;
+    std::vector<std::string> FGChoices() const;
     const TCommandObject* SelectedInstruction() const;
     // The current page is a full page of text, shown without the map.
     bool FullTextPageShown() const;
@@ -123,6 +130,11 @@ private:
     // The running-time box into the page; a text that is not a number is reported only
     // when the typing is done.
     void StoreRunningTime(bool typingDone);
+    // The text editor's typing stored as the current text; the editor shows what is
+    // stored (characters outside Latin-1 as "?", typing cut to what a text holds).
+    void TextTyped();
+    // A line under the tabs that tells without a message box.
+    void ShowNotice(const QString& notice);
 
     // Insert modes
     void StartInsertMode(InsertMode mode, const TCommandObject& instruction);
@@ -134,8 +146,8 @@ private:
     // The preview: its pictures, the playback and the timer that only steps it.
     void BuildPreview();
     void ConnectPreview();
-    // After every call into the playback: labels, text boxes, the selected row, the timer
-    // and the picture follow it.
+    // After every call into the playback and every step of the document: labels, text
+    // boxes, the selected row, the timer and the picture follow it.
     void FollowPlayback();
     void PreviewPageShown();
     void RedrawPreview(bool mapFGsChanged);
@@ -172,7 +184,12 @@ private:
     std::unique_ptr<QtCanvas> frame_;
     std::unique_ptr<BriefingView> view_;
     std::unique_ptr<BriefingPlayback> playback_;
+    std::unique_ptr<TypingRunEnder> typingRuns_;
     QTimer* PreviewTimer;
+    // The running-time box's text, not a number, was reported since it was last edited.
+    bool runningTimeErrorShown_ = false;
+    // The text editor's editor form as last shown or typed.
+    std::string editorForm_;
     // The full-page box's rich text as last set.
     QString shownFullPage_;
     PlaybackPicture savedView_;
@@ -286,6 +303,7 @@ private:
     QComboBox* CentreFGBox;
     QComboBox* AutoZoomBox;
     QToolButton* MakeBriefingBut;
+    QLabel* NoticeLabel;
 };
 
 } // namespace norvik

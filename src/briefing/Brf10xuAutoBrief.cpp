@@ -63,7 +63,7 @@ QWidget* TBrfForm::BuildAutoBriefTab()
 void TBrfForm::ShowAutoBriefChoices()
 {
     const int chosen = CentreFGBox->currentIndex();
-    SetItems(CentreFGBox, titles_, chosen >= 0 ? std::min(chosen, static_cast<int>(titles_.size()) - 1) : 0);
+    SetItems(CentreFGBox, NumberedChoices(titles_, 0), chosen >= 0 ? std::min(chosen, static_cast<int>(titles_.size()) - 1) : 0);
 }
 
 void TBrfForm::MakeBriefing()

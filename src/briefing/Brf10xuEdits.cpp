@@ -3,6 +3,7 @@
 #include "briefing/Brf10xu.h"
 
 #include "app/ProgramParts.h"
+#include "briefing/BrfEditorForm.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
@@ -53,6 +54,25 @@ std::optional<std::int16_t> TypedInteger(const QString& text)
         std::clamp(value, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
 }
 
+// Puts the kept text in the box in place of the typed one by changing only the stretch
+// where they differ, so the box keeps its scroll position, and puts the cursor at cursor.
+void ShowKept(QPlainTextEdit* box, const QString& typed, const QString& kept, int cursor)
+{
+    const qsizetype shorter = std::min(kept.size(), typed.size());
+    qsizetype prefix = 0;
+    while (prefix < shorter && kept[prefix] == typed[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (prefix + suffix < shorter && kept[kept.size() - 1 - suffix] == typed[typed.size() - 1 - suffix])
+        ++suffix;
+    QTextCursor edit = box->textCursor();
+    edit.setPosition(static_cast<int>(prefix));
+    edit.setPosition(static_cast<int>(typed.size() - suffix), QTextCursor::KeepAnchor);
+    edit.insertText(kept.mid(prefix, kept.size() - suffix - prefix));
+    edit.setPosition(cursor);
+    box->setTextCursor(edit);
+}
+
 } // namespace
 
 void TBrfForm::ConnectPageEdits()
@@ -68,7 +88,7 @@ void TBrfForm::ConnectPageEdits()
     connect(InstrBox, &QComboBox::activated, this, [this](int code) {
         SetInstructionCode(document_, static_cast<std::uint16_t>(code));
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     });
     connect(ParamBox, &QComboBox::activated, this, &TBrfForm::ChooseParameter);
     connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
@@ -81,11 +101,14 @@ void TBrfForm::ConnectPageEdits()
     connect(CoordSetBox, &QComboBox::activated, this, [this](int set) {
         SetCoordSet(document_, static_cast<std::uint16_t>(set));
         RedrawPreview(true);
-        ShowHistory();
+        FollowDocument();
     });
     // Every typed number goes into the page at once, so a page change or a save that follows
     // keeps it; a text that is not a number is reported when the typing is done.
-    connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] { StoreRunningTime(false); });
+    connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] {
+        runningTimeErrorShown_ = false;
+        StoreRunningTime(false);
+    });
     connect(RunTimeEdit, &QLineEdit::editingFinished, this, [this] { StoreRunningTime(true); });
     connect(XSnapBox, &QComboBox::activated, this, [this](int item) { xSnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
     connect(YSnapBox, &QComboBox::activated, this, [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
@@ -96,27 +119,14 @@ void TBrfForm::ConnectStringEdits()
     connect(TagGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != 1)
             return;
+        if (!FitsLatin1(item->text()))
+            ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
         SetTag(document_, static_cast<std::size_t>(item->row()), FromQt(item->text()));
         ShowStrings();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     });
-    connect(TextEditor, &QPlainTextEdit::textChanged, this, [this] {
-        const std::string form = FromQt(TextEditor->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
-        // A text holds 449 characters: typing beyond them is taken back.
-        if (StoredLength(form) > MaxTextLength) {
-            const int cursor = TextEditor->textCursor().position();
-            ShowTextEditor();
-            QTextCursor back = TextEditor->textCursor();
-            back.setPosition(std::min(std::max(0, cursor - 1), static_cast<int>(TextEditor->toPlainText().size())));
-            TextEditor->setTextCursor(back);
-            return;
-        }
-        SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), form);
-        ShowStrings();
-        ShowInstructionList();
-        ShowHistory();
-    });
+    connect(TextEditor, &QPlainTextEdit::textChanged, this, &TBrfForm::TextTyped);
     connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -132,7 +142,7 @@ void TBrfForm::ConnectSetupEdits()
         RebuildTitles();
         ShowMapFGs();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
     };
     connect(MapFGList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
         if (!index.isValid())
@@ -169,17 +179,19 @@ void TBrfForm::ConnectSetupEdits()
         afterMapFGEdit();
     });
     connect(NameEdit, &QLineEdit::textEdited, this, [this, afterMapFGEdit](const QString& name) {
+        if (!FitsLatin1(name))
+            ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
         SetMapFGName(document_, FromQt(name));
         afterMapFGEdit();
     });
     connect(BackdropButtons, &QButtonGroup::idClicked, this, [this](int backdrop) {
         SetBackdrop(document_, static_cast<std::uint16_t>(backdrop));
         RedrawPreview(true);
-        ShowHistory();
+        FollowDocument();
     });
     connect(TextLinesBox, &QComboBox::activated, this, [this](int item) {
         SetTextLines(document_, item + 1);
-        ShowHistory();
+        FollowDocument();
     });
 }
 
@@ -189,7 +201,7 @@ void TBrfForm::Retime(int newTime)
 {
     RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::ChooseParameter(int position)
@@ -213,7 +225,7 @@ void TBrfForm::ChooseParameter(int position)
         SetInstructionArg(document_, static_cast<std::int16_t>(position));
     }
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::TypedCoordinate(bool isX, const QString& text)
@@ -234,7 +246,7 @@ void TBrfForm::TypedCoordinate(bool isX, const QString& text)
     ShowInstructionList();
     (isX ? XEdit : YEdit)->setText(text);
     (isX ? XEdit : YEdit)->setCursorPosition(cursor);
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::StoreRunningTime(bool typingDone)
@@ -244,26 +256,50 @@ void TBrfForm::StoreRunningTime(bool typingDone)
         return;
     const std::optional<int> ticks = RunningTimeTicks(FromQt(text));
     if (!ticks) {
-        if (typingDone)
+        if (typingDone && !runningTimeErrorShown_) {
             parts_.UserPrompts.ErrorBox(NotFloatMessage(FromQt(text)));
+            runningTimeErrorShown_ = true;
+        }
         return;
     }
     SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));
-    ShowHistory();
+    FollowDocument();
+}
+
+void TBrfForm::TextTyped()
+{
+    const QString typed = TextEditor->toPlainText();
+    const FittedTyping fitted = FitTyping(editorForm_, EditorFormOfBox(typed));
+    editorForm_ = fitted.Form;
+    const QString kept = EditorBoxText(fitted.Form);
+    if (kept != typed) {
+        const QSignalBlocker blocker(TextEditor);
+        const std::string_view before = std::string_view(fitted.Form).substr(0, fitted.Cursor);
+        const auto lineFeeds = static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+        ShowKept(TextEditor, typed, kept, static_cast<int>(fitted.Cursor - lineFeeds));
+    }
+    if (fitted.Cut > 0)
+        ShowNotice(ToQt(TextCutNotice(fitted.Cut)));
+    else if (!FitsLatin1(typed))
+        ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
+    SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), fitted.Form);
+    ShowStrings();
+    ShowInstructionList();
+    FollowDocument();
 }
 
 void TBrfForm::MoveInstructionCommand(bool up)
 {
     MoveInstruction(document_, up);
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 void TBrfForm::DeleteInstructionCommand()
 {
     DeleteInstruction(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
     ShowInstructionList();
-    ShowHistory();
+    FollowDocument();
 }
 
 // Inserting
@@ -312,7 +348,7 @@ void TBrfForm::InsertCommand(std::uint16_t code)
     if (mode == InsertMode::None) {
         document_.Commit();
         ShowInstructionList();
-        ShowHistory();
+        FollowDocument();
         return;
     }
     StartInsertMode(mode, instruction);
@@ -336,7 +372,7 @@ void TBrfForm::StartInsertMode(InsertMode mode, const TCommandObject& instructio
         break;
     case InsertMode::Box:
         caption = QStringLiteral("Box Flight Group:");
-        SetItems(InsertChoice, titles_, titles_.empty() ? -1 : 0);
+        SetItems(InsertChoice, FGChoices(), titles_.empty() ? -1 : 0);
         break;
     case InsertMode::Tag:
         caption = QStringLiteral("Click on map to place");

@@ -349,6 +349,18 @@ QWidget* TBrfForm::BuildPageTab()
     const int numberWidth = XEdit->fontMetrics().horizontalAdvance(QStringLiteral("-0000000"));
     for (QLineEdit* edit : {XEdit, YEdit})
         edit->setFixedWidth(numberWidth);
+    // The group keeps its size whichever parameters an instruction shows, so the list and
+    // the buttons above it never move under the pointer.
+    for (QWidget* shownByCode : std::initializer_list<QWidget*>{TimeLabel, ParamBox, XLabel, XEdit, YLabel, YEdit}) {
+        QSizePolicy policy = shownByCode->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        shownByCode->setSizePolicy(policy);
+    }
+    TimeLabel->setMinimumWidth(TimeLabel->fontMetrics().horizontalAdvance(QStringLiteral("Time (9999.9 sec)")));
+    int labelWidth = 0;
+    for (std::uint16_t code = 0; code < InstructionNames().size(); ++code)
+        labelWidth = std::max(labelWidth, ParamLabel->fontMetrics().horizontalAdvance(ToQt(InstructionOf(code).Label)));
+    ParamLabel->setMinimumWidth(labelWidth);
     current->addWidget(TimeLabel, 0, 0);
     current->addWidget(TimeSpin, 0, 1, Qt::AlignLeft);
     current->addWidget(InstrBox, 0, 2, 1, 2);

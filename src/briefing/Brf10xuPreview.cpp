@@ -114,7 +114,11 @@ void TBrfForm::ConnectPreview()
             FollowPlayback();
         });
     connect(PlayBut, &QToolButton::clicked, this, [this] {
-        playback_->Play(FromQt(RunTimeEdit->text()), parts_.UserPrompts);
+        const std::string runningTime = FromQt(RunTimeEdit->text());
+        // The message takes the focus from the box while it is open: the box must not say
+        // it again.
+        runningTimeErrorShown_ = !RunningTimeTicks(runningTime);
+        playback_->Play(runningTime, parts_.UserPrompts);
         FollowPlayback();
     });
     connect(ShowNamesChk, &QCheckBox::clicked, this, &TBrfForm::ShowViewOptions);
@@ -139,6 +143,7 @@ void TBrfForm::ShowViewOptions()
 
 void TBrfForm::FollowPlayback()
 {
+    playback_->FollowDocument();
     PlayTimeLabel->setText(ToQt(playback_->TimeText()));
     InstrNumLabel->setText(ToQt(playback_->InstructionNumberText()));
     InstrNameLabel->setText(ToQt(playback_->InstructionNameText()));
@@ -357,7 +362,7 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
         document_.Commit();
         ShowInstructionList();
         ShowSelectedMapFG();
-        ShowHistory();
+        FollowDocument();
         RedrawPreview(true);
         return;
     }

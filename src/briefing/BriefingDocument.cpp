@@ -79,6 +79,7 @@ BriefingSaved BriefingDocument::Save() { return SaveAs(name_); }
 
 void BriefingDocument::PutPlace(const BriefingPlace& place)
 {
+    ++revision_;
     place_ = place;
     instructions_.clear();
     if (place_.CurrentPage < content_.Pages.size())
@@ -175,6 +176,7 @@ bool BriefingDocument::Commit()
     if (step.Empty())
         return false;
     history_.Push(std::move(step));
+    ++revision_;
     return true;
 }
 

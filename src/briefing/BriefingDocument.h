@@ -6,6 +6,7 @@
 #include "model/ValueChange.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,10 @@ public:
     // The briefing differs from what was last read, made or saved.
     bool Changed() const { return !history_.AtSavedState(); }
 
+    // Counts the changes to what the current page plays: every step, undo, redo, cancel,
+    // read and page shown adds one, so a view of the page knows when to follow.
+    std::uint64_t Revision() const { return revision_; }
+
     std::size_t CurrentPage() const { return place_.CurrentPage; }
     const std::vector<TCommandObject>& Instructions() const { return instructions_; }
     int SelectedInstruction() const { return place_.SelectedInstruction; }
@@ -121,6 +126,7 @@ private:
     std::vector<TCommandObject> instructions_;
     std::optional<BriefingStep> gesture_;
     bool instructionsChanged_ = false;
+    std::uint64_t revision_ = 0;
     UndoHistory<BriefingStep> history_{HistoryBudget};
 };
 

@@ -96,8 +96,14 @@ bool BriefingFileCommands::Save()
 
 bool BriefingFileCommands::SaveAs()
 {
+    // A briefing not yet saved is proposed under the name it is looked for beside the mission.
+    std::string proposed = document_.Name();
+    if (proposed == UnnamedBriefing)
+        proposed = DerivedBriefingName(mission_.MissionFileName);
+    if (proposed == UnnamedBriefing)
+        proposed.clear();
     const std::optional<std::string> path =
-        prompts_.SaveFileDialog({"X-Wing Briefing Files|*.brf", "brf", missionsDirectory_, {}});
+        prompts_.SaveFileDialog({"X-Wing Briefing Files|*.brf", "brf", missionsDirectory_, {}, proposed});
     if (!path)
         return false;
     const bool overwrite = FileExists(*path);

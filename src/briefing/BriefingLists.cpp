@@ -35,6 +35,16 @@ std::vector<std::string> FGTitles(const std::vector<MapFGObject>& mapFGs, const 
     return titles;
 }
 
+std::vector<std::string> NumberedChoices(const std::vector<std::string>& lines, int firstNumber)
+{
+    std::vector<std::string> choices;
+    choices.reserve(lines.size());
+    int number = firstNumber;
+    for (const std::string& line : lines)
+        choices.push_back(std::to_string(number++) + ": " + (line.empty() ? std::string("(empty)") : line));
+    return choices;
+}
+
 const std::vector<ZoomPreset> ZoomPresets = {
     {"-----", 1},
     {"16   -   36 km  across", 16},

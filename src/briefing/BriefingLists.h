@@ -16,6 +16,11 @@ std::vector<std::string> BriefingCraftList(const std::vector<std::string>& short
 // One line per map flight group: its craft-list entry, a space and its name.
 std::vector<std::string> FGTitles(const std::vector<MapFGObject>& mapFGs, const std::vector<std::string>& craftList);
 
+// The items of a box that chooses among numbered things (texts from 1, tags and map
+// flight groups from 0): each line after its number, "3: ...", and "(empty)" for an empty
+// one.
+std::vector<std::string> NumberedChoices(const std::vector<std::string>& lines, int firstNumber);
+
 struct ZoomPreset {
     std::string_view Text;
     std::int16_t Factor;

@@ -278,13 +278,18 @@ void BriefingPlayback::Reset()
     zoomIn_ = zoomOut_ = false;
     panRight_ = panLeft_ = panDown_ = panUp_ = false;
     lastCarried_ = -1;
+    numberText_ = "Instruction #1 :";
+    nameText_.clear();
+    titleText_ = {};
+    mapText_ = {};
+    fullPageText_ = {};
+    seenRevision_ = document_.Revision();
 }
 
 void BriefingPlayback::Rewind(bool redraw)
 {
     const bool redrawBefore = redraw_;
     Reset();
-    numberText_ = "Instruction #1 :";
     const std::vector<TCommandObject>& list = Instructions();
     // A rewind at time 0 would start this pass again; tags at time 0 wait for the playing.
     const auto other = [](std::uint16_t code) {
@@ -424,10 +429,34 @@ void BriefingPlayback::FastForward()
 void BriefingPlayback::PageShown()
 {
     Pause();
-    fullPageText_ = {};
     const TPageObject* page = Page();
     runningTime_ = page ? page->RunningTime : 0;
     Rewind(true);
+}
+
+void BriefingPlayback::FollowDocument()
+{
+    if (seenRevision_ == document_.Revision())
+        return;
+    const int clock = clock_;
+    const int currentTime = currentTime_;
+    const bool addTick = addTick_;
+    Rewind(true);
+    clock_ = clock;
+    currentTime_ = currentTime;
+    addTick_ = addTick;
+    // Before the clock's first event only the rewind's instructions are carried out.
+    if (clock_ < 1)
+        return;
+    const std::vector<TCommandObject>& list = Instructions();
+    for (next_ = 0; static_cast<std::size_t>(next_) < list.size(); ++next_) {
+        const auto index = static_cast<std::size_t>(next_);
+        if (list[index].Time > currentTime_ || CarryOut(index) == Carried::Rewound)
+            return;
+        Settle();
+        if (list[index].Time == EndTime)
+            return;
+    }
 }
 
 std::size_t BriefingPlayback::InsertRow() const

@@ -16,6 +16,8 @@
 //   ShownTitle(), ShownMapText() and ShownFullPage() for them with their highlighting;
 //   TakeSelection() gives the row to select in the instruction list, if the playback
 //   moved it; TakeRedraw() says the preview must be repainted.
+// - After every step of the document (an edit, an undo, a read): FollowDocument(), before
+//   the labels and text boxes are read again.
 // - Repaint: BriefingView::Compose(frame, playback.Scene()) (BriefingView.h).
 // - Insert modes: InsertRow() / SetNext(); Picture() / SetPicture() for the zoom bar, the
 //   scroll bars (pan = -position) and for "Cancel" to put the view back; MapTarget() for
@@ -26,6 +28,7 @@
 #include "briefing/BriefingTransform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,8 +71,13 @@ public:
     // The page shown changed (page commands, a read, a new briefing): pauses, empties the
     // full-page box, takes the page's running time and rewinds.
     void PageShown();
-    // Back to the start of the page, the time-0 instructions applied without animation.
+    // Back to the start of the page, the time-0 instructions applied without animation;
+    // the texts and labels hold only what those instructions show.
     void Rewind(bool redraw);
+    // After the document changed (an edit, an undo, a read): the page is played again from
+    // its start to the current time without animation, so the view, the texts and the
+    // labels show what the page as it now stands gives at that time. The clock stays.
+    void FollowDocument();
     // Every running animation completed at once.
     void Settle();
     void SetRunningTime(int ticks) { runningTime_ = ticks; }
@@ -145,6 +153,8 @@ private:
     ShownText fullPageText_;
     std::optional<int> selection_;
     bool redraw_ = false;
+    // The document's revision the view state was played from.
+    std::uint64_t seenRevision_ = 0;
 };
 
 } // namespace norvik

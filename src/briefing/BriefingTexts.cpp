@@ -8,6 +8,10 @@ namespace {
 
 constexpr std::size_t ListFormLength = 255;
 
+// Marks switch the highlighting and a line feed follows the carriage return that stands
+// for the line break: neither is stored.
+bool TakesPosition(char c) { return c != '[' && c != ']' && c != '\n'; }
+
 // The editor form, its flags alongside when asked for.
 std::string EditorForm(const BriefingText& text, bool withMarks, std::vector<std::uint8_t>* flags)
 {
@@ -72,8 +76,7 @@ std::vector<TextRun> HighlightRuns(const ShownText& text) { return HighlightRuns
 
 std::size_t StoredLength(std::string_view form)
 {
-    return static_cast<std::size_t>(
-        std::count_if(form.begin(), form.end(), [](char c) { return c != '[' && c != ']' && c != '\n'; }));
+    return static_cast<std::size_t>(std::count_if(form.begin(), form.end(), TakesPosition));
 }
 
 BriefingText EditorFormToText(std::string_view form)
@@ -96,6 +99,38 @@ BriefingText EditorFormToText(std::string_view form)
     for (; position < MaxTextLength; ++position)
         text.Highlight[position] = highlighted ? 1 : 0;
     return text;
+}
+
+FittedTyping FitTyping(std::string_view before, std::string_view after)
+{
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t prefix = 0;
+    while (prefix < shorter && before[prefix] == after[prefix])
+        ++prefix;
+    std::size_t suffix = 0;
+    while (prefix + suffix < shorter && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix])
+        ++suffix;
+    std::size_t typedEnd = after.size() - suffix;
+    const std::size_t stored = StoredLength(after);
+    std::size_t excess = stored > MaxTextLength ? stored - MaxTextLength : 0;
+    std::size_t cut = 0;
+    // A line feed takes no position, so a cut never ends between it and its carriage return.
+    while (excess > 0 && typedEnd > prefix) {
+        --typedEnd;
+        ++cut;
+        if (TakesPosition(after[typedEnd]))
+            --excess;
+    }
+    std::string form(after.substr(0, typedEnd));
+    form += after.substr(after.size() - suffix);
+    return {std::move(form), typedEnd, cut};
+}
+
+std::string TextCutNotice(std::size_t cut)
+{
+    return "A briefing text holds " + std::to_string(MaxTextLength) + " characters: the last " +
+           (cut == 1 ? std::string("character") : std::to_string(cut) + " characters") +
+           " typed or pasted did not fit and " + (cut == 1 ? "was" : "were") + " cut.";
 }
 
 } // namespace norvik

@@ -51,4 +51,18 @@ BriefingText EditorFormToText(std::string_view form);
 // the marks and line feeds.
 std::size_t StoredLength(std::string_view form);
 
+// What the user typed or pasted into the text editor, fitted to what a text holds. Before
+// and after are editor forms; the characters after put in where it differs from before
+// are kept up to the 449 positions a text stores, and the rest of them dropped from their
+// end. Cursor is where the kept typing ends.
+struct FittedTyping {
+    std::string Form;
+    std::size_t Cursor = 0;
+    std::size_t Cut = 0;
+};
+FittedTyping FitTyping(std::string_view before, std::string_view after);
+
+// The notice that typing or a paste was cut to fit, for cut characters.
+std::string TextCutNotice(std::size_t cut);
+
 } // namespace norvik

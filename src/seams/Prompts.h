@@ -18,6 +18,8 @@ struct FileDialogRequest {
     std::string DefaultExtension;
     std::string StartDirectory;
     std::vector<std::string> RecentNames;
+    // The file a save dialog proposes, by path or bare name; empty for none.
+    std::string ProposedName = {};
 };
 
 // Everything that asks or tells the user. The windows use real dialogs; the tests use a

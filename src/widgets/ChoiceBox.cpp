@@ -1,6 +1,7 @@
 #include "widgets/ChoiceBox.h"
 
 #include <QAbstractItemView>
+#include <QLayout>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
@@ -34,7 +35,7 @@ ChoiceBox::ChoiceBox(QWidget* parent) : QComboBox(parent)
     style->setParent(this);
     setStyle(style);
     setMaxVisibleItems(ItemsShownWhole);
-    view()->setTextElideMode(Qt::ElideNone);
+    view()->setTextElideMode(Qt::ElideRight);
 }
 
 // Measured when the list opens, not when it is filled: a list of every flight group can be
@@ -47,7 +48,10 @@ void ChoiceBox::showPopup()
     for (int row = 0; row < count(); ++row)
         widest = std::max(widest, metrics.horizontalAdvance(itemText(row)));
     const int scrollBar = count() > ItemsShownWhole ? list->verticalScrollBar()->sizeHint().width() : 0;
-    list->setMinimumWidth(widest + TextMargin + scrollBar + 2 * list->frameWidth());
+    const QScreen* screen = this->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect();
+    const int wanted = widest + TextMargin + scrollBar + 2 * list->frameWidth();
+    list->setMinimumWidth(screen ? std::min(wanted, room.width()) : wanted);
     QComboBox::showPopup();
 
     // The box sizes its list before the list has laid out its rows in their own font, which
@@ -57,14 +61,27 @@ void ChoiceBox::showPopup()
     for (int row = 0; row < shown; ++row)
         rowsHeight += list->sizeHintForRow(row);
     QWidget* popup = list->window();
-    const int missing = rowsHeight - list->viewport()->height();
-    if (missing <= 0)
-        return;
     QRect geometry = popup->geometry();
-    geometry.setHeight(geometry.height() + missing);
-    if (const QScreen* screen = popup->screen(); screen && geometry.bottom() > screen->availableGeometry().bottom())
-        geometry.moveBottom(screen->availableGeometry().bottom());
-    popup->setGeometry(geometry);
+    const int missing = rowsHeight - list->viewport()->height();
+    if (missing > 0)
+        geometry.setHeight(geometry.height() + missing);
+    if (screen) {
+        // The list's frame comes on top of its width.
+        if (geometry.width() > room.width()) {
+            list->setMinimumWidth(list->minimumWidth() - (geometry.width() - room.width()));
+            if (QLayout* layout = popup->layout())
+                layout->activate();
+            geometry.setWidth(room.width());
+        }
+        if (geometry.right() > room.right())
+            geometry.moveRight(room.right());
+        if (geometry.left() < room.left())
+            geometry.moveLeft(room.left());
+        if (geometry.bottom() > room.bottom())
+            geometry.moveBottom(room.bottom());
+    }
+    if (geometry != popup->geometry())
+        popup->setGeometry(geometry);
 }
 
 } // namespace norvik

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -22,5 +23,14 @@ inline std::string FromQt(const QString& text)
         bytes.push_back(character.unicode() <= 0xFF ? static_cast<char>(character.unicode()) : '?');
     return bytes;
 }
+
+// Every character of the text is one the game's texts can hold.
+inline bool FitsLatin1(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar character) { return character.unicode() <= 0xFF; });
+}
+
+inline constexpr const char* OutsideLatin1Notice =
+    "Characters outside the game's character set (Latin-1) are stored as \"?\".";
 
 } // namespace norvik

@@ -160,6 +160,8 @@ std::optional<std::string> QtPrompts::RunFileDialog(const FileDialogRequest& req
     dialog.setDefaultSuffix(ToQt(request.DefaultExtension));
     if (!request.StartDirectory.empty() && request.StartDirectory != UndefinedDirectory)
         dialog.setDirectory(PathToQt(request.StartDirectory));
+    if (!request.ProposedName.empty())
+        dialog.selectFile(PathToQt(request.ProposedName));
     OfferRecentNames(dialog, request.RecentNames);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -72,6 +72,30 @@ TEST_F(Commands, SaveAsAsksBeforeOverwritingAndNoKeepsTheName)
     EXPECT_TRUE(prompts.Texts("notice").back().ends_with(" bytes written."));
 }
 
+// A new briefing is proposed under the name the editor looks for beside the mission; a
+// saved one under its own name; beside a mission without a file, under none.
+TEST_F(Commands, SaveAsProposesTheNameBesideTheMission)
+{
+    const std::string mission = directory.File("A.XWI");
+    const std::string saved = directory.File("Saved.brf");
+    const struct {
+        std::string Mission;
+        std::string Briefing;
+        std::string Proposed;
+    } cases[] = {
+        {mission, UnnamedBriefing, directory.File("A.brf")},
+        {mission, saved, saved},
+        {UnnamedFile, UnnamedBriefing, ""},
+    };
+    for (const auto& c : cases) {
+        this->mission.MissionFileName = c.Mission;
+        document.Replace(document.Content(), c.Briefing);
+        prompts.SavePaths = {std::nullopt};
+        EXPECT_FALSE(files.SaveAs());
+        EXPECT_EQ(prompts.SaveRequests.back().ProposedName, c.Proposed) << c.Mission << " " << c.Briefing;
+    }
+}
+
 TEST_F(Commands, LoadingAMissingFileSaysSoAndKeepsTheBriefing)
 {
     const std::string missing = directory.File("none.brf");

@@ -312,6 +312,88 @@ TEST(BriefingPlayback, AFullPageTextGoesToTheFullPageBox)
     EXPECT_EQ(played.playback.FullPageText(), "Line one\r\nLine two");
 }
 
+// The fast forward's clock is one tick ahead until the next event takes it back: two
+// ticks while playing, one while stopped, before that event's own tick.
+TEST(BriefingPlayback, TheClockAfterFastForwardAndOneStep)
+{
+    struct Case {
+        bool Playing;
+        int Clock;
+        std::string Time;
+    };
+    const Case cases[] = {{false, 31, " Time: 3.0"}, {true, 30, " Time: 2.9"}};
+    for (const Case& c : cases) {
+        Played played(OnePage({At(0, 12, 2), At(30, 3), At(30, 12, 3)}));
+        if (c.Playing) {
+            played.Start();
+            played.Steps(10);
+        }
+        played.playback.FastForward();
+        EXPECT_EQ(played.playback.Clock(), 31) << c.Playing;
+        EXPECT_EQ(played.playback.Running(), c.Playing);
+        played.playback.Step();
+        EXPECT_EQ(played.playback.Clock(), c.Clock) << c.Playing;
+        EXPECT_EQ(played.playback.TimeText(), c.Time) << c.Playing;
+        // The instruction after the stop, at the same time, waits for the clock.
+        EXPECT_EQ(played.playback.MapText(), c.Playing ? "First text" : "Second text") << c.Playing;
+    }
+}
+
+// Rewinding forgets what the page showed before: a page of only the end marker shows no
+// title, no text and no instruction name.
+TEST(BriefingPlayback, ARewindShowsOnlyWhatThePageShowsAtItsStart)
+{
+    BriefingContent content = OnePage({At(0, 11, 1), At(0, 12, 2)});
+    TPageObject bare = content.Pages[0];
+    EncodePage({At(EndTime, EndMarkerCode)}, bare);
+    content.Pages.push_back(bare);
+    Played played(content);
+    EXPECT_EQ(played.playback.MapText(), "First text");
+    EXPECT_EQ(played.playback.InstructionNameText(), "Briefing Text:");
+    played.document.ShowPage(1);
+    played.playback.PageShown();
+    EXPECT_EQ(played.playback.TitleText(), "");
+    EXPECT_EQ(played.playback.MapText(), "");
+    EXPECT_EQ(played.playback.InstructionNumberText(), "Instruction #1 :");
+    EXPECT_EQ(played.playback.InstructionNameText(), "");
+}
+
+// After the document changes, the view holds what the page as it now stands plays up to
+// the current time, and the clock goes on from there.
+TEST(BriefingPlayback, FollowingTheDocumentPlaysThePageAgainToTheCurrentTime)
+{
+    Played played(OnePage({At(0, 12, 2), At(20, 22, 1), At(40, 12, 3)}));
+    played.Start();
+    played.StepsTo(25);
+    played.playback.Pause();
+    played.document.Begin("Edit");
+    std::vector<TCommandObject>& list = played.document.ChangeInstructions();
+    list[0].Arg = 3;
+    list[1].Code = 23;
+    list.insert(list.begin() + 2, At(25, 11, 1));
+    played.document.Commit();
+    played.playback.FollowDocument();
+    const BriefingPlayback& playback = played.playback;
+    EXPECT_EQ(playback.MapText(), "Second text");
+    EXPECT_EQ(playback.TitleText(), std::string(95, ' ') + "Title");
+    EXPECT_EQ(playback.Picture().Boxes[0].MapFG, -1);
+    EXPECT_EQ(playback.Picture().Boxes[1], (BoxSlot{1, SettledBoxSize}));
+    EXPECT_EQ(playback.CurrentTime(), 25);
+    EXPECT_EQ(playback.Next(), 3);
+    EXPECT_EQ(playback.InstructionNumberText(), "Instruction #3 :");
+
+    // Texts edited on tab "Strings" show too; a document that did not change is left alone.
+    played.document.Begin("Text");
+    played.document.ChangeText(2) = EditorFormToText("Changed");
+    played.document.Commit();
+    played.playback.FollowDocument();
+    EXPECT_EQ(playback.MapText(), "Changed");
+    played.Start();
+    played.StepsTo(40);
+    EXPECT_EQ(playback.MapText(), "Changed");
+    EXPECT_EQ(playback.Next(), 4);
+}
+
 TEST(BriefingPlayback, AdvanceATenthMovesTheClockOneTickAndPauses)
 {
     Played played(OnePage({At(1, 12, 2)}));

@@ -95,6 +95,41 @@ TEST(BriefingTexts, TheStoredLengthLeavesOutMarksAndLineFeeds)
     EXPECT_EQ(std::string(EditorFormToText(full).Chars.data()).size(), 448u);
 }
 
+// Typing and pastes are kept as far as a text holds them, cut from the end of what was
+// put in, wherever it went in, and the cursor stays at the end of what was kept.
+TEST(BriefingTexts, TypingIsCutToWhatATextHolds)
+{
+    const std::string nearlyFull(445, 'a');
+    const struct {
+        std::string Before;
+        std::string After;
+        std::string Form;
+        std::size_t Cursor;
+        std::size_t Cut;
+    } cases[] = {
+        {"ab", "aXb", "aXb", 2, 0},
+        {"abc", "aXYZc", "aXYZc", 4, 0},
+        {"abc", "ac", "ac", 1, 0},
+        {nearlyFull, nearlyFull + "1234567", nearlyFull + "1234", 449, 3},
+        {"x" + nearlyFull, "x1234567" + nearlyFull, "x123" + nearlyFull, 4, 4},
+        // Marks take no position; a line break cut away goes with its line feed.
+        {nearlyFull, nearlyFull + "[123]", nearlyFull + "[123]", 450, 0},
+        {nearlyFull, nearlyFull + "1234\r\n5", nearlyFull + "1234", 449, 3},
+        {nearlyFull, nearlyFull + "1234\r\n", nearlyFull + "1234", 449, 2},
+        {std::string(449, 'a'), std::string(449, 'a') + "b", std::string(449, 'a'), 449, 1},
+    };
+    for (const auto& c : cases) {
+        const FittedTyping fitted = FitTyping(c.Before, c.After);
+        EXPECT_EQ(fitted.Form, c.Form) << c.After;
+        EXPECT_EQ(fitted.Cursor, c.Cursor) << c.After;
+        EXPECT_EQ(fitted.Cut, c.Cut) << c.After;
+        EXPECT_LE(StoredLength(fitted.Form), MaxTextLength);
+    }
+    EXPECT_EQ(TextCutNotice(1), "A briefing text holds 449 characters: the last character typed or pasted did not fit and was cut.");
+    EXPECT_EQ(TextCutNotice(12),
+              "A briefing text holds 449 characters: the last 12 characters typed or pasted did not fit and were cut.");
+}
+
 TEST(BriefingTexts, ListFormStopsAtTheFirstZeroOrAt255)
 {
     EXPECT_EQ(TextListForm(TextOf("a$b", "")), "a$b");

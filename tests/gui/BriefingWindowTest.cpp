@@ -6,9 +6,11 @@
 #include "briefing/NewBriefing.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingTransform.h"
+#include "widgets/Latin1Text.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -16,11 +18,15 @@
 #include <QPlainTextEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTimer>
 #include <QtTest>
@@ -41,6 +47,16 @@ struct CountedSaving : MissionSaving {
     void SaveMission() override { ++Saves; }
     void SaveMissionAs() override { ++SavesAs; }
 };
+
+// Types the text key by key, characters beyond the keyboard table included.
+void TypeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text)
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QCoreApplication::sendEvent(widget, &key);
+        }
+}
 
 // The briefing editor over a mission of three flight groups, the first at the map's
 // origin, shown without a modal loop so the test can press its controls.
@@ -86,6 +102,17 @@ struct Editor {
         while (box->currentIndex() > index)
             QTest::keyClick(box, Qt::Key_Up);
     }
+    // Opens text number on tab "Strings" and types at the end of it.
+    void TypeText(int number, const QString& text) const
+    {
+        Tab(2);
+        QListWidget* texts = Get<QListWidget>("TextList");
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(number - 1)).center());
+        auto* editor = Get<QPlainTextEdit>("TextEditor");
+        editor->moveCursor(QTextCursor::End);
+        TypeInto(editor, text);
+    }
+    QString Shown(const char* label) const { return QTextDocumentFragment::fromHtml(Get<QLabel>(label)->text()).toPlainText(); }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
@@ -148,6 +175,239 @@ private slots:
         const QString shown = editor.Get<QLabel>("TextBox")->text();
         QVERIFY2(shown.contains(QStringLiteral("<span style=\"color:#00ffff\">Red</span> &lt;b&gt;&amp;")),
                  qPrintable(shown));
+    }
+
+    // The title box, the text under the map and the labels show what the page on screen
+    // plays, after a page change, an edit of its instructions and a Load alike.
+    void thePreviewShowsWhatThePageOnScreenPlays()
+    {
+        Editor editor;
+        editor.TypeText(1, QStringLiteral("Mission title"));
+        editor.TypeText(2, QStringLiteral("Under the map"));
+        editor.TypeText(3, QStringLiteral("Another text"));
+        editor.Tab(0);
+        QVERIFY(editor.Shown("TitleBox").endsWith(QStringLiteral("Mission title")));
+        QCOMPARE(editor.Shown("TextBox"), QStringLiteral("Under the map"));
+        QCOMPARE(editor.Get<QLabel>("InstrNameLabel")->text(), QStringLiteral("Briefing Text:"));
+
+        // A full page of text: its text instruction changed on tab "Page" shows at once.
+        editor.Press("NextPageBut");
+        QCOMPARE(editor.Get<QTextEdit>("FullPageBox")->toPlainText(), QStringLiteral("Under the map"));
+        editor.Tab(1);
+        editor.SelectRow(1);
+        editor.Choose("ParamBox", 2);
+        QCOMPARE(editor.Get<QTextEdit>("FullPageBox")->toPlainText(), QStringLiteral("Another text"));
+
+        // Page 1 with its texts deleted holds only the end marker.
+        editor.Press("NextPageBut");
+        for (int row = 0; row < 2; ++row) {
+            editor.SelectRow(0);
+            editor.Press("DeleteInstrBut");
+        }
+        QCOMPARE(editor.Instructions().size(), 1u);
+        for (const char* step : {"PrevPageBut", "NextPageBut"}) {
+            editor.Press(step);
+            editor.Tab(0);
+            if (editor.Document().CurrentPage() != 0)
+                continue;
+            QVERIFY(editor.Shown("TitleBox").trimmed().isEmpty());
+            QVERIFY(editor.Shown("TextBox").isEmpty());
+            QCOMPARE(editor.Get<QLabel>("InstrNumLabel")->text(), QStringLiteral("Instruction #1 :"));
+            QVERIFY(editor.Get<QLabel>("InstrNameLabel")->text().isEmpty());
+        }
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(editor.Shown("TextBox"), QStringLiteral("Under the map"));
+
+        // Another briefing, whose first page shows empty texts.
+        BriefingDocument other(NewBriefingContent(editor.program.model));
+        const std::string path = editor.program.directory.File("OTHER.brf");
+        QVERIFY(!other.SaveAs(path).Error);
+        editor.program.prompts.Answers = {Answer::No};
+        editor.program.prompts.OpenPaths = {path};
+        editor.Press("LoadBrfBut");
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Briefing Editor   -   [OTHER.brf]"));
+        QVERIFY(editor.Shown("TitleBox").trimmed().isEmpty());
+        QVERIFY(editor.Shown("TextBox").isEmpty());
+    }
+
+    // Escape in an insert mode is its "Cancel": the window stays, nothing is inserted.
+    void escapeCancelsAnInsert()
+    {
+        Editor editor;
+        editor.Press("InsZoomBut");
+        QVERIFY(editor.Get<QWidget>("InsertGroup")->isVisible());
+        QTest::keyClick(editor.Get<QSlider>("ZoomBar"), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.window.get(), Qt::Key_Escape);
+        QVERIFY(editor.window->isVisible());
+        QVERIFY(!editor.Get<QWidget>("InsertGroup")->isVisible());
+        QCOMPARE(editor.Instructions().size(), 3u);
+        QVERIFY(!editor.Document().Changed());
+        QVERIFY(editor.program.prompts.Texts("ask").empty());
+        QVERIFY(editor.Get<QToolButton>("InsZoomBut")->isEnabled());
+    }
+
+    // Play with a running time that is no number says so once, also when the message
+    // takes the focus from the box.
+    void playWithARunningTimeThatIsNoNumberSaysSoOnce()
+    {
+        Editor editor;
+        QLineEdit* box = editor.Get<QLineEdit>("RunTimeEdit");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        editor.program.prompts.WhileTelling = [box] { box->clearFocus(); };
+        editor.Press("PlayBut");
+        QCOMPARE(editor.program.prompts.Texts("error"), std::vector<std::string>{"'x' is not a valid floating point value"});
+        QVERIFY(!editor.Get<QTimer>("PreviewTimer")->isActive());
+        // Another press is another message.
+        box->setFocus();
+        editor.Press("PlayBut");
+        QCOMPARE(editor.program.prompts.Texts("error").size(), 2u);
+    }
+
+    // Whatever parameters the selected instruction shows, the controls of tab "Page" stay
+    // where they are.
+    void thePageTabsControlsStayStillFromRowToRow()
+    {
+        Editor editor;
+        editor.Tab(1);
+        editor.SelectRow(0);
+        editor.Press("InsMoveBut");
+        editor.Press("InsZoomBut");
+        editor.Press("InsClearTextBut");
+        QCOMPARE(editor.Instructions().size(), 6u);
+        const char* const controls[] = {"InstrList", "InstrUpBut", "DeleteInstrBut", "TimeSpin",
+                                        "InstrBox",  "ParamBox",   "XEdit",          "IncrementBox"};
+        const auto places = [&] {
+            QApplication::processEvents();
+            std::vector<QRect> rects;
+            for (const char* name : controls) {
+                QWidget* control = editor.Get<QWidget>(name);
+                rects.emplace_back(control->mapTo(editor.window.get(), QPoint(0, 0)), control->size());
+            }
+            return rects;
+        };
+        editor.SelectRow(0);
+        const std::vector<QRect> first = places();
+        for (int row = 1; row < 6; ++row) {
+            editor.SelectRow(row);
+            QCOMPARE(places(), first);
+        }
+        // Rows without coordinates and the end marker were among them.
+        QVERIFY(!editor.Get<QWidget>("XEdit")->isVisible());
+    }
+
+    // What cannot be stored shows as the "?" it is stored as, and the window says why once,
+    // under the tabs, without a message box.
+    void charactersOutsideLatin1ShowAsStored()
+    {
+        Editor editor;
+        editor.TypeText(2, QStringLiteral("Pay 5 \u20ac to \u4e2d\u6587 now"));
+        QCOMPARE(editor.Get<QPlainTextEdit>("TextEditor")->toPlainText(), QStringLiteral("Pay 5 ? to ?? now"));
+        QCOMPARE(editor.Get<QListWidget>("TextList")->item(1)->text(), QStringLiteral("Pay 5 ? to ?? now"));
+        QCOMPARE(editor.Get<QPlainTextEdit>("TextEditor")->textCursor().position(), 17);
+        QLabel* notice = editor.Get<QLabel>("NoticeLabel");
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QString::fromLatin1(OutsideLatin1Notice));
+        QTest::keyClick(editor.Get<QWidget>("TextEditor"), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor.Get<QPlainTextEdit>("TextEditor")->toPlainText(), QString());
+        notice->hide();
+
+        // The name of a map flight group, typed in its middle.
+        editor.Tab(3);
+        QLineEdit* name = editor.Get<QLineEdit>("NameEdit");
+        name->setFocus();
+        name->setCursorPosition(0);
+        TypeInto(name, QStringLiteral("\u20acA"));
+        QCOMPARE(QString::fromStdString(editor.Document().Content().MapFGs[0].Name.text()), QStringLiteral("?A"));
+        QCOMPARE(name->text(), QStringLiteral("?A"));
+        QCOMPARE(name->cursorPosition(), 2);
+        QVERIFY(notice->isVisible());
+        QVERIFY(editor.program.prompts.Texts("error").empty());
+        QVERIFY(editor.program.prompts.Texts("info").empty());
+    }
+
+    // Typing in a text is one step until the focus goes elsewhere or another control is
+    // used; each run is then its own step.
+    void anotherControlEndsATypingRun()
+    {
+        Editor editor;
+        editor.TypeText(2, QStringLiteral("One"));
+        QTableWidget* tags = editor.Get<QTableWidget>("TagGrid");
+        QTest::mouseClick(tags->viewport(), Qt::LeftButton, {}, tags->visualItemRect(tags->item(0, 0)).center());
+        auto* box = editor.Get<QPlainTextEdit>("TextEditor");
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->viewport()->rect().bottomRight() - QPoint(2, 2));
+        TypeInto(box, QStringLiteral(" two"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(box->toPlainText(), QStringLiteral("One"));
+
+        // A button that takes no focus and changes nothing still ends the run.
+        editor.Tab(3);
+        QLineEdit* name = editor.Get<QLineEdit>("NameEdit");
+        name->setFocus();
+        name->selectAll();
+        TypeInto(name, QStringLiteral("Red"));
+        editor.Press("FGUpBut");
+        QCOMPARE(QApplication::focusWidget(), name);
+        TypeInto(name, QStringLiteral(" one"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(name->text(), QStringLiteral("Red"));
+        editor.Key(Qt::Key_Z);
+        QCOMPARE(editor.Document().Content().MapFGs[0].Name.text(), std::string());
+    }
+
+    // A paste longer than the text holds keeps what fits, says the rest was cut, and leaves
+    // the cursor after what was kept.
+    void aLongPasteKeepsWhatFits()
+    {
+        Editor editor;
+        editor.TypeText(2, QStringLiteral("Start end"));
+        auto* box = editor.Get<QPlainTextEdit>("TextEditor");
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(6);
+        box->setTextCursor(cursor);
+        QGuiApplication::clipboard()->setText(QString(500, QLatin1Char('p')));
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        const QString kept = QStringLiteral("Start ") + QString(440, QLatin1Char('p')) + QStringLiteral("end");
+        QCOMPARE(box->toPlainText(), kept);
+        QCOMPARE(box->textCursor().position(), 446);
+        QCOMPARE(QString::fromLatin1(editor.Document().Content().Texts[1].Chars.data()), kept);
+        QCOMPARE(editor.Get<QLabel>("NoticeLabel")->text(),
+                 QStringLiteral("A briefing text holds 449 characters: the last 60 characters typed or pasted did not fit and were cut."));
+        // A full text takes no more typing.
+        QTest::keyClicks(box, QStringLiteral("xy"));
+        QCOMPARE(box->toPlainText(), kept);
+        QCOMPARE(box->textCursor().position(), 446);
+    }
+
+    // The boxes that choose a text carry the texts' numbers and say which are empty; a
+    // long text leaves the list on the screen.
+    void textChoicesCarryTheirNumbersAndStayOnTheScreen()
+    {
+        Editor editor;
+        editor.TypeText(2, QString(300, QLatin1Char('W')));
+        editor.Tab(1);
+        editor.SelectRow(0);
+        QComboBox* box = editor.Get<QComboBox>("ParamBox");
+        QCOMPARE(box->itemText(0), QStringLiteral("1: (empty)"));
+        QVERIFY(box->itemText(1).startsWith(QStringLiteral("2: WWW")));
+        QCOMPARE(box->itemText(9), QStringLiteral("10: >MISSION COMPLETION HINTS"));
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        QTest::mouseClick(box, Qt::LeftButton, {},
+                          box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center());
+        QWidget* list = box->view()->window();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(list->width() <= screen.width(), qPrintable(QString::number(list->width())));
+        QTest::keyClick(box->view(), Qt::Key_Escape);
+
+        // The choices of the insert modes and of Auto-Brief follow the same rule.
+        editor.Tab(0);
+        editor.Press("InsBoxBut");
+        QCOMPARE(editor.Get<QComboBox>("InsertChoice")->itemText(1), QStringLiteral("1: X-W "));
+        editor.Press("CancelBut");
+        QCOMPARE(editor.Get<QComboBox>("CentreFGBox")->itemText(0), QStringLiteral("0: X-W "));
     }
 
     void aBriefingWithoutMapFlightGroupsSelectsNoneAndLeavesTheirControlsBlank()

@@ -93,17 +93,29 @@ private slots:
         }
     }
 
-    // Passing through 1 on the way to 12 must not pull the special craft into the group.
+    // Passing through 1 on the way to 12 must not pull the special craft into the group,
+    // also when a click inside the box (its text or its arrows' frame) comes between the
+    // digits: the box's own clicks are part of its typing.
     void onlyTheFinishedNumberIsWritten()
     {
-        std::vector<FGObject> fgs = NamedFGs(1);
-        fgs[0].FGSize = 4;
-        fgs[0].SpecShip = 3;
-        WindowSession session(fgs);
-        TypeWithoutEnter(session.Get<QSpinBox>("FGSizeSpin"), 12);
-        session.Press("SaveBtn");
-        QCOMPARE(session.program.FG(0).FGSize, 12);
-        QCOMPARE(session.program.FG(0).SpecShip, 3);
+        for (const bool clickInside : {false, true}) {
+            std::vector<FGObject> fgs = NamedFGs(1);
+            fgs[0].FGSize = 4;
+            fgs[0].SpecShip = 3;
+            WindowSession session(fgs);
+            auto* spin = session.Get<QSpinBox>("FGSizeSpin");
+            TypeWithoutEnter(spin, 1);
+            if (clickInside) {
+                auto* text = spin->findChild<QLineEdit*>();
+                QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(text->width() - 2, text->height() / 2));
+                QCOMPARE(Focused(), static_cast<QWidget*>(spin));
+            }
+            QTest::keyClicks(Focused(), QStringLiteral("2"));
+            session.Press("SaveBtn");
+            QCOMPARE(session.program.FG(0).FGSize, 12);
+            QCOMPARE(session.program.FG(0).SpecShip, 3);
+            QCOMPARE(int(Saved(session.program.directory.File("EDIT.XWI")).FGs[0].SpecShip), 3);
+        }
     }
 
     void tabWalksTheWaypointCellsAndThenLeaves()

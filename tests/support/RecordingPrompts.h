@@ -32,6 +32,8 @@ public:
     std::vector<int> NoticeMilliseconds;
     // Runs inside every question, as a real dialog would run while it is open.
     std::function<void()> WhileAsking;
+    // Runs inside every message box (info, error, warning) likewise.
+    std::function<void()> WhileTelling;
 
     // The texts of one kind, in order.
     std::vector<std::string> Texts(const std::string& kind) const
@@ -86,6 +88,8 @@ protected:
     {
         static const char* const names[] = {"info", "error", "warning"};
         Events.push_back({names[static_cast<int>(kind)], text});
+        if (WhileTelling)
+            WhileTelling();
     }
 
 private:
