@@ -100,13 +100,13 @@ bool MissionCommands::OfferSaveBeforeReplace()
 
 bool MissionCommands::SaveMission(const std::string& path, bool notify)
 {
-    const std::vector<std::uint8_t> bytes = EncodeMission(model_.Header, model_.MissionFGs, model_.MissionObjects);
-    if (const auto error = WriteFileSafely(path, bytes)) {
+    if (const auto error = WriteMissionFile(path, model_.Header, model_.MissionFGs, model_.MissionObjects)) {
         prompts_.ErrorBox(error->Message());
         return false;
     }
     if (notify) {
-        prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes.size()) + " bytes written.");
+        const std::uint64_t bytes = MissionFileBytes(model_.MissionFGs.size(), model_.MissionObjects.size());
+        prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes) + " bytes written.");
         model_.WindowTitle = TitleAfterSave(path);
     }
     ClearChangeFlags(model_);
@@ -134,7 +134,9 @@ bool MissionCommands::SaveAsCommand()
     // leaves the next Save aimed at the file that holds the mission.
     if (!SaveMission(*path, true))
         return false;
+    // The mission now has a file: Save writes there and the briefing is looked for beside it.
     model_.MissionFileName = *path;
+    model_.FileKnown = true;
     if (overwrite)
         AddToHistory(model_.Names.MissionHistory, *path);
     return true;

@@ -17,6 +17,11 @@ namespace norvik {
 // Returns the platform's error text on failure.
 std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content);
 
+// A write past the process's file-size limit then fails with an error like any other failed write,
+// instead of the signal ending the program with the temporary file left behind. Called once at the
+// start of each program.
+void LetOversizedWritesFail();
+
 // A file read whole, or the reason it could not be. maxBytes bounds what is read.
 struct FileBytes {
     std::vector<std::uint8_t> Bytes;
@@ -24,7 +29,9 @@ struct FileBytes {
     std::optional<FileError> Error; // none on success
 };
 
-// Reads at most maxBytes from the start of the file; FileSize is the whole file's length.
+// Reads at most maxBytes from the start of the file; FileSize is the whole file's length. Anything
+// that is not a regular file once links are followed (a folder, a named pipe, a device) is refused
+// before it is opened, so a read never waits.
 FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes);
 
 // The file name without its directory.

@@ -213,6 +213,7 @@ TEST_F(StartUpTest, CloseQuestions)
     for (const Case& c : cases) {
         std::filesystem::remove(directory.File("SAVED.XWI"));
         std::filesystem::remove(directory.File("XHistory.txt"));
+        model.MissionFileName = UnnamedFile; // each case asks for a name again
         model.MissionChanged = true;
         prompts.Events.clear();
         prompts.Answers = {c.Reply};

@@ -12,9 +12,17 @@
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #define NORVIK_HAS_FILE_SIZE_LIMIT 1
+#define NORVIK_HAS_NAMED_PIPES 1
 #endif
 
 namespace norvik::testfiles {
@@ -76,6 +84,46 @@ public:
 private:
     rlimit old_{};
     void (*previousHandler_)(int) = SIG_DFL;
+};
+#endif
+
+#ifdef NORVIK_HAS_NAMED_PIPES
+// A named pipe, for the tests that show nothing opens one for reading. Should a reader open it
+// after all, a writer keeps coming and going until the pipe is freed, so that reader gets an empty
+// read and its test fails instead of waiting for ever.
+class NamedPipe {
+public:
+    explicit NamedPipe(std::string path) : path_(std::move(path))
+    {
+        ::mkfifo(path_.c_str(), 0600);
+        rescuer_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            while (!freed_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
+                const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            }
+        });
+    }
+    ~NamedPipe()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        freed_.notify_one();
+        rescuer_.join();
+    }
+    NamedPipe(const NamedPipe&) = delete;
+    NamedPipe& operator=(const NamedPipe&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    bool done_ = false;
+    std::thread rescuer_;
 };
 #endif
 
