@@ -23,7 +23,9 @@ inline constexpr const char* PageFullMessage =
 // objects at 0, 0.
 std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission);
 
-// "Inherit FGs from mission", after asking; true when the user agreed.
+// "Inherit FGs from mission", after asking; true when the user agreed. A briefing holds at
+// most MaxMapFGs map flight groups: beyond them the mission's last groups and objects are left
+// out, and the user is told.
 bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts& prompts);
 
 // The "Ship", "IFF" and "Name" boxes on the selected map flight group; the name keeps at
@@ -31,8 +33,9 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
 void SetMapFGShipType(BriefingDocument& document, std::uint16_t shipType);
 void SetMapFGIFF(BriefingDocument& document, std::uint16_t iff);
 void SetMapFGName(BriefingDocument& document, std::string_view name);
-// "Add FG": a zeroed map flight group at the end.
-void AddMapFG(BriefingDocument& document);
+// "Add FG": a zeroed map flight group at the end; refused, with a message, once the briefing
+// holds MaxMapFGs.
+void AddMapFG(BriefingDocument& document, Prompts& prompts);
 // "Move FG up" / "Move FG down": the selected flight group changes places with its
 // neighbour and stays selected; nothing at the ends.
 void MoveMapFG(BriefingDocument& document, bool up);

@@ -29,7 +29,7 @@ struct Commands : ::testing::Test {
         mission.MissionFGs.resize(2);
         NewBriefing(document, mission);
     }
-    void Change() { AddMapFG(document); }
+    void Change() { AddMapFG(document, prompts); }
 };
 
 TEST_F(Commands, AMissionWithoutABriefingGetsANewOneWithANotice)

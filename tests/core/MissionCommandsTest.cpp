@@ -432,7 +432,7 @@ TEST_F(MissionCommandsTest, SaveAsGivesTheMissionItsFile)
     BriefingDocument written;
     BriefingFileCommands writing{written, model, prompts, missions};
     writing.OpenForMission();
-    AddMapFG(written);
+    AddMapFG(written, prompts);
     prompts.SavePaths = {directory.File("a.brf")};
     ASSERT_TRUE(writing.Save());
 
