@@ -5,6 +5,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
+#include "model/StateFolder.h"
 #include "seams/Prompts.h"
 
 #include <filesystem>
@@ -100,10 +101,14 @@ bool MissionCommands::OfferSaveBeforeReplace()
 
 bool MissionCommands::SaveMission(const std::string& path, bool notify)
 {
-    if (const auto error = WriteMissionFile(path, model_.Header, model_.MissionFGs, model_.MissionObjects)) {
+    WriteReport report;
+    if (const auto error =
+            WriteMissionFile(path, model_.Header, model_.MissionFGs, model_.MissionObjects, &report, SaveFault)) {
         prompts_.ErrorBox(error->Message());
         return false;
     }
+    if (report.InPlace)
+        TellOfInPlaceSave(path);
     if (notify) {
         const std::uint64_t bytes = MissionFileBytes(model_.MissionFGs.size(), model_.MissionObjects.size());
         prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes) + " bytes written.");
@@ -113,6 +118,16 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
     document_.MarkSaved();
     CheckMission(model_, prompts_);
     return true;
+}
+
+void MissionCommands::TellOfInPlaceSave(const std::string& path)
+{
+    if (inPlaceSaveTold_)
+        return;
+    inPlaceSaveTold_ = true;
+    prompts_.InfoBox("The folder of " + path + " does not allow a safe save: no new file may be made in it. "
+                     "The mission was written over the old file itself, with a copy of it kept in "
+                     + StateFolder() + " until the new one was checked.");
 }
 
 bool MissionCommands::SaveCommand()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MissionModel.h"
+#include "model/SafeFile.h"
 #include "model/Settings.h"
 
 #include <string>
@@ -43,10 +44,18 @@ public:
     bool SaveCommand();
     bool SaveAsCommand();
 
+    // Left empty by the program; the tests put a failure in to show a folder that allows no
+    // temporary file.
+    WriteFault SaveFault;
+
 private:
+    // Says, the first time of the run only, that the mission's folder allowed no safe save.
+    void TellOfInPlaceSave(const std::string& path);
+
     MissionDocument& document_;
     MissionModel& model_;
     Prompts& prompts_;
+    bool inPlaceSaveTold_ = false;
 };
 
 } // namespace norvik

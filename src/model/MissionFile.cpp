@@ -260,11 +260,12 @@ std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t 
 }
 
 std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
-                                          const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects)
+                                          const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects,
+                                          WriteReport* report, WriteFault fault)
 {
     if (std::optional<std::string> refusal = CountsBeyondTheFile(fgs.size(), objects.size()))
         return FileError{path, std::move(*refusal)};
-    return WriteFileSafely(path, EncodeMission(header, fgs, objects));
+    return WriteFileSafely(path, EncodeMission(header, fgs, objects), report, fault);
 }
 
 MissionRead LoadMissionFile(const std::string& path)

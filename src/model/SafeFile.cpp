@@ -1,5 +1,7 @@
 #include "model/SafeFile.h"
 
+#include "model/InPlaceWrite.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -212,6 +214,18 @@ void SyncDirectory(const fs::path& directory)
 
 #endif
 
+// The folder, not the file, said no: the user may write the file but not make one beside it.
+bool FolderRefusesNewFiles(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+bool IsRegularFile(const fs::path& target)
+{
+    std::error_code status;
+    return fs::is_regular_file(target, status);
+}
+
 // Creates the temporary file beside the target, trying again only if the name is taken.
 int CreateTemporary(const fs::path& target, const Existing& existing, TemporaryFile& temporary)
 {
@@ -251,6 +265,8 @@ std::optional<FileError> RefusalOfType(const std::string& path, fs::file_type ty
 {
     if (type == fs::file_type::regular)
         return std::nullopt;
+    if (type == fs::file_type::not_found)
+        return Failure(path, std::make_error_code(std::errc::no_such_file_or_directory));
     if (type == fs::file_type::directory)
         return Failure(path, std::make_error_code(std::errc::is_a_directory));
     return FileError{path, std::string("is ") + NotAFileKind(type) + ", not a file, and is not read."};
@@ -303,7 +319,8 @@ std::FILE* OpenForReading(const std::string& path)
 
 } // namespace
 
-std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content)
+std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content,
+                                         WriteReport* report, WriteFault fault)
 {
     std::error_code status;
     const fs::path target = FollowLinks(path, status);
@@ -314,9 +331,17 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::span<cons
         return Failure(path, refusal);
 
     TemporaryFile temporary;
-    const int descriptor = CreateTemporary(target, existing, temporary);
-    if (descriptor < 0)
-        return Failure(path, ErrnoCode(errno));
+    errno = fault.TemporaryFileError;
+    const int descriptor = fault.TemporaryFileError ? -1 : CreateTemporary(target, existing, temporary);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (!FolderRefusesNewFiles(error) || !IsRegularFile(target))
+            return Failure(path, ErrnoCode(error));
+        std::optional<FileError> inPlace = WriteInPlace(path, target, content);
+        if (!inPlace && report)
+            report->InPlace = true;
+        return inPlace;
+    }
     errno = 0;
     FileHandle file(StreamOn(descriptor));
     if (!file) {

@@ -448,6 +448,35 @@ TEST_F(MissionCommandsTest, SaveAsGivesTheMissionItsFile)
     EXPECT_TRUE(model.MissionFGs.empty());
 }
 
+#ifdef NORVIK_HAS_NAMED_PIPES
+// A mission whose folder allows no temporary file is still saved, written in place; the
+// user hears once in the run why, not at every save.
+TEST_F(MissionCommandsTest, AFolderWithoutRoomForASafeSaveIsToldOnce)
+{
+    const testfiles::ScopedStateFolder state(directory.File("state"));
+    const std::string path = directory.File("GAME.XWI");
+    WriteBytes(path, {1, 2, 3});
+    model.FileKnown = true;
+    model.MissionFileName = path;
+    commands.SaveFault = {EACCES};
+    for (int save = 0; save < 2; ++save) {
+        model.MissionChanged = true;
+        EXPECT_TRUE(commands.SaveCommand());
+        EXPECT_EQ(ReadBytes(path), ModelBytes());
+        EXPECT_FALSE(model.MissionChanged);
+    }
+    EXPECT_EQ(prompts.Events,
+              (std::vector<Event>{{"info", "The folder of " + path
+                                               + " does not allow a safe save: no new file may be made in it. The "
+                                                 "mission was written over the old file itself, with a copy of it "
+                                                 "kept in "
+                                               + state.Folder() + " until the new one was checked."},
+                                  {"notice", "354 bytes written."},
+                                  {"notice", "354 bytes written."}}));
+    EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());
+}
+#endif
+
 // A list longer than the file's 16-bit count would wrap to a small number and lose the rest, so the
 // save is refused and the file on disk keeps the mission it holds.
 TEST_F(MissionCommandsTest, ListsTheFileCannotCountAreNotSaved)

@@ -13,6 +13,7 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
@@ -88,6 +89,35 @@ private:
 #endif
 
 #ifdef NORVIK_HAS_NAMED_PIPES
+// While it lives, the user's state folder is "norvik" in the given folder, which anyone may
+// write, so a test that gives up root for another user can keep its copies there too.
+class ScopedStateFolder {
+public:
+    explicit ScopedStateFolder(const std::string& home) : home_(home)
+    {
+        if (const char* old = std::getenv("XDG_STATE_HOME"))
+            old_ = old;
+        std::filesystem::create_directories(home_);
+        std::filesystem::permissions(home_, std::filesystem::perms::all);
+        ::setenv("XDG_STATE_HOME", home_.c_str(), 1);
+    }
+    ~ScopedStateFolder()
+    {
+        if (old_.empty())
+            ::unsetenv("XDG_STATE_HOME");
+        else
+            ::setenv("XDG_STATE_HOME", old_.c_str(), 1);
+    }
+    ScopedStateFolder(const ScopedStateFolder&) = delete;
+    ScopedStateFolder& operator=(const ScopedStateFolder&) = delete;
+    // Where the copies go.
+    std::string Folder() const { return (std::filesystem::path(home_) / "norvik").string(); }
+
+private:
+    std::string home_;
+    std::string old_;
+};
+
 // A named pipe, for the tests that show nothing opens one for reading. Should a reader open it
 // after all, a writer keeps coming and going until the pipe is freed, so that reader gets an empty
 // read and its test fails instead of waiting for ever.
