@@ -61,6 +61,8 @@ std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission)
         mapFG.ShipType = object.ShipType;
         mapFGs.push_back(mapFG);
     }
+    if (mapFGs.size() > MaxMapFGs)
+        mapFGs.resize(MaxMapFGs);
     return mapFGs;
 }
 
@@ -72,9 +74,7 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
     for (std::size_t row = document.Content().MapFGs.size(); row > 0; --row)
         document.EraseMapFG(row - 1);
     std::vector<MapFGObject> mapFGs = MapFGsFromMission(mission);
-    const std::size_t offered = mapFGs.size();
-    if (offered > MaxMapFGs)
-        mapFGs.resize(MaxMapFGs);
+    const std::size_t offered = mission.MissionFGs.size() + mission.MissionObjects.size();
     for (std::size_t row = 0; row < mapFGs.size(); ++row)
         document.InsertMapFG(row, std::move(mapFGs[row]));
     document.SelectMapFG(0);

@@ -20,12 +20,12 @@ inline constexpr const char* PageFullMessage =
 
 // The map flight groups that the mission's flight groups and objects give: positions from
 // each flight group's first start point (Y negated) in every set, craft type 18 as 25;
-// objects at 0, 0.
+// objects at 0, 0. No more than MaxMapFGs, the most a briefing holds: the mission's last
+// groups and objects beyond them are left out.
 std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission);
 
-// "Inherit FGs from mission", after asking; true when the user agreed. A briefing holds at
-// most MaxMapFGs map flight groups: beyond them the mission's last groups and objects are left
-// out, and the user is told.
+// "Inherit FGs from mission", after asking; true when the user agreed. The user is told when
+// the mission gave more than a briefing holds.
 bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts& prompts);
 
 // The "Ship", "IFF" and "Name" boxes on the selected map flight group; the name keeps at

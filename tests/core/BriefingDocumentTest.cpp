@@ -2,6 +2,7 @@
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
+#include "briefing/NewBriefing.h"
 
 #include "FileHelpers.h"
 #include "RecordingPrompts.h"
@@ -195,8 +196,8 @@ TEST(BriefingDocument, InheritsTheMissionsFlightGroupsAndObjects)
     EXPECT_EQ(NamesOf(document.Content()), (std::vector<std::string>{"A", "B", "C"}));
 }
 
-// What the writer writes the reader reads again: Inherit and Add FG stop at the map
-// flight groups the reader takes, and a briefing beyond them is not written at all.
+// What the writer writes the reader reads again: a new briefing, Inherit and Add FG stop at
+// the map flight groups the reader takes, and a briefing beyond them is not written at all.
 TEST(BriefingDocument, MapFlightGroupsStopWhereTheReaderDoes)
 {
     TempDirectory folder;
@@ -204,6 +205,10 @@ TEST(BriefingDocument, MapFlightGroupsStopWhereTheReaderDoes)
     mission.MissionFGs.resize(MaxMapFGs);
     mission.MissionObjects.resize(4);
     mission.MissionObjects.back().Name.assign("Last");
+    BriefingDocument made;
+    NewBriefing(made, mission);
+    EXPECT_EQ(made.Content().MapFGs.size(), MaxMapFGs);
+
     BriefingDocument document(Sample());
     RecordingPrompts prompts;
     prompts.Answers = {Answer::Yes};
