@@ -244,8 +244,7 @@ int CreateTemporary(const fs::path& target, const Existing& existing, TemporaryF
     return -1;
 }
 
-// What a path names that is not a file, after following links; nothing for a file. Only a file is
-// ever opened for reading: opening a named pipe waits for a writer that may never come.
+// The words for what a path names that is not a file; nothing for the rarer kinds.
 const char* NotAFileKind(fs::file_type type)
 {
     switch (type) {
@@ -257,10 +256,12 @@ const char* NotAFileKind(fs::file_type type)
     case fs::file_type::socket:
         return "a socket";
     default:
-        return "not a regular file";
+        return nullptr;
     }
 }
 
+// Why what a path names, after following links, is not read; nothing for a file. Only a file is
+// ever opened for reading: opening a named pipe waits for a writer that may never come.
 std::optional<FileError> RefusalOfType(const std::string& path, fs::file_type type)
 {
     if (type == fs::file_type::regular)
@@ -269,7 +270,9 @@ std::optional<FileError> RefusalOfType(const std::string& path, fs::file_type ty
         return Failure(path, std::make_error_code(std::errc::no_such_file_or_directory));
     if (type == fs::file_type::directory)
         return Failure(path, std::make_error_code(std::errc::is_a_directory));
-    return FileError{path, std::string("is ") + NotAFileKind(type) + ", not a file, and is not read."};
+    if (const char* kind = NotAFileKind(type))
+        return FileError{path, std::string("is ") + kind + ", not a file, and is not read."};
+    return FileError{path, "is not a regular file and is not read."};
 }
 
 std::optional<FileError> NoRegularFile(const std::string& path)

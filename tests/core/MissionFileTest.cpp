@@ -273,7 +273,7 @@ TEST_F(LoadMissionFileTest, BadFilesAreRefusedWithAClearReason)
     ExpectRefused(directory.File("HEADER.XWI"), {"has 100 bytes", "206 bytes"});
 
     std::vector<std::uint8_t> records = FileWithCounts(2, 3);
-    records.resize(records.size() - 1);
+    records.pop_back();
     WriteBytes(directory.File("RECORDS.XWI"), records);
     ExpectRefused(directory.File("RECORDS.XWI"), {"has 711 bytes", "need 712 bytes"});
 }
