@@ -339,9 +339,10 @@ BriefingSaved SaveBriefingFile(const std::string& path, const BriefingContent& c
     if (std::optional<std::string> refusal = BriefingBeyondTheFile(content))
         return {0, FileError{path, std::move(*refusal)}};
     const std::vector<std::uint8_t> bytes = EncodeBriefing(content);
-    if (std::optional<FileError> error = WriteFileSafely(path, bytes))
+    WriteReport report;
+    if (std::optional<FileError> error = WriteFileSafely(path, bytes, &report))
         return {0, std::move(error)};
-    return {bytes.size(), std::nullopt};
+    return {bytes.size(), std::nullopt, report.InPlace};
 }
 
 std::string DerivedBriefingName(const std::string& missionFileName)

@@ -45,6 +45,8 @@ std::optional<std::string> BriefingBeyondTheFile(const BriefingContent& content)
 struct BriefingSaved {
     std::size_t BytesWritten = 0;
     std::optional<FileError> Error;
+    // Its folder allowed no temporary file, so the file was written in place.
+    bool InPlace = false;
 };
 
 // Writes through the safe writer; the platform's error on failure. A briefing that could not

@@ -28,6 +28,16 @@ std::string DirectoryOf(const std::string& path)
 
 } // namespace
 
+void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string& path)
+{
+    if (model.InPlaceSaveTold)
+        return;
+    model.InPlaceSaveTold = true;
+    prompts.InfoBox("The folder of " + path + " does not allow a safe save: no new file may be made in it. "
+                    "The file was written over the old one itself, with a copy of it kept in "
+                    + StateFolder() + " until the new one was checked.");
+}
+
 std::string TitleAfterRead(const std::string& path)
 {
     return std::string("Norvik ") + ProgramVersion + " - (" + FileNameOnly(path) + ")";
@@ -108,7 +118,7 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
         return false;
     }
     if (report.InPlace)
-        TellOfInPlaceSave(path);
+        TellOfInPlaceSave(model_, prompts_, path);
     if (notify) {
         const std::uint64_t bytes = MissionFileBytes(model_.MissionFGs.size(), model_.MissionObjects.size());
         prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes) + " bytes written.");
@@ -120,15 +130,6 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
     return true;
 }
 
-void MissionCommands::TellOfInPlaceSave(const std::string& path)
-{
-    if (inPlaceSaveTold_)
-        return;
-    inPlaceSaveTold_ = true;
-    prompts_.InfoBox("The folder of " + path + " does not allow a safe save: no new file may be made in it. "
-                     "The mission was written over the old file itself, with a copy of it kept in "
-                     + StateFolder() + " until the new one was checked.");
-}
 
 bool MissionCommands::SaveCommand()
 {

@@ -49,13 +49,13 @@ public:
     WriteFault SaveFault;
 
 private:
-    // Says, the first time of the run only, that the mission's folder allowed no safe save.
-    void TellOfInPlaceSave(const std::string& path);
-
     MissionDocument& document_;
     MissionModel& model_;
     Prompts& prompts_;
-    bool inPlaceSaveTold_ = false;
 };
+
+// After a file was written in place: says, the first time of the run only, that its folder
+// allows no safe save.
+void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string& path);
 
 } // namespace norvik

@@ -468,8 +468,8 @@ TEST_F(MissionCommandsTest, AFolderWithoutRoomForASafeSaveIsToldOnce)
     EXPECT_EQ(prompts.Events,
               (std::vector<Event>{{"info", "The folder of " + path
                                                + " does not allow a safe save: no new file may be made in it. The "
-                                                 "mission was written over the old file itself, with a copy of it "
-                                                 "kept in "
+                                                 "file was written over the old one itself, with a copy of it kept "
+                                                 "in "
                                                + state.Folder() + " until the new one was checked."},
                                   {"notice", "354 bytes written."},
                                   {"notice", "354 bytes written."}}));

@@ -15,12 +15,6 @@
 #include <system_error>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/stat.h>
-#include <unistd.h>
-#define NORVIK_HAS_USERS 1
-#endif
-
 namespace norvik {
 namespace {
 
@@ -299,17 +293,8 @@ TEST_F(LoadMissionFileTest, AbsurdCountsAreRefusedWithoutAllocatingForThem)
 }
 
 #ifdef NORVIK_HAS_USERS
-constexpr uid_t Nobody = 65534;
-
-// Root passes every permission check, so a check meant for an ordinary user runs in a child
-// process that has given up root for the "nobody" user first; the child exits 0 if it holds.
-template <typename Check>
-[[noreturn]] void ExitWithCheckAsNobody(const Check& check)
-{
-    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
-        std::_Exit(2);
-    std::_Exit(check() ? 0 : 1);
-}
+using testfiles::ExitWithCheckAsNobody;
+using testfiles::Nobody;
 
 // Root reads files whatever their permissions, so the read runs as another user.
 TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)

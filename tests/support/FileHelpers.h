@@ -24,6 +24,7 @@
 #include <unistd.h>
 #define NORVIK_HAS_FILE_SIZE_LIMIT 1
 #define NORVIK_HAS_NAMED_PIPES 1
+#define NORVIK_HAS_USERS 1
 #endif
 
 namespace norvik::testfiles {
@@ -86,6 +87,20 @@ private:
     rlimit old_{};
     void (*previousHandler_)(int) = SIG_DFL;
 };
+#endif
+
+#ifdef NORVIK_HAS_USERS
+inline constexpr uid_t Nobody = 65534;
+
+// Root passes every permission check, so a check meant for an ordinary user runs in a child
+// process that has given up root for the "nobody" user first; the child exits 0 if it holds.
+template <typename Check>
+[[noreturn]] void ExitWithCheckAsNobody(const Check& check)
+{
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+        std::_Exit(2);
+    std::_Exit(check() ? 0 : 1);
+}
 #endif
 
 #ifdef NORVIK_HAS_NAMED_PIPES
