@@ -118,7 +118,8 @@ TEST_F(Commands, ABriefingInAFolderWithoutRoomForASafeSaveIsSavedInPlace)
             saved = saved && files.Save() && testfiles::ReadBytes(path) == EncodeBriefing(document.Content());
         }
         const std::vector<std::string> told = prompts.Texts("info");
-        return saved && told.size() == 1 && told[0].starts_with("The folder of " + path + " does not allow a safe save");
+        const std::string why = "The folder of " + path + " does not allow a safe save";
+        return saved && told.size() == 1 && told[0].starts_with(why);
     };
     EXPECT_EXIT(testfiles::ExitWithCheckAsNobody(savedTwiceToldOnce), ::testing::ExitedWithCode(0), "");
     std::filesystem::permissions(folder, std::filesystem::perms(0755));
