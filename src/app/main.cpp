@@ -7,6 +7,7 @@
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/SafeFile.h"
 #include "model/Settings.h"
 #include "widgets/Artwork.h"
 #include "widgets/QtCanvas.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char* argv[])
 {
+    norvik::LetOversizedWritesFail();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Norvik"));
 

@@ -155,7 +155,7 @@ void TBrfForm::ConnectSetupEdits()
             afterMapFGEdit();
     });
     connect(AddFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        AddMapFG(document_);
+        AddMapFG(document_, parts_.UserPrompts);
         afterMapFGEdit();
     });
     connect(FGUpBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {

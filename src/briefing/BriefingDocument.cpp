@@ -67,12 +67,12 @@ void BriefingDocument::Replace(BriefingContent content, std::string name)
 
 BriefingSaved BriefingDocument::SaveAs(const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = EncodeBriefing(content_);
-    if (std::optional<FileError> error = WriteFileSafely(path, bytes))
-        return {0, std::move(error)};
+    BriefingSaved saved = SaveBriefingFile(path, content_);
+    if (saved.Error)
+        return saved;
     name_ = path;
     history_.MarkSaved();
-    return {bytes.size(), std::nullopt};
+    return saved;
 }
 
 BriefingSaved BriefingDocument::Save() { return SaveAs(name_); }

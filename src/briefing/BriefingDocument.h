@@ -39,11 +39,6 @@ struct BriefingStep {
     void Merge(BriefingStep&& later);
 };
 
-struct BriefingSaved {
-    std::size_t BytesWritten = 0;
-    std::optional<FileError> Error;
-};
-
 // The briefing being edited, while the briefing editor is open. Every change goes through
 // one path: a gesture begins, makes changes, and commits (one undo step of the briefing's
 // own history) or cancels. The instruction list is the current page's, decoded and in

@@ -61,6 +61,8 @@ std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission)
         mapFG.ShipType = object.ShipType;
         mapFGs.push_back(mapFG);
     }
+    if (mapFGs.size() > MaxMapFGs)
+        mapFGs.resize(MaxMapFGs);
     return mapFGs;
 }
 
@@ -72,10 +74,15 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
     for (std::size_t row = document.Content().MapFGs.size(); row > 0; --row)
         document.EraseMapFG(row - 1);
     std::vector<MapFGObject> mapFGs = MapFGsFromMission(mission);
+    const std::size_t offered = mission.MissionFGs.size() + mission.MissionObjects.size();
     for (std::size_t row = 0; row < mapFGs.size(); ++row)
         document.InsertMapFG(row, std::move(mapFGs[row]));
     document.SelectMapFG(0);
     document.Commit();
+    if (offered > MaxMapFGs)
+        prompts.InfoBox("A briefing holds at most " + std::to_string(MaxMapFGs) + " map flight groups: the first "
+                        + std::to_string(MaxMapFGs) + " of the mission's " + std::to_string(offered)
+                        + " flight groups and objects were taken, the rest left out.");
     return true;
 }
 
@@ -94,8 +101,12 @@ void SetMapFGName(BriefingDocument& document, std::string_view name)
     EditSelectedMapFG(document, "Change Name", "MapFGName", [&](MapFGObject& fg) { fg.Name.assign(name); });
 }
 
-void AddMapFG(BriefingDocument& document)
+void AddMapFG(BriefingDocument& document, Prompts& prompts)
 {
+    if (document.Content().MapFGs.size() >= MaxMapFGs) {
+        prompts.ErrorBox(std::to_string(MaxMapFGs) + " is the maximum number of map flight groups a briefing holds");
+        return;
+    }
     document.Begin("Add FG");
     document.InsertMapFG(document.Content().MapFGs.size(), {});
     document.Commit();

@@ -20,10 +20,12 @@ inline constexpr const char* PageFullMessage =
 
 // The map flight groups that the mission's flight groups and objects give: positions from
 // each flight group's first start point (Y negated) in every set, craft type 18 as 25;
-// objects at 0, 0.
+// objects at 0, 0. No more than MaxMapFGs, the most a briefing holds: the mission's last
+// groups and objects beyond them are left out.
 std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission);
 
-// "Inherit FGs from mission", after asking; true when the user agreed.
+// "Inherit FGs from mission", after asking; true when the user agreed. The user is told when
+// the mission gave more than a briefing holds.
 bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts& prompts);
 
 // The "Ship", "IFF" and "Name" boxes on the selected map flight group; the name keeps at
@@ -31,8 +33,9 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
 void SetMapFGShipType(BriefingDocument& document, std::uint16_t shipType);
 void SetMapFGIFF(BriefingDocument& document, std::uint16_t iff);
 void SetMapFGName(BriefingDocument& document, std::string_view name);
-// "Add FG": a zeroed map flight group at the end.
-void AddMapFG(BriefingDocument& document);
+// "Add FG": a zeroed map flight group at the end; refused, with a message, once the briefing
+// holds MaxMapFGs.
+void AddMapFG(BriefingDocument& document, Prompts& prompts);
 // "Move FG up" / "Move FG down": the selected flight group changes places with its
 // neighbour and stays selected; nothing at the ends.
 void MoveMapFG(BriefingDocument& document, bool up);

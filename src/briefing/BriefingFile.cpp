@@ -17,7 +17,6 @@ constexpr std::size_t CoordBytes = 6;
 constexpr std::size_t RecordBytes = 64;
 constexpr std::size_t PageHeaderBytes = 8;
 constexpr std::size_t TailBytes = 90;
-constexpr std::size_t MaxMapFGs = std::numeric_limits<std::int16_t>::max();
 constexpr std::size_t MaxPages = std::numeric_limits<std::uint16_t>::max();
 
 // The longest file whose counts stay within the room; nothing beyond it is ever read.
@@ -327,9 +326,23 @@ BriefingRead LoadBriefingFile(const std::string& path)
     return DecodeBriefing(file.Bytes, path);
 }
 
-std::optional<FileError> SaveBriefingFile(const std::string& path, const BriefingContent& content)
+std::optional<std::string> BriefingBeyondTheFile(const BriefingContent& content)
 {
-    return WriteFileSafely(path, EncodeBriefing(content));
+    if (content.MapFGs.size() <= MaxMapFGs)
+        return std::nullopt;
+    return "has " + std::to_string(content.MapFGs.size()) + " map flight groups, but a briefing holds at most "
+         + std::to_string(MaxMapFGs) + "; nothing was written.";
+}
+
+BriefingSaved SaveBriefingFile(const std::string& path, const BriefingContent& content)
+{
+    if (std::optional<std::string> refusal = BriefingBeyondTheFile(content))
+        return {0, FileError{path, std::move(*refusal)}};
+    const std::vector<std::uint8_t> bytes = EncodeBriefing(content);
+    WriteReport report;
+    if (std::optional<FileError> error = WriteFileSafely(path, bytes, &report))
+        return {0, std::move(error)};
+    return {bytes.size(), std::nullopt, report.InPlace};
 }
 
 std::string DerivedBriefingName(const std::string& missionFileName)

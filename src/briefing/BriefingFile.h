@@ -12,6 +12,8 @@
 namespace norvik {
 
 inline constexpr const char* UnnamedBriefing = "Unnamed.brf";
+// The file counts its map flight groups in a signed word; the reader takes no more.
+inline constexpr std::size_t MaxMapFGs = 32767;
 
 struct BriefingRead {
     std::optional<BriefingContent> Content;
@@ -36,8 +38,20 @@ std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content);
 
 BriefingRead LoadBriefingFile(const std::string& path);
 
-// Writes through the safe writer; the platform's error on failure.
-std::optional<FileError> SaveBriefingFile(const std::string& path, const BriefingContent& content);
+// Why the briefing cannot be written so that it reads back (more map flight groups than the
+// reader takes); nothing when it can.
+std::optional<std::string> BriefingBeyondTheFile(const BriefingContent& content);
+
+struct BriefingSaved {
+    std::size_t BytesWritten = 0;
+    std::optional<FileError> Error;
+    // Its folder allowed no temporary file, so the file was written in place.
+    bool InPlace = false;
+};
+
+// Writes through the safe writer; the platform's error on failure. A briefing that could not
+// be read back is refused before anything is written.
+BriefingSaved SaveBriefingFile(const std::string& path, const BriefingContent& content);
 
 // The mission's file name with its last three characters replaced by "brf"; a mission
 // without a file ("Unnamed") gives "Unnamed.brf".

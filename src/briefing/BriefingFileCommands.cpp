@@ -4,6 +4,7 @@
 #include "briefing/BriefingFile.h"
 #include "briefing/NewBriefing.h"
 #include "model/History.h"
+#include "model/MissionCommands.h"
 #include "model/MissionModel.h"
 #include "model/SafeFile.h"
 #include "seams/Prompts.h"
@@ -83,6 +84,8 @@ bool BriefingFileCommands::Write(const std::string& path)
         prompts_.ErrorBox(saved.Error->Message());
         return false;
     }
+    if (saved.InPlace)
+        TellOfInPlaceSave(mission_, prompts_, path);
     prompts_.TimedNotice(NoticeMilliseconds, std::to_string(saved.BytesWritten) + " bytes written.");
     return true;
 }

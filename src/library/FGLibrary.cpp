@@ -95,7 +95,7 @@ bool LibraryCommands::SaveLibraryFileAs()
 
 bool LibraryCommands::WriteLibraryFile(const std::string& path)
 {
-    if (const auto error = WriteFileSafely(path, EncodeLibrary(library_.FGLibrary))) {
+    if (const auto error = WriteLibrary(path, library_.FGLibrary)) {
         prompts_.ErrorBox(error->Message());
         return false;
     }
@@ -127,8 +127,13 @@ void LibraryCommands::Record(LibraryStep step)
 
 void LibraryCommands::GrabIntoLibrary(const MissionModel& model)
 {
+    const std::vector<int> rows = RowsInListOrder(model.SelectedFGs, model.MissionFGs.size());
+    if (library_.FGLibrary.size() + rows.size() > MaxLibraryEntries) {
+        prompts_.ErrorBox(FullFileMessage("Flight Groups", "library"));
+        return;
+    }
     LibraryStep step{"Add FGs to Library", {}, {}, -1, -1};
-    for (const int row : RowsInListOrder(model.SelectedFGs, model.MissionFGs.size())) {
+    for (const int row : rows) {
         library_.FGLibrary.push_back(model.MissionFGs[static_cast<std::size_t>(row)]);
         step.Entries.Inserted(library_.FGLibrary, library_.FGLibrary.size() - 1);
     }
@@ -141,6 +146,10 @@ int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<i
     if (rows.empty())
         return 0;
     MissionModel& model = document.Model();
+    if (model.MissionFGs.size() + rows.size() > MaxFileRecords) {
+        prompts_.ErrorBox(FullFileMessage("Flight Groups", "mission"));
+        return 0;
+    }
     const bool wasEmpty = model.MissionFGs.empty();
     document.Begin("Add FGs to Mission", {}, MissionDocument::Kind::ListCommand);
     for (const int row : rows) {

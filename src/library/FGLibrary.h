@@ -81,12 +81,13 @@ public:
     // takes the focus. Returns whether it was emptied.
     bool NewLibraryFile();
 
-    // Appends copies of the main window's selected flight groups, in list order, and marks
-    // the library changed.
+    // Appends copies of the main window's selected flight groups, in list order, and marks the
+    // library changed; refused, with a message, when the library file could not hold them.
     void GrabIntoLibrary(const MissionModel& model);
-    // Appends copies of the selected entries, in list order, to the mission as one step of
-    // its document, with no waypoint in use. No 16-group limit: the mission check reports a
-    // mission beyond it. Returns the number of flight groups added.
+    // Appends copies of the selected entries, in list order, to the mission as one step of its
+    // document, with no waypoint in use. No 16-group limit: the mission check reports a mission
+    // beyond it; but all of them are refused, with a message, when the mission file could not count
+    // them. Returns the number of flight groups added.
     int AddToMission(MissionDocument& document, const std::vector<int>& selectedRows) const;
 
     // Swap the current row with its neighbour; the row to select, or nothing when there

@@ -61,6 +61,15 @@ LibraryRead DecodeLibrary(std::span<const std::uint8_t> bytes)
     return read;
 }
 
+std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FGObject>& entries)
+{
+    if (entries.size() > MaxLibraryEntries)
+        return FileError{path, "has " + std::to_string(entries.size())
+                                   + " flight groups, but a library file holds at most "
+                                   + std::to_string(MaxLibraryEntries) + "; nothing was written."};
+    return WriteFileSafely(path, EncodeLibrary(entries));
+}
+
 LibraryRead ReadLibraryFile(const std::string& path)
 {
     constexpr std::uint64_t MaxBytes = MaxLibraryEntries * FGRecordBytes;

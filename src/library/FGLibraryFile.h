@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "model/MissionFile.h"
 #include "model/MissionRecords.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ namespace norvik {
 
 // No mission can use more flight groups than a 16-bit count holds, so a bigger file is
 // no library; the bound keeps a read from taking whatever a stray file offers.
-constexpr std::size_t MaxLibraryEntries = 65535;
+constexpr std::size_t MaxLibraryEntries = MaxFileRecords;
 
 void EncodeLibraryRecord(const FGObject& fg, std::uint8_t* out);
 // A new flight group with the record's fields; its waypoint arrays are those of a fresh one.
@@ -38,6 +39,10 @@ struct LibraryRead {
 
 // Every whole record of the bytes, in order.
 LibraryRead DecodeLibrary(std::span<const std::uint8_t> bytes);
+
+// Writes the entries through the safe writer; more than MaxLibraryEntries, which no read would take
+// back, are refused before anything is written.
+std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FGObject>& entries);
 
 // Reads and decodes a library file of at most MaxLibraryEntries records.
 LibraryRead ReadLibraryFile(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
+#include "model/MissionFile.h"
 #include "model/MissionModel.h"
 #include "seams/Prompts.h"
 
@@ -66,6 +67,14 @@ bool Move(MissionDocument& document, int from, int to)
 
 } // namespace
 
+bool RefuseObjectBeyondTheFile(const MissionModel& model, Prompts& prompts)
+{
+    if (model.MissionObjects.size() < MaxFileRecords)
+        return false;
+    prompts.ErrorBox(FullFileMessage("Objects", "mission"));
+    return true;
+}
+
 bool AddNewFG(MissionDocument& document, Prompts& prompts)
 {
     MissionModel& model = document.Model();
@@ -89,9 +98,11 @@ bool AddNewFG(MissionDocument& document, Prompts& prompts)
     return true;
 }
 
-bool AddNewObject(MissionDocument& document)
+bool AddNewObject(MissionDocument& document, Prompts& prompts)
 {
     MissionModel& model = document.Model();
+    if (RefuseObjectBeyondTheFile(model, prompts))
+        return false;
     JoinedGesture step(document, "New Object", {}, MissionDocument::Kind::ListCommand);
     document.InsertObject(model.MissionObjects.size(), MakeDefaultObject(model));
     model.CurrentObject = LastRow(model.MissionObjects.size());
@@ -193,6 +204,8 @@ bool PasteCommand(MissionDocument& document, Prompts& prompts)
         document.InsertFG(model.MissionFGs.size(), std::move(fg));
         SelectFirstRowWhenNewlyFilled(model, true, wasEmpty);
     } else {
+        if (RefuseObjectBeyondTheFile(model, prompts))
+            return false;
         const bool wasEmpty = model.MissionObjects.empty();
         ObObject object = model.ObjectClipboard;
         // A formation that the file can only hold with the objective keeps it, so the

@@ -21,9 +21,12 @@ class Prompts;
 // A new flight group from the template, with " Start 1" and " WP 1" enabled; flight-group
 // mode, and it becomes current and alone selected. Refused beyond 16 flight groups.
 bool AddNewFG(MissionDocument& document, Prompts& prompts);
-// A new object from the template; object mode, and the object becomes current and alone
-// selected.
-bool AddNewObject(MissionDocument& document);
+// A new object from the template; object mode, and the object becomes current and alone selected.
+// Refused once the list holds as many objects as the mission file can count.
+bool AddNewObject(MissionDocument& document, Prompts& prompts);
+// True, after saying so, when the mission already holds as many objects as its file can count;
+// every command that adds an object asks this first.
+bool RefuseObjectBeyondTheFile(const MissionModel& model, Prompts& prompts);
 
 // Deletes the current flight group or object, asking first when confirmDeletes is on. The
 // selection is kept by row number and the new current row joins it.
@@ -34,9 +37,10 @@ bool DeleteCurrentObject(MissionDocument& document);
 
 // The current record into the clipboard.
 bool CopyCommand(MissionModel& model);
-// Appends a copy of the clipboard, with no waypoint (objects: no objective unless its
-// formation needs one). The pasted item does not become current, unless the list was
-// empty: then it becomes current and selected. Flight groups are refused beyond 16.
+// Appends a copy of the clipboard, with no waypoint (objects: no objective unless its formation
+// needs one). The pasted item does not become current, unless the list was empty: then it becomes
+// current and selected. Flight groups are refused beyond 16, objects beyond what the file can
+// count.
 bool PasteCommand(MissionDocument& document, Prompts& prompts);
 
 // Swaps the focused row of the active list with its neighbour; the moved item becomes

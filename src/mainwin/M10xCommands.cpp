@@ -101,7 +101,7 @@ void TForm1::NewFGCommand()
 
 void TForm1::NewObjectCommand()
 {
-    AddNewObject(parts_.Document);
+    AddNewObject(parts_.Document, parts_.UserPrompts);
     ObjectList->setFocus();
 }
 

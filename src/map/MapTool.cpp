@@ -177,6 +177,8 @@ MapPress MapTool::Place(const PointerState& pointer)
         prompts_.ErrorBox("Already 16 Flight Groups");
         return MapPress::Nothing;
     }
+    if (!flightGroup && RefuseObjectBeyondTheFile(mission, prompts_))
+        return MapPress::Nothing;
     BeginGesture(flightGroup ? "Place FG" : "Place Object");
     const auto team = static_cast<std::uint16_t>(state_.PaletteTeam);
     if (flightGroup) {
@@ -193,7 +195,7 @@ MapPress MapTool::Place(const PointerState& pointer)
         state_.FGVisible[static_cast<std::size_t>(last)] = true;
         state_.SelIsFG = true;
     } else {
-        AddNewObject(document_);
+        AddNewObject(document_, prompts_);
         const int last = LastIndex(mission.MissionObjects.size());
         ObObject& object = document_.ChangeObject(static_cast<std::size_t>(last));
         object.ShipType = PaletteObjectTypes[slot - FirstObjectSlot];

@@ -5,6 +5,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
+#include "model/StateFolder.h"
 #include "seams/Prompts.h"
 
 #include <filesystem>
@@ -26,6 +27,16 @@ std::string DirectoryOf(const std::string& path)
 }
 
 } // namespace
+
+void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string& path)
+{
+    if (model.InPlaceSaveTold)
+        return;
+    model.InPlaceSaveTold = true;
+    prompts.InfoBox("The folder of " + path + " does not allow a safe save: no new file may be made in it. "
+                    "The file was written over the old one itself, with a copy of it kept in "
+                    + StateFolder() + " until the new one was checked.");
+}
 
 std::string TitleAfterRead(const std::string& path)
 {
@@ -100,13 +111,17 @@ bool MissionCommands::OfferSaveBeforeReplace()
 
 bool MissionCommands::SaveMission(const std::string& path, bool notify)
 {
-    const std::vector<std::uint8_t> bytes = EncodeMission(model_.Header, model_.MissionFGs, model_.MissionObjects);
-    if (const auto error = WriteFileSafely(path, bytes)) {
+    WriteReport report;
+    if (const auto error =
+            WriteMissionFile(path, model_.Header, model_.MissionFGs, model_.MissionObjects, &report, SaveFault)) {
         prompts_.ErrorBox(error->Message());
         return false;
     }
+    if (report.InPlace)
+        TellOfInPlaceSave(model_, prompts_, path);
     if (notify) {
-        prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes.size()) + " bytes written.");
+        const std::uint64_t bytes = MissionFileBytes(model_.MissionFGs.size(), model_.MissionObjects.size());
+        prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes) + " bytes written.");
         model_.WindowTitle = TitleAfterSave(path);
     }
     ClearChangeFlags(model_);
@@ -114,6 +129,7 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
     CheckMission(model_, prompts_);
     return true;
 }
+
 
 bool MissionCommands::SaveCommand()
 {
@@ -134,7 +150,9 @@ bool MissionCommands::SaveAsCommand()
     // leaves the next Save aimed at the file that holds the mission.
     if (!SaveMission(*path, true))
         return false;
+    // The mission now has a file: Save writes there and the briefing is looked for beside it.
     model_.MissionFileName = *path;
+    model_.FileKnown = true;
     if (overwrite)
         AddToHistory(model_.Names.MissionHistory, *path);
     return true;

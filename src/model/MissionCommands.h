@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MissionModel.h"
+#include "model/SafeFile.h"
 #include "model/Settings.h"
 
 #include <string>
@@ -43,10 +44,18 @@ public:
     bool SaveCommand();
     bool SaveAsCommand();
 
+    // Left empty by the program; the tests put a failure in to show a folder that allows no
+    // temporary file.
+    WriteFault SaveFault;
+
 private:
     MissionDocument& document_;
     MissionModel& model_;
     Prompts& prompts_;
 };
+
+// After a file was written in place: says, the first time of the run only, that its folder
+// allows no safe save.
+void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string& path);
 
 } // namespace norvik

@@ -88,6 +88,15 @@ std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t offset)
     return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
+// 65535 as "65,535", as the messages about the file's limits write it.
+std::string GroupedDigits(std::size_t number)
+{
+    std::string digits = std::to_string(number);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
 constexpr std::size_t FGCountOffset = 202;
 constexpr std::size_t ObjectCountOffset = 204;
 
@@ -230,6 +239,33 @@ std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::
         record += ObjectRecordBytes;
     }
     return bytes;
+}
+
+std::string FullFileMessage(const std::string& what, const std::string& kind)
+{
+    return GroupedDigits(MaxFileRecords) + " is the maximum number of " + what + " a " + kind + " file holds";
+}
+
+std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t objectCount)
+{
+    const auto beyond = [](std::size_t count, const char* what) {
+        return "has " + GroupedDigits(count) + " " + what + ", but a mission file holds at most "
+               + GroupedDigits(MaxFileRecords) + "; nothing was written.";
+    };
+    if (fgCount > MaxFileRecords)
+        return beyond(fgCount, "flight groups");
+    if (objectCount > MaxFileRecords)
+        return beyond(objectCount, "objects");
+    return std::nullopt;
+}
+
+std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
+                                          const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects,
+                                          WriteReport* report, WriteFault fault)
+{
+    if (std::optional<std::string> refusal = CountsBeyondTheFile(fgs.size(), objects.size()))
+        return FileError{path, std::move(*refusal)};
+    return WriteFileSafely(path, EncodeMission(header, fgs, objects), report, fault);
 }
 
 MissionRead LoadMissionFile(const std::string& path)

@@ -2,6 +2,7 @@
 
 #include "model/FileError.h"
 #include "model/MissionModel.h"
+#include "model/SafeFile.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +15,8 @@ namespace norvik {
 constexpr std::size_t MissionHeaderBytes = 206;
 constexpr std::size_t FGRecordBytes = 148;
 constexpr std::size_t ObjectRecordBytes = 70;
+// FGCount and ObjectCount are 16-bit words: a mission file holds at most this many of each.
+constexpr std::size_t MaxFileRecords = 65535;
 
 // Where the seven waypoint slots of the file lie in the display order of the model:
 // file column f holds display column FileToDisplaySlot[f].
@@ -42,6 +45,19 @@ MissionRead DecodeMission(std::span<const std::uint8_t> bytes, const std::string
 // The file bytes of a mission, in the game's layout and encodings.
 std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::vector<FGObject>& fgs,
                                         const std::vector<ObObject>& objects);
+
+// "65,535 is the maximum number of WHAT a KIND file holds": what a command that would add one
+// record too many says.
+std::string FullFileMessage(const std::string& what, const std::string& kind);
+
+// Why lists of these lengths cannot be written to a mission file; nothing when they fit.
+std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t objectCount);
+
+// Writes the mission through the safe writer. Lists longer than the file's counts hold are refused
+// before anything is written, so the file that was there stays as it was.
+std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
+                                          const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects,
+                                          WriteReport* report = nullptr, WriteFault fault = {});
 
 // Reads and decodes a mission file; reads no more than the header's counts need.
 MissionRead LoadMissionFile(const std::string& path);

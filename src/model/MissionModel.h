@@ -55,6 +55,8 @@ struct MissionModel {
     bool ObjectChanged = false;
     bool MissionChanged = false;
     bool ControlsLive = true;
+    // The user has been told that a folder allows no safe save; once a run is enough.
+    bool InPlaceSaveTold = false;
 
     NameLists Names;
 

@@ -1,6 +1,9 @@
 #include "model/SafeFile.h"
 
+#include "model/InPlaceWrite.h"
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -211,6 +214,18 @@ void SyncDirectory(const fs::path& directory)
 
 #endif
 
+// The folder, not the file, said no: the user may write the file but not make one beside it.
+bool FolderRefusesNewFiles(int error)
+{
+    return error == EACCES || error == EPERM;
+}
+
+bool IsRegularFile(const fs::path& target)
+{
+    std::error_code status;
+    return fs::is_regular_file(target, status);
+}
+
 // Creates the temporary file beside the target, trying again only if the name is taken.
 int CreateTemporary(const fs::path& target, const Existing& existing, TemporaryFile& temporary)
 {
@@ -229,9 +244,86 @@ int CreateTemporary(const fs::path& target, const Existing& existing, TemporaryF
     return -1;
 }
 
+// The words for what a path names that is not a file; nothing for the rarer kinds.
+const char* NotAFileKind(fs::file_type type)
+{
+    switch (type) {
+    case fs::file_type::fifo:
+        return "a named pipe";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::socket:
+        return "a socket";
+    default:
+        return nullptr;
+    }
+}
+
+// Why what a path names, after following links, is not read; nothing for a file. Only a file is
+// ever opened for reading: opening a named pipe waits for a writer that may never come.
+std::optional<FileError> RefusalOfType(const std::string& path, fs::file_type type)
+{
+    if (type == fs::file_type::regular)
+        return std::nullopt;
+    if (type == fs::file_type::not_found)
+        return Failure(path, std::make_error_code(std::errc::no_such_file_or_directory));
+    if (type == fs::file_type::directory)
+        return Failure(path, std::make_error_code(std::errc::is_a_directory));
+    if (const char* kind = NotAFileKind(type))
+        return FileError{path, std::string("is ") + kind + ", not a file, and is not read."};
+    return FileError{path, "is not a regular file and is not read."};
+}
+
+std::optional<FileError> NoRegularFile(const std::string& path)
+{
+    std::error_code status;
+    const fs::file_status state = fs::status(path, status);
+    if (status)
+        return Failure(path, status);
+    return RefusalOfType(path, state.type());
+}
+
+#ifdef _WIN32
+
+std::FILE* OpenForReading(const std::string& path)
+{
+    return std::fopen(path.c_str(), "rb");
+}
+
+#else
+
+// Opens without waiting, so a file swapped for a pipe after the check still cannot block, and takes
+// what was opened only when it is a file.
+std::FILE* OpenForReading(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat info {};
+    const bool file = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    const int flags = file ? ::fcntl(descriptor, F_GETFL) : -1;
+    if (!file || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = file ? errno : EINVAL;
+        ::close(descriptor);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* stream = ::fdopen(descriptor, "rb");
+    if (!stream) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return stream;
+}
+
+#endif
+
 } // namespace
 
-std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content)
+std::optional<FileError> WriteFileSafely(const std::string& path, std::span<const std::uint8_t> content,
+                                         WriteReport* report, WriteFault fault)
 {
     std::error_code status;
     const fs::path target = FollowLinks(path, status);
@@ -242,9 +334,17 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::span<cons
         return Failure(path, refusal);
 
     TemporaryFile temporary;
-    const int descriptor = CreateTemporary(target, existing, temporary);
-    if (descriptor < 0)
-        return Failure(path, ErrnoCode(errno));
+    errno = fault.TemporaryFileError;
+    const int descriptor = fault.TemporaryFileError ? -1 : CreateTemporary(target, existing, temporary);
+    if (descriptor < 0) {
+        const int error = errno;
+        if (!FolderRefusesNewFiles(error) || !IsRegularFile(target))
+            return Failure(path, ErrnoCode(error));
+        std::optional<FileError> inPlace = WriteInPlace(path, target, content);
+        if (!inPlace && report)
+            report->InPlace = true;
+        return inPlace;
+    }
     errno = 0;
     FileHandle file(StreamOn(descriptor));
     if (!file) {
@@ -268,20 +368,27 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::span<cons
     return std::nullopt;
 }
 
+void LetOversizedWritesFail()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
 FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
 {
     FileBytes result;
-    std::error_code status;
-    if (fs::is_directory(path, status)) {
-        result.Error = Failure(path, std::make_error_code(std::errc::is_a_directory));
+    if (std::optional<FileError> refusal = NoRegularFile(path)) {
+        result.Error = std::move(refusal);
         return result;
     }
     errno = 0;
-    FileHandle file(std::fopen(path.c_str(), "rb"));
+    FileHandle file(OpenForReading(path));
     if (!file) {
         result.Error = Failure(path, ErrnoCode(errno));
         return result;
     }
+    std::error_code status;
     const auto size = fs::file_size(path, status);
     if (status) {
         result.Error = Failure(path, status);

@@ -1,8 +1,10 @@
 #include "CliTestFiles.h"
+#include "FileHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,55 @@ TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
     EXPECT_EQ(dir.Read("out.txt"), UsageText());
     EXPECT_EQ(dir.Read("copy.xwi"), dir.Read("ok.xwi"));
 }
+
+#ifdef NORVIK_HAS_NAMED_PIPES
+// Every command that reads a file refuses a named pipe at once, for each of the three formats.
+TEST(CliProgram, EveryCommandRefusesANamedPipeWithoutWaiting)
+{
+    TempDirectory dir;
+    for (const char* name : {"pipe.xwi", "pipe.brf", "pipe.xfg"}) {
+        const testfiles::NamedPipe pipe(dir.File(name));
+        const std::string& path = pipe.Path();
+        std::vector<std::vector<std::string>> commands = {
+            {"info", path}, {"info", path, "--json"}, {"resave", path, dir.File(std::string("out-") + name)}};
+        if (std::string(name) == "pipe.xwi") {
+            commands.push_back({"check", path});
+            commands.push_back({"render", path, "--view", "XY", "-o", dir.File("out.svg")});
+        }
+        if (std::string(name) == "pipe.brf")
+            commands.push_back({"render", path, "--page", "1", "--at", "0", "-o", dir.File("out.svg")});
+        for (const std::vector<std::string>& args : commands) {
+            SCOPED_TRACE(args[0] + " " + path);
+            const CliResult result = RunCliWith(args);
+            EXPECT_NE(result.Status, ExitOk);
+            EXPECT_NE(result.Err.find(path + ": is a named pipe, not a file, and is not read."), std::string::npos)
+                << result.Err;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("out.svg")));
+}
+#endif
+
+#if !defined(_WIN32)
+// Under a file-size limit smaller than the mission, the write fails like any other: the program
+// reports it and ends with its failure status, and no temporary file stays behind.
+TEST(CliProgram, AWritePastTheFileSizeLimitIsReportedNotFatal)
+{
+    TempDirectory dir;
+    MissionContent large = clitest::FlyableMission();
+    large.FGs.resize(40, clitest::FlightGroup("Wing", 2, 0));
+    const std::string in = clitest::WriteMission(dir, "in.xwi", large);
+    std::filesystem::create_directory(dir.File("out"));
+    const std::string command = "ulimit -f 4 && \"" NORVIK_CLI_PROGRAM "\" resave \"" + in + "\" \""
+                                + dir.File("out/copy.xwi") + "\" 2> \"" + dir.File("err.txt") + "\"";
+    const int result = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(result)) << "ended by signal " << WTERMSIG(result);
+    EXPECT_EQ(WEXITSTATUS(result), ExitFailure);
+    EXPECT_NE(dir.Read("err.txt").find(clitest::PlatformText(std::errc::file_too_large)), std::string::npos)
+        << dir.Read("err.txt");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.File("out")));
+}
+#endif
 
 } // namespace
 } // namespace norvik

@@ -2,6 +2,7 @@
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
+#include "briefing/NewBriefing.h"
 
 #include "FileHelpers.h"
 #include "RecordingPrompts.h"
@@ -195,6 +196,50 @@ TEST(BriefingDocument, InheritsTheMissionsFlightGroupsAndObjects)
     EXPECT_EQ(NamesOf(document.Content()), (std::vector<std::string>{"A", "B", "C"}));
 }
 
+// What the writer writes the reader reads again: a new briefing, Inherit and Add FG stop at
+// the map flight groups the reader takes, and a briefing beyond them is not written at all.
+TEST(BriefingDocument, MapFlightGroupsStopWhereTheReaderDoes)
+{
+    TempDirectory folder;
+    MissionModel mission;
+    mission.MissionFGs.resize(MaxMapFGs);
+    mission.MissionObjects.resize(4);
+    mission.MissionObjects.back().Name.assign("Last");
+    BriefingDocument made;
+    NewBriefing(made, mission);
+    EXPECT_EQ(made.Content().MapFGs.size(), MaxMapFGs);
+
+    BriefingDocument document(Sample());
+    RecordingPrompts prompts;
+    prompts.Answers = {Answer::Yes};
+    ASSERT_TRUE(InheritFGs(document, mission, prompts));
+    EXPECT_EQ(document.Content().MapFGs.size(), MaxMapFGs);
+    EXPECT_EQ(prompts.Texts("info"), std::vector<std::string>{"A briefing holds at most 32767 map flight groups: the "
+                                                              "first 32767 of the mission's 32771 flight groups and "
+                                                              "objects were taken, the rest left out."});
+    AddMapFG(document, prompts);
+    EXPECT_EQ(prompts.Texts("error"),
+              std::vector<std::string>{"32767 is the maximum number of map flight groups a briefing holds"});
+    EXPECT_EQ(document.Content().MapFGs.size(), MaxMapFGs);
+    EXPECT_EQ(document.UndoLabel(), "Inherit FGs from mission");
+
+    const std::string path = folder.File("FULL.BRF");
+    ASSERT_FALSE(document.SaveAs(path).Error);
+    const BriefingRead read = LoadBriefingFile(path);
+    ASSERT_TRUE(read.Content) << read.Error;
+    EXPECT_EQ(read.Content->MapFGs.size(), MaxMapFGs);
+
+    const std::vector<std::uint8_t> written = testfiles::ReadBytes(path);
+    BriefingContent beyond = document.Content();
+    beyond.MapFGs.emplace_back();
+    BriefingDocument tooMany(beyond, path);
+    const BriefingSaved saved = tooMany.Save();
+    ASSERT_TRUE(saved.Error);
+    EXPECT_EQ(saved.Error->Message(),
+              path + ": has 32768 map flight groups, but a briefing holds at most 32767; nothing was written.");
+    EXPECT_EQ(testfiles::ReadBytes(path), written);
+}
+
 TEST(BriefingDocument, DeletesMapFlightGroupsButNeverTheOnlyOne)
 {
     BriefingDocument document(Sample());
@@ -234,11 +279,12 @@ TEST(BriefingDocument, MovesMapFlightGroupsWithTheSelectionFollowing)
 TEST(BriefingDocument, EditsTheSelectedMapFlightGroupAndAddsZeroedOnes)
 {
     BriefingDocument document(Sample());
+    RecordingPrompts prompts;
     document.SelectMapFG(1);
     SetMapFGShipType(document, 25);
     SetMapFGIFF(document, 3);
     SetMapFGName(document, "A name of twenty ch");
-    AddMapFG(document);
+    AddMapFG(document, prompts);
     const std::vector<MapFGObject>& fgs = document.Content().MapFGs;
     EXPECT_EQ(fgs[1].ShipType, 25);
     EXPECT_EQ(fgs[1].IFF, 3);
@@ -297,7 +343,7 @@ TEST(BriefingDocument, TheCraftListPutsObjectTypesUnderTheirMissionNumbers)
 TEST(BriefingDocument, ReadsSavesAndKeepsTheNameItWasFoundUnder)
 {
     TempDirectory folder;
-    ASSERT_FALSE(SaveBriefingFile(folder.File("B1M1FY.BRF"), Sample()));
+    ASSERT_FALSE(SaveBriefingFile(folder.File("B1M1FY.BRF"), Sample()).Error);
     const std::string found = FindBriefingFile(folder.File("B1M1FY.XWI"));
     BriefingDocument document;
     ASSERT_FALSE(document.Read(found));

@@ -6,6 +6,7 @@
 #include "briefing/BriefingPageEdits.h"
 #include "briefing/NewBriefing.h"
 
+#include "FileHelpers.h"
 #include "RecordingPrompts.h"
 #include "TempDirectory.h"
 
@@ -29,7 +30,7 @@ struct Commands : ::testing::Test {
         mission.MissionFGs.resize(2);
         NewBriefing(document, mission);
     }
-    void Change() { AddMapFG(document); }
+    void Change() { AddMapFG(document, prompts); }
 };
 
 TEST_F(Commands, AMissionWithoutABriefingGetsANewOneWithANotice)
@@ -121,6 +122,33 @@ TEST_F(Commands, AnOfferedSaveThatDoesNotHappenStopsNewAndClose)
     Change();
     EXPECT_FALSE(files.MayClose());
 }
+
+#ifdef NORVIK_HAS_USERS
+// The briefing beside a mission in a folder the user may not write is saved in place, and the
+// user hears why once in the run, whether the mission or the briefing was saved first.
+TEST_F(Commands, ABriefingInAFolderWithoutRoomForASafeSaveIsSavedInPlace)
+{
+    const testfiles::ScopedStateFolder state(directory.File("state"));
+    const std::string folder = directory.File("game");
+    const std::string path = JoinPath(folder, "A.brf");
+    std::filesystem::create_directory(folder);
+    ASSERT_FALSE(document.SaveAs(path).Error);
+    std::filesystem::permissions(path, std::filesystem::perms(0666));
+    std::filesystem::permissions(folder, std::filesystem::perms(0555));
+    const auto savedTwiceToldOnce = [&] {
+        bool saved = true;
+        for (int save = 0; save < 2; ++save) {
+            Change();
+            saved = saved && files.Save() && testfiles::ReadBytes(path) == EncodeBriefing(document.Content());
+        }
+        const std::vector<std::string> told = prompts.Texts("info");
+        const std::string why = "The folder of " + path + " does not allow a safe save";
+        return saved && told.size() == 1 && told[0].starts_with(why);
+    };
+    EXPECT_EXIT(testfiles::ExitWithCheckAsNobody(savedTwiceToldOnce), ::testing::ExitedWithCode(0), "");
+    std::filesystem::permissions(folder, std::filesystem::perms(0755));
+}
+#endif
 
 TEST_F(Commands, TheCaptionNamesTheFileWithoutItsFolder)
 {

@@ -247,7 +247,7 @@ TEST(BriefingFile, LoadsAndSavesThroughFiles)
     testfiles::WriteBytes(folder.File("in.brf"), bytes);
     const BriefingRead read = LoadBriefingFile(folder.File("in.brf"));
     ASSERT_TRUE(read.Content) << read.Error;
-    ASSERT_FALSE(SaveBriefingFile(folder.File("out.brf"), *read.Content));
+    ASSERT_FALSE(SaveBriefingFile(folder.File("out.brf"), *read.Content).Error);
     EXPECT_EQ(testfiles::ReadBytes(folder.File("out.brf")), bytes);
     const BriefingRead missing = LoadBriefingFile(folder.File("none.brf"));
     EXPECT_FALSE(missing.Content);

@@ -134,7 +134,7 @@ TEST_F(EditPathTest, ListCommandsUndoAndRedo)
     };
     const Case cases[] = {
         {"New FG", [&] { AddNewFG(document, prompts); }},
-        {"New Object", [&] { AddNewObject(document); }},
+        {"New Object", [&] { AddNewObject(document, prompts); }},
         {"Delete FG", [&] { DeleteCurrentFG(document); }},
         {"Paste FG", [&] { PasteCommand(document, prompts); }},
         {"Move FG Down", [&] { MoveDown(document, 2); }},

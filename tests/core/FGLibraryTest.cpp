@@ -407,5 +407,39 @@ TEST_F(LibraryTest, AddingMayTakeTheMissionPastSixteenFlightGroups)
     EXPECT_EQ(MissionProblems(model).front(), "There are more than 16 Flight Groups in this mission.");
 }
 
+// Both lists end where their file's 16-bit count does: adding that would go past it adds nothing
+// and says so, and a library the reader would refuse is never written.
+TEST_F(LibraryTest, NeitherListGrowsPastWhatItsFileCounts)
+{
+    MissionModel model;
+    model.MissionFGs.assign(MaxFileRecords - 1, Named("Wing"));
+    Hold({"A", "B"}, "none", false);
+    MissionDocument document(model);
+    EXPECT_EQ(commands.AddToMission(document, {0, 1}), 0);
+    EXPECT_EQ(model.MissionFGs.size(), MaxFileRecords - 1);
+    EXPECT_EQ(document.StepCount(), 0u);
+    EXPECT_FALSE(model.MissionChanged);
+    EXPECT_EQ(commands.AddToMission(document, {1}), 1);
+    EXPECT_EQ(model.MissionFGs.size(), MaxFileRecords);
+
+    library.FGLibrary.assign(MaxLibraryEntries - 1, Named("Held"));
+    model.SelectedFGs = {0, 1};
+    commands.GrabIntoLibrary(model);
+    EXPECT_EQ(library.FGLibrary.size(), MaxLibraryEntries - 1);
+    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_EQ(prompts.Texts("error"),
+              (std::vector<std::string>{"65,535 is the maximum number of Flight Groups a mission file holds",
+                                        "65,535 is the maximum number of Flight Groups a library file holds"}));
+
+    const std::string path = dir.File("FULL.XFG");
+    WriteBytes(path, {1, 2, 3});
+    library.FGLibrary.resize(MaxLibraryEntries + 1);
+    EXPECT_FALSE(commands.WriteLibraryFile(path));
+    EXPECT_EQ(prompts.Texts("error").back(),
+              path + ": has 65536 flight groups, but a library file holds at most 65535; nothing was written.");
+    EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+    EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"FULL.XFG"});
+}
+
 } // namespace
 } // namespace norvik

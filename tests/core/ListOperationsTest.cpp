@@ -88,7 +88,7 @@ TEST_F(ListOperationsTest, NewFlightGroupComesFromTheTemplateAndBecomesCurrent)
 TEST_F(ListOperationsTest, NewObjectComesFromTheTemplateInObjectMode)
 {
     Fill(2, 2);
-    EXPECT_TRUE(AddNewObject(document));
+    EXPECT_TRUE(AddNewObject(document, prompts));
     ASSERT_EQ(model.MissionObjects.size(), 3u);
     EXPECT_EQ(model.MissionObjects[2], model.DefaultObject);
     EXPECT_EQ(model.MissionObjects[2].ShipType, 18);
@@ -120,14 +120,29 @@ TEST_F(ListOperationsTest, SixteenFlightGroupsAreTheMostThatCanBeAdded)
     EXPECT_EQ(prompts.Texts("error").size(), 2u);
 }
 
-TEST_F(ListOperationsTest, ObjectsHaveNoLimit)
+// The file counts objects in a 16-bit word: the lists stop at 65,535, and a delete makes room
+// again.
+TEST_F(ListOperationsTest, ObjectsStopWhereTheFileCountEnds)
 {
-    Fill(16, 40);
+    Fill(16, 65534);
     model.FGMode = false;
-    EXPECT_TRUE(AddNewObject(document));
-    EXPECT_TRUE(PasteCommand(document, prompts));
-    EXPECT_EQ(model.MissionObjects.size(), 42u);
+    EXPECT_TRUE(AddNewObject(document, prompts));
+    EXPECT_EQ(model.MissionObjects.size(), 65535u);
     EXPECT_TRUE(prompts.Events.empty());
+    ClearChangeFlags(model);
+    const std::size_t steps = document.StepCount();
+
+    EXPECT_FALSE(AddNewObject(document, prompts));
+    EXPECT_FALSE(PasteCommand(document, prompts));
+    const std::string limit = "65,535 is the maximum number of Objects a mission file holds";
+    EXPECT_EQ(prompts.Texts("error"), (std::vector<std::string>{limit, limit}));
+    EXPECT_EQ(model.MissionObjects.size(), 65535u);
+    EXPECT_EQ(document.StepCount(), steps);
+    EXPECT_FALSE(MissionCountsChanged(model));
+
+    EXPECT_TRUE(DeleteCurrentObject(document));
+    EXPECT_TRUE(PasteCommand(document, prompts));
+    EXPECT_EQ(model.MissionObjects.size(), 65535u);
 }
 
 TEST_F(ListOperationsTest, DeleteRemovesTheCurrentFlightGroupAndLeavesReferencesAlone)
@@ -433,9 +448,14 @@ TEST(NewMissionCommand, SaveQuestionDecidesWhetherTheMissionIsReplaced)
             EXPECT_EQ(saved.Content->FGs.size(), 2u);
         }
         if (c.replaced) {
-            ASSERT_EQ(model.MissionFGs.size(), 1u);
-            EXPECT_EQ(model.MissionFGs[0].Name.text(), "Unnamed");
-            EXPECT_EQ(model.MissionFGs[0].PlrPos, 1);
+            // Once saved, the mission had a file, so the new one starts with no flight group.
+            if (c.written) {
+                EXPECT_TRUE(model.MissionFGs.empty());
+            } else {
+                ASSERT_EQ(model.MissionFGs.size(), 1u);
+                EXPECT_EQ(model.MissionFGs[0].Name.text(), "Unnamed");
+                EXPECT_EQ(model.MissionFGs[0].PlrPos, 1);
+            }
             EXPECT_TRUE(model.MissionObjects.empty());
             EXPECT_TRUE(model.FGMode);
             EXPECT_EQ(model.CurrentFG, 0);

@@ -1,6 +1,7 @@
 #include "map/MapTool.h"
 
 #include "model/MissionDocument.h"
+#include "model/MissionFile.h"
 #include "RecordingPrompts.h"
 
 #include <gtest/gtest.h>
@@ -383,6 +384,18 @@ TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
         EXPECT_EQ(state.SelObject, static_cast<int>(mission.MissionObjects.size()) - 1);
     }
     EXPECT_EQ(document.StepCount(), 7u);
+}
+
+TEST_F(MapPlacing, NoObjectIsPlacedPastWhatTheFileCounts)
+{
+    Show({Group({{S1, 0, 0}})});
+    mission.MissionObjects.resize(MaxFileRecords);
+    EXPECT_EQ(tool.Press(InSlot(19, 0)), MapPress::Nothing);
+    EXPECT_EQ(prompts.Texts("error"),
+              std::vector<std::string>{"65,535 is the maximum number of Objects a mission file holds"});
+    EXPECT_EQ(mission.MissionObjects.size(), MaxFileRecords);
+    EXPECT_FALSE(document.InGesture());
+    EXPECT_EQ(document.StepCount(), 0u);
 }
 
 TEST_F(MapPlacing, ASeventeenthFlightGroupIsRefusedButObjectsStillCome)

@@ -1,4 +1,7 @@
 #include "model/MissionCommands.h"
+#include "briefing/BriefingDocument.h"
+#include "briefing/BriefingEdits.h"
+#include "briefing/BriefingFileCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
@@ -410,6 +413,100 @@ TEST_F(MissionCommandsTest, SaveAsToANewFileWritesWithoutAddingToHistory)
     EXPECT_EQ(model.MissionFileName, path);
     EXPECT_TRUE(model.Names.MissionHistory.empty());
     EXPECT_EQ(prompts.Texts("notice"), std::vector<std::string>{"354 bytes written."});
+}
+
+// After Save As the mission has a file: Save writes to it without asking, the briefing editor finds
+// the briefing saved beside it, and a new mission afterwards starts with no group.
+TEST_F(MissionCommandsTest, SaveAsGivesTheMissionItsFile)
+{
+    const std::string path = directory.File("a.xwi");
+    prompts.SavePaths = {path};
+    ASSERT_TRUE(commands.SaveAsCommand());
+    EXPECT_TRUE(model.FileKnown);
+
+    model.MissionChanged = true;
+    EXPECT_TRUE(commands.SaveCommand());
+    EXPECT_EQ(prompts.SaveRequests.size(), 1u);
+    EXPECT_FALSE(model.MissionChanged);
+
+    BriefingDocument written;
+    BriefingFileCommands writing{written, model, prompts, missions};
+    writing.OpenForMission();
+    AddMapFG(written, prompts);
+    prompts.SavePaths = {directory.File("a.brf")};
+    ASSERT_TRUE(writing.Save());
+
+    prompts.Events.clear();
+    BriefingDocument reopened;
+    BriefingFileCommands reading{reopened, model, prompts, missions};
+    reading.OpenForMission();
+    EXPECT_EQ(reopened.Name(), directory.File("a.brf"));
+    EXPECT_EQ(reopened.Content(), written.Content());
+    EXPECT_TRUE(prompts.Texts("notice").empty());
+
+    NewMission(model);
+    EXPECT_TRUE(model.MissionFGs.empty());
+}
+
+#ifdef NORVIK_HAS_NAMED_PIPES
+// A mission whose folder allows no temporary file is still saved, written in place; the
+// user hears once in the run why, not at every save.
+TEST_F(MissionCommandsTest, AFolderWithoutRoomForASafeSaveIsToldOnce)
+{
+    const testfiles::ScopedStateFolder state(directory.File("state"));
+    const std::string path = directory.File("GAME.XWI");
+    WriteBytes(path, {1, 2, 3});
+    model.FileKnown = true;
+    model.MissionFileName = path;
+    commands.SaveFault = {EACCES};
+    for (int save = 0; save < 2; ++save) {
+        model.MissionChanged = true;
+        EXPECT_TRUE(commands.SaveCommand());
+        EXPECT_EQ(ReadBytes(path), ModelBytes());
+        EXPECT_FALSE(model.MissionChanged);
+    }
+    EXPECT_EQ(prompts.Events,
+              (std::vector<Event>{{"info", "The folder of " + path
+                                               + " does not allow a safe save: no new file may be made in it. The "
+                                                 "file was written over the old one itself, with a copy of it kept "
+                                                 "in "
+                                               + state.Folder() + " until the new one was checked."},
+                                  {"notice", "354 bytes written."},
+                                  {"notice", "354 bytes written."}}));
+    EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());
+}
+#endif
+
+// A list longer than the file's 16-bit count would wrap to a small number and lose the rest, so the
+// save is refused and the file on disk keeps the mission it holds.
+TEST_F(MissionCommandsTest, ListsTheFileCannotCountAreNotSaved)
+{
+    const std::string path = directory.File("FULL.XWI");
+    const std::vector<std::uint8_t> old = ModelBytes();
+    WriteBytes(path, old);
+    model.FileKnown = true;
+    model.MissionFileName = path;
+    struct Case {
+        std::size_t FGs;
+        std::size_t Objects;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {1, 65536, "has 65,536 objects, but a mission file holds at most 65,535; nothing was written."},
+        {65536, 0, "has 65,536 flight groups, but a mission file holds at most 65,535; nothing was written."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Reason);
+        model.MissionFGs.resize(c.FGs);
+        model.MissionObjects.resize(c.Objects);
+        model.MissionChanged = true;
+        prompts.Events.clear();
+        EXPECT_FALSE(commands.SaveCommand());
+        EXPECT_EQ(prompts.Events, (std::vector<Event>{{"error", path + ": " + c.Reason}}));
+        EXPECT_TRUE(model.MissionChanged);
+        EXPECT_EQ(ReadBytes(path), old);
+    }
+    EXPECT_EQ(DirectoryEntries(directory.Path()), (std::vector<std::string>{"FULL.XWI", "missions"}));
 }
 
 // A Save As whose write fails leaves the name, the history and the title as they were, so

@@ -15,12 +15,6 @@
 #include <system_error>
 #include <vector>
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/stat.h>
-#include <unistd.h>
-#define NORVIK_HAS_USERS 1
-#endif
-
 namespace norvik {
 namespace {
 
@@ -273,7 +267,7 @@ TEST_F(LoadMissionFileTest, BadFilesAreRefusedWithAClearReason)
     ExpectRefused(directory.File("HEADER.XWI"), {"has 100 bytes", "206 bytes"});
 
     std::vector<std::uint8_t> records = FileWithCounts(2, 3);
-    records.resize(records.size() - 1);
+    records.pop_back();
     WriteBytes(directory.File("RECORDS.XWI"), records);
     ExpectRefused(directory.File("RECORDS.XWI"), {"has 711 bytes", "need 712 bytes"});
 }
@@ -299,17 +293,8 @@ TEST_F(LoadMissionFileTest, AbsurdCountsAreRefusedWithoutAllocatingForThem)
 }
 
 #ifdef NORVIK_HAS_USERS
-constexpr uid_t Nobody = 65534;
-
-// Root passes every permission check, so a check meant for an ordinary user runs in a child
-// process that has given up root for the "nobody" user first; the child exits 0 if it holds.
-template <typename Check>
-[[noreturn]] void ExitWithCheckAsNobody(const Check& check)
-{
-    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
-        std::_Exit(2);
-    std::_Exit(check() ? 0 : 1);
-}
+using testfiles::ExitWithCheckAsNobody;
+using testfiles::Nobody;
 
 // Root reads files whatever their permissions, so the read runs as another user.
 TEST_F(LoadMissionFileTest, UnreadableFileIsRefused)
@@ -392,6 +377,68 @@ TEST_F(SafeFileTest, WriteFailingPartWayKeepsTheOldFile)
 }
 #endif
 
+#ifdef NORVIK_HAS_NAMED_PIPES
+// The temporary file is made to fail as it does in a folder the user may not write, which
+// holds for root too. Only that refusal, for a file that is there, leads to writing in place;
+// a failure while writing in place, or a copy that cannot be kept, leaves the old bytes.
+TEST_F(SafeFileTest, WritingInPlaceKeepsACopyUntilTheFileHoldsTheNewOrTheOldBytes)
+{
+    const testfiles::ScopedStateFolder state(directory.File("state"));
+    const std::string target = directory.File("A.XWI");
+    const std::vector<std::uint8_t> old(100, 1);
+    const WriteFault folderRefuses{EACCES};
+
+    WriteBytes(target, old);
+    WriteReport report;
+    EXPECT_FALSE(WriteFileSafely(target, content, &report, folderRefuses));
+    EXPECT_TRUE(report.InPlace);
+    EXPECT_EQ(ReadBytes(target), content);
+    EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());
+
+    struct Case {
+        const char* What;
+        std::string Target;
+        WriteFault Fault;
+        std::string Reason;
+    };
+    const std::string missing = directory.File("NEW.XWI");
+    const Case plainFailures[] = {
+        {"another failure", target, WriteFault{ENOSPC}, PlatformText(std::errc::no_space_on_device)},
+        {"no file to write in place", missing, folderRefuses, PlatformText(std::errc::permission_denied)},
+    };
+    for (const Case& c : plainFailures) {
+        SCOPED_TRACE(c.What);
+        WriteBytes(target, old);
+        report = {};
+        EXPECT_EQ(WriteFileSafely(c.Target, content, &report, c.Fault), (FileError{c.Target, c.Reason}));
+        EXPECT_FALSE(report.InPlace);
+        EXPECT_EQ(ReadBytes(target), old);
+    }
+
+    WriteBytes(target, old);
+    std::optional<FileError> error;
+    {
+        testfiles::ScopedFileSizeLimit limit(200);
+        error = WriteFileSafely(target, content, &report, folderRefuses);
+    }
+    EXPECT_EQ(error, (FileError{target, PlatformText(std::errc::file_too_large)
+                                            + "; the file was written in place, as its folder allows no temporary "
+                                              "file, and has been put back as it was."}));
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());
+
+    fs::remove_all(state.Folder());
+    WriteBytes(state.Folder(), {9});
+    error = WriteFileSafely(target, content, &report, folderRefuses);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->Reason.starts_with("its folder allows no temporary file, and the copy of the file to write it "
+                                          "in place could not be kept: "))
+        << *error;
+    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(DirectoryEntries(directory.Path()), (std::vector<std::string>{"A.XWI", "state"}));
+}
+#endif
+
 #ifdef NORVIK_HAS_USERS
 // Says what went wrong on stderr, which a failing child test shows.
 bool Reports(const std::optional<FileError>& error, const std::string& expected)
@@ -433,21 +480,30 @@ TEST_F(SafeFileTest, UnwritableTargetIsRefusedAndKept)
     }
 }
 
-TEST_F(SafeFileTest, FolderThatCannotTakeTheTemporaryFileKeepsTheTarget)
+// A writable file in a folder the user may not write is written in place, keeping its
+// permission bits; the copy kept meanwhile is gone afterwards. A new file there is refused.
+TEST_F(SafeFileTest, FolderThatCannotTakeTheTemporaryFileIsWrittenInPlace)
 {
+    const testfiles::ScopedStateFolder state(directory.File("state"));
     const std::string folder = directory.File("locked");
     const std::string target = JoinPath(folder, "A.XWI");
-    const std::vector<std::uint8_t> old{1, 2, 3};
     fs::create_directory(folder);
-    WriteBytes(target, old);
+    WriteBytes(target, {1, 2, 3});
     fs::permissions(target, fs::perms(0666));
     fs::permissions(folder, fs::perms(0555));
-    const std::string expected = target + ": " + PlatformText(std::errc::permission_denied);
-    EXPECT_EXIT(ExitWithCheckAsNobody([&] { return Reports(WriteFileSafely(target, content), expected); }),
-                ::testing::ExitedWithCode(0), "");
+    const auto writtenInPlace = [&] {
+        WriteReport report;
+        const bool written = Reports(WriteFileSafely(target, content, &report), "success") && report.InPlace;
+        const std::string fresh = JoinPath(folder, "NEW.XWI");
+        const std::string refused = fresh + ": " + PlatformText(std::errc::permission_denied);
+        return written && Reports(WriteFileSafely(fresh, content), refused);
+    };
+    EXPECT_EXIT(ExitWithCheckAsNobody(writtenInPlace), ::testing::ExitedWithCode(0), "");
     fs::permissions(folder, fs::perms(0755));
-    EXPECT_EQ(ReadBytes(target), old);
+    EXPECT_EQ(ReadBytes(target), content);
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms(0666));
     EXPECT_EQ(DirectoryEntries(folder), std::vector<std::string>{"A.XWI"});
+    EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());
 }
 
 TEST_F(SafeFileTest, LinksAreFollowedAndStayLinks)

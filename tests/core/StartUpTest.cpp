@@ -4,6 +4,7 @@
 #include "model/MissionFile.h"
 #include "model/NameTables.h"
 #include "model/SafeFile.h"
+#include "FileHelpers.h"
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
 #include "TestProgram.h"
@@ -185,13 +186,29 @@ TEST_F(StartUpTest, CommandLineWinsOverTheStartUpAction)
     EXPECT_TRUE(directory.Exists("Backup.xwi"));
 }
 
+// A missing file, and a named pipe that would never give its bytes, are refused at once.
 TEST_F(StartUpTest, UnreadableStartUpFileLeavesTheBlankMission)
 {
     WriteSettingsWith(1);
-    StartUp(parts, directory.File("MISSING.XWI"));
-    EXPECT_EQ(prompts.Texts("error").size(), 1u);
-    EXPECT_EQ(model.MissionFileName, "Unnamed");
-    EXPECT_EQ(model.MissionFGs.size(), 1u);
+    struct Case {
+        std::string Path;
+        std::string Reason;
+    };
+    std::vector<Case> cases = {
+        {directory.File("MISSING.XWI"), std::make_error_code(std::errc::no_such_file_or_directory).message()}};
+#ifdef NORVIK_HAS_NAMED_PIPES
+    const testfiles::NamedPipe pipe(directory.File("PIPE.XWI"));
+    cases.push_back({pipe.Path(), "is a named pipe, not a file, and is not read."});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Path);
+        TestProgram fresh;
+        fresh.parts.SettingsPath = parts.SettingsPath;
+        StartUp(fresh.parts, c.Path);
+        EXPECT_EQ(fresh.prompts.Texts("error"), std::vector<std::string>{c.Path + ": " + c.Reason});
+        EXPECT_EQ(fresh.model.MissionFileName, "Unnamed");
+        EXPECT_EQ(fresh.model.MissionFGs.size(), 1u);
+    }
 }
 
 TEST_F(StartUpTest, CloseQuestions)
@@ -213,6 +230,7 @@ TEST_F(StartUpTest, CloseQuestions)
     for (const Case& c : cases) {
         std::filesystem::remove(directory.File("SAVED.XWI"));
         std::filesystem::remove(directory.File("XHistory.txt"));
+        model.MissionFileName = UnnamedFile; // each case asks for a name again
         model.MissionChanged = true;
         prompts.Events.clear();
         prompts.Answers = {c.Reply};

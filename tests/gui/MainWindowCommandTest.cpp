@@ -396,6 +396,24 @@ private slots:
         }
     }
 
+    // After Save As the mission has its file: the Save button writes there without a dialog.
+    void saveAfterSaveAsWritesToTheNewFile()
+    {
+        Session session;
+        Program& program = session.program;
+        const std::string path = program.directory.File("a.xwi");
+        program.prompts.SavePaths = {path};
+        session.Press("SaveAsBtn");
+        QCOMPARE(program.prompts.SaveRequests.size(), std::size_t{1});
+        TypeOver(session.Get<QComboBox>("ShipName")->lineEdit(), QStringLiteral("Renamed"));
+        session.Press("SaveBtn");
+        QCOMPARE(program.prompts.SaveRequests.size(), std::size_t{1});
+        const MissionRead saved = LoadMissionFile(path);
+        QVERIFY(saved.Content);
+        QCOMPARE(saved.Content->FGs.at(0).Name.text(), std::string("Renamed"));
+        QCOMPARE(program.prompts.Texts("notice"), (std::vector<std::string>(2, "354 bytes written.")));
+    }
+
     void valuesTheMissionPageCannotShowSurviveASave()
     {
         Program setup;

@@ -12,9 +12,19 @@
 #include <vector>
 
 #if defined(__unix__) || defined(__APPLE__)
+#include <chrono>
+#include <cstdlib>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 #define NORVIK_HAS_FILE_SIZE_LIMIT 1
+#define NORVIK_HAS_NAMED_PIPES 1
+#define NORVIK_HAS_USERS 1
 #endif
 
 namespace norvik::testfiles {
@@ -76,6 +86,89 @@ public:
 private:
     rlimit old_{};
     void (*previousHandler_)(int) = SIG_DFL;
+};
+#endif
+
+#ifdef NORVIK_HAS_USERS
+inline constexpr uid_t Nobody = 65534;
+
+// Root passes every permission check, so a check meant for an ordinary user runs in a child
+// process that has given up root for the "nobody" user first; the child exits 0 if it holds.
+template <typename Check>
+[[noreturn]] void ExitWithCheckAsNobody(const Check& check)
+{
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+        std::_Exit(2);
+    std::_Exit(check() ? 0 : 1);
+}
+#endif
+
+#ifdef NORVIK_HAS_NAMED_PIPES
+// While it lives, the user's state folder is "norvik" in the given folder, which anyone may
+// write, so a test that gives up root for another user can keep its copies there too.
+class ScopedStateFolder {
+public:
+    explicit ScopedStateFolder(const std::string& home) : home_(home)
+    {
+        if (const char* old = std::getenv("XDG_STATE_HOME"))
+            old_ = old;
+        std::filesystem::create_directories(home_);
+        std::filesystem::permissions(home_, std::filesystem::perms::all);
+        ::setenv("XDG_STATE_HOME", home_.c_str(), 1);
+    }
+    ~ScopedStateFolder()
+    {
+        if (old_.empty())
+            ::unsetenv("XDG_STATE_HOME");
+        else
+            ::setenv("XDG_STATE_HOME", old_.c_str(), 1);
+    }
+    ScopedStateFolder(const ScopedStateFolder&) = delete;
+    ScopedStateFolder& operator=(const ScopedStateFolder&) = delete;
+    // Where the copies go.
+    std::string Folder() const { return (std::filesystem::path(home_) / "norvik").string(); }
+
+private:
+    std::string home_;
+    std::string old_;
+};
+
+// A named pipe, for the tests that show nothing opens one for reading. Should a reader open it
+// after all, a writer keeps coming and going until the pipe is freed, so that reader gets an empty
+// read and its test fails instead of waiting for ever.
+class NamedPipe {
+public:
+    explicit NamedPipe(std::string path) : path_(std::move(path))
+    {
+        ::mkfifo(path_.c_str(), 0600);
+        rescuer_ = std::thread([this] {
+            std::unique_lock lock(mutex_);
+            while (!freed_.wait_for(lock, std::chrono::milliseconds(200), [this] { return done_; })) {
+                const int writer = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0)
+                    ::close(writer);
+            }
+        });
+    }
+    ~NamedPipe()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        freed_.notify_one();
+        rescuer_.join();
+    }
+    NamedPipe(const NamedPipe&) = delete;
+    NamedPipe& operator=(const NamedPipe&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    bool done_ = false;
+    std::thread rescuer_;
 };
 #endif
 
