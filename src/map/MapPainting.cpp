@@ -5,7 +5,9 @@
 #include "model/Sides.h"
 #include "wireframe/CraftIcons.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -28,6 +30,24 @@ bool ObjectOffBitmap(Point centre, const Canvas& bitmap)
 {
     return centre.Y < -ObjectReachUpDown || centre.Y > bitmap.Height() + ObjectReachUpDown ||
            centre.X > bitmap.Width() + ObjectReachLeft || centre.X < -ObjectReachRight;
+}
+
+// Every vertex of a wireframe lies within this many pixels of the marker across and up: the
+// turn keeps the length of the model's (y, z) and the view adds at most |x| to it, so the
+// sum of the magnitudes bounds both, and half a pixel is lost to rounding.
+int WireframeReach(const ShipModel& model, const MarkerScene& scene)
+{
+    double widest = 0;
+    const auto take = [&](std::span<const ModelVertex> vertices) {
+        for (const ModelVertex& vertex : vertices)
+            widest = std::max(widest, std::abs(double(vertex.X)) + std::abs(double(vertex.Y + model.ModelOffsetY)) +
+                                          std::abs(double(vertex.Z + model.ModelOffsetZ)));
+    };
+    take(model.Outline);
+    for (const ModelStep& step : model.Programme)
+        take(step.Vertices);
+    const int zoom = std::max(scene.MapZoom, scene.Settings.LimitShrink ? model.Threshold : 0);
+    return static_cast<int>(std::ceil(widest * zoom / 1000.0)) + 2;
 }
 constexpr Rgb GridZeroColour{125, 59, 57};
 constexpr Rgb GridFifthColour{77, 43, 41};
@@ -97,6 +117,23 @@ Rgb GridLineColour(int kilometre)
     if (kilometre == 0)
         return GridZeroColour;
     return kilometre % 5 == 0 ? GridFifthColour : GridColour;
+}
+
+// The pen a point sets for its line: dotted but for the solid first leg and, when the lines
+// to it are shown, the dashed leg to the hyperspace point.
+PenStyle LinkStyle(Link link, bool showHyp)
+{
+    switch (link) {
+    case Link::Solid:
+        return PenStyle::Solid;
+    case Link::Hyperspace:
+        return showHyp ? PenStyle::Dashed : PenStyle::Dotted;
+    case Link::Start:
+    case Link::Never:
+    case Link::Waypoint:
+        break;
+    }
+    return PenStyle::Dotted;
 }
 
 void CopyWhole(Canvas& to, const Canvas& from)
@@ -170,9 +207,16 @@ void MapPainter::DrawBase(Canvas& bitmap) const
 void MapPainter::DrawOthers(Canvas& bitmap) const
 {
     bitmap.ClearBrush();
-    for (int i = state_.LastFG; i >= state_.FirstFG; --i)
-        if (i != state_.SelFG && Visible(i))
-            DrawFG(i, bitmap);
+    PointReaches reaches;
+    for (int i = state_.LastFG; i >= state_.FirstFG; --i) {
+        if (i == state_.SelFG || !Visible(i))
+            continue;
+        const PointReach reach = ReachOf(i, reaches);
+        if (FGOffBitmap(i, reach, bitmap))
+            bitmap.SetPenStyle(StyleLeftBy(i, bitmap.CurrentPenStyle()));
+        else
+            DrawFG(i, reach, bitmap);
+    }
     if (options_.ShowObs)
         for (int j = 0; j < static_cast<int>(mission_.MissionObjects.size()); ++j)
             if (j != state_.SelObject)
@@ -194,6 +238,12 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
 {
     if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
         return;
+    PointReaches reaches;
+    DrawFG(fgIndex, ReachOf(fgIndex, reaches), canvas);
+}
+
+void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) const
+{
     const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     const std::string name = fg.Name.text();
 
@@ -211,8 +261,7 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
             legs[static_cast<std::size_t>(k)] = Leg(fg, from, k);
     }
 
-    const bool allPoints = options_.Waypoints == WaypointsShown::All ||
-                           (options_.Waypoints == WaypointsShown::Current && fgIndex == state_.SelFG);
+    const bool allPoints = AllPointsShown(fgIndex);
     if (allPoints)
         DrawLinks(fgIndex, canvas);
     const bool marksDistance = MarksDistance(fg.ShipType);
@@ -222,6 +271,11 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
             continue;
         const Point marker =
             WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        if (PointOff(marker, reach, canvas)) {
+            if (k == Start1Column)
+                canvas.SetPenStyle(WireframeStyleLeft(fg, canvas.CurrentPenStyle()));
+            continue;
+        }
         std::string label = "  ";
         std::string distance;
         Rgb colour = FGColour(fg.IFF, fg.ShipType);
@@ -264,7 +318,7 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
         const Point point =
             WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
         canvas.SetPenColour(LinkColour(fg.IFF, fg.ShipType));
-        canvas.SetPenStyle(PenStyle::Dotted);
+        canvas.SetPenStyle(LinkStyle(ColumnLinks[k], options_.ShowHyp));
         bool joins = false;
         switch (ColumnLinks[k]) {
         case Link::Start:
@@ -272,7 +326,6 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
             reached = true;
             break;
         case Link::Solid:
-            canvas.SetPenStyle(PenStyle::Solid);
             joins = true;
             break;
         case Link::Waypoint:
@@ -280,10 +333,8 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
             break;
         case Link::Hyperspace:
             joins = options_.ShowHyp;
-            if (joins) {
+            if (joins)
                 canvas.SetPenColour(White);
-                canvas.SetPenStyle(PenStyle::Dashed);
-            }
             break;
         case Link::Never:
             break;
@@ -319,6 +370,72 @@ void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
     canvas.ClearBrush();
     if (objectIndex == state_.SelObject && !state_.SelIsFG)
         DrawSelectionBracket(canvas, centre);
+}
+
+PenStyle MapPainter::WireframeStyleLeft(const FGObject& fg, PenStyle style) const
+{
+    const MarkerScene scene = Markers();
+    const ShipModel* model = scene.Settings.WireframesOff ? nullptr : ModelOf(fg.ShipType, scene.Settings.XWVersion);
+    if (model == nullptr)
+        return style;
+    style = PenStyle::Solid;
+    for (const ModelStep& step : model->Programme)
+        if (scene.MapZoom > step.ZoomAbove && step.Action == ModelAction::DottedPen)
+            style = PenStyle::Dotted;
+    return style;
+}
+
+PenStyle MapPainter::StyleLeftBy(int fgIndex, PenStyle style) const
+{
+    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    if (AllPointsShown(fgIndex))
+        for (int k = Start1Column; k <= HypColumn; ++k)
+            if (Enabled(fg, k))
+                style = LinkStyle(ColumnLinks[k], options_.ShowHyp);
+    return Enabled(fg, Start1Column) ? WireframeStyleLeft(fg, style) : style;
+}
+
+bool MapPainter::AllPointsShown(int fgIndex) const
+{
+    return options_.Waypoints == WaypointsShown::All ||
+           (options_.Waypoints == WaypointsShown::Current && fgIndex == state_.SelFG);
+}
+
+MapPainter::PointReach MapPainter::ReachOf(int fgIndex, PointReaches& reaches) const
+{
+    const unsigned shipType = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)].ShipType;
+    if (const auto found = reaches.find(shipType); found != reaches.end())
+        return found->second;
+    PointReach reach{ObjectReachLeft, ObjectReachRight, ObjectReachUpDown};
+    const MarkerScene scene = Markers();
+    if (const ShipModel* model = scene.Settings.WireframesOff ? nullptr : ModelOf(shipType, scene.Settings.XWVersion)) {
+        const int wireframe = WireframeReach(*model, scene);
+        reach = {std::max(reach.Left, wireframe), std::max(reach.Right, wireframe), std::max(reach.UpDown, wireframe)};
+    }
+    return reaches.emplace(shipType, reach).first->second;
+}
+
+bool MapPainter::PointOff(Point point, const PointReach& reach, const Canvas& bitmap)
+{
+    return point.X < -reach.Right || point.X > bitmap.Width() + reach.Left || point.Y < -reach.UpDown ||
+           point.Y > bitmap.Height() + reach.UpDown;
+}
+
+bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const
+{
+    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    // The lines lie within the box about the points.
+    Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const int lastColumn = AllPointsShown(fgIndex) ? HypColumn : Start1Column;
+    for (int k = Start1Column; k <= lastColumn; ++k) {
+        if (!Enabled(fg, k))
+            continue;
+        const Point point = WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        box = {std::min(box.Left, point.X), std::min(box.Top, point.Y), std::max(box.Right, point.X),
+               std::max(box.Bottom, point.Y)};
+    }
+    return box.Right < -reach.Right || box.Left > bitmap.Width() + reach.Left || box.Bottom < -reach.UpDown ||
+           box.Top > bitmap.Height() + reach.UpDown;
 }
 
 bool MapPainter::Visible(int fgIndex) const

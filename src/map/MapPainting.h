@@ -6,6 +6,7 @@
 #include "wireframe/CraftMarkers.h"
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 namespace norvik {
@@ -87,6 +88,30 @@ public:
 
 private:
     bool Visible(int fgIndex) const;
+    // Its points after Start 1 and its lines are drawn.
+    bool AllPointsShown(int fgIndex) const;
+    // How far a flight group's point draws from it: what an object's point draws (a label,
+    // the distance below it, the player mark, the bracket, a 3 × 3 square or an icon) and
+    // its wireframe. Kept by ship type for one frame.
+    struct PointReach {
+        int Left = 0;
+        int Right = 0;
+        int UpDown = 0;
+    };
+    using PointReaches = std::unordered_map<unsigned, PointReach>;
+    PointReach ReachOf(int fgIndex, PointReaches& reaches) const;
+    // What the point draws falls wholly outside the bitmap.
+    static bool PointOff(Point point, const PointReach& reach, const Canvas& bitmap);
+    // Every point, line and marker of the group falls wholly outside the bitmap; its lines
+    // lie within the box about its points.
+    bool FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const;
+    void DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) const;
+    // The pen style a group's drawing leaves for what comes next, which a group or a point
+    // passed over leaves too: the 3 × 3 squares and the brackets take the style they find.
+    // Its lines leave the style of the last point they reach, its wireframe the last style
+    // the model's programme sets at this zoom.
+    PenStyle StyleLeftBy(int fgIndex, PenStyle style) const;
+    PenStyle WireframeStyleLeft(const FGObject& fg, PenStyle style) const;
     MarkerScene Markers() const;
 
     const MissionModel& mission_;
