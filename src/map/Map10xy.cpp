@@ -19,6 +19,7 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -133,6 +134,12 @@ void TMapForm::Redraw()
 {
     if (!mapBuffer_)
         return;
+    // A hidden map draws nothing; its next showing draws the frame once.
+    if (!isVisible()) {
+        frameStale_ = true;
+        return;
+    }
+    frameStale_ = false;
     // A view change during a drag (a double-click's zoom) draws the background again.
     if (tool_.Dragging()) {
         DrawBackBuffer();
@@ -145,7 +152,7 @@ void TMapForm::Redraw()
 
 void TMapForm::RedrawSelection()
 {
-    if (!mapBuffer_)
+    if (!mapBuffer_ || !isVisible())
         return;
     painter_.RedrawSelection(*backBuffer_, *mapBuffer_, *PaintBox1);
 }
@@ -274,6 +281,20 @@ void TMapForm::CloseWithMainWindow()
     deleteLater();
 }
 
+// The activation that follows a showing catches up and draws the frame; this serves a
+// showing without one.
+void TMapForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (frameStale_)
+        QTimer::singleShot(0, this, [this] {
+            if (!frameStale_)
+                return;
+            FollowFGList();
+            Redraw();
+        });
+}
+
 // Closing only hides: every state of the map stays for the next showing.
 void TMapForm::closeEvent(QCloseEvent* event)
 {
@@ -385,6 +406,12 @@ void TMapForm::Deactivated()
 
 void TMapForm::ShowChange(const MissionChange& change)
 {
+    // Hidden, the map only notes that it is behind: the activation of its next showing fills
+    // its lists and draws.
+    if (!isVisible()) {
+        frameStale_ = frameStale_ || change.Any();
+        return;
+    }
     if (change.Replaced || change.FGList || change.FGRows || change.Names)
         FollowFGList();
     // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.

@@ -49,6 +49,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -134,6 +135,8 @@ private:
     MapPainter painter_;
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
+    // A change or a frame came while the map was hidden.
+    bool frameStale_ = false;
     bool fillingLists_ = false;
     // While a key the map acted on goes on to the focused control.
     bool forwardingKey_ = false;
