@@ -212,7 +212,7 @@ void MapPainter::DrawOthers(Canvas& bitmap) const
         if (i == state_.SelFG || !Visible(i))
             continue;
         const PointReach reach = ReachOf(i, reaches);
-        if (FGOffBitmap(i, reach, bitmap))
+        if (passingOver_ && FGOffBitmap(i, reach, bitmap))
             bitmap.SetPenStyle(StyleLeftBy(i, bitmap.CurrentPenStyle()));
         else
             DrawFG(i, reach, bitmap);
@@ -271,7 +271,7 @@ void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) co
             continue;
         const Point marker =
             WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
-        if (PointOff(marker, reach, canvas)) {
+        if (passingOver_ && PointOff(marker, reach, canvas)) {
             if (k == Start1Column)
                 canvas.SetPenStyle(WireframeStyleLeft(fg, canvas.CurrentPenStyle()));
             continue;

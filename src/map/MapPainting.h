@@ -86,6 +86,10 @@ public:
     void DrawLinks(int fgIndex, Canvas& canvas) const;
     void DrawObject(int objectIndex, Canvas& canvas) const;
 
+    // Flight groups and points that draw nothing on the bitmap are passed over; without it
+    // every one is drawn, the plain way, which gives the same picture.
+    void SetPassingOver(bool passingOver) { passingOver_ = passingOver; }
+
 private:
     bool Visible(int fgIndex) const;
     // Its points after Start 1 and its lines are drawn.
@@ -120,6 +124,7 @@ private:
     const MapPaintOptions& options_;
     const Canvas& icons_;
     const Canvas& paletteStrip_;
+    bool passingOver_ = true;
 };
 
 // Fills the palette strip with the icons of cells 0 to 25 in the team's row, each cell in its
