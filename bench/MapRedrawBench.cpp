@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 using namespace norvik;
 using bench::Spread;
@@ -143,19 +145,50 @@ std::unique_ptr<HeavyMap> LargeMap(bench::Mission kind, WaypointsShown waypoints
     return map;
 }
 
+// How a frame is drawn: in bands on threads, as the map window draws; on one thread; or the
+// plain way, every group drawn and every label laid out whole, on one thread.
+enum FrameWay { InBands, OneThread, Plain };
+
 void BM_LargeFrame(benchmark::State& state, bench::Mission kind, WaypointsShown waypoints)
 {
     const std::unique_ptr<HeavyMap> map = LargeMap(kind, waypoints);
+    const auto way = static_cast<FrameWay>(state.range(0));
+    if (way == Plain) {
+        map->mapBuffer.SetTextLayout(TextLayout::Whole);
+        map->painter.SetPassingOver(false);
+    }
+    const int bands =
+        way != InBands ? 1 : FrameBands(OpeningWidth, OpeningHeight, std::thread::hardware_concurrency());
+    // The bands go before their threads.
+    BandThreads threads(bands);
+    std::vector<std::unique_ptr<QtCanvas>> bandCanvases;
+    std::vector<Canvas*> bandPointers;
+    for (int i = 0; bands > 1 && i < bands; ++i) {
+        bandCanvases.push_back(std::make_unique<QtCanvas>(OpeningWidth, OpeningHeight));
+        bandCanvases.back()->SetFont(MapTextFont());
+        bandCanvases.back()->Keep(BandRows(OpeningWidth, OpeningHeight, i, bands));
+        bandPointers.push_back(bandCanvases.back().get());
+    }
     for (auto _ : state) {
-        map->painter.Redraw(map->mapBuffer, map->paintBox);
+        if (bandPointers.empty())
+            map->painter.Redraw(map->mapBuffer, map->paintBox);
+        else
+            map->painter.Redraw(bandPointers, threads, map->mapBuffer, map->paintBox);
         benchmark::DoNotOptimize(map->paintBox.Image().constBits());
     }
+    state.counters["bands"] = bands;
 }
-BENCHMARK_CAPTURE(BM_LargeFrame, Blank, bench::Mission::Blank, WaypointsShown::Off)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargeFrame, FGsMost, bench::Mission::ManyFGs, WaypointsShown::Off)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeFrame, Blank, bench::Mission::Blank, WaypointsShown::Off)
+    ->DenseRange(InBands, Plain)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeFrame, FGsMost, bench::Mission::ManyFGs, WaypointsShown::Off)
+    ->DenseRange(InBands, Plain)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargeFrame, FGsMostAllWPs, bench::Mission::ManyFGs, WaypointsShown::All)
+    ->DenseRange(InBands, Plain)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargeFrame, ObjectsMost, bench::Mission::ManyObjects, WaypointsShown::Off)
+    ->DenseRange(InBands, Plain)
     ->Unit(benchmark::kMillisecond);
 
 void BM_LargeDrag(benchmark::State& state, bench::Mission kind)

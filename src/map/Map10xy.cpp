@@ -24,6 +24,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace norvik {
@@ -96,6 +97,17 @@ void TMapForm::MakeBuffers()
     backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
         buffer->SetFont(MapTextFont());
+    const int bands = FrameBands(size.width(), size.height(), std::thread::hardware_concurrency());
+    bands_.clear();
+    bandCanvases_.clear();
+    if (bands > 1 && (!bandThreads_ || bandThreads_->Bands() != bands))
+        bandThreads_ = std::make_unique<BandThreads>(bands);
+    for (int i = 0; bands > 1 && i < bands; ++i) {
+        bands_.push_back(std::make_unique<QtCanvas>(size.width(), size.height()));
+        bands_.back()->SetFont(MapTextFont());
+        bands_.back()->Keep(BandRows(size.width(), size.height(), i, bands));
+        bandCanvases_.push_back(bands_.back().get());
+    }
     SetPaintArea(view_, size.width() + ScrollBoxBorder, size.height() + ScrollBoxBorder);
 }
 
@@ -147,7 +159,10 @@ void TMapForm::Redraw()
         return;
     }
     ReadSwitches();
-    painter_.Redraw(*mapBuffer_, *PaintBox1);
+    if (bandCanvases_.empty())
+        painter_.Redraw(*mapBuffer_, *PaintBox1);
+    else
+        painter_.Redraw(bandCanvases_, *bandThreads_, *mapBuffer_, *PaintBox1);
 }
 
 void TMapForm::RedrawSelection()

@@ -132,6 +132,11 @@ private:
     QtCanvas paletteStrip_;
     std::unique_ptr<QtCanvas> mapBuffer_;
     std::unique_ptr<QtCanvas> backBuffer_;
+    // A frame is drawn in bands on several threads, then put together on the map buffer. The
+    // bands, made after their threads, go before them.
+    std::unique_ptr<BandThreads> bandThreads_;
+    std::vector<std::unique_ptr<QtCanvas>> bands_;
+    std::vector<Canvas*> bandCanvases_;
     MapPainter painter_;
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;

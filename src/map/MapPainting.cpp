@@ -28,8 +28,9 @@ constexpr int ObjectReachRight = 1000;
 // most of them lie off a zoomed-in map.
 bool ObjectOffBitmap(Point centre, const Canvas& bitmap)
 {
-    return centre.Y < -ObjectReachUpDown || centre.Y > bitmap.Height() + ObjectReachUpDown ||
-           centre.X > bitmap.Width() + ObjectReachLeft || centre.X < -ObjectReachRight;
+    const Rect kept = bitmap.Kept();
+    return centre.Y < kept.Top - ObjectReachUpDown || centre.Y > kept.Bottom + ObjectReachUpDown ||
+           centre.X > kept.Right + ObjectReachLeft || centre.X < kept.Left - ObjectReachRight;
 }
 
 // Every vertex of a wireframe lies within this many pixels of the marker across and up: the
@@ -154,13 +155,29 @@ void MapPainter::Redraw(Canvas& mapBuffer, Canvas& paintBox) const
 {
     if (!state_.MapReady)
         return;
-    DrawBase(mapBuffer);
-    DrawOthers(mapBuffer);
-    if (Visible(state_.SelFG))
-        DrawFG(state_.SelFG, mapBuffer);
-    if (options_.ShowObs)
-        DrawObject(state_.SelObject, mapBuffer);
+    DrawFrame(mapBuffer);
     CopyWhole(paintBox, mapBuffer);
+}
+
+void MapPainter::Redraw(std::span<Canvas* const> bands, BandThreads& threads, Canvas& mapBuffer,
+                        Canvas& paintBox) const
+{
+    if (!state_.MapReady)
+        return;
+    threads.Run([this, bands](int band) { DrawFrame(*bands[static_cast<std::size_t>(band)]); });
+    for (const Canvas* band : bands)
+        mapBuffer.CopyRect(band->Kept(), *band, band->Kept(), CopyMode::Copy);
+    CopyWhole(paintBox, mapBuffer);
+}
+
+void MapPainter::DrawFrame(Canvas& bitmap) const
+{
+    DrawBase(bitmap);
+    DrawOthers(bitmap);
+    if (Visible(state_.SelFG))
+        DrawFG(state_.SelFG, bitmap);
+    if (options_.ShowObs)
+        DrawObject(state_.SelObject, bitmap);
 }
 
 void MapPainter::RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const
@@ -417,8 +434,9 @@ MapPainter::PointReach MapPainter::ReachOf(int fgIndex, PointReaches& reaches) c
 
 bool MapPainter::PointOff(Point point, const PointReach& reach, const Canvas& bitmap)
 {
-    return point.X < -reach.Right || point.X > bitmap.Width() + reach.Left || point.Y < -reach.UpDown ||
-           point.Y > bitmap.Height() + reach.UpDown;
+    const Rect kept = bitmap.Kept();
+    return point.X < kept.Left - reach.Right || point.X > kept.Right + reach.Left || point.Y < kept.Top - reach.UpDown ||
+           point.Y > kept.Bottom + reach.UpDown;
 }
 
 bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const
@@ -434,8 +452,9 @@ bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas&
         box = {std::min(box.Left, point.X), std::min(box.Top, point.Y), std::max(box.Right, point.X),
                std::max(box.Bottom, point.Y)};
     }
-    return box.Right < -reach.Right || box.Left > bitmap.Width() + reach.Left || box.Bottom < -reach.UpDown ||
-           box.Top > bitmap.Height() + reach.UpDown;
+    const Rect kept = bitmap.Kept();
+    return box.Right < kept.Left - reach.Right || box.Left > kept.Right + reach.Left ||
+           box.Bottom < kept.Top - reach.UpDown || box.Top > kept.Bottom + reach.UpDown;
 }
 
 bool MapPainter::Visible(int fgIndex) const
@@ -445,6 +464,23 @@ bool MapPainter::Visible(int fgIndex) const
 }
 
 MarkerScene MapPainter::Markers() const { return {icons_, view_.MapView, view_.MapZoom, options_.Markers}; }
+
+int FrameBands(int width, int height, unsigned processors)
+{
+    constexpr int MostBands = 8;
+    constexpr long long MostBandPixels = 32LL << 20;
+    constexpr int FewestRows = 32;
+    const long long pixels = std::max(1LL, static_cast<long long>(width) * height);
+    const long long fitting = std::max(1LL, MostBandPixels / pixels);
+    const long long byRows = std::max(1, height / FewestRows);
+    return static_cast<int>(std::min({static_cast<long long>(std::max(1u, processors)), fitting, byRows,
+                                      static_cast<long long>(MostBands)}));
+}
+
+Rect BandRows(int width, int height, int index, int bands)
+{
+    return {0, height * index / bands, width, height * (index + 1) / bands};
+}
 
 void BuildPalette(Canvas& strip, const Canvas& icons, int team)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "map/BandThreads.h"
 #include "map/MapGeometry.h"
 #include "model/MissionModel.h"
 #include "seams/Canvas.h"
 #include "wireframe/CraftMarkers.h"
 
 #include <array>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -71,6 +73,10 @@ public:
     // The whole frame composed on the map buffer, the selection last, then copied to the paint
     // box; nothing before the map is ready.
     void Redraw(Canvas& mapBuffer, Canvas& paintBox) const;
+    // The same frame drawn on every band at once, band i on thread i, and each band's kept
+    // part copied onto the map buffer. A band has the map buffer's size and keeps a part of
+    // it; what it draws is what the map buffer would hold there.
+    void Redraw(std::span<Canvas* const> bands, BandThreads& threads, Canvas& mapBuffer, Canvas& paintBox) const;
     // A drag frame: the saved background, the selected flight group whatever its visibility
     // and the selected object.
     void RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const;
@@ -91,6 +97,8 @@ public:
     void SetPassingOver(bool passingOver) { passingOver_ = passingOver; }
 
 private:
+    // The whole frame, the selection last.
+    void DrawFrame(Canvas& bitmap) const;
     bool Visible(int fgIndex) const;
     // Its points after Start 1 and its lines are drawn.
     bool AllPointsShown(int fgIndex) const;
@@ -126,6 +134,13 @@ private:
     const Canvas& paletteStrip_;
     bool passingOver_ = true;
 };
+
+// How many bands a frame of the size is drawn in with that many processors: one per
+// processor, up to 8, while the bands (each of the frame's size) hold 32 million pixels
+// at most; a band is kept for a few rows.
+int FrameBands(int width, int height, unsigned processors);
+// Band `index` of `bands` keeps its share of the rows.
+Rect BandRows(int width, int height, int index, int bands);
 
 // Fills the palette strip with the icons of cells 0 to 25 in the team's row, each cell in its
 // type's own side row for team 0.

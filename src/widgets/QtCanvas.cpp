@@ -115,10 +115,11 @@ void QtCanvas::TextOut(Point topLeft, std::string_view text, Rgb colour)
     if (textLayout_ == TextLayout::ByPairs) {
         if (!labelGlyphs_)
             labelGlyphs_.emplace(painter_.font());
-        // Glyphs wholly off the image are left out; a text placed glyph by glyph is one line.
+        // Glyphs wholly off the kept part are left out; a text placed glyph by glyph is one line.
         const int reach = labelGlyphs_->Reach();
-        if (labelGlyphs_->Place(text, -topLeft.X - reach, Width() - topLeft.X + reach, glyphRun_)) {
-            if (!glyphRun_.glyphIndexes().isEmpty() && topLeft.Y <= Height() + reach && topLeft.Y >= -reach)
+        const Rect kept = Kept();
+        if (labelGlyphs_->Place(text, kept.Left - topLeft.X - reach, kept.Right - topLeft.X + reach, glyphRun_)) {
+            if (!glyphRun_.glyphIndexes().isEmpty() && topLeft.Y <= kept.Bottom + reach && topLeft.Y >= kept.Top - reach)
                 painter_.drawGlyphRun(QPointF(topLeft.X, topLeft.Y), glyphRun_);
             return;
         }

@@ -35,6 +35,9 @@ public:
 
     int Width() const override { return image_.width(); }
     int Height() const override { return image_.height(); }
+    Rect Kept() const override { return kept_.value_or(Rect{0, 0, Width(), Height()}); }
+    // Only these pixels are kept: drawing wholly outside them may be left out.
+    void Keep(Rect kept) { kept_ = kept; }
     const QImage& Image() const { return image_; }
     void SetFont(const QFont& font);
     void SetTextLayout(TextLayout layout) { textLayout_ = layout; }
@@ -72,6 +75,7 @@ private:
     std::optional<LabelGlyphs> labelGlyphs_;
     QGlyphRun glyphRun_;
 
+    std::optional<Rect> kept_;
     QImage image_;
     QPainter painter_;
 };

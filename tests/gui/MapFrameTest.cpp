@@ -1,6 +1,7 @@
 // A map frame drawn as the map draws it (groups, points and label glyphs that fall off the
-// frame passed over, labels placed glyph by glyph) against the plain way (every group and
-// point drawn, every label laid out whole), pixel for pixel.
+// frame passed over, labels placed glyph by glyph, on one thread or in bands on several)
+// against the plain way (every group and point drawn, every label laid out whole), pixel
+// for pixel.
 #include "map/MapGeometry.h"
 #include "map/MapPaintBox.h"
 #include "map/MapPainting.h"
@@ -10,6 +11,7 @@
 
 #include <QtTest>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -94,7 +96,8 @@ struct FrameCase {
     bool LimitShrink;
 };
 
-enum class Way { AsTheMapDraws, Plain };
+enum class Way { AsTheMapDraws, InBands, Plain };
+constexpr int Bands = 3;
 
 QImage Frame(const MissionModel& mission, const FrameCase& c, const QtCanvas& icons, Way way)
 {
@@ -122,6 +125,19 @@ QImage Frame(const MissionModel& mission, const FrameCase& c, const QtCanvas& ic
     QtCanvas paintBox(FrameWidth, FrameHeight);
     mapBuffer.SetFont(MapTextFont());
     MapPainter painter(mission, view, state, options, icons, palette);
+    if (way == Way::InBands) {
+        BandThreads threads(Bands);
+        std::vector<std::unique_ptr<QtCanvas>> bands;
+        std::vector<Canvas*> bandCanvases;
+        for (int i = 0; i < Bands; ++i) {
+            bands.push_back(std::make_unique<QtCanvas>(FrameWidth, FrameHeight));
+            bands.back()->SetFont(MapTextFont());
+            bands.back()->Keep(BandRows(FrameWidth, FrameHeight, i, Bands));
+            bandCanvases.push_back(bands.back().get());
+        }
+        painter.Redraw(bandCanvases, threads, mapBuffer, paintBox);
+        return mapBuffer.Image().copy();
+    }
     if (way == Way::Plain) {
         mapBuffer.SetTextLayout(TextLayout::Whole);
         painter.SetPassingOver(false);
@@ -160,12 +176,14 @@ private slots:
         QImage black(FrameWidth, FrameHeight, QImage::Format_RGB32);
         black.fill(Qt::black);
         for (const FrameCase& c : cases) {
-            const QImage drawn = Frame(mission, c, icons, Way::AsTheMapDraws);
             const QImage plain = Frame(mission, c, icons, Way::Plain);
-            QVERIFY2(DifferingPixels(drawn, black) > 500, c.What);
-            const int differing = DifferingPixels(drawn, plain);
-            drawn.save(QStringLiteral("/tmp/mp/drawn.png")); plain.save(QStringLiteral("/tmp/mp/plain.png"));
-            QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1: %2 pixels differ").arg(c.What).arg(differing)));
+            QVERIFY2(DifferingPixels(plain, black) > 500, c.What);
+            for (const Way way : {Way::AsTheMapDraws, Way::InBands}) {
+                const int differing = DifferingPixels(Frame(mission, c, icons, way), plain);
+                QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1%2: %3 pixels differ")
+                                                        .arg(c.What, way == Way::InBands ? " in bands" : "")
+                                                        .arg(differing)));
+            }
         }
     }
 };
