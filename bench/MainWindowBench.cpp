@@ -1,10 +1,18 @@
 // Speed of the main window on the largest missions the format allows, offscreen: opening
-// a mission (the window built, the file read, shown and painted) and one click on a row.
+// a mission (the window built, the file read, shown and painted), one click on a row, the
+// map's showing and a keystroke in the name box with the map never shown, hidden or shown.
+#include "LargeMissions.h"
 #include "TestProgram.h"
 #include "mainwin/M10x.h"
+#include "map/Map10xy.h"
 #include "model/MissionFile.h"
+#include "widgets/Artwork.h"
+#include "widgets/QtCanvas.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,55 +27,28 @@ using namespace norvik;
 
 namespace {
 
-constexpr int MostItems = 65535;
-constexpr int TypicalFGs = 16;
+using bench::Mission;
+using bench::SizesOf;
 
-enum class Mission { Blank, ManyObjects, ManyFGs };
-
-struct Sizes {
-    int FGs;
-    int Objects;
+// The program with the real icon sheet, so that the map draws its icons.
+struct BenchProgram : TestProgram {
+    QtCanvas iconSheet{IconSheet()};
+    ProgramParts drawingParts{model,   document, settings,  commands,           prompts,
+                              dialogs, library,  iconSheet, parts.SettingsPath};
 };
 
-Sizes SizesOf(Mission mission)
+std::string WriteMission(const TestProgram& program, bench::MissionSizes sizes)
 {
-    switch (mission) {
-    case Mission::ManyObjects: return {TypicalFGs, MostItems};
-    case Mission::ManyFGs: return {MostItems, 0};
-    case Mission::Blank: break;
-    }
-    return {0, 0};
-}
-
-// Rows of every side, with names and objectives, so that each row draws in full.
-std::string WriteMission(const TestProgram& program, Sizes sizes)
-{
-    std::vector<FGObject> fgs(static_cast<std::size_t>(sizes.FGs));
-    for (int i = 0; i < sizes.FGs; ++i) {
-        FGObject& fg = fgs[static_cast<std::size_t>(i)];
-        fg.Name.assign("Group " + std::to_string(i));
-        fg.ShipType = static_cast<std::uint16_t>(1 + i % 20);
-        fg.IFF = static_cast<std::uint16_t>(i % 4);
-        fg.WinCond = static_cast<std::int16_t>(i % 3);
-        fg.PlrPos = i == 0 ? 1 : 0;
-    }
-    std::vector<ObObject> objects(static_cast<std::size_t>(sizes.Objects));
-    for (int i = 0; i < sizes.Objects; ++i) {
-        ObObject& object = objects[static_cast<std::size_t>(i)];
-        object.Name.assign("Asteroid field " + std::to_string(i));
-        object.ShipType = static_cast<std::uint16_t>(FirstObjectType + i % 10);
-        object.IFF = static_cast<std::uint16_t>(i % 3);
-        object.X = static_cast<std::int16_t>(i % 4000);
-    }
-    const std::vector<std::uint8_t> bytes = EncodeMission({}, fgs, objects);
+    const std::vector<std::uint8_t> bytes =
+        EncodeMission({}, bench::LargeFGs(sizes.FGs), bench::LargeObjects(sizes.Objects));
     program.directory.Write("BENCH.XWI", std::string(bytes.begin(), bytes.end()));
     return program.directory.File("BENCH.XWI");
 }
 
 // The window built over the program, shown, started up and painted in full.
-std::unique_ptr<TForm1> OpenWindow(TestProgram& program, const std::optional<std::string>& path)
+std::unique_ptr<TForm1> OpenWindow(BenchProgram& program, const std::optional<std::string>& path)
 {
-    auto window = std::make_unique<TForm1>(program.parts, path);
+    auto window = std::make_unique<TForm1>(program.drawingParts, path);
     QSignalSpy finished(window.get(), &TForm1::StartUpFinished);
     window->show();
     if (!finished.wait(60000) || !QTest::qWaitForWindowExposed(window.get()))
@@ -84,7 +65,7 @@ double Seconds(std::chrono::steady_clock::duration duration)
 
 void BM_OpenMission(benchmark::State& state, Mission mission)
 {
-    TestProgram program;
+    BenchProgram program;
     program.WriteSettingsWith(1);
     std::optional<std::string> path;
     if (mission != Mission::Blank)
@@ -107,7 +88,7 @@ BENCHMARK_CAPTURE(BM_OpenMission, FGsMost, Mission::ManyFGs)->UseManualTime()->U
 // A click on one of two rows in the middle of the list, in turn, and the paint it causes.
 void BM_ClickRow(benchmark::State& state, Mission mission, const char* listName)
 {
-    TestProgram program;
+    BenchProgram program;
     program.WriteSettingsWith(1);
     std::unique_ptr<TForm1> window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
     auto* list = window ? window->findChild<QAbstractItemView*>(QString::fromLatin1(listName)) : nullptr;
@@ -135,6 +116,144 @@ void BM_ClickRow(benchmark::State& state, Mission mission, const char* listName)
 }
 BENCHMARK_CAPTURE(BM_ClickRow, ShipList, Mission::ManyFGs, "ShipList")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ClickRow, ObjectList, Mission::ManyObjects, "ObjectList")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+template <typename Control>
+Control* Find(QWidget& window, const char* name)
+{
+    return window.findChild<Control*>(QString::fromLatin1(name));
+}
+
+// Runs the events until the window is the active one, as after a click that brings it up.
+bool BecameActive(QWidget& window)
+{
+    for (int round = 0; round < 100000 && !window.isActiveWindow(); ++round)
+        QCoreApplication::processEvents();
+    return window.isActiveWindow();
+}
+
+// The main window over a mission, with the map made beside it as the program makes it.
+struct MapSession {
+    BenchProgram program;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<TMapForm> map;
+
+    explicit MapSession(Mission mission)
+    {
+        program.WriteSettingsWith(1);
+        window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
+        if (window)
+            map = std::make_unique<TMapForm>(program.drawingParts, window.get());
+    }
+    // The main window's "Map" button, and the map's frame on the screen.
+    bool ShowMap()
+    {
+        QTest::mouseClick(Find<QToolButton>(*window, "SpeedButton2"), Qt::LeftButton);
+        if (!BecameActive(*map))
+            return false;
+        map->repaint();
+        return true;
+    }
+    bool BackToMainWindow()
+    {
+        window->activateWindow();
+        return BecameActive(*window);
+    }
+};
+
+// The map brought up from the main window: the first time, and again after it was closed.
+void BM_ShowMap(benchmark::State& state, Mission mission, bool again)
+{
+    MapSession session(mission);
+    if (!session.window || (again && !session.ShowMap())) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
+    for (auto _ : state) {
+        if (again)
+            session.map->close();
+        else
+            session.map = std::make_unique<TMapForm>(session.program.drawingParts, session.window.get());
+        const bool back = session.BackToMainWindow();
+        const auto start = std::chrono::steady_clock::now();
+        const bool shown = back && session.ShowMap();
+        const auto end = std::chrono::steady_clock::now();
+        if (!shown) {
+            state.SkipWithError("the map did not come up");
+            break;
+        }
+        state.SetIterationTime(Seconds(end - start));
+    }
+}
+BENCHMARK_CAPTURE(BM_ShowMap, BlankFirst, Mission::Blank, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMap, BlankAgain, Mission::Blank, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMap, ObjectsMostFirst, Mission::ManyObjects, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMap, ObjectsMostAgain, Mission::ManyObjects, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMap, FGsMostFirst, Mission::ManyFGs, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMap, FGsMostAgain, Mission::ManyFGs, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+enum class MapShown { Never, Hidden, Shown };
+
+// A letter typed at the end of the current group's name and taken back in turn, in the main
+// window, with the paint it causes there and, with the map shown, on the map.
+void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map)
+{
+    MapSession session(mission);
+    if (!session.window || (map != MapShown::Never && !session.ShowMap())) {
+        state.SkipWithError("the window or the map did not come up");
+        return;
+    }
+    if (map == MapShown::Hidden)
+        session.map->close();
+    auto* name = Find<QComboBox>(*session.window, "ShipName");
+    if (!session.BackToMainWindow() || !name || !name->lineEdit()) {
+        state.SkipWithError("the main window did not come back");
+        return;
+    }
+    QLineEdit* edit = name->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    edit->end(false);
+    const QString before = edit->text();
+    bool typed = false;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(edit, typed ? Qt::Key_Backspace : Qt::Key_A);
+        session.window->repaint();
+        if (map == MapShown::Shown)
+            session.map->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        typed = !typed;
+        if (typed && edit->text() == before) {
+            state.SkipWithError("the keystroke did not reach the name");
+            break;
+        }
+        state.SetIterationTime(Seconds(end - start));
+    }
+}
+BENCHMARK_CAPTURE(BM_NameKeystroke, OneFG, Mission::OneFG, MapShown::Shown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostNoMap, Mission::ManyObjects, MapShown::Never)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostMapHidden, Mission::ManyObjects, MapShown::Hidden)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostMapShown, Mission::ManyObjects, MapShown::Shown)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, FGsMostNoMap, Mission::ManyFGs, MapShown::Never)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, FGsMostMapHidden, Mission::ManyFGs, MapShown::Hidden)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, FGsMostMapShown, Mission::ManyFGs, MapShown::Shown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -1,19 +1,25 @@
-// Speed of the map's frames on the real Qt canvas, offscreen, for a heavy mission: 16 flight
+// Speed of the map's frames on the real Qt canvas, offscreen. A heavy mission: 16 flight
 // groups with all seven points on, one of each large ship among them near the middle, 500
-// objects, names, distances and grid on, at zoom 300. A full redraw and a drag frame, at the
-// map's opening size and at 3840 × 2160.
+// objects, names, distances and grid on, at zoom 300; a full redraw and a drag frame, at the
+// map's opening size and at 3840 × 2160. And the largest missions the format allows, in the
+// map's opening view and size, against a blank mission.
+#include "LargeMissions.h"
 #include "map/MapPaintBox.h"
 #include "map/MapPainting.h"
 #include "model/MissionModel.h"
 #include "widgets/Artwork.h"
 #include "widgets/QtCanvas.h"
 
-
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
 
 using namespace norvik;
+using bench::Spread;
 
 namespace {
 
@@ -22,12 +28,6 @@ constexpr int Objects = 500;
 constexpr int FirstLargeShip = 11;
 constexpr int LargeShips = 6;
 constexpr std::uint16_t ObjectTypes[] = {18, 22, 23, 24, 26, 34, 49};
-
-// A spread of n values over -span..span.
-std::int16_t Spread(int n, int prime, int span)
-{
-    return static_cast<std::int16_t>((n * prime) % (2 * span + 1) - span);
-}
 
 MissionModel HeavyMission()
 {
@@ -62,9 +62,9 @@ MissionModel HeavyMission()
     return mission;
 }
 
-// The map at one paint-box size, ready to paint.
+// The map of a mission at one paint-box size, ready to paint.
 struct HeavyMap {
-    MissionModel mission = HeavyMission();
+    MissionModel mission;
     MapViewState view;
     MapPaintState state;
     MapPaintOptions options;
@@ -75,16 +75,18 @@ struct HeavyMap {
     QtCanvas paintBox;
     MapPainter painter{mission, view, state, options, icons, palette};
 
-    HeavyMap(int width, int height) : mapBuffer(width, height), backBuffer(width, height), paintBox(width, height)
+    HeavyMap(MissionModel drawn, int width, int height, int zoom)
+        : mission(std::move(drawn)), mapBuffer(width, height), backBuffer(width, height), paintBox(width, height)
     {
         SetPaintArea(view, width + ScrollBoxBorder, height + ScrollBoxBorder);
-        ApplyZoom(view, 300);
+        ApplyZoom(view, zoom);
+        const int groups = static_cast<int>(mission.MissionFGs.size());
         state.MapReady = true;
-        state.FGVisible.assign(FlightGroups, true);
-        state.ListSelected.assign(FlightGroups, true);
-        state.LastFG = FlightGroups - 1;
-        state.SelFG = 3;
-        state.SelObject = 7;
+        state.FGVisible.assign(mission.MissionFGs.size(), true);
+        state.ListSelected.assign(mission.MissionFGs.size(), true);
+        state.LastFG = groups - 1;
+        state.SelFG = std::min(3, groups - 1);
+        state.SelObject = std::min(7, static_cast<int>(mission.MissionObjects.size()) - 1);
         options.Waypoints = WaypointsShown::All;
         options.NamesOn = true;
         options.ShowDistances = true;
@@ -93,6 +95,7 @@ struct HeavyMap {
             buffer->SetFont(MapTextFont());
         BuildPalette(palette, icons, 0);
     }
+    HeavyMap(int width, int height) : HeavyMap(HeavyMission(), width, height, 300) {}
 };
 
 void BM_FullRedraw(benchmark::State& state)
@@ -116,5 +119,90 @@ void BM_DragFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DragFrame)->Args({769, 477})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+
+// The map's opening size and zoom.
+constexpr int OpeningWidth = 769;
+constexpr int OpeningHeight = 477;
+constexpr int OpeningZoom = 32;
+
+MissionModel LargeMission(bench::Mission kind)
+{
+    const bench::MissionSizes sizes = bench::SizesOf(kind);
+    MissionModel mission;
+    mission.MissionFGs = bench::LargeFGs(sizes.FGs);
+    mission.MissionObjects = bench::LargeObjects(sizes.Objects);
+    return mission;
+}
+
+// The largest missions as the map opens on them: names and grid on, the waypoints as given.
+std::unique_ptr<HeavyMap> LargeMap(bench::Mission kind, WaypointsShown waypoints)
+{
+    auto map = std::make_unique<HeavyMap>(LargeMission(kind), OpeningWidth, OpeningHeight, OpeningZoom);
+    map->options.Waypoints = waypoints;
+    map->options.ShowDistances = false;
+    map->state.SelFG = 0;
+    map->state.SelObject = map->mission.MissionObjects.empty() ? -1 : 0;
+    return map;
+}
+
+// How a frame is drawn: in bands on threads, as the map window draws; on one thread; or the
+// plain way, every group drawn and every label laid out whole, on one thread.
+enum FrameWay { InBands, OneThread, Plain };
+
+void BM_LargeFrame(benchmark::State& state, bench::Mission kind, WaypointsShown waypoints)
+{
+    const std::unique_ptr<HeavyMap> map = LargeMap(kind, waypoints);
+    const auto way = static_cast<FrameWay>(state.range(0));
+    if (way == Plain) {
+        map->mapBuffer.SetTextLayout(TextLayout::Whole);
+        map->painter.SetPassingOver(false);
+    }
+    const int bands =
+        way != InBands ? 1 : FrameBands(OpeningWidth, OpeningHeight, std::thread::hardware_concurrency());
+    // The bands go before their threads.
+    BandThreads threads(bands);
+    std::vector<std::unique_ptr<QtCanvas>> bandCanvases;
+    std::vector<Canvas*> bandPointers;
+    for (int i = 0; bands > 1 && i < bands; ++i) {
+        bandCanvases.push_back(std::make_unique<QtCanvas>(OpeningWidth, OpeningHeight));
+        bandCanvases.back()->SetFont(MapTextFont());
+        bandCanvases.back()->Keep(BandRows(OpeningWidth, OpeningHeight, i, bands));
+        bandPointers.push_back(bandCanvases.back().get());
+    }
+    for (auto _ : state) {
+        if (bandPointers.empty())
+            map->painter.Redraw(map->mapBuffer, map->paintBox);
+        else
+            map->painter.Redraw(bandPointers, threads, map->mapBuffer, map->paintBox);
+        benchmark::DoNotOptimize(map->paintBox.Image().constBits());
+    }
+    state.counters["bands"] = bands;
+}
+BENCHMARK_CAPTURE(BM_LargeFrame, Blank, bench::Mission::Blank, WaypointsShown::Off)
+    ->DenseRange(InBands, Plain)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeFrame, FGsMost, bench::Mission::ManyFGs, WaypointsShown::Off)
+    ->DenseRange(InBands, Plain)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeFrame, FGsMostAllWPs, bench::Mission::ManyFGs, WaypointsShown::All)
+    ->DenseRange(InBands, Plain)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeFrame, ObjectsMost, bench::Mission::ManyObjects, WaypointsShown::Off)
+    ->DenseRange(InBands, Plain)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LargeDrag(benchmark::State& state, bench::Mission kind)
+{
+    const std::unique_ptr<HeavyMap> map = LargeMap(kind, WaypointsShown::Off);
+    map->painter.DrawBase(map->backBuffer);
+    map->painter.DrawOthers(map->backBuffer);
+    for (auto _ : state) {
+        map->painter.RedrawSelection(map->backBuffer, map->mapBuffer, map->paintBox);
+        benchmark::DoNotOptimize(map->paintBox.Image().constBits());
+    }
+}
+BENCHMARK_CAPTURE(BM_LargeDrag, Blank, bench::Mission::Blank)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeDrag, FGsMost, bench::Mission::ManyFGs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeDrag, ObjectsMost, bench::Mission::ManyObjects)->Unit(benchmark::kMillisecond);
 
 } // namespace

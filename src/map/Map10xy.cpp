@@ -20,10 +20,12 @@
 #include <QListView>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 
 namespace norvik {
@@ -105,6 +107,17 @@ void TMapForm::MakeBuffers()
     backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
         buffer->SetFont(MapTextFont());
+    const int bands = FrameBands(size.width(), size.height(), std::thread::hardware_concurrency());
+    bands_.clear();
+    bandCanvases_.clear();
+    if (bands > 1 && (!bandThreads_ || bandThreads_->Bands() != bands))
+        bandThreads_ = std::make_unique<BandThreads>(bands);
+    for (int i = 0; bands > 1 && i < bands; ++i) {
+        bands_.push_back(std::make_unique<QtCanvas>(size.width(), size.height()));
+        bands_.back()->SetFont(MapTextFont());
+        bands_.back()->Keep(BandRows(size.width(), size.height(), i, bands));
+        bandCanvases_.push_back(bands_.back().get());
+    }
     SetPaintArea(view_, size.width() + ScrollBoxBorder, size.height() + ScrollBoxBorder);
 }
 
@@ -143,6 +156,12 @@ void TMapForm::Redraw()
 {
     if (!mapBuffer_)
         return;
+    // A hidden map draws nothing; its next showing draws the frame once.
+    if (!isVisible()) {
+        frameStale_ = true;
+        return;
+    }
+    frameStale_ = false;
     // A view change during a drag (a double-click's zoom) draws the background again.
     if (tool_.Dragging()) {
         DrawBackBuffer();
@@ -150,12 +169,15 @@ void TMapForm::Redraw()
         return;
     }
     ReadSwitches();
-    painter_.Redraw(*mapBuffer_, *PaintBox1);
+    if (bandCanvases_.empty())
+        painter_.Redraw(*mapBuffer_, *PaintBox1);
+    else
+        painter_.Redraw(bandCanvases_, *bandThreads_, *mapBuffer_, *PaintBox1);
 }
 
 void TMapForm::RedrawSelection()
 {
-    if (!mapBuffer_)
+    if (!mapBuffer_ || !isVisible())
         return;
     painter_.RedrawSelection(*backBuffer_, *mapBuffer_, *PaintBox1);
 }
@@ -313,6 +335,20 @@ void TMapForm::CloseWithMainWindow()
     deleteLater();
 }
 
+// The activation that follows a showing catches up and draws the frame; this serves a
+// showing without one.
+void TMapForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (frameStale_)
+        QTimer::singleShot(0, this, [this] {
+            if (!frameStale_)
+                return;
+            FollowFGList();
+            Redraw();
+        });
+}
+
 // Closing only hides: every state of the map stays for the next showing.
 void TMapForm::closeEvent(QCloseEvent* event)
 {
@@ -425,6 +461,12 @@ void TMapForm::Deactivated()
 
 void TMapForm::ShowChange(const MissionChange& change)
 {
+    // Hidden, the map only notes that it is behind: the activation of its next showing fills
+    // its lists and draws.
+    if (!isVisible()) {
+        frameStale_ = frameStale_ || change.Any();
+        return;
+    }
     if (change.Replaced || change.FGList || change.FGRows || change.Names)
         FollowFGList();
     // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.

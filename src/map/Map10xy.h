@@ -49,6 +49,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -133,9 +134,16 @@ private:
     QtCanvas paletteStrip_;
     std::unique_ptr<QtCanvas> mapBuffer_;
     std::unique_ptr<QtCanvas> backBuffer_;
+    // A frame is drawn in bands on several threads, then put together on the map buffer. The
+    // bands, made after their threads, go before them.
+    std::unique_ptr<BandThreads> bandThreads_;
+    std::vector<std::unique_ptr<QtCanvas>> bands_;
+    std::vector<Canvas*> bandCanvases_;
     MapPainter painter_;
     bool firstActivationDone_ = false;
     bool shownOnce_ = false;
+    // A change or a frame came while the map was hidden.
+    bool frameStale_ = false;
     bool fillingLists_ = false;
     // While a key the map acted on goes on to the focused control.
     bool forwardingKey_ = false;

@@ -5,7 +5,9 @@
 #include "model/Sides.h"
 #include "wireframe/CraftIcons.h"
 
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -26,8 +28,27 @@ constexpr int ObjectReachRight = 1000;
 // most of them lie off a zoomed-in map.
 bool ObjectOffBitmap(Point centre, const Canvas& bitmap)
 {
-    return centre.Y < -ObjectReachUpDown || centre.Y > bitmap.Height() + ObjectReachUpDown ||
-           centre.X > bitmap.Width() + ObjectReachLeft || centre.X < -ObjectReachRight;
+    const Rect kept = bitmap.Kept();
+    return centre.Y < kept.Top - ObjectReachUpDown || centre.Y > kept.Bottom + ObjectReachUpDown ||
+           centre.X > kept.Right + ObjectReachLeft || centre.X < kept.Left - ObjectReachRight;
+}
+
+// Every vertex of a wireframe lies within this many pixels of the marker across and up: the
+// turn keeps the length of the model's (y, z) and the view adds at most |x| to it, so the
+// sum of the magnitudes bounds both, and half a pixel is lost to rounding.
+int WireframeReach(const ShipModel& model, const MarkerScene& scene)
+{
+    double widest = 0;
+    const auto take = [&](std::span<const ModelVertex> vertices) {
+        for (const ModelVertex& vertex : vertices)
+            widest = std::max(widest, std::abs(double(vertex.X)) + std::abs(double(vertex.Y + model.ModelOffsetY)) +
+                                          std::abs(double(vertex.Z + model.ModelOffsetZ)));
+    };
+    take(model.Outline);
+    for (const ModelStep& step : model.Programme)
+        take(step.Vertices);
+    const int zoom = std::max(scene.MapZoom, scene.Settings.LimitShrink ? model.Threshold : 0);
+    return static_cast<int>(std::ceil(widest * zoom / 1000.0)) + 2;
 }
 constexpr Rgb GridZeroColour{125, 59, 57};
 constexpr Rgb GridFifthColour{77, 43, 41};
@@ -99,6 +120,23 @@ Rgb GridLineColour(int kilometre)
     return kilometre % 5 == 0 ? GridFifthColour : GridColour;
 }
 
+// The pen a point sets for its line: dotted but for the solid first leg and, when the lines
+// to it are shown, the dashed leg to the hyperspace point.
+PenStyle LinkStyle(Link link, bool showHyp)
+{
+    switch (link) {
+    case Link::Solid:
+        return PenStyle::Solid;
+    case Link::Hyperspace:
+        return showHyp ? PenStyle::Dashed : PenStyle::Dotted;
+    case Link::Start:
+    case Link::Never:
+    case Link::Waypoint:
+        break;
+    }
+    return PenStyle::Dotted;
+}
+
 void CopyWhole(Canvas& to, const Canvas& from)
 {
     const Rect all{0, 0, from.Width(), from.Height()};
@@ -117,13 +155,29 @@ void MapPainter::Redraw(Canvas& mapBuffer, Canvas& paintBox) const
 {
     if (!state_.MapReady)
         return;
-    DrawBase(mapBuffer);
-    DrawOthers(mapBuffer);
-    if (Visible(state_.SelFG))
-        DrawFG(state_.SelFG, mapBuffer);
-    if (options_.ShowObs)
-        DrawObject(state_.SelObject, mapBuffer);
+    DrawFrame(mapBuffer);
     CopyWhole(paintBox, mapBuffer);
+}
+
+void MapPainter::Redraw(std::span<Canvas* const> bands, BandThreads& threads, Canvas& mapBuffer,
+                        Canvas& paintBox) const
+{
+    if (!state_.MapReady)
+        return;
+    threads.Run([this, bands](int band) { DrawFrame(*bands[static_cast<std::size_t>(band)]); });
+    for (const Canvas* band : bands)
+        mapBuffer.CopyRect(band->Kept(), *band, band->Kept(), CopyMode::Copy);
+    CopyWhole(paintBox, mapBuffer);
+}
+
+void MapPainter::DrawFrame(Canvas& bitmap) const
+{
+    DrawBase(bitmap);
+    DrawOthers(bitmap);
+    if (Visible(state_.SelFG))
+        DrawFG(state_.SelFG, bitmap);
+    if (options_.ShowObs)
+        DrawObject(state_.SelObject, bitmap);
 }
 
 void MapPainter::RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const
@@ -170,9 +224,16 @@ void MapPainter::DrawBase(Canvas& bitmap) const
 void MapPainter::DrawOthers(Canvas& bitmap) const
 {
     bitmap.ClearBrush();
-    for (int i = state_.LastFG; i >= state_.FirstFG; --i)
-        if (i != state_.SelFG && Visible(i))
-            DrawFG(i, bitmap);
+    PointReaches reaches;
+    for (int i = state_.LastFG; i >= state_.FirstFG; --i) {
+        if (i == state_.SelFG || !Visible(i))
+            continue;
+        const PointReach reach = ReachOf(i, reaches);
+        if (passingOver_ && FGOffBitmap(i, reach, bitmap))
+            bitmap.SetPenStyle(StyleLeftBy(i, bitmap.CurrentPenStyle()));
+        else
+            DrawFG(i, reach, bitmap);
+    }
     if (options_.ShowObs)
         for (int j = 0; j < static_cast<int>(mission_.MissionObjects.size()); ++j)
             if (j != state_.SelObject)
@@ -194,6 +255,12 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
 {
     if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
         return;
+    PointReaches reaches;
+    DrawFG(fgIndex, ReachOf(fgIndex, reaches), canvas);
+}
+
+void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) const
+{
     const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     const std::string name = fg.Name.text();
 
@@ -211,8 +278,7 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
             legs[static_cast<std::size_t>(k)] = Leg(fg, from, k);
     }
 
-    const bool allPoints = options_.Waypoints == WaypointsShown::All ||
-                           (options_.Waypoints == WaypointsShown::Current && fgIndex == state_.SelFG);
+    const bool allPoints = AllPointsShown(fgIndex);
     if (allPoints)
         DrawLinks(fgIndex, canvas);
     const bool marksDistance = MarksDistance(fg.ShipType);
@@ -222,6 +288,11 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
             continue;
         const Point marker =
             WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        if (passingOver_ && PointOff(marker, reach, canvas)) {
+            if (k == Start1Column)
+                canvas.SetPenStyle(WireframeStyleLeft(fg, canvas.CurrentPenStyle()));
+            continue;
+        }
         std::string label = "  ";
         std::string distance;
         Rgb colour = FGColour(fg.IFF, fg.ShipType);
@@ -264,7 +335,7 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
         const Point point =
             WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
         canvas.SetPenColour(LinkColour(fg.IFF, fg.ShipType));
-        canvas.SetPenStyle(PenStyle::Dotted);
+        canvas.SetPenStyle(LinkStyle(ColumnLinks[k], options_.ShowHyp));
         bool joins = false;
         switch (ColumnLinks[k]) {
         case Link::Start:
@@ -272,7 +343,6 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
             reached = true;
             break;
         case Link::Solid:
-            canvas.SetPenStyle(PenStyle::Solid);
             joins = true;
             break;
         case Link::Waypoint:
@@ -280,10 +350,8 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
             break;
         case Link::Hyperspace:
             joins = options_.ShowHyp;
-            if (joins) {
+            if (joins)
                 canvas.SetPenColour(White);
-                canvas.SetPenStyle(PenStyle::Dashed);
-            }
             break;
         case Link::Never:
             break;
@@ -321,6 +389,74 @@ void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
         DrawSelectionBracket(canvas, centre);
 }
 
+PenStyle MapPainter::WireframeStyleLeft(const FGObject& fg, PenStyle style) const
+{
+    const MarkerScene scene = Markers();
+    const ShipModel* model = scene.Settings.WireframesOff ? nullptr : ModelOf(fg.ShipType, scene.Settings.XWVersion);
+    if (model == nullptr)
+        return style;
+    style = PenStyle::Solid;
+    for (const ModelStep& step : model->Programme)
+        if (scene.MapZoom > step.ZoomAbove && step.Action == ModelAction::DottedPen)
+            style = PenStyle::Dotted;
+    return style;
+}
+
+PenStyle MapPainter::StyleLeftBy(int fgIndex, PenStyle style) const
+{
+    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    if (AllPointsShown(fgIndex))
+        for (int k = Start1Column; k <= HypColumn; ++k)
+            if (Enabled(fg, k))
+                style = LinkStyle(ColumnLinks[k], options_.ShowHyp);
+    return Enabled(fg, Start1Column) ? WireframeStyleLeft(fg, style) : style;
+}
+
+bool MapPainter::AllPointsShown(int fgIndex) const
+{
+    return options_.Waypoints == WaypointsShown::All ||
+           (options_.Waypoints == WaypointsShown::Current && fgIndex == state_.SelFG);
+}
+
+MapPainter::PointReach MapPainter::ReachOf(int fgIndex, PointReaches& reaches) const
+{
+    const unsigned shipType = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)].ShipType;
+    if (const auto found = reaches.find(shipType); found != reaches.end())
+        return found->second;
+    PointReach reach{ObjectReachLeft, ObjectReachRight, ObjectReachUpDown};
+    const MarkerScene scene = Markers();
+    if (const ShipModel* model = scene.Settings.WireframesOff ? nullptr : ModelOf(shipType, scene.Settings.XWVersion)) {
+        const int wireframe = WireframeReach(*model, scene);
+        reach = {std::max(reach.Left, wireframe), std::max(reach.Right, wireframe), std::max(reach.UpDown, wireframe)};
+    }
+    return reaches.emplace(shipType, reach).first->second;
+}
+
+bool MapPainter::PointOff(Point point, const PointReach& reach, const Canvas& bitmap)
+{
+    const Rect kept = bitmap.Kept();
+    return point.X < kept.Left - reach.Right || point.X > kept.Right + reach.Left || point.Y < kept.Top - reach.UpDown ||
+           point.Y > kept.Bottom + reach.UpDown;
+}
+
+bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const
+{
+    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    // The lines lie within the box about the points.
+    Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const int lastColumn = AllPointsShown(fgIndex) ? HypColumn : Start1Column;
+    for (int k = Start1Column; k <= lastColumn; ++k) {
+        if (!Enabled(fg, k))
+            continue;
+        const Point point = WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        box = {std::min(box.Left, point.X), std::min(box.Top, point.Y), std::max(box.Right, point.X),
+               std::max(box.Bottom, point.Y)};
+    }
+    const Rect kept = bitmap.Kept();
+    return box.Right < kept.Left - reach.Right || box.Left > kept.Right + reach.Left ||
+           box.Bottom < kept.Top - reach.UpDown || box.Top > kept.Bottom + reach.UpDown;
+}
+
 bool MapPainter::Visible(int fgIndex) const
 {
     return fgIndex >= 0 && fgIndex < static_cast<int>(state_.FGVisible.size()) &&
@@ -328,6 +464,23 @@ bool MapPainter::Visible(int fgIndex) const
 }
 
 MarkerScene MapPainter::Markers() const { return {icons_, view_.MapView, view_.MapZoom, options_.Markers}; }
+
+int FrameBands(int width, int height, unsigned processors)
+{
+    constexpr int MostBands = 8;
+    constexpr long long MostBandPixels = 32LL << 20;
+    constexpr int FewestRows = 32;
+    const long long pixels = std::max(1LL, static_cast<long long>(width) * height);
+    const long long fitting = std::max(1LL, MostBandPixels / pixels);
+    const long long byRows = std::max(1, height / FewestRows);
+    return static_cast<int>(std::min({static_cast<long long>(std::max(1u, processors)), fitting, byRows,
+                                      static_cast<long long>(MostBands)}));
+}
+
+Rect BandRows(int width, int height, int index, int bands)
+{
+    return {0, height * index / bands, width, height * (index + 1) / bands};
+}
 
 void BuildPalette(Canvas& strip, const Canvas& icons, int team)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "map/BandThreads.h"
 #include "map/MapGeometry.h"
 #include "model/MissionModel.h"
 #include "seams/Canvas.h"
 #include "wireframe/CraftMarkers.h"
 
 #include <array>
+#include <span>
+#include <unordered_map>
 #include <vector>
 
 namespace norvik {
@@ -70,6 +73,10 @@ public:
     // The whole frame composed on the map buffer, the selection last, then copied to the paint
     // box; nothing before the map is ready.
     void Redraw(Canvas& mapBuffer, Canvas& paintBox) const;
+    // The same frame drawn on every band at once, band i on thread i, and each band's kept
+    // part copied onto the map buffer. A band has the map buffer's size and keeps a part of
+    // it; what it draws is what the map buffer would hold there.
+    void Redraw(std::span<Canvas* const> bands, BandThreads& threads, Canvas& mapBuffer, Canvas& paintBox) const;
     // A drag frame: the saved background, the selected flight group whatever its visibility
     // and the selected object.
     void RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const;
@@ -85,8 +92,38 @@ public:
     void DrawLinks(int fgIndex, Canvas& canvas) const;
     void DrawObject(int objectIndex, Canvas& canvas) const;
 
+    // Flight groups and points that draw nothing on the bitmap are passed over; without it
+    // every one is drawn, the plain way, which gives the same picture.
+    void SetPassingOver(bool passingOver) { passingOver_ = passingOver; }
+
 private:
+    // The whole frame, the selection last.
+    void DrawFrame(Canvas& bitmap) const;
     bool Visible(int fgIndex) const;
+    // Its points after Start 1 and its lines are drawn.
+    bool AllPointsShown(int fgIndex) const;
+    // How far a flight group's point draws from it: what an object's point draws (a label,
+    // the distance below it, the player mark, the bracket, a 3 × 3 square or an icon) and
+    // its wireframe. Kept by ship type for one frame.
+    struct PointReach {
+        int Left = 0;
+        int Right = 0;
+        int UpDown = 0;
+    };
+    using PointReaches = std::unordered_map<unsigned, PointReach>;
+    PointReach ReachOf(int fgIndex, PointReaches& reaches) const;
+    // What the point draws falls wholly outside the bitmap.
+    static bool PointOff(Point point, const PointReach& reach, const Canvas& bitmap);
+    // Every point, line and marker of the group falls wholly outside the bitmap; its lines
+    // lie within the box about its points.
+    bool FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const;
+    void DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) const;
+    // The pen style a group's drawing leaves for what comes next, which a group or a point
+    // passed over leaves too: the 3 × 3 squares and the brackets take the style they find.
+    // Its lines leave the style of the last point they reach, its wireframe the last style
+    // the model's programme sets at this zoom.
+    PenStyle StyleLeftBy(int fgIndex, PenStyle style) const;
+    PenStyle WireframeStyleLeft(const FGObject& fg, PenStyle style) const;
     MarkerScene Markers() const;
 
     const MissionModel& mission_;
@@ -95,7 +132,15 @@ private:
     const MapPaintOptions& options_;
     const Canvas& icons_;
     const Canvas& paletteStrip_;
+    bool passingOver_ = true;
 };
+
+// How many bands a frame of the size is drawn in with that many processors: one per
+// processor, up to 8, while the bands (each of the frame's size) hold 32 million pixels
+// at most; a band is kept for a few rows.
+int FrameBands(int width, int height, unsigned processors);
+// Band `index` of `bands` keeps its share of the rows.
+Rect BandRows(int width, int height, int index, int bands);
 
 // Fills the palette strip with the icons of cells 0 to 25 in the team's row, each cell in its
 // type's own side row for team 0.

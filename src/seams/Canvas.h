@@ -36,6 +36,8 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // The part whose pixels are kept: what lies wholly outside it need not be drawn.
+    virtual Rect Kept() const { return {0, 0, Width(), Height()}; }
 
     void SetPenColour(Rgb colour) { penColour_ = colour; }
     void SetPenStyle(PenStyle style) { penStyle_ = style; }

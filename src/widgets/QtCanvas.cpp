@@ -51,6 +51,7 @@ void QtCanvas::SetFont(const QFont& font)
 {
     painter_.setFont(font);
     laidTexts_.clear();
+    labelGlyphs_.reset();
 }
 
 const QStaticText& QtCanvas::Laid(std::string_view text)
@@ -67,10 +68,23 @@ const QStaticText& QtCanvas::Laid(std::string_view text)
 
 void QtCanvas::UsePen()
 {
+    const PainterPen wanted{false, PenColour(), CurrentPenStyle()};
+    if (painterPen_ == wanted)
+        return;
+    painterPen_ = wanted;
     // A cosmetic one-pixel pen with flat ends leaves out the end point of a line, and the
     // gaps of dotted and dashed lines stay transparent.
     QPen pen(ToQColor(PenColour()), 0, ToQtStyle(CurrentPenStyle()), Qt::FlatCap, Qt::MiterJoin);
     painter_.setPen(pen);
+}
+
+void QtCanvas::UseTextPen(Rgb colour)
+{
+    const PainterPen wanted{true, colour, PenStyle::Solid};
+    if (painterPen_ == wanted)
+        return;
+    painterPen_ = wanted;
+    painter_.setPen(ToQColor(colour));
 }
 
 void QtCanvas::DrawLine(Point from, Point to)
@@ -95,7 +109,21 @@ void QtCanvas::Polygon(std::span<const Point> corners)
 
 void QtCanvas::TextOut(Point topLeft, std::string_view text, Rgb colour)
 {
-    painter_.setPen(ToQColor(colour));
+    if (text.empty())
+        return;
+    UseTextPen(colour);
+    if (textLayout_ == TextLayout::ByPairs) {
+        if (!labelGlyphs_)
+            labelGlyphs_.emplace(painter_.font());
+        // Glyphs wholly off the kept part are left out; a text placed glyph by glyph is one line.
+        const int reach = labelGlyphs_->Reach();
+        const Rect kept = Kept();
+        if (labelGlyphs_->Place(text, kept.Left - topLeft.X - reach, kept.Right - topLeft.X + reach, glyphRun_)) {
+            if (!glyphRun_.glyphIndexes().isEmpty() && topLeft.Y <= kept.Bottom + reach && topLeft.Y >= kept.Top - reach)
+                painter_.drawGlyphRun(QPointF(topLeft.X, topLeft.Y), glyphRun_);
+            return;
+        }
+    }
     painter_.drawStaticText(QPoint(topLeft.X, topLeft.Y), Laid(text));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seams/Canvas.h"
+#include "widgets/LabelGlyphs.h"
 
 #include <QFont>
 #include <QImage>
@@ -8,11 +9,16 @@
 #include <QStaticText>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace norvik {
+
+// How a canvas lays out its texts: from the layout of their bytes and pairs of bytes, or
+// each text as a whole, the plain way, which draws the same pixels at many times the cost.
+enum class TextLayout { ByPairs, Whole };
 
 // The Canvas on a QImage. One painter stays open on the image for the canvas's life, so
 // drawing costs no set-up per call; the image is read (shown, or copied from by another
@@ -29,8 +35,12 @@ public:
 
     int Width() const override { return image_.width(); }
     int Height() const override { return image_.height(); }
+    Rect Kept() const override { return kept_.value_or(Rect{0, 0, Width(), Height()}); }
+    // Only these pixels are kept: drawing wholly outside them may be left out.
+    void Keep(Rect kept) { kept_ = kept; }
     const QImage& Image() const { return image_; }
     void SetFont(const QFont& font);
+    void SetTextLayout(TextLayout layout) { textLayout_ = layout; }
 
     void Polygon(std::span<const Point> corners) override;
     void TextOut(Point topLeft, std::string_view text, Rgb colour) override;
@@ -43,6 +53,7 @@ protected:
 
 private:
     void UsePen();
+    void UseTextPen(Rgb colour);
     const QStaticText& Laid(std::string_view text);
 
     // A map frame writes the same few hundred labels again and again; each is laid out once.
@@ -51,7 +62,20 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
     std::unordered_map<std::string, QStaticText, TextHash, std::equal_to<>> laidTexts_;
+    TextLayout textLayout_ = TextLayout::ByPairs;
+    // The pen last handed to the painter: the map sets the same one thousands of times a frame.
+    struct PainterPen {
+        bool ForText = false;
+        Rgb Colour{};
+        PenStyle Style = PenStyle::Solid;
+        bool operator==(const PainterPen&) const = default;
+    };
+    std::optional<PainterPen> painterPen_;
+    // For the painter's font, made at the first text.
+    std::optional<LabelGlyphs> labelGlyphs_;
+    QGlyphRun glyphRun_;
 
+    std::optional<Rect> kept_;
     QImage image_;
     QPainter painter_;
 };

@@ -395,6 +395,28 @@ private slots:
         QVERIFY(session.Get<QToolButton>("LockCtr")->isChecked());
         QVERIFY(!session.Get<QToolButton>("LockZero")->isChecked());
     }
+
+    // A hidden map draws nothing on a change made in the main window: the frame it shows
+    // stays as it was until the map is shown again, and then holds the change.
+    void aHiddenMapDrawsNothingUntilItIsShownAgain()
+    {
+        MapSession session(SpreadFGs(2));
+        if (!session.Get<QToolButton>("NamesOn")->isChecked())
+            session.Click("NamesOn");
+        const QImage before = session.PaintBox()->grab().toImage();
+        session.map->close();
+        session.BackToMainWindow();
+        QLineEdit* name = Find<QComboBox>(*session.window, "ShipName")->lineEdit();
+        QTest::mouseClick(name, Qt::LeftButton);
+        QTest::keyClicks(name, QStringLiteral("WWWW"));
+        QVERIFY(session.program.model.MissionFGs[static_cast<std::size_t>(session.program.model.CurrentFG)]
+                    .Name.text()
+                    .ends_with("WWWW"));
+        QCOMPARE(session.PaintBox()->grab().toImage(), before);
+
+        session.OpenMap();
+        QTRY_VERIFY(session.PaintBox()->grab().toImage() != before);
+    }
 };
 
 // The map runs on a screen of 1280 × 1024 with framed windows, where it must open wholly

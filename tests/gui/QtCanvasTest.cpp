@@ -1,10 +1,12 @@
 #include "RecordingCanvas.h"
+#include "map/MapPaintBox.h"
 #include "widgets/QtCanvas.h"
 
 #include <QGuiApplication>
 #include <QtTest>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace norvik;
@@ -177,6 +179,33 @@ private slots:
         QVERIFY(left >= 10 && left < 14);
         QVERIFY(yellow);
         QVERIFY(green);
+    }
+
+    // Labels placed glyph by glyph land on the pixels of their whole layout: kerned pairs,
+    // ligatures inside and at the end of a word, bytes above 127, control bytes, texts cut by
+    // every edge and texts wholly off the canvas, in the map's font and the default one.
+    void labelsPlacedGlyphByGlyphMatchTheirWholeLayout()
+    {
+        const std::string labels[] = {"   AVATAR To Ty", "   Asteroid field 1234", "  w 2 office fi", "  HYP Tiffi",
+                                      "   \xC6ther \xE9t\xE9 \xFF",  "  Wave\t2 fl",          "p",
+                                      "",                        "  ffi  ffl   Wave",      "   \x85\x9F x"};
+        const Point corners[] = {{4, 6}, {-45, 20}, {150, 2}, {20, -9}, {60, 36}, {-400, 10}, {30, 300}};
+        for (const QFont& font : {MapTextFont(), QFont()}) {
+            QtCanvas placed(200, 48);
+            QtCanvas whole(200, 48);
+            for (QtCanvas* canvas : {&placed, &whole}) {
+                canvas->SetFont(font);
+                canvas->FillRect({0, 0, 200, 48}, Dim);
+            }
+            whole.SetTextLayout(TextLayout::Whole);
+            for (const std::string& label : labels)
+                for (const Point corner : corners) {
+                    placed.TextOut(corner, label, {255, 220, 90});
+                    whole.TextOut(corner, label, {255, 220, 90});
+                    QVERIFY2(placed.Image() == whole.Image(), label.c_str());
+                }
+            QVERIFY(placed.Image() != QtCanvas(200, 48).Image());
+        }
     }
 };
 
