@@ -11,8 +11,10 @@
 #include <cctype>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <set>
 #include <string_view>
+#include <utility>
 
 namespace norvik {
 
@@ -299,9 +301,17 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
         made.Problem = AutoBriefProblem::TooLong;
         return made;
     }
-    // In time order; at one time in the order made, so a clearing goes before its boxes.
-    std::stable_sort(instructions.begin(), instructions.end(),
-                     [](const TCommandObject& a, const TCommandObject& b) { return a.Time < b.Time; });
+    // In time order, ties in the order made, so a clearing goes before its boxes (by index:
+    // std::stable_sort's buffer trips AddressSanitizer with GCC 12's library).
+    std::vector<std::size_t> order(instructions.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair{instructions[a].Time, a} < std::pair{instructions[b].Time, b};
+    });
+    std::vector<TCommandObject> inTimeOrder;
+    for (const std::size_t index : order)
+        inTimeOrder.push_back(instructions[index]);
+    instructions = std::move(inTimeOrder);
     instructions.push_back({EndTime, EndMarkerCode, 0, 0, 0});
     page.RunningTime = static_cast<std::uint16_t>(end);
     if (!EncodePage(instructions, page))
