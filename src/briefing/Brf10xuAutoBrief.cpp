@@ -1,9 +1,12 @@
-// The briefing editor's tab "Auto-Brief": one map page made from the briefing texts.
+// The briefing editor's tab "Auto-Brief": one map page made from the briefing texts, in
+// place of the map pages.
 #include "briefing/Brf10xu.h"
 
 #include "app/ProgramParts.h"
 #include "briefing/AutoBrief.h"
+#include "briefing/BrfPaintBox.h"
 #include "briefing/BriefingLists.h"
+#include "model/MissionModel.h"
 #include "widgets/ControlHelpers.h"
 
 #include <QCheckBox>
@@ -19,7 +22,7 @@ namespace norvik {
 namespace {
 // The zoom preset chosen at first: "32   -   18 km  across (default)".
 constexpr int DefaultZoomPreset = 3;
-constexpr int MostSecondsApart = 999;
+constexpr int MostSecondsEach = 999;
 } // namespace
 
 QWidget* TBrfForm::BuildAutoBriefTab()
@@ -27,28 +30,36 @@ QWidget* TBrfForm::BuildAutoBriefTab()
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("AutoBriefTab"));
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(MakeLabel(QStringLiteral("Show each Briefing Text (not #0) in order"), page));
+    QLabel* what =
+        MakeLabel(QStringLiteral("Makes one map page of the briefing texts in place of the map pages: text 1 "
+                                 "as its title, then the other texts in order. The full-text pages and "
+                                 "the hint page stay, and the texts they show are left to them."),
+                  page, QStringLiteral("AutoBriefLabel"));
+    what->setWordWrap(true);
+    layout->addWidget(what);
     // The fields keep their own width rather than stretching across the tab.
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     const AutoBriefChoices defaults;
-    SecondsApartSpin = MakeSpin(QStringLiteral("SecondsApartSpin"), 1, MostSecondsApart, page);
-    SecondsApartSpin->setValue(defaults.SecondsApart);
-    form->addRow(QStringLiteral("seconds apart"), SecondsApartSpin);
-    BoxHighlightedChk = new QCheckBox(QStringLiteral("Box the FGs highlighted with [ ]"), page);
+    SecondsApartSpin = MakeSpin(QStringLiteral("SecondsApartSpin"), 1, MostSecondsEach, page);
+    SecondsApartSpin->setValue(defaults.SecondsEach);
+    SecondsApartSpin->setSuffix(QStringLiteral(" seconds"));
+    form->addRow(QStringLiteral("Each text shows for:"), SecondsApartSpin);
+    BoxHighlightedChk =
+        new QCheckBox(QStringLiteral("Box the flight groups a text highlights with [ ], the map moving to them"), page);
     BoxHighlightedChk->setObjectName(QStringLiteral("BoxHighlightedChk"));
     BoxHighlightedChk->setChecked(defaults.BoxHighlighted);
     form->addRow(BoxHighlightedChk);
     CentreFGBox = MakeChoice(QStringLiteral("CentreFGBox"), page);
     CentreFGBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    form->addRow(QStringLiteral("Begin centered on:"), CentreFGBox);
+    form->addRow(QStringLiteral("Map centred at first on:"), CentreFGBox);
     AutoZoomBox = MakeChoice(QStringLiteral("AutoZoomBox"), page);
     AutoZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     std::vector<std::string> presets;
     for (const ZoomPreset& preset : ZoomPresets)
         presets.emplace_back(preset.Text);
     SetItems(AutoZoomBox, presets, DefaultZoomPreset);
-    form->addRow(QStringLiteral("Begin at Zoom:"), AutoZoomBox);
+    form->addRow(QStringLiteral("Zoom at first:"), AutoZoomBox);
     layout->addLayout(form);
     MakeBriefingBut = new QToolButton(page);
     MakeBriefingBut->setObjectName(QStringLiteral("MakeBriefingBut"));
@@ -69,13 +80,17 @@ void TBrfForm::ShowAutoBriefChoices()
 void TBrfForm::MakeBriefing()
 {
     AutoBriefChoices choices;
-    choices.SecondsApart = SecondsApartSpin->value();
+    choices.SecondsEach = SecondsApartSpin->value();
     choices.BoxHighlighted = BoxHighlightedChk->isChecked();
     choices.CentreFG = CentreFGBox->currentIndex();
     const int preset = AutoZoomBox->currentIndex();
     if (preset >= 0)
         choices.Zoom = ZoomPresets[static_cast<std::size_t>(preset)].Factor;
-    if (!MakeAutoBriefing(document_, titles_, choices, parts_.UserPrompts))
+    choices.ScreenScale = screenScale_;
+    choices.MapWidth = PaintBox1->width();
+    choices.MapHeight = PaintBox1->height();
+    const std::vector<std::string> craftNames = BriefingCraftNames(parts_.Model.Names.ShipNames);
+    if (!MakeAutoBriefing(document_, {titles_, craftNames}, choices, parts_.UserPrompts))
         return;
     ShowBriefing();
     PreviewPageShown();

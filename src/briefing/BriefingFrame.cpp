@@ -18,10 +18,11 @@ std::optional<std::string> DrawBriefingFrame(const BriefingContent& content, con
     document.ShowPage(request.Page - 1);
     BriefingPlayback playback(document, request.Options.ScreenScale);
     playback.RewindAndPlay();
-    // The first event after a rewind starts the clock at time 0, and each tick takes two.
-    const int lastTime = playback.RunningTime() - 1;
-    const int events = lastTime < 0 ? 0 : EventsPerTick * std::clamp(request.Ticks, 0, lastTime) + 1;
-    for (int event = 0; event < events; ++event)
+    // Played from the page's start, the window's time label first reads a time t after
+    // event 2t + 1 (and 0.0 at the start itself); past the page's end, its last time. A
+    // rewind on the page may keep the clock from reaching t: the events run out there.
+    const int time = std::clamp(request.Ticks, 0, std::max(playback.RunningTime() - 1, 0));
+    for (int event = 0; event < EventsPerTick * time + 1 && playback.CurrentTime() < time; ++event)
         playback.Step();
     const BriefingScene scene = playback.Scene();
     DrawBriefingBackground(canvas, scene, icons, request.Options);

@@ -15,7 +15,8 @@ struct BriefingFrameRequest {
 };
 
 // Plays the page from its start through the preview's playback, two timer events a tick,
-// until the time label reads the time and the instructions of that time are carried out,
+// to the event at which the window's time label first reads the time (the instructions of
+// that time carried out; at time 0 the page as rewound, its time-0 tags not yet shown),
 // and draws the preview's paint area as it then stands (background, grid, icons, names
 // when asked, boxes and tags) onto the canvas. The text for the user when there is no
 // such page.

@@ -20,6 +20,8 @@ namespace {
 
 constexpr std::size_t TitleWidth = 100;
 constexpr double LargestTicks = 1e9;
+constexpr int ZoomFar = 4, ZoomFarFrom = 9;
+constexpr int PanFar = 10, PanFarFrom = 19;
 
 // Moves a value towards its target by the animation's steps: far, near and last.
 int AnimationStep(int distance, int far, int farFrom)
@@ -29,10 +31,18 @@ int AnimationStep(int distance, int far, int farFrom)
     return distance >= 4 ? 2 : 1;
 }
 
+// The events the steps take over the distance: one step an event until it is covered.
+int AnimationEvents(int distance, int far, int farFrom)
+{
+    int events = 0;
+    for (distance = std::abs(distance); distance > 0; ++events)
+        distance -= AnimationStep(distance, far, farFrom);
+    return events;
+}
+
 // One pan axis: the flag for each direction clears once the target is reached or passed.
 bool StepPanAxis(int& value, int target, bool& towardsMore, bool& towardsLess)
 {
-    constexpr int PanFar = 10, PanFarFrom = 19;
     bool moved = false;
     if (towardsMore) {
         value += AnimationStep(target - value, PanFar, PanFarFrom);
@@ -70,6 +80,10 @@ std::optional<int> RunningTimeTicks(std::string_view text)
         return std::nullopt;
     return RoundHalfEven(std::clamp(seconds * 10, -LargestTicks, LargestTicks));
 }
+
+int ZoomEvents(int from, int to) { return AnimationEvents(to - from, ZoomFar, ZoomFarFrom); }
+
+int PanEvents(int pixels) { return AnimationEvents(pixels, PanFar, PanFarFrom); }
 
 BriefingPlayback::BriefingPlayback(const BriefingDocument& document, int screenScale)
     : document_(document), screenScale_(screenScale)
@@ -201,7 +215,6 @@ int BriefingPlayback::TagLength(std::size_t instruction) const
 
 void BriefingPlayback::Animate()
 {
-    constexpr int ZoomFar = 4, ZoomFarFrom = 9;
     bool changed = false;
     if (zoomIn_ || zoomOut_) {
         picture_.Pan = {MapToPixels(mapTarget_.X, picture_.Zoom, screenScale_),

@@ -49,6 +49,11 @@ inline constexpr const char* ZeroRunningTimeMessage = "This Brief's running time
 // is not a number.
 std::optional<int> RunningTimeTicks(std::string_view text);
 
+// The timer events an animated zoom from one factor to another takes, and an animated
+// move over that many pixels on one axis.
+int ZoomEvents(int from, int to);
+int PanEvents(int pixels);
+
 class BriefingPlayback {
 public:
     // Plays the document's current page at the screen scale; starts rewound, stopped.

@@ -76,19 +76,21 @@ Usage:
       0,0); --size the picture in pixels, up to 20000 each way (default the
       map's 769x477). -o may not name the mission file itself.
 
-  norvik-cli render FILE.brf --page N --at TICKS [--scale S] [--size WxH]
+  norvik-cli render FILE.brf --page N --at TIME [--scale S] [--size WxH]
                     [--names] [--low-res] -o OUT.svg
-      Draws the briefing editor's preview map as it stands once page N
-      (counted from 1) has played from its start to the time TICKS (in
-      tenths of a second, as the preview's clock counts them, the
-      instructions of that time carried out): backdrop, grid, the map
-      flight groups' icons, their names with --names, the boxes and the
-      tags. It is the preview's own playback, two timer events a tick; a
-      time past the page's running time draws its last frame. --scale is
-      the screen scale S (default 160; 200 on a 640x480 screen); --size
-      the paint area (default 611x353); --low-res draws the "Low Res Map"
-      (icons twice as large, boxes 6 pixels larger). A page the briefing
-      does not have is refused.
+      Draws the briefing editor's preview map exactly as the preview shows
+      it when page N (counted from 1), played from its start, first has
+      its time label read TIME: backdrop, grid, the map flight groups'
+      icons, their names with --names, the boxes and the tags, through the
+      preview's own playback. TIME is written as the label shows it, in
+      seconds with one decimal (--at 6.2), or as a whole number of tenths
+      of a second, the clock's ticks (--at 62); both draw the same frame.
+      At 0 the page stands as it starts, before its time-0 tags are
+      written; a time past the page's running time draws its last frame.
+      --scale is the screen scale S (default 160; 200 on a 640x480
+      screen); --size the paint area (default 611x353); --low-res draws
+      the "Low Res Map" (icons twice as large, boxes 6 pixels larger). A
+      page the briefing does not have is refused.
 
   norvik-cli render --model NAME [--version dos|win95] --view XY|XZ|YZ
                     [--zoom N] [--size WxH] -o OUT.svg

@@ -41,6 +41,22 @@ std::optional<int> Number(std::string_view text)
     return value;
 }
 
+// A briefing time as the preview's label shows it, seconds with one decimal ("6.2"), or
+// as the clock counts it, a whole number of tenths ("62"); both give 62 ticks.
+std::optional<int> PreviewTicks(std::string_view text)
+{
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos)
+        return Number(text);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::string_view tenth = text.substr(point + 1);
+    const std::optional<int> seconds = Number(text.substr(0, point));
+    constexpr int LargestSeconds = (std::numeric_limits<int>::max() - 9) / 10;
+    if (!digit(text.front()) || !seconds || *seconds > LargestSeconds || tenth.size() != 1 || !digit(tenth[0]))
+        return std::nullopt;
+    return *seconds * 10 + (tenth[0] - '0');
+}
+
 // Two numbers with the separator between them, as "3,-4" or "640x480".
 std::optional<std::array<int, 2>> NumberPair(const std::string& text, char separator)
 {
@@ -117,9 +133,11 @@ const OptionRule Options[] = {
          parsed.Request.Page = Number(value);
          return parsed.Request.Page.value_or(0) >= 1;
      }},
-    {"--at", "a time in tenths of a second, 0 or more",
+    {"--at",
+     "a time of 0 or more as the preview's label shows it, in seconds with one decimal (6.2), or in tenths of a "
+     "second (62)",
      [](Parsed& parsed, const std::string& value) {
-         parsed.Request.AtTicks = Number(value);
+         parsed.Request.AtTicks = PreviewTicks(value);
          return parsed.Request.AtTicks.value_or(-1) >= 0;
      }},
     {"--scale", "the screen scale, a whole number from 1 to 10000",
@@ -186,7 +204,7 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
         problem = "a briefing's frame takes --page, --at, --scale, --size, --names and --low-res, not --view, --zoom, "
                   "--centre or --version";
     else if (briefing && !(request.Page && request.AtTicks))
-        problem = "choose the briefing's page and time with --page N --at TICKS";
+        problem = "choose the briefing's page and time with --page N --at TIME";
     else if (!briefing && briefingOption)
         problem = "--page, --at, --scale, --names and --low-res are for a briefing (.brf)";
     else if (!briefing && !parsed.ViewGiven)

@@ -71,6 +71,34 @@ TEST(RenderBriefing, DrawsThePreviewAtTheTime)
     EXPECT_NE(late.Out.find("scale(2)"), std::string::npos);
 }
 
+// --at takes the time as the preview's label shows it, in seconds with one decimal, or in
+// ticks; the two spellings of one time draw one frame, the tag still being written.
+TEST(RenderBriefing, TakesTheTimeInSecondsOrInTicks)
+{
+    TempDirectory dir;
+    const std::string file = WriteBriefing(dir);
+    const auto draw = [&](const std::string& at) {
+        return RunCliWith({"render", file, "--page", "1", "--at", at, "-o", "-"});
+    };
+    for (const auto& [seconds, ticks] : {std::pair{"1.1", "11"}, std::pair{"0.0", "0"}, std::pair{"02.5", "25"}}) {
+        const CliResult bySeconds = draw(seconds);
+        ASSERT_EQ(bySeconds.Status, 0) << seconds << ": " << bySeconds.Err;
+        EXPECT_EQ(bySeconds.Out, draw(ticks).Out) << seconds;
+    }
+    const std::optional<XmlElement> svg = ParseXml(draw("1.1").Out);
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(Texts(*svg), std::vector<std::string>{"Rebel"});
+    EXPECT_NE(draw("1.1").Out, draw("1.2").Out);
+
+    for (const char* wrong : {"6.25", "6.", ".5", "-0.5", "-1", "+6.2", "6,2", "1e1", "6.x", ""}) {
+        const CliResult refused = draw(wrong);
+        EXPECT_EQ(refused.Status, 2) << wrong;
+        EXPECT_EQ(refused.Err, "norvik-cli render: --at takes a time of 0 or more as the preview's label shows it, in "
+                               "seconds with one decimal (6.2), or in tenths of a second (62).\n")
+            << wrong;
+    }
+}
+
 TEST(RenderBriefing, RefusesAMissingPageAndMissionOptions)
 {
     TempDirectory dir;
@@ -83,7 +111,7 @@ TEST(RenderBriefing, RefusesAMissingPageAndMissionOptions)
         {{"render", file, "--page", "2", "--at", "0", "-o", "-"},
          file + ": There is no page 2: the briefing has 1 page.\n"},
         {{"render", file, "--page", "1", "-o", "-"},
-         "norvik-cli render: choose the briefing's page and time with --page N --at TICKS.\n"},
+         "norvik-cli render: choose the briefing's page and time with --page N --at TIME.\n"},
         {{"render", file, "--page", "1", "--at", "0", "--view", "XY", "-o", "-"},
          "norvik-cli render: a briefing's frame takes --page, --at, --scale, --size, --names and --low-res, not "
          "--view, --zoom, --centre or --version.\n"},

@@ -80,6 +80,37 @@ TEST(BriefingPlayback, ZoomsAndPansInTheAnimationSteps)
     }
 }
 
+// What a page made in advance counts on: the events a zoom or a move takes, as played.
+TEST(BriefingPlayback, CountsTheEventsAnAnimationTakesAsItPlays)
+{
+    struct Case {
+        int StartZoom;
+        TCommandObject Instruction;
+    };
+    const Case cases[] = {{16, At(10, 16, 0, 32, 32)},      {16, At(10, 16, 0, 168, 168)}, {100, At(10, 16, 0, 16, 16)},
+                          {32, At(10, 16, 0, 29, 29)},      {16, At(10, 15, 0, -125, 0)},  {16, At(10, 15, 0, 0, 4000)},
+                          {48, At(10, 15, 0, 2300, -1700)}, {16, At(10, 15, 0, 4, 0)}};
+    for (const Case& c : cases) {
+        Played played(OnePage({At(0, 16, 0, c.StartZoom, c.StartZoom), c.Instruction}));
+        played.Start();
+        played.StepsTo(10);
+        const int zoom = played.playback.Picture().Zoom;
+        const bool zooming = c.Instruction.Code == ZoomMapCode;
+        const int panX = MapToPixels(-c.Instruction.X, zoom, DefaultScreenScale);
+        const int panY = MapToPixels(-c.Instruction.Y, zoom, DefaultScreenScale);
+        const int expected = zooming ? ZoomEvents(zoom, c.Instruction.X) : std::max(PanEvents(panX), PanEvents(panY));
+        int events = 0;
+        while (zooming ? played.playback.Picture().Zoom != c.Instruction.X
+                       : played.playback.Picture().Pan != Point{panX, panY}) {
+            played.playback.Step();
+            ASSERT_LE(++events, 1000);
+        }
+        EXPECT_EQ(events, expected) << c.Instruction.Code << " to " << c.Instruction.X << ", " << c.Instruction.Y;
+    }
+    EXPECT_EQ(ZoomEvents(32, 32), 0);
+    EXPECT_EQ(PanEvents(-25), PanEvents(25));
+}
+
 TEST(BriefingPlayback, AZoomPlayedThroughEndsCentredOnTheMovedToPoint)
 {
     Played played(OnePage({At(0, 15, 0, 800, -400), At(10, 16, 0, 48, 48)}));

@@ -715,24 +715,27 @@ private slots:
         QCOMPARE(editor.program.prompts.Texts("error").size(), 1u);
     }
 
+    // The map page replaces the briefing's map page; the full page of text stays.
     void autoBriefMakesAMapPageOfTheTextsAsOneStep()
     {
         Editor editor;
+        const std::vector<TCommandObject> before = editor.Instructions();
         editor.Tab(2);
         QListWidget* texts = editor.Get<QListWidget>("TextList");
-        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(1)).center());
-        QCOMPARE(editor.Get<QLabel>("TextNumberLabel")->text(), QStringLiteral("Editing Briefing Text #2"));
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(2)).center());
+        QCOMPARE(editor.Get<QLabel>("TextNumberLabel")->text(), QStringLiteral("Editing Briefing Text #3"));
         QTest::keyClicks(editor.Get<QWidget>("TextEditor"), QStringLiteral("Attack"));
-        QCOMPARE(texts->item(1)->text(), QStringLiteral("Attack"));
+        QCOMPARE(texts->item(2)->text(), QStringLiteral("Attack"));
         editor.Tab(4);
         editor.program.prompts.Answers = {Answer::Yes};
         editor.Press("MakeBriefingBut");
         QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"Rewrite briefing - Are you sure?"});
-        QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 1"));
-        QVERIFY(std::any_of(editor.Instructions().begin(), editor.Instructions().end(),
-                            [](const TCommandObject& i) { return i.Code == BriefingTextCode && i.Arg == 2; }));
-        QTest::mouseClick(editor.Get<QToolButton>("UndoBrfBut"), Qt::LeftButton);
         QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
+        QCOMPARE(editor.Document().Content().Pages[1].PageType, 1);
+        QVERIFY(std::any_of(editor.Instructions().begin(), editor.Instructions().end(),
+                            [](const TCommandObject& i) { return i.Code == BriefingTextCode && i.Arg == 3; }));
+        QTest::mouseClick(editor.Get<QToolButton>("UndoBrfBut"), Qt::LeftButton);
+        QCOMPARE(editor.Instructions(), before);
     }
 
     // The main window's button opens the editor modally on the briefing beside the mission;
