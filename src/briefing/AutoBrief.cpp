@@ -5,6 +5,7 @@
 #include "briefing/BriefingLists.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingScene.h"
+#include "briefing/NewBriefing.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -270,7 +271,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
     bool shown = false;
     for (int number = TitleTextNumber + 1; number <= static_cast<int>(content.Texts.size()); ++number) {
         const BriefingText& text = content.Texts[static_cast<std::size_t>(number) - 1];
-        if (!HasText(text) || leftOut.contains(number))
+        if (!HasText(text) || leftOut.contains(number) || IsHintAnnouncement(number, text))
             continue;
         time = shown ? time + ticksEach : 0;
         shown = true;

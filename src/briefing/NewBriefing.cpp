@@ -71,6 +71,15 @@ void NewBriefing(BriefingDocument& document, const MissionModel& mission)
     document.Replace(NewBriefingContent(mission), UnnamedBriefing);
 }
 
+bool IsHintAnnouncement(int number, const BriefingText& text)
+{
+    for (const auto& [defaultNumber, defaultText] : DefaultTexts)
+        if (static_cast<std::size_t>(number) == defaultNumber)
+            return std::string_view(text.Chars.data(), defaultText.size()) == defaultText &&
+                   text.Chars[defaultText.size()] == 0;
+    return false;
+}
+
 void AddNewPage(BriefingDocument& document) { AppendPage(document, "Add a new Page", NewPage()); }
 
 void AddHintPage(BriefingDocument& document) { AppendPage(document, "Add a Hint Page", HintPage()); }

@@ -19,6 +19,10 @@ TPageObject NewPage();
 // The page "Add a Hint Page" appends: the hint texts 10 and 11, then after a click text 2.
 TPageObject HintPage();
 
+// Whether text number (1-based) still holds the announcement a new briefing writes for its
+// hint page.
+bool IsHintAnnouncement(int number, const BriefingText& text);
+
 // Append the page and make it current.
 void AddNewPage(BriefingDocument& document);
 void AddHintPage(BriefingDocument& document);

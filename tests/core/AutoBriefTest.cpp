@@ -108,6 +108,23 @@ TEST(AutoBrief, ReplacesTheMapPagesAndLeavesTheFullTextPagesTheirTexts)
     EXPECT_EQ(briefed.document.Content().Pages, before);
 }
 
+TEST(AutoBrief, LeavesTheHintAnnouncementToAHintPageStillToCome)
+{
+    // A new briefing has no hint page yet, but its texts 10 and 11 are written for one.
+    AutoBriefed briefed;
+    BriefingContent content = briefed.document.Content();
+    content.Pages.pop_back();
+    briefed.document.Replace(content, "A.brf");
+    briefed.Write(3, "Meet [Red 1]");
+    ASSERT_TRUE(briefed.Make());
+    EXPECT_EQ(briefed.TextsShown(), (std::vector<int>{3}));
+
+    // Once the user rewrites them they are texts like any other.
+    briefed.Write(11, "Watch the TIEs");
+    ASSERT_TRUE(briefed.Make());
+    EXPECT_EQ(briefed.TextsShown(), (std::vector<int>{3, 11}));
+}
+
 TEST(AutoBrief, TakesTheCoordinateSetOfTheFirstMapPage)
 {
     struct Case {
