@@ -84,8 +84,10 @@ void CoreRows::RowsChanged(const std::vector<std::size_t>& rows)
         AllRowsChanged();
         return;
     }
+    // A view not yet told of new rows (Rebuild) has nothing to draw again there.
     for (const std::size_t row : rows)
-        emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
+        if (row < static_cast<std::size_t>(rows_))
+            emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
 }
 
 // Found once per rebuild, when a view first asks for the size of its rows.
