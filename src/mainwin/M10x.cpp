@@ -178,25 +178,18 @@ void TForm1::RebuildObjectList()
     ObjectRows->Rebuild();
 }
 
-// Rows changed in place: only they are read again, in the list and in the choosers, whose
-// rows follow "----".
+// Rows changed in place: only they are read and drawn again, in the list and in the
+// choosers, whose rows follow "----". The selection stays as it is.
 void TForm1::ShowFGRows(const std::vector<std::size_t>& rows, bool namesChanged)
 {
-    {
-        const QuietList quiet(ShipList);
-        ShipRows->RowsChanged(rows);
-    }
+    ShipRows->RowsChanged(rows);
     if (namesChanged) {
         FGNameRows->RowsChanged(ChooserRows(rows));
         ShowFGChoosers();
     }
 }
 
-void TForm1::ShowObjectRows(const std::vector<std::size_t>& rows)
-{
-    const QuietList quiet(ObjectList);
-    ObjectRows->RowsChanged(rows);
-}
+void TForm1::ShowObjectRows(const std::vector<std::size_t>& rows) { ObjectRows->RowsChanged(rows); }
 
 // The list shows the model's selection and current row; the window's own change is no
 // click.
