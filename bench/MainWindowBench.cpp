@@ -18,6 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -220,13 +221,21 @@ void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map)
     edit->end(false);
     const QString before = edit->text();
     bool typed = false;
+    // The key's handling alone, before any paint, and what waits for the idle event loop.
+    double keySeconds = 0;
+    double idleSeconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QTest::keyClick(edit, typed ? Qt::Key_Backspace : Qt::Key_A);
+        const auto handled = std::chrono::steady_clock::now();
         session.window->repaint();
         if (map == MapShown::Shown)
             session.map->repaint();
         const auto end = std::chrono::steady_clock::now();
+        // The map's frame waits for the idle event loop; typing does not wait for it.
+        QCoreApplication::processEvents();
+        idleSeconds += Seconds(std::chrono::steady_clock::now() - end);
+        keySeconds += Seconds(handled - start);
         typed = !typed;
         if (typed && edit->text() == before) {
             state.SkipWithError("the keystroke did not reach the name");
@@ -234,8 +243,17 @@ void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map)
         }
         state.SetIterationTime(Seconds(end - start));
     }
+    const double iterations = std::max<double>(1, static_cast<double>(state.iterations()));
+    state.counters["key_ms"] = benchmark::Counter(1000 * keySeconds / iterations);
+    state.counters["idle_ms"] = benchmark::Counter(1000 * idleSeconds / iterations);
 }
-BENCHMARK_CAPTURE(BM_NameKeystroke, OneFG, Mission::OneFG, MapShown::Shown)
+BENCHMARK_CAPTURE(BM_NameKeystroke, OneFGNoMap, Mission::OneFG, MapShown::Never)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, OneFGMapHidden, Mission::OneFG, MapShown::Hidden)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NameKeystroke, OneFGMapShown, Mission::OneFG, MapShown::Shown)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostNoMap, Mission::ManyObjects, MapShown::Never)

@@ -136,16 +136,23 @@ void TForm1::ShowChange(const MissionChange& change)
     if (change.Replaced) {
         ShowMission();
     } else {
-        if (change.FGRows || change.FGList || change.Names)
+        if (change.FGList)
             RebuildFGList(change.Names);
-        if (change.ObjectRows || change.ObjectList)
+        else if (change.FGRows)
+            ShowFGRows(change.ChangedFGs, change.Names);
+        if (change.ObjectList)
             RebuildObjectList();
+        else if (change.ObjectRows)
+            ShowObjectRows(change.ChangedObjects);
         if (change.Header)
             ShowMissionPage();
         if (change.Place)
             ShowPlace();
-        if (change.FGRows || change.FGList || change.Place)
+        // Adding up every group's craft waits for a step that changes the sums.
+        if (change.CraftCounts)
             UpdateStatusLabels();
+        else if (change.Place)
+            ShowCurrentNumber();
     }
     if (change.History || change.Replaced)
         ShowHistory();
@@ -170,6 +177,19 @@ void TForm1::RebuildObjectList()
     const QuietList quiet(ObjectList);
     ObjectRows->Rebuild();
 }
+
+// Rows changed in place: only they are read and drawn again, in the list and in the
+// choosers, whose rows follow "----". The selection stays as it is.
+void TForm1::ShowFGRows(const std::vector<std::size_t>& rows, bool namesChanged)
+{
+    ShipRows->RowsChanged(rows);
+    if (namesChanged) {
+        FGNameRows->RowsChanged(ChooserRows(rows));
+        ShowFGChoosers();
+    }
+}
+
+void TForm1::ShowObjectRows(const std::vector<std::size_t>& rows) { ObjectRows->RowsChanged(rows); }
 
 // The list shows the model's selection and current row; the window's own change is no
 // click.

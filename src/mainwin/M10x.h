@@ -42,6 +42,8 @@ public:
 
     void RebuildFGList(bool namesChanged);
     void RebuildObjectList();
+    void ShowFGRows(const std::vector<std::size_t>& rows, bool namesChanged);
+    void ShowObjectRows(const std::vector<std::size_t>& rows);
     void ShowCurrentFG();
     void ShowCurrentObject();
     void UpdateStatusLabels();

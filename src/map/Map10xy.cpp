@@ -467,12 +467,27 @@ void TMapForm::ShowChange(const MissionChange& change)
         frameStale_ = frameStale_ || change.Any();
         return;
     }
-    if (change.Replaced || change.FGList || change.FGRows || change.Names)
+    if (change.Replaced || change.FGList)
         FollowFGList();
+    else if (change.FGRows)
+        MapListRows->RowsChanged(change.ChangedFGs);
     // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.
     if (!committingOwnStep_ &&
         (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows))
+        RedrawWhenIdle();
+}
+
+// A frame takes long on a large mission: the step that asked for it, and any others of the
+// same burst of typing, end first, and one frame shows them all.
+void TMapForm::RedrawWhenIdle()
+{
+    if (frameQueued_)
+        return;
+    frameQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        frameQueued_ = false;
         Redraw();
+    });
 }
 
 } // namespace norvik

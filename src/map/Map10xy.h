@@ -70,6 +70,7 @@ private:
     // Painting
     void Redraw();
     void RedrawSelection();
+    void RedrawWhenIdle();
     // The background of a drag: everything but the selection.
     void DrawBackBuffer();
     void MakeBuffers();
@@ -144,6 +145,8 @@ private:
     bool shownOnce_ = false;
     // A change or a frame came while the map was hidden.
     bool frameStale_ = false;
+    // A frame waits for the event loop to be idle (RedrawWhenIdle).
+    bool frameQueued_ = false;
     bool fillingLists_ = false;
     // While a key the map acted on goes on to the focused control.
     bool forwardingKey_ = false;

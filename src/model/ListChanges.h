@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
 #include <utility>
@@ -130,6 +131,25 @@ public:
         return false;
     }
     std::size_t Bytes() const { return ops_.capacity() * sizeof(Op); }
+    // Some record changed in place differs between before and after by `differs`.
+    template <typename Differs> bool AnyChange(Differs differs) const
+    {
+        return std::any_of(ops_.begin(), ops_.end(), [&differs](const Op& op) {
+            return op.kind == Kind::Change && differs(op.before, op.after);
+        });
+    }
+    // The rows changed in place, in order, each once; they name the list's rows after the
+    // step only when it has no structure.
+    std::vector<std::size_t> ChangedRows() const
+    {
+        std::vector<std::size_t> rows;
+        for (const Op& op : ops_)
+            if (op.kind == Kind::Change)
+                rows.push_back(op.row);
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        return rows;
+    }
 
 private:
     enum class Kind { Change, Insert, Erase };

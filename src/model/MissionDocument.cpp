@@ -98,6 +98,11 @@ MissionChange MissionDocument::ChangeOf(const EditStep& step, bool namesChanged)
     change.FGList = step.FGs.HasStructure();
     change.ObjectRows = !step.Objects.Empty();
     change.ObjectList = step.Objects.HasStructure();
+    change.CraftCounts = change.FGList || step.FGs.AnyChange(CraftCountsDiffer);
+    if (!change.FGList)
+        change.ChangedFGs = step.FGs.ChangedRows();
+    if (!change.ObjectList)
+        change.ChangedObjects = step.Objects.ChangedRows();
     change.Names = namesChanged;
     change.Header = !step.Header.Empty();
     change.Place = step.Before != step.After;
@@ -105,12 +110,25 @@ MissionChange MissionDocument::ChangeOf(const EditStep& step, bool namesChanged)
     return change;
 }
 
-// The names the choosers offer follow the flight groups; true when they differ now.
-bool MissionDocument::NamesFollowFlightGroups()
+// The names the choosers offer follow the flight groups; true when they differ now. A step
+// that moved no row names again only the rows it changed.
+bool MissionDocument::NamesFollowFlightGroups(const EditStep& step)
 {
-    std::vector<std::string> before = std::move(model_.Names.FGNames);
-    RebuildFGNames(model_);
-    return before != model_.Names.FGNames;
+    std::vector<std::string>& names = model_.Names.FGNames;
+    if (step.FGs.HasStructure() || names.size() != model_.MissionFGs.size() + 1) {
+        std::vector<std::string> before = std::move(names);
+        RebuildFGNames(model_);
+        return before != names;
+    }
+    bool changed = false;
+    for (const std::size_t row : step.FGs.ChangedRows()) {
+        std::string name = FGChooserName(model_, model_.MissionFGs[row]);
+        if (name != names[row + 1]) {
+            names[row + 1] = std::move(name);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 bool MissionDocument::Commit()
@@ -122,7 +140,7 @@ bool MissionDocument::Commit()
     step.Objects.Finish(model_.MissionObjects);
     step.Header.Finish(model_.Header);
     step.After = CurrentPlace();
-    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups();
+    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups(step);
     MissionChange change = ChangeOf(step, namesChanged);
     change.Place = change.Place || gestureKind_ == Kind::ListCommand;
     const bool changedData = !step.Empty();
@@ -175,7 +193,7 @@ bool MissionDocument::Apply(const EditStep* taken, bool undo)
     else
         step.Header.Redo(model_.Header);
     PutPlace(undo ? step.Before : step.After);
-    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups();
+    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups(step);
     ClearChangeFlags(model_);
     if (!history_.AtSavedState())
         model_.MissionChanged = true;

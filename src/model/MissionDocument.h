@@ -107,7 +107,7 @@ private:
     void PutPlace(const EditPlace& place);
     // Puts back the data and the place before or after the step; false when there is none.
     bool Apply(const EditStep* step, bool undo);
-    bool NamesFollowFlightGroups();
+    bool NamesFollowFlightGroups(const EditStep& step);
     void Tell(const MissionChange& change);
     MissionChange ChangeOf(const EditStep& step, bool namesChanged) const;
 

@@ -85,27 +85,38 @@ void ClearChangeFlags(MissionModel& model)
     model.MissionChanged = false;
 }
 
+std::int64_t CraftOf(const FGObject& fg)
+{
+    const unsigned type = fg.ShipType;
+    return (type >= 1 && type <= 25) || (type >= 30 && type <= 54) || type == 92 ? fg.FGSize : 0;
+}
+
+std::int64_t CraftAtStartOf(const FGObject& fg)
+{
+    const auto delay = static_cast<std::uint16_t>(fg.ArrDelay);
+    const auto condition = static_cast<std::uint16_t>(fg.ArrCond);
+    // A short delay after the mission start, or no delay whatever the condition.
+    return (condition == 0 && delay >= 21 && delay <= 25) || delay == 0 ? fg.FGSize : 0;
+}
+
+bool CraftCountsDiffer(const FGObject& a, const FGObject& b)
+{
+    return CraftOf(a) != CraftOf(b) || CraftAtStartOf(a) != CraftAtStartOf(b);
+}
+
 std::int64_t TotalCraft(const MissionModel& model)
 {
     std::int64_t total = 0;
-    for (const FGObject& fg : model.MissionFGs) {
-        const unsigned type = fg.ShipType;
-        if ((type >= 1 && type <= 25) || (type >= 30 && type <= 54) || type == 92)
-            total += fg.FGSize;
-    }
+    for (const FGObject& fg : model.MissionFGs)
+        total += CraftOf(fg);
     return total;
 }
 
 std::int64_t CraftAtStart(const MissionModel& model)
 {
     std::int64_t total = 0;
-    for (const FGObject& fg : model.MissionFGs) {
-        const auto delay = static_cast<std::uint16_t>(fg.ArrDelay);
-        const auto condition = static_cast<std::uint16_t>(fg.ArrCond);
-        // A short delay after the mission start, or no delay whatever the condition.
-        if ((condition == 0 && delay >= 21 && delay <= 25) || delay == 0)
-            total += fg.FGSize;
-    }
+    for (const FGObject& fg : model.MissionFGs)
+        total += CraftAtStartOf(fg);
     return total;
 }
 
@@ -117,12 +128,24 @@ void RebuildFGNames(MissionModel& model)
         return;
     names.reserve(model.MissionFGs.size() + 1);
     names.emplace_back("----");
-    for (const FGObject& fg : model.MissionFGs) {
-        std::string entry = NameAt(model.Names.ShortNames, fg.ShipType) + " " + fg.Name.text();
-        if (fg.PlrPos != 0)
-            entry += " (Player)";
-        names.push_back(std::move(entry));
-    }
+    for (const FGObject& fg : model.MissionFGs)
+        names.push_back(FGChooserName(model, fg));
+}
+
+std::vector<std::size_t> ChooserRows(const std::vector<std::size_t>& fgRows)
+{
+    std::vector<std::size_t> rows(fgRows);
+    for (std::size_t& row : rows)
+        ++row;
+    return rows;
+}
+
+std::string FGChooserName(const MissionModel& model, const FGObject& fg)
+{
+    std::string entry = NameAt(model.Names.ShortNames, fg.ShipType) + " " + fg.Name.text();
+    if (fg.PlrPos != 0)
+        entry += " (Player)";
+    return entry;
 }
 
 void SetFGSize(FGObject& fg, std::uint16_t size)

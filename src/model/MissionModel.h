@@ -87,8 +87,17 @@ void ClearChangeFlags(MissionModel& model);
 std::int64_t TotalCraft(const MissionModel& model);
 // Sum of FGSize over the groups present 30 seconds after the start.
 std::int64_t CraftAtStart(const MissionModel& model);
+// One group's share of each sum; true when two records' shares differ.
+std::int64_t CraftOf(const FGObject& fg);
+std::int64_t CraftAtStartOf(const FGObject& fg);
+bool CraftCountsDiffer(const FGObject& a, const FGObject& b);
 
+// FGNames: "----", then each group's chooser name.
 void RebuildFGNames(MissionModel& model);
+// The FGNames rows that name these flight-group rows.
+std::vector<std::size_t> ChooserRows(const std::vector<std::size_t>& fgRows);
+// A group as the choosers name it: short craft name, name, and "(Player)" for the player's.
+std::string FGChooserName(const MissionModel& model, const FGObject& fg);
 
 // Sets FGSize; a special craft beyond the new size becomes "not in this flight group".
 void SetFGSize(FGObject& fg, std::uint16_t size);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 namespace norvik {
 
 // What a committed edit, an undo or a redo changed, so that every window showing the
@@ -14,6 +17,11 @@ struct MissionChange {
     bool Header = false;      // the mission page's values
     bool Place = false;       // current item, mode or selected rows
     bool History = false;     // what Undo and Redo would do, and the change flags
+    bool CraftCounts = false; // the flight groups' craft totals (with FGRows or FGList)
+    // The rows changed in place when no row moved, in order: a view shows them again
+    // instead of every row.
+    std::vector<std::size_t> ChangedFGs;
+    std::vector<std::size_t> ChangedObjects;
 
     bool Any() const { return Replaced || FGRows || FGList || ObjectRows || ObjectList || Names || Header || Place || History; }
 };

@@ -55,23 +55,54 @@ void CoreRows::Rebuild()
         rows_ = rows;
         endRemoveRows();
     }
-    if (rows > 0)
-        emit dataChanged(index(0), index(rows - 1));
+    AllRowsChanged();
+}
+
+void CoreRows::AllRowsChanged()
+{
+    if (rows_ > 0)
+        emit dataChanged(index(0), index(rows_ - 1));
+}
+
+void CoreRows::RowsChanged(const std::vector<std::size_t>& rows)
+{
+    bool widestChanged = false;
+    if (widest_) {
+        for (const std::size_t row : rows) {
+            std::string text = text_(row);
+            if (text.size() > widest_->Text.size()) {
+                widest_ = Widest{row, std::move(text)};
+                widestChanged = true;
+            } else if (row == widest_->Row && text != widest_->Text) {
+                widest_.reset();
+                widestChanged = true;
+                break;
+            }
+        }
+    }
+    if (widestChanged) {
+        AllRowsChanged();
+        return;
+    }
+    // A view not yet told of new rows (Rebuild) has nothing to draw again there.
+    for (const std::size_t row : rows)
+        if (row < static_cast<std::size_t>(rows_))
+            emit dataChanged(index(static_cast<int>(row)), index(static_cast<int>(row)));
 }
 
 // Found once per rebuild, when a view first asks for the size of its rows.
 QString CoreRows::WidestText() const
 {
     if (!widest_) {
-        std::string widest;
+        Widest widest{0, {}};
         for (std::size_t row = 0, rows = count_(); row < rows; ++row) {
             std::string text = text_(row);
-            if (text.size() > widest.size())
-                widest = std::move(text);
+            if (text.size() > widest.Text.size())
+                widest = Widest{row, std::move(text)};
         }
-        widest_ = ToQt(widest);
+        widest_ = std::move(widest);
     }
-    return *widest_;
+    return ToQt(widest_->Text);
 }
 
 SideColourRows::SideColourRows(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
@@ -110,6 +141,14 @@ QSize SideColourList::sizeHint() const
     if (preferredWidth_)
         hint.setWidth(*preferredWidth_);
     return hint;
+}
+
+void SideColourList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    if (topLeft == bottomRight && uniformItemSizes())
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        QListView::dataChanged(topLeft, bottomRight, roles);
 }
 
 // The row text starts 2 pixels in and ends 2 pixels before the edge (SideColourRows).

@@ -42,15 +42,23 @@ public:
     // new end removed, and the others drawn again. A view thus keeps its selection by row
     // number.
     void Rebuild();
+    // After the core changed these rows in place (in order), the count unchanged: only they
+    // are drawn again, unless the widest row changed, which lays the whole list out again.
+    void RowsChanged(const std::vector<std::size_t>& rows);
 
 private:
     QString WidestText() const;
+    void AllRowsChanged();
 
     Count count_;
     Text text_;
     Colour colour_;
     int rows_ = 0;
-    mutable std::optional<QString> widest_;
+    struct Widest {
+        std::size_t Row;
+        std::string Text;
+    };
+    mutable std::optional<Widest> widest_;
 };
 
 // Draws the rows of the flight-group and object lists: black (SelectedRowBackground when
@@ -79,6 +87,11 @@ public:
     // list prefers `preferred`.
     void SetWidthInCharacters(int least, int preferred);
     QSize sizeHint() const override;
+
+protected:
+    // Every row has the widest row's size (CoreRows tells of a new widest row by a change
+    // of all rows), so one row's new text is drawn again without laying out every row.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles = {}) override;
 
 private:
     int WidthOf(int characters) const;

@@ -99,6 +99,72 @@ TEST_F(MissionDocumentTest, TheViewsAreToldWhatChanged)
     EXPECT_FALSE(views.Told.back().FGRows);
 }
 
+// A step that moves no row names the rows it changed, so that a view shows only those;
+// the choosers' names and the craft totals are told apart, and undo tells the same.
+TEST_F(MissionDocumentTest, TheViewsAreToldWhichRowsChangedInPlace)
+{
+    using Step = void (*)(MissionDocument&);
+    struct Case {
+        const char* name;
+        Step step;
+        std::vector<std::size_t> fgRows;
+        std::vector<std::size_t> objectRows;
+        bool names;
+        bool craftCounts;
+    };
+    const Case cases[] = {
+        {"name", [](MissionDocument& d) { d.ChangeFG(2).Name.assign("Blue Two"); }, {2}, {}, true, false},
+        {"player", [](MissionDocument& d) { d.ChangeFG(0).PlrPos = 1; }, {0}, {}, true, false},
+        {"status", [](MissionDocument& d) { d.ChangeFG(1).Status = 2; }, {1}, {}, false, false},
+        {"size", [](MissionDocument& d) { d.ChangeFG(1).FGSize = 3; }, {1}, {}, false, true},
+        {"arrival",
+         [](MissionDocument& d) {
+             d.ChangeFG(2).ArrDelay = 40;
+             d.ChangeFG(0).ArrDelay = 40;
+         },
+         {0, 2},
+         {},
+         false,
+         true},
+        {"craft type", [](MissionDocument& d) { d.ChangeFG(0).ShipType = 26; }, {0}, {}, true, true},
+        {"object", [](MissionDocument& d) { d.ChangeObject(1).FGSize = 4; }, {}, {1}, false, false},
+        {"new group", [](MissionDocument& d) { d.InsertFG(1, NamedFG("Green")); }, {}, {}, true, true},
+        {"new object and a group changed",
+         [](MissionDocument& d) {
+             d.InsertObject(0, ObObject{});
+             d.ChangeFG(1).Name.assign("Gold Two");
+         },
+         {1},
+         {},
+         true,
+         false},
+    };
+    for (int type = 0; type < 30; ++type)
+        model.Names.ShortNames.push_back("T" + std::to_string(type));
+    RebuildFGNames(model);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const MissionModel before = model;
+        document.Begin(c.name);
+        c.step(document);
+        ASSERT_TRUE(document.Commit());
+        MissionModel rebuilt = model;
+        RebuildFGNames(rebuilt);
+        EXPECT_EQ(model.Names.FGNames, rebuilt.Names.FGNames);
+        ASSERT_TRUE(document.Undo());
+        EXPECT_EQ(model.Names.FGNames, before.Names.FGNames);
+        const MissionChange& told = views.Told[views.Told.size() - 2];
+        const MissionChange& undone = views.Told.back();
+        for (const MissionChange* change : {&told, &undone}) {
+            EXPECT_EQ(change->ChangedFGs, c.fgRows);
+            EXPECT_EQ(change->ChangedObjects, c.objectRows);
+            EXPECT_EQ(change->Names, c.names);
+            EXPECT_EQ(change->CraftCounts, c.craftCounts);
+        }
+        EXPECT_EQ(model.MissionFGs, before.MissionFGs);
+    }
+}
+
 // One run of typing in one control is one step; another control, a row click, a save
 // or an undo ends the run.
 TEST_F(MissionDocumentTest, TypingInOneControlIsOneStep)

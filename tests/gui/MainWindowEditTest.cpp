@@ -171,6 +171,37 @@ private slots:
         }
     }
 
+    // A keystroke shows its own row again, in the list and in the choosers, and the rows
+    // keep the width of the widest one as it grows and shrinks back.
+    void aKeystrokeShowsItsRowAndTheWidestRowSetsTheWidth()
+    {
+        std::vector<FGObject> fgs = NamedFGs(3);
+        fgs[2].Name.assign("FG 2 longest");
+        EditSession session(fgs);
+        QListView* ships = session.Ships();
+        ClickRow(ships, 1);
+        const int width = ships->sizeHintForIndex(RowIndex(ships, 0)).width();
+        QSignalSpy shown(ships->model(), &QAbstractItemModel::dataChanged);
+        QSignalSpy named(session.Get<QComboBox>("T1")->model(), &QAbstractItemModel::dataChanged);
+        QLineEdit* name = session.NameEdit();
+        name->end(false);
+        QTest::keyClick(name, Qt::Key_X);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown[0][0].value<QModelIndex>().row(), 1);
+        QCOMPARE(shown[0][1].value<QModelIndex>().row(), 1);
+        QCOMPARE(named.count(), 1);
+        QCOMPARE(named[0][0].value<QModelIndex>().row(), 2);
+        QVERIFY(RowText(ships, 1).endsWith(QStringLiteral("FG 1x")));
+        QVERIFY(session.Get<QComboBox>("T1")->itemText(2).endsWith(QStringLiteral("FG 1x")));
+        QCOMPARE(ships->sizeHintForIndex(RowIndex(ships, 0)).width(), width);
+
+        QTest::keyClicks(name, QStringLiteral("ABCDEFGHI"));
+        QVERIFY(ships->sizeHintForIndex(RowIndex(ships, 0)).width() > width);
+        session.Press("UndoBtn");
+        QVERIFY(RowText(ships, 1).endsWith(QStringLiteral("FG 1")));
+        QCOMPARE(ships->sizeHintForIndex(RowIndex(ships, 0)).width(), width);
+    }
+
     void showingAnotherRowWritesNothingIntoTheSelectedRows()
     {
         std::vector<FGObject> fgs = NamedFGs(2);

@@ -396,6 +396,35 @@ private slots:
         QVERIFY(!session.Get<QToolButton>("LockZero")->isChecked());
     }
 
+    // Typing in the main window beside a shown map: the map's list shows the typed row at
+    // once and alone, and the frame waits until the typing leaves the event loop idle.
+    void aShownMapDrawsTheTypingWhenTheEventLoopIsIdle()
+    {
+        MapSession session(SpreadFGs(3));
+        if (!session.Get<QToolButton>("NamesOn")->isChecked())
+            session.Click("NamesOn");
+        QCoreApplication::processEvents();
+        const QImage before = session.PaintBox()->grab().toImage();
+        session.BackToMainWindow();
+        QVERIFY(session.map->isVisible());
+        QListView* list = session.Get<QListView>("MapList");
+        QSignalSpy shown(list->model(), &QAbstractItemModel::dataChanged);
+        QLineEdit* name = Find<QComboBox>(*session.window, "ShipName")->lineEdit();
+        QTest::mouseClick(name, Qt::LeftButton);
+        name->end(false);
+        QTest::keyClicks(name, QStringLiteral("WWWW"));
+        const int row = session.program.model.CurrentFG;
+        QVERIFY(RowText(list, row).endsWith(QStringLiteral("WWWW")));
+        QCOMPARE(shown.count(), 4);
+        for (const QList<QVariant>& rows : shown) {
+            QCOMPARE(rows[0].value<QModelIndex>().row(), row);
+            QCOMPARE(rows[1].value<QModelIndex>().row(), row);
+        }
+        QCOMPARE(session.PaintBox()->grab().toImage(), before);
+
+        QTRY_VERIFY(session.PaintBox()->grab().toImage() != before);
+    }
+
     // A hidden map draws nothing on a change made in the main window: the frame it shows
     // stays as it was until the map is shown again, and then holds the change.
     void aHiddenMapDrawsNothingUntilItIsShownAgain()
