@@ -16,6 +16,7 @@
 #include "widgets/ControlHelpers.h"
 #include "widgets/SpinTyping.h"
 #include "widgets/TextFocus.h"
+#include "widgets/TypingRuns.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -60,8 +61,7 @@ void TForm1::ConnectCommands()
         if (parts_.Model.FGMode)
             ShowCurrentFG();
     });
-    // Typing in one control is one undo step until another control is used.
-    connect(qApp, &QApplication::focusChanged, this, [&document = parts_.Document] { document.BreakMerge(); });
+    new TypingRunEnder(this, [&document = parts_.Document] { document.BreakMerge(); });
 
     // The window sees its keys before any text box does.
     QApplication::instance()->installEventFilter(this);
