@@ -9,7 +9,7 @@
 namespace norvik {
 
 TypingRunEnder::TypingRunEnder(QWidget* window, std::function<void()> endRun)
-    : window_(window), endRun_(std::move(endRun))
+    : QObject(window), window_(window), endRun_(std::move(endRun))
 {
     connect(qApp, &QApplication::focusChanged, this, [this] { endRun_(); });
     QApplication::instance()->installEventFilter(this);
