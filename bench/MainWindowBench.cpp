@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace norvik;
 
@@ -247,32 +248,19 @@ void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map)
     state.counters["key_ms"] = benchmark::Counter(1000 * keySeconds / iterations);
     state.counters["idle_ms"] = benchmark::Counter(1000 * idleSeconds / iterations);
 }
-BENCHMARK_CAPTURE(BM_NameKeystroke, OneFGNoMap, Mission::OneFG, MapShown::Never)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, OneFGMapHidden, Mission::OneFG, MapShown::Hidden)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, OneFGMapShown, Mission::OneFG, MapShown::Shown)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostNoMap, Mission::ManyObjects, MapShown::Never)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostMapHidden, Mission::ManyObjects, MapShown::Hidden)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, ObjectsMostMapShown, Mission::ManyObjects, MapShown::Shown)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, FGsMostNoMap, Mission::ManyFGs, MapShown::Never)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, FGsMostMapHidden, Mission::ManyFGs, MapShown::Hidden)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_NameKeystroke, FGsMostMapShown, Mission::ManyFGs, MapShown::Shown)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Each mission with the map never shown, hidden and shown.
+const bool NameKeystrokesRegistered = [] {
+    const std::pair<const char*, Mission> missions[] = {
+        {"OneFG", Mission::OneFG}, {"ObjectsMost", Mission::ManyObjects}, {"FGsMost", Mission::ManyFGs}};
+    const std::pair<const char*, MapShown> maps[] = {
+        {"NoMap", MapShown::Never}, {"MapHidden", MapShown::Hidden}, {"MapShown", MapShown::Shown}};
+    for (const auto& [missionName, mission] : missions)
+        for (const auto& [mapName, map] : maps)
+            benchmark::RegisterBenchmark((std::string("BM_NameKeystroke/") + missionName + mapName).c_str(),
+                                         BM_NameKeystroke, mission, map)
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 } // namespace
