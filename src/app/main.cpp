@@ -1,6 +1,7 @@
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
 #include "briefing/BrfEditorLink.h"
+#include "dialogs/PromptDialogWindows.h"
 #include "library/FGLibrary.h"
 #include "mainwin/M10x.h"
 #include "map/Map10xy.h"
@@ -27,7 +28,7 @@ int main(int argc, char* argv[])
     norvik::MissionModel model;
     norvik::MissionDocument document(model);
     norvik::Settings settings;
-    norvik::QtPrompts prompts;
+    norvik::QtPrompts prompts(norvik::PromptDialogWindows());
     norvik::MissionCommands commands(document, prompts);
     norvik::QtStartUpDialogs dialogs(model.Names.ShipNames, prompts);
     norvik::FGLibraryState library;

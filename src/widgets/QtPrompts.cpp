@@ -1,7 +1,5 @@
 #include "widgets/QtPrompts.h"
 
-#include "dialogs/Brws10x.h"
-#include "dialogs/Timed10x.h"
 #include "model/MissionCommands.h"
 #include "widgets/Latin1Text.h"
 
@@ -51,7 +49,7 @@ private:
 
 } // namespace
 
-QtPrompts::QtPrompts(QWidget* parent) : parent_(parent) {}
+QtPrompts::QtPrompts(DialogWindows windows, QWidget* parent) : windows_(windows), parent_(parent) {}
 
 void QtPrompts::SetParent(QWidget* parent) { parent_ = parent; }
 
@@ -109,7 +107,7 @@ void QtPrompts::TimedNotice(int milliseconds, const std::string& text)
 {
     QWidget* asking = AskingWindow();
     const BackToAskingWindow back(asking);
-    TTimeForm::ShowNotice(asking, milliseconds, MessageText(text));
+    windows_.ShowNotice(asking, milliseconds, MessageText(text));
 }
 
 QString QtPrompts::QtFilter(const std::string& filter)
@@ -182,7 +180,7 @@ std::optional<std::string> QtPrompts::BrowseDirectory(const std::string& startDi
 {
     QWidget* asking = AskingWindow();
     const BackToAskingWindow back(asking);
-    if (const std::optional<QString> chosen = TBrowseForm::Browse(asking, PathToQt(startDirectory)))
+    if (const std::optional<QString> chosen = windows_.Browse(asking, PathToQt(startDirectory)))
         return PathFromQt(*chosen);
     return std::nullopt;
 }

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <optional>
+
 class QFileDialog;
 class QString;
 class QWidget;
@@ -17,7 +19,14 @@ namespace norvik {
 // front and made active again afterwards.
 class QtPrompts : public Prompts {
 public:
-    explicit QtPrompts(QWidget* parent = nullptr);
+    // The program's own windows behind the self-closing notice and the directory browser,
+    // which live with the dialogs; each is modal over the given window.
+    struct DialogWindows {
+        void (*ShowNotice)(QWidget* parent, int milliseconds, const QString& text);
+        std::optional<QString> (*Browse)(QWidget* parent, const QString& startDirectory);
+    };
+
+    explicit QtPrompts(DialogWindows windows, QWidget* parent = nullptr);
     // The window the dialogs go over when none of the program's windows is active.
     void SetParent(QWidget* parent);
 
@@ -47,6 +56,7 @@ private:
     std::optional<std::string> RunFileDialog(const FileDialogRequest& request, bool saving);
     static void OfferRecentNames(QFileDialog& dialog, const std::vector<std::string>& names);
 
+    DialogWindows windows_;
     QWidget* parent_;
     // Right after a dialog closes no window is active until the window system gives the
     // focus back; a dialog asked then (the notice after Save As) goes where the last one did.

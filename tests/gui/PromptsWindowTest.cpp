@@ -1,3 +1,4 @@
+#include "dialogs/PromptDialogWindows.h"
 #include "dialogs/Timed10x.h"
 #include "TempDirectory.h"
 #include "widgets/QtPrompts.h"
@@ -40,7 +41,7 @@ private slots:
             QVERIFY(browser && QTest::qWaitForWindowActive(browser));
             QTest::mouseClick(browser->findChild<QPushButton*>(QStringLiteral("OkBtn")), Qt::LeftButton);
         });
-        QtPrompts prompts;
+        QtPrompts prompts(PromptDialogWindows());
         const std::optional<std::string> chosen = prompts.BrowseDirectory(named);
         QVERIFY(chosen);
         QCOMPARE(*chosen, named);
@@ -72,7 +73,7 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        QtPrompts prompts;
+        QtPrompts prompts(PromptDialogWindows());
         const auto chosen = prompts.OpenFileDialog({"Original X-Wing files|*.xwi", "", directory.Path(), {recent}});
         QVERIFY(folders.contains(QString::fromStdString(directory.File("other"))));
         QCOMPARE(offered, QStringList{QString::fromStdString(recent)});
@@ -115,7 +116,7 @@ private slots:
         main.show();
         map.show();
         QVERIFY(QTest::qWaitForWindowExposed(&map));
-        QtPrompts prompts(&main);
+        QtPrompts prompts(PromptDialogWindows(), &main);
         for (const Case& c : cases) {
             map.activateWindow();
             QVERIFY2(QTest::qWaitForWindowActive(&map), c.name);
@@ -145,7 +146,7 @@ private slots:
     void withNoActiveWindowTheDialogGoesOverTheGivenOne()
     {
         QWidget main;
-        QtPrompts prompts(&main);
+        QtPrompts prompts(PromptDialogWindows(), &main);
         QVERIFY(!QApplication::activeWindow());
         QPointer<QWidget> owner;
         QTimer::singleShot(20, [&] {
