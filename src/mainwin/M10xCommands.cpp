@@ -7,7 +7,7 @@
 #include "dialogs/Abt10x.h"
 #include "library/FGLibrary.h"
 #include "library/Lib10x.h"
-#include "mainwin/ListOperations.h"
+#include "model/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"

@@ -1,7 +1,7 @@
 #include "map/MapTool.h"
 
-#include "mainwin/ListOperations.h"
 #include "model/Latin1.h"
+#include "model/ListOperations.h"
 #include "model/MissionDocument.h"
 #include "seams/Prompts.h"
 

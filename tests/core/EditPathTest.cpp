@@ -1,9 +1,9 @@
 // The rules that every window shares through the edit path: row clicks, what the list
 // commands leave selected, and undo and redo across them.
 #include "library/FGLibrary.h"
-#include "mainwin/ListOperations.h"
 #include "mainwin/PropertyEdits.h"
 #include "mainwin/RowClicks.h"
+#include "model/ListOperations.h"
 #include "model/MissionDocument.h"
 #include "model/Settings.h"
 #include "RecordingPrompts.h"

@@ -1,4 +1,4 @@
-#include "mainwin/ListOperations.h"
+#include "model/ListOperations.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
