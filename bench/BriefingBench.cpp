@@ -21,7 +21,7 @@ BriefingContent ThirtyTwoGroups()
 {
     BriefingContent content;
     for (int n = 0; n < MapFGCount; ++n) {
-        MapFGObject fg;
+        BriefingMapFG fg;
         fg.Name.assign("Group " + std::to_string(n));
         fg.ShipType = static_cast<std::uint16_t>(n % 50);
         fg.IFF = static_cast<std::uint16_t>(n % 4);
@@ -35,9 +35,9 @@ BriefingContent ThirtyTwoGroups()
     return content;
 }
 
-std::vector<TCommandObject> FourTags()
+std::vector<BriefingInstruction> FourTags()
 {
-    std::vector<TCommandObject> tags;
+    std::vector<BriefingInstruction> tags;
     for (int tag = 0; tag < 4; ++tag)
         tags.push_back({0, static_cast<std::uint16_t>(FirstTagCode + tag), static_cast<std::int16_t>(tag),
                         static_cast<std::int16_t>(-1000 + 500 * tag), static_cast<std::int16_t>(300 * tag - 400)});
@@ -65,7 +65,7 @@ struct Preview {
     }
     BriefingScene Scene() const { return {content, instructions, 0, picture}; }
     BriefingContent content = ThirtyTwoGroups();
-    std::vector<TCommandObject> instructions = FourTags();
+    std::vector<BriefingInstruction> instructions = FourTags();
     PlaybackPicture picture = FourBoxesAndTags();
     QtCanvas sheet{IconSheet()};
     QtCanvas doubled{2 * 472, 2 * 60};

@@ -98,7 +98,7 @@ void BM_LargeShipWireframes(benchmark::State& state)
     const QtCanvas sheet(IconSheet());
     QtCanvas map(OpeningWidth, OpeningHeight);
     const MarkerScene scene{sheet, 0, int(state.range(0)), {}};
-    std::vector<FGObject> ships(16);
+    std::vector<FlightGroup> ships(16);
     for (std::size_t n = 0; n < ships.size(); ++n) {
         ships[n].ShipType = static_cast<std::uint16_t>(11 + n % 6);
         ships[n].WPEnabled[3] = 1;

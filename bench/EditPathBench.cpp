@@ -18,7 +18,7 @@ struct LargeMission {
     LargeMission()
     {
         model.MissionFGs.assign(16, MissionModel::TemplateFG());
-        model.MissionObjects.assign(BenchObjects, ObObject{});
+        model.MissionObjects.assign(BenchObjects, MissionObject{});
         model.FGMode = false;
         model.CurrentObject = 1000;
         model.SelectedObjects = {1000};

@@ -51,11 +51,11 @@ inline constexpr int SpanH = 6000;
 inline constexpr int SpanV = 4000;
 inline constexpr int WaypointSpan = 800;
 
-inline std::vector<FGObject> LargeFGs(int count)
+inline std::vector<FlightGroup> LargeFGs(int count)
 {
-    std::vector<FGObject> fgs(static_cast<std::size_t>(count));
+    std::vector<FlightGroup> fgs(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        FGObject& fg = fgs[static_cast<std::size_t>(i)];
+        FlightGroup& fg = fgs[static_cast<std::size_t>(i)];
         fg.Name.assign("Group " + std::to_string(i));
         fg.ShipType = static_cast<std::uint16_t>(1 + i % 20);
         fg.IFF = static_cast<std::uint16_t>(i % 4);
@@ -74,11 +74,11 @@ inline std::vector<FGObject> LargeFGs(int count)
     return fgs;
 }
 
-inline std::vector<ObObject> LargeObjects(int count)
+inline std::vector<MissionObject> LargeObjects(int count)
 {
-    std::vector<ObObject> objects(static_cast<std::size_t>(count));
+    std::vector<MissionObject> objects(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        ObObject& object = objects[static_cast<std::size_t>(i)];
+        MissionObject& object = objects[static_cast<std::size_t>(i)];
         object.Name.assign("Asteroid field " + std::to_string(i));
         object.ShipType = static_cast<std::uint16_t>(FirstObjectType + i % 10);
         object.IFF = static_cast<std::uint16_t>(i % 3);

@@ -3,8 +3,8 @@
 // map's showing and a keystroke in the name box with the map never shown, hidden or shown.
 #include "LargeMissions.h"
 #include "TestProgram.h"
-#include "mainwin/M10x.h"
-#include "map/Map10xy.h"
+#include "mainwin/MainWindow.h"
+#include "map/MapWindow.h"
 #include "model/MissionFile.h"
 #include "widgets/Artwork.h"
 #include "widgets/QtCanvas.h"
@@ -48,10 +48,10 @@ std::string WriteMission(const TestProgram& program, bench::MissionSizes sizes)
 }
 
 // The window built over the program, shown, started up and painted in full.
-std::unique_ptr<TForm1> OpenWindow(BenchProgram& program, const std::optional<std::string>& path)
+std::unique_ptr<MainWindow> OpenWindow(BenchProgram& program, const std::optional<std::string>& path)
 {
-    auto window = std::make_unique<TForm1>(program.drawingParts, path);
-    QSignalSpy finished(window.get(), &TForm1::StartUpFinished);
+    auto window = std::make_unique<MainWindow>(program.drawingParts, path);
+    QSignalSpy finished(window.get(), &MainWindow::StartUpFinished);
     window->show();
     if (!finished.wait(60000) || !QTest::qWaitForWindowExposed(window.get()))
         return nullptr;
@@ -74,7 +74,7 @@ void BM_OpenMission(benchmark::State& state, Mission mission)
         path = WriteMission(program, SizesOf(mission));
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        std::unique_ptr<TForm1> window = OpenWindow(program, path);
+        std::unique_ptr<MainWindow> window = OpenWindow(program, path);
         const auto end = std::chrono::steady_clock::now();
         if (!window) {
             state.SkipWithError("the window did not start");
@@ -92,7 +92,7 @@ void BM_ClickRow(benchmark::State& state, Mission mission, const char* listName)
 {
     BenchProgram program;
     program.WriteSettingsWith(1);
-    std::unique_ptr<TForm1> window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
+    std::unique_ptr<MainWindow> window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
     auto* list = window ? window->findChild<QAbstractItemView*>(QString::fromLatin1(listName)) : nullptr;
     if (!list) {
         state.SkipWithError("the window did not start");
@@ -138,15 +138,15 @@ bool BecameActive(QWidget& window)
 // The main window over a mission, with the map made beside it as the program makes it.
 struct MapSession {
     BenchProgram program;
-    std::unique_ptr<TForm1> window;
-    std::unique_ptr<TMapForm> map;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<MapWindow> map;
 
     explicit MapSession(Mission mission)
     {
         program.WriteSettingsWith(1);
         window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
         if (window)
-            map = std::make_unique<TMapForm>(program.drawingParts, window.get());
+            map = std::make_unique<MapWindow>(program.drawingParts, window.get());
     }
     // The main window's "Map" button, and the map's frame on the screen.
     bool ShowMap()
@@ -176,7 +176,7 @@ void BM_ShowMap(benchmark::State& state, Mission mission, bool again)
         if (again)
             session.map->close();
         else
-            session.map = std::make_unique<TMapForm>(session.program.drawingParts, session.window.get());
+            session.map = std::make_unique<MapWindow>(session.program.drawingParts, session.window.get());
         const bool back = session.BackToMainWindow();
         const auto start = std::chrono::steady_clock::now();
         const bool shown = back && session.ShowMap();

@@ -34,7 +34,7 @@ MissionModel HeavyMission()
     MissionModel mission;
     mission.MissionFGs.resize(FlightGroups);
     for (int i = 0; i < FlightGroups; ++i) {
-        FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
+        FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
         fg.Name.assign("Red " + std::to_string(i + 1));
         fg.IFF = static_cast<std::uint16_t>(i % 4);
         const bool large = i >= FlightGroups - LargeShips;
@@ -51,7 +51,7 @@ MissionModel HeavyMission()
     }
     mission.MissionObjects.resize(Objects);
     for (int j = 0; j < Objects; ++j) {
-        ObObject& object = mission.MissionObjects[static_cast<std::size_t>(j)];
+        MissionObject& object = mission.MissionObjects[static_cast<std::size_t>(j)];
         object.Name.assign("Mine " + std::to_string(j));
         object.ShipType = ObjectTypes[j % std::size(ObjectTypes)];
         object.IFF = static_cast<std::uint16_t>(j % 4);

@@ -19,7 +19,7 @@ MissionContent LargeMission()
     content.Header.TimeLimit = 15;
     content.Header.EndMessage1.assign("Mission complete");
     for (int i = 0; i < BenchFGs; ++i) {
-        FGObject fg = MissionModel::TemplateFG();
+        FlightGroup fg = MissionModel::TemplateFG();
         fg.Name.assign("Group " + std::to_string(i));
         fg.Cargo.assign("Supplies");
         fg.ShipType = static_cast<std::uint16_t>(1 + i % 20);
@@ -34,7 +34,7 @@ MissionContent LargeMission()
         content.FGs.push_back(fg);
     }
     for (int i = 0; i < BenchObjects; ++i) {
-        ObObject object;
+        MissionObject object;
         object.Name.assign("Asteroid field " + std::to_string(i));
         object.ShipType = static_cast<std::uint16_t>(FirstObjectType + i % 10);
         object.Formation = static_cast<std::uint16_t>(i % 4);

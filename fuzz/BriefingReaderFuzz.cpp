@@ -41,10 +41,10 @@ void ListEveryPage(const BriefingContent& content, const std::vector<std::uint8_
     BriefingDocument document(content);
     for (std::size_t page = 0; page < content.Pages.size(); ++page) {
         document.ShowPage(page);
-        for (const TCommandObject& instruction : document.Instructions())
+        for (const BriefingInstruction& instruction : document.Instructions())
             Require(!DisplayLine(instruction, content, titles).empty());
-        const std::vector<TCommandObject> decoded = DecodePage(content.Pages[page]);
-        TPageObject encoded;
+        const std::vector<BriefingInstruction> decoded = DecodePage(content.Pages[page]);
+        BriefingPage encoded;
         if (EncodePage(decoded, encoded))
             Require(DecodePage(encoded) == decoded);
         else

@@ -54,9 +54,9 @@ private:
     bool ok_ = true;
 };
 
-FGObject Player()
+FlightGroup Player()
 {
-    FGObject player = MissionModel::TemplateFG();
+    FlightGroup player = MissionModel::TemplateFG();
     player.Name.assign("Red");
     player.PlrPos = 1;
     return player;
@@ -64,9 +64,9 @@ FGObject Player()
 
 // A B-Wing with waypoints in several slots, so the slot reordering and the B-Wing's file
 // form both have a starting point.
-FGObject BWing()
+FlightGroup BWing()
 {
-    FGObject bwing = Player();
+    FlightGroup bwing = Player();
     bwing.Name.assign("Gold");
     bwing.PlrPos = 0;
     bwing.ShipType = BWingShipType;
@@ -76,9 +76,9 @@ FGObject BWing()
     return bwing;
 }
 
-ObObject Mines()
+MissionObject Mines()
 {
-    ObObject mine;
+    MissionObject mine;
     mine.Name.assign("Mines");
     mine.ShipType = 20;
     mine.Formation = 2;
@@ -88,11 +88,11 @@ ObObject Mines()
 }
 
 // Groups that differ in name, type, side, size and waypoints.
-std::vector<FGObject> ManyGroups(std::size_t count)
+std::vector<FlightGroup> ManyGroups(std::size_t count)
 {
-    std::vector<FGObject> groups;
+    std::vector<FlightGroup> groups;
     for (std::size_t i = 0; i < count; ++i) {
-        FGObject fg = i % 5 == 0 ? BWing() : Player();
+        FlightGroup fg = i % 5 == 0 ? BWing() : Player();
         const int n = static_cast<int>(i);
         fg.Name.assign("FG " + std::to_string(i));
         fg.Cargo.assign(i % 2 ? "Spare parts" : "");
@@ -112,11 +112,11 @@ std::vector<FGObject> ManyGroups(std::size_t count)
     return groups;
 }
 
-std::vector<ObObject> ManyObjects(std::size_t count)
+std::vector<MissionObject> ManyObjects(std::size_t count)
 {
-    std::vector<ObObject> objects;
+    std::vector<MissionObject> objects;
     for (std::size_t i = 0; i < count; ++i) {
-        ObObject object = Mines();
+        MissionObject object = Mines();
         const int n = static_cast<int>(i);
         object.Name.assign("Object " + std::to_string(i));
         object.ShipType = static_cast<std::uint16_t>(FirstObjectType + i % 20);
@@ -141,11 +141,11 @@ bool WriteMissionSeeds(const std::string& parent)
     seeds.Write("player.xwi", EncodeMission({}, {Player()}, {}));
     const std::vector<std::uint8_t> mixed = EncodeMission(header, {Player(), BWing()}, {Mines()});
     seeds.Write("mixed.xwi", mixed);
-    std::vector<FGObject> full(16, BWing());
+    std::vector<FlightGroup> full(16, BWing());
     full.front() = Player();
     for (std::size_t i = 0; i < full.size(); ++i)
         full[i].IFF = static_cast<std::uint16_t>(i % 3);
-    seeds.Write("full.xwi", EncodeMission(header, full, std::vector<ObObject>(8, Mines())));
+    seeds.Write("full.xwi", EncodeMission(header, full, std::vector<MissionObject>(8, Mines())));
 
     // As many flight groups as the game takes and several hundred objects; objects alone;
     // and more groups than the game takes, which the reader still reads.
@@ -194,20 +194,20 @@ BriefingContent RoomyBriefing()
     content.Settings.Block192.fill(0x5A);
     content.Settings.TextPrefix = 0x1234;
     for (std::size_t i = 0; i < content.MapFGs.size(); ++i) {
-        MapFGObject& fg = content.MapFGs[i];
+        BriefingMapFG& fg = content.MapFGs[i];
         fg.Word4 = static_cast<std::int16_t>(-static_cast<int>(i));
         fg.Tail24.fill(static_cast<std::uint8_t>(i));
         fg.Tail90.fill(static_cast<std::uint8_t>(0xF0 + i));
         fg.Coords[4] = {static_cast<std::int16_t>(i * 100), -32768, 32767};
     }
-    std::vector<TCommandObject> every;
+    std::vector<BriefingInstruction> every;
     for (std::uint16_t code = 0; code <= EndMarkerCode; ++code)
         every.push_back({static_cast<std::uint16_t>(code * 10), code, 3, -160, 320});
-    TPageObject page = NewPage();
+    BriefingPage page = NewPage();
     EncodePage(every, page);
     page.CoordSet = 4;
     content.Pages.push_back(page);
-    TPageObject full = NewPage();
+    BriefingPage full = NewPage();
     full.WordCount = MaxPageWords;
     // 80 map tags at times 0 to 395, fill the page's 400 words.
     for (std::size_t w = 0; w + 5 <= MaxPageWords; w += 5) {

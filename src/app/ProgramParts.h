@@ -34,11 +34,11 @@ struct ProgramParts {
     // The map's view, kept for the whole run, so zoom and scroll survive the map's hiding.
     MapViewState MapView{};
     // The map window, from its creation beside the main window until the main window closes.
-    MapWindowLink* MapWindow = nullptr;
+    MapWindowLink* MapLink = nullptr;
     // The briefing editor's "Low Res Map" choice, kept for the whole run.
     bool BriefingLowResMap = false;
     // The briefing editor, from the main window's creation until the program ends.
-    BriefingEditorLink* BriefingEditor = nullptr;
+    BriefingEditorLink* BriefingLink = nullptr;
 };
 
 } // namespace norvik

@@ -1,7 +1,7 @@
 #include "app/QtStartUpDialogs.h"
 
-#include "dialogs/Chc10x.h"
-#include "dialogs/Pref10x.h"
+#include "dialogs/StartChoiceDialog.h"
+#include "dialogs/PreferencesDialog.h"
 #include "model/MissionModel.h"
 
 namespace norvik {
@@ -15,12 +15,12 @@ void QtStartUpDialogs::SetParent(QWidget* parent) { parent_ = parent; }
 
 bool QtStartUpDialogs::ShowPreferences(Settings& settings)
 {
-    return TPrefForm::Edit(settings, shipNames_, prompts_, parent_);
+    return PreferencesDialog::Edit(settings, shipNames_, prompts_, parent_);
 }
 
 std::optional<int> QtStartUpDialogs::ShowStartUpChoice()
 {
-    return TChoiceBox::Choose(QString::fromLatin1(ProgramVersion), parent_);
+    return StartChoiceDialog::Choose(QString::fromLatin1(ProgramVersion), parent_);
 }
 
 } // namespace norvik

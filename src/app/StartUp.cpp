@@ -24,7 +24,7 @@ void ApplySettings(ProgramParts& parts)
 {
     const Settings& settings = parts.CurrentSettings;
     parts.Commands.MissionsDirectory = settings.Missions;
-    FGObject& fg = parts.Model.DefaultFG;
+    FlightGroup& fg = parts.Model.DefaultFG;
     if (settings.DefaultShip >= 0 && static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
     if (settings.DefaultAI >= 0 && static_cast<std::size_t>(settings.DefaultAI) < AINames.size())
@@ -71,8 +71,8 @@ bool ShowSettings(ProgramParts& parts, bool showDialog)
 
 void ShowViewRuleOnMap(const ProgramParts& parts)
 {
-    if (parts.MapWindow)
-        parts.MapWindow->ShowViewRule(parts.CurrentSettings.AutoCtr);
+    if (parts.MapLink)
+        parts.MapLink->ShowViewRule(parts.CurrentSettings.AutoCtr);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
-#include "briefing/BrfEditorLink.h"
+#include "briefing/BriefingEditorOpener.h"
 #include "dialogs/PromptDialogWindows.h"
 #include "library/FGLibrary.h"
-#include "mainwin/M10x.h"
-#include "map/Map10xy.h"
+#include "mainwin/MainWindow.h"
+#include "map/MapWindow.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
@@ -35,8 +35,8 @@ int main(int argc, char* argv[])
     norvik::QtCanvas icons(norvik::IconSheet());
     norvik::ProgramParts parts{model,   document, settings, commands,
                                prompts, dialogs,  library,  icons, norvik::SettingsFilePath()};
-    norvik::BrfEditorLink briefingEditor(parts);
-    parts.BriefingEditor = &briefingEditor;
+    norvik::BriefingEditorOpener briefingEditor(parts);
+    parts.BriefingLink = &briefingEditor;
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();
@@ -44,9 +44,9 @@ int main(int argc, char* argv[])
         commandLineFile =
             norvik::QtPrompts::PathFromQt(QDir::toNativeSeparators(QFileInfo(arguments.at(1)).absoluteFilePath()));
 
-    norvik::TForm1 window(parts, commandLineFile);
+    norvik::MainWindow window(parts, commandLineFile);
     // Made with the main window; the main window's close frees it.
-    const QPointer<norvik::TMapForm> map = new norvik::TMapForm(parts, &window);
+    const QPointer<norvik::MapWindow> map = new norvik::MapWindow(parts, &window);
     prompts.SetParent(&window);
     dialogs.SetParent(&window);
     briefingEditor.SetParent(&window);

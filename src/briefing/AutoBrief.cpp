@@ -87,32 +87,32 @@ std::vector<std::vector<std::string>> HighlightedRuns(const BriefingText& text)
 
 bool HasText(const BriefingText& text) { return text.Chars[0] != 0; }
 
-bool IsMapPage(const TPageObject& page) { return page.PageType != FullTextPageType; }
+bool IsMapPage(const BriefingPage& page) { return page.PageType != FullTextPageType; }
 
 // The coordinate set the briefing's map pages are laid out in: the first map page's that
 // a map can show, else the first page's, else a new page's.
-std::uint16_t CoordSetToFollow(const std::vector<TPageObject>& pages)
+std::uint16_t CoordSetToFollow(const std::vector<BriefingPage>& pages)
 {
     for (const bool mapPagesOnly : {true, false})
-        for (const TPageObject& page : pages)
+        for (const BriefingPage& page : pages)
             if ((!mapPagesOnly || IsMapPage(page)) && page.CoordSet < MaxCoordSets)
                 return page.CoordSet;
     return NewPageCoordSet;
 }
 
 // The text numbers the full-text pages show, which the map page leaves to them.
-std::set<int> TextsOfFullTextPages(const std::vector<TPageObject>& pages)
+std::set<int> TextsOfFullTextPages(const std::vector<BriefingPage>& pages)
 {
     std::set<int> shown;
-    for (const TPageObject& page : pages)
+    for (const BriefingPage& page : pages)
         if (!IsMapPage(page))
-            for (const TCommandObject& instruction : DecodePage(page))
+            for (const BriefingInstruction& instruction : DecodePage(page))
                 if (instruction.Code == TitleTextCode || instruction.Code == BriefingTextCode)
                     shown.insert(instruction.Arg);
     return shown;
 }
 
-TCommandObject Instruction(int time, std::uint16_t code, int arg = 0, int x = 0, int y = 0)
+BriefingInstruction Instruction(int time, std::uint16_t code, int arg = 0, int x = 0, int y = 0)
 {
     return {static_cast<std::uint16_t>(time), code, static_cast<std::int16_t>(arg), static_cast<std::int16_t>(x),
             static_cast<std::int16_t>(y)};
@@ -153,7 +153,7 @@ public:
     // zoom out to where the way is short (or to the new zoom, if lower), the move, and a
     // zoom in to the new zoom, each once the one before has ended; at time 0 the zoom and
     // the move. The time the map is still again.
-    int Go(const View& from, const View& to, int time, std::vector<TCommandObject>& instructions) const
+    int Go(const View& from, const View& to, int time, std::vector<BriefingInstruction>& instructions) const
     {
         const auto zoomTo = [&](int zoom, int events) {
             instructions.push_back(Instruction(time, ZoomMapCode, 0, zoom, zoom));
@@ -220,7 +220,7 @@ constexpr Refusal Refusals[] = {
     {AutoBriefProblem::TooLong, AutoBriefTooSlowMessage, true},
 };
 
-Point Where(const MapFGObject& fg, std::uint16_t coordSet) { return {fg.Coords[coordSet].X, fg.Coords[coordSet].Y}; }
+Point Where(const BriefingMapFG& fg, std::uint16_t coordSet) { return {fg.Coords[coordSet].X, fg.Coords[coordSet].Y}; }
 
 } // namespace
 
@@ -237,7 +237,7 @@ std::vector<int> HighlightedFGs(const BriefingText& text, const BriefingContent&
     std::vector<int> found;
     for (const std::vector<std::string>& run : HighlightedRuns(text))
         for (std::size_t fg = 0; fg < content.MapFGs.size() && found.size() < BoxSlotCount; ++fg) {
-            const MapFGObject& group = content.MapFGs[fg];
+            const BriefingMapFG& group = content.MapFGs[fg];
             const bool named =
                 Names(run, group.Name.text()) || (fg < names.Titles.size() && Names(run, names.Titles[fg])) ||
                 (group.ShipType < names.CraftNames.size() && Names(run, names.CraftNames[group.ShipType]));
@@ -251,7 +251,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
                                 const AutoBriefChoices& choices)
 {
     AutoBriefPage made;
-    TPageObject& page = made.Page;
+    BriefingPage& page = made.Page;
     page.PageType = MapPageType;
     page.CoordSet = CoordSetToFollow(content.Pages);
     const Camera camera(choices);
@@ -259,7 +259,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
     View base{{}, std::max(choices.Zoom, 1)};
     if (choices.CentreFG >= 0 && static_cast<std::size_t>(choices.CentreFG) < content.MapFGs.size())
         base.Centre = Where(content.MapFGs[static_cast<std::size_t>(choices.CentreFG)], page.CoordSet);
-    std::vector<TCommandObject> instructions = {Instruction(0, ZoomMapCode, 0, base.Zoom, base.Zoom),
+    std::vector<BriefingInstruction> instructions = {Instruction(0, ZoomMapCode, 0, base.Zoom, base.Zoom),
                                                 Instruction(0, MoveMapCode, 0, base.Centre.X, base.Centre.Y)};
     if (HasText(content.Texts[TitleTextNumber - 1]))
         instructions.push_back(Instruction(0, TitleTextCode, TitleTextNumber));
@@ -309,7 +309,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
     std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return std::pair{instructions[a].Time, a} < std::pair{instructions[b].Time, b};
     });
-    std::vector<TCommandObject> inTimeOrder;
+    std::vector<BriefingInstruction> inTimeOrder;
     for (const std::size_t index : order)
         inTimeOrder.push_back(instructions[index]);
     instructions = std::move(inTimeOrder);
@@ -335,7 +335,7 @@ bool MakeAutoBriefing(BriefingDocument& document, const AutoBriefNames& names, c
             prompts.InfoBox(refusal.Message);
         return false;
     }
-    const std::vector<TPageObject>& pages = document.Content().Pages;
+    const std::vector<BriefingPage>& pages = document.Content().Pages;
     const auto firstMapPage = std::find_if(pages.begin(), pages.end(), IsMapPage);
     const std::size_t place = firstMapPage == pages.end() ? 0 : static_cast<std::size_t>(firstMapPage - pages.begin());
     document.Begin("Auto-Brief");

@@ -54,7 +54,7 @@ std::vector<int> HighlightedFGs(const BriefingText& text, const BriefingContent&
 enum class AutoBriefProblem { None, NoText, TooManyWords, TooLong };
 
 struct AutoBriefPage {
-    TPageObject Page;
+    BriefingPage Page;
     AutoBriefProblem Problem = AutoBriefProblem::None;
 };
 

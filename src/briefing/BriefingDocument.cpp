@@ -11,9 +11,9 @@ namespace norvik {
 namespace {
 
 // A page's instructions as the list shows them: decoded, in time order.
-std::vector<TCommandObject> ShownInstructions(const TPageObject& page)
+std::vector<BriefingInstruction> ShownInstructions(const BriefingPage& page)
 {
-    std::vector<TCommandObject> instructions = DecodePage(page);
+    std::vector<BriefingInstruction> instructions = DecodePage(page);
     int unused = 0;
     SortInstructions(instructions, unused);
     return instructions;
@@ -117,25 +117,25 @@ void BriefingDocument::Begin(std::string label, std::string mergeKey)
     instructionsChanged_ = false;
 }
 
-std::vector<TCommandObject>& BriefingDocument::ChangeInstructions()
+std::vector<BriefingInstruction>& BriefingDocument::ChangeInstructions()
 {
     assert(gesture_ && place_.CurrentPage < content_.Pages.size());
     instructionsChanged_ = true;
     return instructions_;
 }
 
-TPageObject& BriefingDocument::ChangePage(std::size_t index) { return gesture_->Pages.Change(content_.Pages, index); }
+BriefingPage& BriefingDocument::ChangePage(std::size_t index) { return gesture_->Pages.Change(content_.Pages, index); }
 
-void BriefingDocument::InsertPage(std::size_t index, TPageObject page)
+void BriefingDocument::InsertPage(std::size_t index, BriefingPage page)
 {
     gesture_->Pages.Insert(content_.Pages, index, std::move(page));
 }
 
 void BriefingDocument::ErasePage(std::size_t index) { gesture_->Pages.Erase(content_.Pages, index); }
 
-MapFGObject& BriefingDocument::ChangeMapFG(std::size_t row) { return gesture_->MapFGs.Change(content_.MapFGs, row); }
+BriefingMapFG& BriefingDocument::ChangeMapFG(std::size_t row) { return gesture_->MapFGs.Change(content_.MapFGs, row); }
 
-void BriefingDocument::InsertMapFG(std::size_t row, MapFGObject fg)
+void BriefingDocument::InsertMapFG(std::size_t row, BriefingMapFG fg)
 {
     gesture_->MapFGs.Insert(content_.MapFGs, row, std::move(fg));
 }
@@ -157,7 +157,7 @@ bool BriefingDocument::Commit()
     SortInstructions(instructions_, place_.SelectedInstruction);
     // A list that came back to what the page shows leaves the page as it was read.
     if (instructionsChanged_ && instructions_ != ShownInstructions(content_.Pages[place_.CurrentPage])) {
-        TPageObject page = content_.Pages[place_.CurrentPage];
+        BriefingPage page = content_.Pages[place_.CurrentPage];
         if (!EncodePage(instructions_, page)) {
             Cancel();
             return false;

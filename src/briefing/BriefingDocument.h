@@ -26,8 +26,8 @@ struct BriefingPlace {
 struct BriefingStep {
     std::string Label;
     std::string MergeKey;
-    ListChanges<MapFGObject> MapFGs;
-    ListChanges<TPageObject> Pages;
+    ListChanges<BriefingMapFG> MapFGs;
+    ListChanges<BriefingPage> Pages;
     ListChanges<BriefingText> Texts;
     ListChanges<std::string> Tags;
     ValueChange<BriefingSettings> Settings;
@@ -69,7 +69,7 @@ public:
     std::uint64_t Revision() const { return revision_; }
 
     std::size_t CurrentPage() const { return place_.CurrentPage; }
-    const std::vector<TCommandObject>& Instructions() const { return instructions_; }
+    const std::vector<BriefingInstruction>& Instructions() const { return instructions_; }
     int SelectedInstruction() const { return place_.SelectedInstruction; }
     int SelectedMapFG() const { return place_.SelectedMapFG; }
     // Place changes: outside a gesture they make no step; inside one the step puts them
@@ -84,12 +84,12 @@ public:
     bool InGesture() const { return gesture_.has_value(); }
     // The current page's instructions (there must be a page); the commit puts them in time order (the selected
     // row following) and encodes them into the page.
-    std::vector<TCommandObject>& ChangeInstructions();
-    TPageObject& ChangePage(std::size_t index);
-    void InsertPage(std::size_t index, TPageObject page);
+    std::vector<BriefingInstruction>& ChangeInstructions();
+    BriefingPage& ChangePage(std::size_t index);
+    void InsertPage(std::size_t index, BriefingPage page);
     void ErasePage(std::size_t index);
-    MapFGObject& ChangeMapFG(std::size_t row);
-    void InsertMapFG(std::size_t row, MapFGObject fg);
+    BriefingMapFG& ChangeMapFG(std::size_t row);
+    void InsertMapFG(std::size_t row, BriefingMapFG fg);
     void EraseMapFG(std::size_t row);
     BriefingText& ChangeText(std::size_t index);
     std::string& ChangeTag(std::size_t index);
@@ -118,7 +118,7 @@ private:
     BriefingContent content_;
     std::string name_;
     BriefingPlace place_;
-    std::vector<TCommandObject> instructions_;
+    std::vector<BriefingInstruction> instructions_;
     std::optional<BriefingStep> gesture_;
     bool instructionsChanged_ = false;
     std::uint64_t revision_ = 0;

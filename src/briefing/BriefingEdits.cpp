@@ -40,11 +40,11 @@ void EditSelectedMapFG(BriefingDocument& document, const char* label, const char
 
 } // namespace
 
-std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission)
+std::vector<BriefingMapFG> MapFGsFromMission(const MissionModel& mission)
 {
-    std::vector<MapFGObject> mapFGs;
-    for (const FGObject& fg : mission.MissionFGs) {
-        MapFGObject mapFG;
+    std::vector<BriefingMapFG> mapFGs;
+    for (const FlightGroup& fg : mission.MissionFGs) {
+        BriefingMapFG mapFG;
         for (MapCoords& coords : mapFG.Coords) {
             coords.X = fg.WP[0][Start1Slot];
             coords.Y = static_cast<std::int16_t>(-fg.WP[1][Start1Slot]);
@@ -54,8 +54,8 @@ std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission)
         mapFG.ShipType = fg.ShipType == MissionBWing ? MapBWing : fg.ShipType;
         mapFGs.push_back(mapFG);
     }
-    for (const ObObject& object : mission.MissionObjects) {
-        MapFGObject mapFG;
+    for (const MissionObject& object : mission.MissionObjects) {
+        BriefingMapFG mapFG;
         mapFG.Name.assign(object.Name.text());
         mapFG.IFF = object.IFF;
         mapFG.ShipType = object.ShipType;
@@ -73,7 +73,7 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
     document.Begin("Inherit FGs from mission");
     for (std::size_t row = document.Content().MapFGs.size(); row > 0; --row)
         document.EraseMapFG(row - 1);
-    std::vector<MapFGObject> mapFGs = MapFGsFromMission(mission);
+    std::vector<BriefingMapFG> mapFGs = MapFGsFromMission(mission);
     const std::size_t offered = mission.MissionFGs.size() + mission.MissionObjects.size();
     for (std::size_t row = 0; row < mapFGs.size(); ++row)
         document.InsertMapFG(row, std::move(mapFGs[row]));
@@ -88,17 +88,17 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
 
 void SetMapFGShipType(BriefingDocument& document, std::uint16_t shipType)
 {
-    EditSelectedMapFG(document, "Change Ship", "", [&](MapFGObject& fg) { fg.ShipType = shipType; });
+    EditSelectedMapFG(document, "Change Ship", "", [&](BriefingMapFG& fg) { fg.ShipType = shipType; });
 }
 
 void SetMapFGIFF(BriefingDocument& document, std::uint16_t iff)
 {
-    EditSelectedMapFG(document, "Change IFF", "", [&](MapFGObject& fg) { fg.IFF = iff; });
+    EditSelectedMapFG(document, "Change IFF", "", [&](BriefingMapFG& fg) { fg.IFF = iff; });
 }
 
 void SetMapFGName(BriefingDocument& document, std::string_view name)
 {
-    EditSelectedMapFG(document, "Change Name", "MapFGName", [&](MapFGObject& fg) { fg.Name.assign(name); });
+    EditSelectedMapFG(document, "Change Name", "MapFGName", [&](BriefingMapFG& fg) { fg.Name.assign(name); });
 }
 
 void AddMapFG(BriefingDocument& document, Prompts& prompts)
@@ -122,7 +122,7 @@ void MoveMapFG(BriefingDocument& document, bool up)
         return;
     const std::size_t other = up ? row - 1 : row + 1;
     document.Begin(up ? "Move FG up" : "Move FG down");
-    MapFGObject moved = document.Content().MapFGs[row];
+    BriefingMapFG moved = document.Content().MapFGs[row];
     document.ChangeMapFG(row) = document.Content().MapFGs[other];
     document.ChangeMapFG(other) = std::move(moved);
     document.SelectMapFG(static_cast<int>(other));
@@ -160,7 +160,7 @@ void SetTextFromEditorForm(BriefingDocument& document, std::size_t number, std::
     document.Commit();
 }
 
-bool InsertInstruction(BriefingDocument& document, std::size_t row, const TCommandObject& instruction,
+bool InsertInstruction(BriefingDocument& document, std::size_t row, const BriefingInstruction& instruction,
                        Prompts& prompts)
 {
     return BeginInsert(document, row, instruction, prompts) && document.Commit();
@@ -169,13 +169,13 @@ bool InsertInstruction(BriefingDocument& document, std::size_t row, const TComma
 void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollowing, std::uint16_t increment)
 {
     const int row = document.SelectedInstruction();
-    const std::vector<TCommandObject>& shown = document.Instructions();
+    const std::vector<BriefingInstruction>& shown = document.Instructions();
     if (row < 0 || static_cast<std::size_t>(row) >= shown.size() || shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
         return;
     const auto within = [](int time) { return static_cast<std::uint16_t>(std::clamp(time, 0, int{MaxInstructionTime})); };
     document.Begin("Change Time");
-    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
-    TCommandObject& selected = instructions[static_cast<std::size_t>(row)];
+    std::vector<BriefingInstruction>& instructions = document.ChangeInstructions();
+    BriefingInstruction& selected = instructions[static_cast<std::size_t>(row)];
     const bool later = newTime > selected.Time;
     if (adjustFollowing) {
         for (std::size_t next = static_cast<std::size_t>(row) + 1; next + 1 < instructions.size(); ++next) {

@@ -22,7 +22,7 @@ inline constexpr const char* PageFullMessage =
 // each flight group's first start point (Y negated) in every set, craft type 18 as 25;
 // objects at 0, 0. No more than MaxMapFGs, the most a briefing holds: the mission's last
 // groups and objects beyond them are left out.
-std::vector<MapFGObject> MapFGsFromMission(const MissionModel& mission);
+std::vector<BriefingMapFG> MapFGsFromMission(const MissionModel& mission);
 
 // "Inherit FGs from mission", after asking; true when the user agreed. The user is told when
 // the mission gave more than a briefing holds.
@@ -50,7 +50,7 @@ void SetTextFromEditorForm(BriefingDocument& document, std::size_t number, std::
 
 // Inserts an instruction at the row of the current page; refused with PageFullMessage when
 // the page would take more than 400 words. True when inserted.
-bool InsertInstruction(BriefingDocument& document, std::size_t row, const TCommandObject& instruction,
+bool InsertInstruction(BriefingDocument& document, std::size_t row, const BriefingInstruction& instruction,
                        Prompts& prompts);
 
 // The time spinner on the selected instruction: it takes the new time, kept within

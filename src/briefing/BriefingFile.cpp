@@ -119,7 +119,7 @@ void ReadPages(SectionReader& in, BriefingContent& content)
     for (std::size_t p = 0; p < pageCount && !in.Error(); ++p) {
         if (!in.Need(PageHeaderBytes, "the header of " + PageName(p)))
             return;
-        TPageObject page;
+        BriefingPage page;
         page.RunningTime = in.Unsigned();
         page.WordCount = in.Unsigned();
         page.CoordSet = in.Unsigned();
@@ -204,10 +204,10 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
         content.MapFGs.resize(fgs);
     if (in.Need(sets * fgs * CoordBytes, "the coordinates"))
         for (std::size_t set = 0; set < sets; ++set)
-            for (MapFGObject& fg : content.MapFGs)
+            for (BriefingMapFG& fg : content.MapFGs)
                 fg.Coords[set] = {in.Signed(), in.Signed(), in.Signed()};
     if (in.Need(fgs * RecordBytes, "the map flight-group records")) {
-        for (MapFGObject& fg : content.MapFGs) {
+        for (BriefingMapFG& fg : content.MapFGs) {
             fg.ShipType = in.Unsigned();
             fg.IFF = in.Unsigned();
             fg.Word4 = in.Signed();
@@ -233,7 +233,7 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
     if (in.Need(settings.Block192.size(), "the 192-byte block"))
         in.Bytes(settings.Block192);
     if (in.Need(content.MapFGs.size() * TailBytes, "the flight-group tails"))
-        for (MapFGObject& fg : content.MapFGs)
+        for (BriefingMapFG& fg : content.MapFGs)
             in.Bytes(fg.Tail90);
     ReadTags(in, content);
     ReadTexts(in, content);
@@ -245,13 +245,13 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
 std::size_t CoordSetsToWrite(const BriefingContent& content)
 {
     std::size_t sets = static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
-    for (const TPageObject& page : content.Pages)
+    for (const BriefingPage& page : content.Pages)
         if (page.CoordSet < MaxCoordSets)
             sets = std::max<std::size_t>(sets, page.CoordSet + 1u);
     return sets;
 }
 
-std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const MapFGObject& fg, const TPageObject& page)
+std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const BriefingMapFG& fg, const BriefingPage& page)
 {
     const std::size_t held = static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
     if (page.CoordSet >= held)
@@ -268,13 +268,13 @@ std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content)
     out.Word(static_cast<std::uint16_t>(content.MapFGs.size()));
     out.Word(static_cast<std::uint16_t>(sets));
     for (std::size_t set = 0; set < sets; ++set) {
-        for (const MapFGObject& fg : content.MapFGs) {
+        for (const BriefingMapFG& fg : content.MapFGs) {
             out.Word(fg.Coords[set].X);
             out.Word(fg.Coords[set].Y);
             out.Word(fg.Coords[set].Third);
         }
     }
-    for (const MapFGObject& fg : content.MapFGs) {
+    for (const BriefingMapFG& fg : content.MapFGs) {
         out.Word(fg.ShipType);
         out.Word(fg.IFF);
         out.Word(fg.Word4);
@@ -287,7 +287,7 @@ std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content)
         for (std::uint16_t word : block)
             out.Word(word);
     out.Word(static_cast<std::uint16_t>(content.Pages.size()));
-    for (const TPageObject& page : content.Pages) {
+    for (const BriefingPage& page : content.Pages) {
         out.Word(page.RunningTime);
         out.Word(page.WordCount);
         out.Word(page.CoordSet);
@@ -298,7 +298,7 @@ std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content)
     for (std::uint16_t word : settings.MapSettings)
         out.Word(word);
     out.Bytes(settings.Block192);
-    for (const MapFGObject& fg : content.MapFGs)
+    for (const BriefingMapFG& fg : content.MapFGs)
         out.Bytes(fg.Tail90);
     out.Word(static_cast<std::uint16_t>(TagCount));
     for (const std::string& tag : content.Tags) {

@@ -31,7 +31,7 @@ std::size_t CoordSetsToWrite(const BriefingContent& content);
 
 // A map flight group's position on a page, or none when the page's set lies beyond the
 // sets the file holds (or beyond the room).
-std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const MapFGObject& fg, const TPageObject& page);
+std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const BriefingMapFG& fg, const BriefingPage& page);
 
 // The file bytes, in the game's layout; the map flight-group count is the list's length.
 std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content);

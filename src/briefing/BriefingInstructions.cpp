@@ -39,7 +39,7 @@ constexpr NamedCode NamedCodes[] = {
 };
 
 // Word i of the page (from 1); 0 beyond the page's room.
-std::uint16_t WordAt(const TPageObject& page, std::size_t position)
+std::uint16_t WordAt(const BriefingPage& page, std::size_t position)
 {
     return position >= 1 && position <= MaxPageWords ? page.Words[position - 1] : 0;
 }
@@ -58,7 +58,7 @@ constexpr CodeRange Tags{ClearTagsCode, FirstTagCode, LastTagCode,
                          "Seems like all Map Tags are in use. It would be best to put in a \"Clear Tags\" "
                          "instruction before adding more Tags"};
 
-std::uint16_t NextFreeCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts,
+std::uint16_t NextFreeCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts,
                            const CodeRange& range)
 {
     std::uint16_t last = 0;
@@ -95,7 +95,7 @@ std::vector<std::string> InstructionNames()
     return names;
 }
 
-std::size_t InstructionWords(const TCommandObject& instruction)
+std::size_t InstructionWords(const BriefingInstruction& instruction)
 {
     switch (InstructionOf(instruction.Code).Params) {
     case Parameters::None:
@@ -110,22 +110,22 @@ std::size_t InstructionWords(const TCommandObject& instruction)
     return 2;
 }
 
-std::size_t EncodedWords(const std::vector<TCommandObject>& instructions)
+std::size_t EncodedWords(const std::vector<BriefingInstruction>& instructions)
 {
     std::size_t words = 0;
-    for (const TCommandObject& instruction : instructions)
+    for (const BriefingInstruction& instruction : instructions)
         words += InstructionWords(instruction);
     return words;
 }
 
-std::vector<TCommandObject> DecodePage(const TPageObject& page)
+std::vector<BriefingInstruction> DecodePage(const BriefingPage& page)
 {
-    std::vector<TCommandObject> instructions;
+    std::vector<BriefingInstruction> instructions;
     if (page.WordCount == 0)
         return instructions;
     std::size_t i = 1;
     do {
-        TCommandObject instruction;
+        BriefingInstruction instruction;
         instruction.Time = WordAt(page, i);
         instruction.Code = WordAt(page, i + 1);
         i += 2;
@@ -157,13 +157,13 @@ std::vector<TCommandObject> DecodePage(const TPageObject& page)
     return instructions;
 }
 
-bool EncodePage(const std::vector<TCommandObject>& instructions, TPageObject& page)
+bool EncodePage(const std::vector<BriefingInstruction>& instructions, BriefingPage& page)
 {
     if (EncodedWords(instructions) > MaxPageWords)
         return false;
     std::size_t p = 0;
     const auto put = [&](auto value) { page.Words[p++] = static_cast<std::uint16_t>(value); };
-    for (const TCommandObject& instruction : instructions) {
+    for (const BriefingInstruction& instruction : instructions) {
         put(instruction.Time);
         put(instruction.Code);
         switch (InstructionOf(instruction.Code).Params) {
@@ -188,7 +188,7 @@ bool EncodePage(const std::vector<TCommandObject>& instructions, TPageObject& pa
     return true;
 }
 
-void SortInstructions(std::vector<TCommandObject>& instructions, int& selected)
+void SortInstructions(std::vector<BriefingInstruction>& instructions, int& selected)
 {
     const int count = static_cast<int>(instructions.size());
     for (int i = 0; i + 1 < count; ++i) {
@@ -204,12 +204,12 @@ void SortInstructions(std::vector<TCommandObject>& instructions, int& selected)
     }
 }
 
-std::uint16_t NextFreeBoxCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts)
+std::uint16_t NextFreeBoxCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts)
 {
     return NextFreeCode(instructions, position, prompts, Boxes);
 }
 
-std::uint16_t NextFreeTagCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts)
+std::uint16_t NextFreeTagCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts)
 {
     return NextFreeCode(instructions, position, prompts, Tags);
 }

@@ -47,26 +47,26 @@ InstructionKind InstructionOf(std::uint16_t code);
 std::vector<std::string> InstructionNames();
 
 // Words an instruction takes in a page: time, code and its parameters.
-std::size_t InstructionWords(const TCommandObject& instruction);
-std::size_t EncodedWords(const std::vector<TCommandObject>& instructions);
+std::size_t InstructionWords(const BriefingInstruction& instruction);
+std::size_t EncodedWords(const std::vector<BriefingInstruction>& instructions);
 
 // A page's words as instructions. A code word 0 becomes the end instruction (code 34,
 // time 9999) and the stream goes on from the next word; no word beyond the page's 400
 // is read (missing parameters are 0); a page of no words has no instructions.
-std::vector<TCommandObject> DecodePage(const TPageObject& page);
+std::vector<BriefingInstruction> DecodePage(const BriefingPage& page);
 
 // Writes the instructions as the page's words and word count; false, and the page as it
 // was, when they take more than a page holds.
-bool EncodePage(const std::vector<TCommandObject>& instructions, TPageObject& page);
+bool EncodePage(const std::vector<BriefingInstruction>& instructions, BriefingPage& page);
 
 // The exchange sort by time (equal times may change order); the selected row follows its
 // instruction.
-void SortInstructions(std::vector<TCommandObject>& instructions, int& selected);
+void SortInstructions(std::vector<BriefingInstruction>& instructions, int& selected);
 
 // The code "Insert FG Box instruction" and "Insert Map Tag instruction" use, from the
 // instructions before the position: the next box or tag after the last one since the last
 // clearing, or the first when all four are in use (after saying so).
-std::uint16_t NextFreeBoxCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts);
-std::uint16_t NextFreeTagCode(const std::vector<TCommandObject>& instructions, std::size_t position, Prompts& prompts);
+std::uint16_t NextFreeBoxCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts);
+std::uint16_t NextFreeTagCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts);
 
 } // namespace norvik

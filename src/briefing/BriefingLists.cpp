@@ -26,11 +26,11 @@ std::vector<std::string> BriefingCraftList(const std::vector<std::string>& short
     return list;
 }
 
-std::vector<std::string> FGTitles(const std::vector<MapFGObject>& mapFGs, const std::vector<std::string>& craftList)
+std::vector<std::string> FGTitles(const std::vector<BriefingMapFG>& mapFGs, const std::vector<std::string>& craftList)
 {
     std::vector<std::string> titles;
     titles.reserve(mapFGs.size());
-    for (const MapFGObject& fg : mapFGs)
+    for (const BriefingMapFG& fg : mapFGs)
         titles.push_back(NameAt(craftList, fg.ShipType) + " " + fg.Name.text());
     return titles;
 }

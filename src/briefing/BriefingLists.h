@@ -14,7 +14,7 @@ namespace norvik {
 std::vector<std::string> BriefingCraftList(const std::vector<std::string>& shortNames);
 
 // One line per map flight group: its craft-list entry, a space and its name.
-std::vector<std::string> FGTitles(const std::vector<MapFGObject>& mapFGs, const std::vector<std::string>& craftList);
+std::vector<std::string> FGTitles(const std::vector<BriefingMapFG>& mapFGs, const std::vector<std::string>& craftList);
 
 // The items of a box that chooses among numbered things (texts from 1, tags and map
 // flight groups from 0): each line after its number, "3: ...", and "(empty)" for an empty

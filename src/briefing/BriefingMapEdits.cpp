@@ -31,14 +31,14 @@ std::optional<std::size_t> PickMapFG(const BriefingContent& content, std::size_t
     return std::nullopt;
 }
 
-std::optional<std::size_t> PickTag(const std::vector<TCommandObject>& instructions, std::span<const int> tagSlots,
+std::optional<std::size_t> PickTag(const std::vector<BriefingInstruction>& instructions, std::span<const int> tagSlots,
                                    MapPoint point, MapPoint leftPoint, int zoom)
 {
     std::optional<std::size_t> picked;
     for (const int slot : tagSlots) {
         if (slot < 0 || static_cast<std::size_t>(slot) >= instructions.size())
             continue;
-        const TCommandObject& tag = instructions[static_cast<std::size_t>(slot)];
+        const BriefingInstruction& tag = instructions[static_cast<std::size_t>(slot)];
         if (std::abs(tag.X - leftPoint.X) <= Reach(TagPickReachX, zoom)
             && std::abs(tag.Y - point.Y) <= Reach(TagPickReachY, zoom))
             picked = static_cast<std::size_t>(slot);
@@ -59,7 +59,7 @@ void DragTag(BriefingDocument& document, std::size_t row, MapPoint point)
 {
     if (row >= document.Instructions().size())
         return;
-    TCommandObject& tag = document.ChangeInstructions()[row];
+    BriefingInstruction& tag = document.ChangeInstructions()[row];
     tag.X = Word(point.X);
     tag.Y = Word(point.Y);
 }

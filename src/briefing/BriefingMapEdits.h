@@ -34,7 +34,7 @@ std::optional<std::size_t> PickMapFG(const BriefingContent& content, std::size_t
 // The last of the occupied tag slots (instruction rows, negative for an empty slot) whose
 // instruction's position lies within 3200 div zoom map units horizontally of leftPoint (the
 // map point 20 pixels left of the mouse) and within 2200 div zoom vertically of point.
-std::optional<std::size_t> PickTag(const std::vector<TCommandObject>& instructions, std::span<const int> tagSlots,
+std::optional<std::size_t> PickTag(const std::vector<BriefingInstruction>& instructions, std::span<const int> tagSlots,
                                    MapPoint point, MapPoint leftPoint, int zoom);
 
 // A drag on the preview map: one gesture from press to release. A map flight group takes

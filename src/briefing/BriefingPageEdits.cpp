@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t LeastCoordSetChoices = 2;
 
-TCommandObject* SelectedInstruction(BriefingDocument& document)
+BriefingInstruction* SelectedInstruction(BriefingDocument& document)
 {
     const int row = document.SelectedInstruction();
     if (row < 0 || static_cast<std::size_t>(row) >= document.Instructions().size())
@@ -71,14 +71,14 @@ bool DeleteCurrentPage(BriefingDocument& document, Prompts& prompts)
 
 void SetPageType(BriefingDocument& document, std::uint16_t pageType)
 {
-    EditCurrentPage(document, "Page Type", "", [&](TPageObject& page) { page.PageType = pageType; });
+    EditCurrentPage(document, "Page Type", "", [&](BriefingPage& page) { page.PageType = pageType; });
 }
 
 void SetCoordSet(BriefingDocument& document, std::uint16_t coordSet)
 {
     if (coordSet >= MaxCoordSets)
         return;
-    EditCurrentPage(document, "Coordinate Set", "", [&](TPageObject& page) { page.CoordSet = coordSet; });
+    EditCurrentPage(document, "Coordinate Set", "", [&](BriefingPage& page) { page.CoordSet = coordSet; });
 }
 
 std::size_t CoordSetChoices(const BriefingDocument& document)
@@ -96,18 +96,18 @@ std::string NotIntegerMessage(const std::string& text) { return Quoted(text, "in
 
 void SetRunningTime(BriefingDocument& document, std::uint16_t ticks)
 {
-    EditCurrentPage(document, "Total Running Time", "RunningTime", [&](TPageObject& page) { page.RunningTime = ticks; });
+    EditCurrentPage(document, "Total Running Time", "RunningTime", [&](BriefingPage& page) { page.RunningTime = ticks; });
 }
 
 bool SetInstructionCode(BriefingDocument& document, std::uint16_t code)
 {
     if (!HasSelectedInstruction(document) || code == 0 || code == EndMarkerCode)
         return false;
-    const TCommandObject& shown = document.Instructions()[static_cast<std::size_t>(document.SelectedInstruction())];
+    const BriefingInstruction& shown = document.Instructions()[static_cast<std::size_t>(document.SelectedInstruction())];
     if (shown.Code == EndMarkerCode || shown.Code == code)
         return false;
     document.Begin("Change Instruction");
-    TCommandObject& instruction = *SelectedInstruction(document);
+    BriefingInstruction& instruction = *SelectedInstruction(document);
     instruction.Code = code;
     if (code == EndInstructionCode)
         instruction.Time = EndTime;
@@ -116,12 +116,12 @@ bool SetInstructionCode(BriefingDocument& document, std::uint16_t code)
 
 void SetInstructionArg(BriefingDocument& document, std::int16_t arg)
 {
-    EditSelectedInstruction(document, "Change Parameter", "", [&](TCommandObject& instruction) { instruction.Arg = arg; });
+    EditSelectedInstruction(document, "Change Parameter", "", [&](BriefingInstruction& instruction) { instruction.Arg = arg; });
 }
 
 void SetInstructionX(BriefingDocument& document, std::int16_t x)
 {
-    EditSelectedInstruction(document, "Change X", "InstructionX", [&](TCommandObject& instruction) {
+    EditSelectedInstruction(document, "Change X", "InstructionX", [&](BriefingInstruction& instruction) {
         instruction.X = x;
         if (instruction.Code == ZoomMapCode)
             instruction.Y = x;
@@ -130,12 +130,12 @@ void SetInstructionX(BriefingDocument& document, std::int16_t x)
 
 void SetInstructionY(BriefingDocument& document, std::int16_t y)
 {
-    EditSelectedInstruction(document, "Change Y", "InstructionY", [&](TCommandObject& instruction) { instruction.Y = y; });
+    EditSelectedInstruction(document, "Change Y", "InstructionY", [&](BriefingInstruction& instruction) { instruction.Y = y; });
 }
 
 void SetInstructionXY(BriefingDocument& document, std::int16_t x, std::int16_t y)
 {
-    EditSelectedInstruction(document, "Change Position", "", [&](TCommandObject& instruction) {
+    EditSelectedInstruction(document, "Change Position", "", [&](BriefingInstruction& instruction) {
         instruction.X = x;
         instruction.Y = y;
     });
@@ -152,7 +152,7 @@ bool MoveInstruction(BriefingDocument& document, bool up)
         return false;
     const std::size_t other = up ? row - 1 : row + 1;
     document.Begin(up ? "Move Instruction up" : "Move Instruction down");
-    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
+    std::vector<BriefingInstruction>& instructions = document.ChangeInstructions();
     std::swap(instructions[row].Time, instructions[other].Time);
     std::swap(instructions[row], instructions[other]);
     document.SelectInstruction(static_cast<int>(other));
@@ -170,15 +170,15 @@ bool DeleteInstruction(BriefingDocument& document, bool confirmDeletes, Prompts&
         && prompts.AskBox("Delete Current Instruction - Are You Sure?", AskMode::YesNo) != Answer::Yes)
         return false;
     document.Begin("Delete Current Instruction");
-    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
+    std::vector<BriefingInstruction>& instructions = document.ChangeInstructions();
     instructions.erase(instructions.begin() + static_cast<std::ptrdiff_t>(row));
     document.SelectInstruction(static_cast<int>(std::min(row, instructions.size() - 1)));
     return document.Commit();
 }
 
-TCommandObject NewInstruction(std::uint16_t code, std::uint16_t time)
+BriefingInstruction NewInstruction(std::uint16_t code, std::uint16_t time)
 {
-    TCommandObject instruction;
+    BriefingInstruction instruction;
     instruction.Time = time;
     instruction.Code = code;
     if (code == ZoomMapCode)
@@ -188,7 +188,7 @@ TCommandObject NewInstruction(std::uint16_t code, std::uint16_t time)
     return instruction;
 }
 
-bool BeginInsert(BriefingDocument& document, std::size_t row, const TCommandObject& instruction, Prompts& prompts)
+bool BeginInsert(BriefingDocument& document, std::size_t row, const BriefingInstruction& instruction, Prompts& prompts)
 {
     if (document.CurrentPage() >= document.Content().Pages.size())
         return false;
@@ -197,7 +197,7 @@ bool BeginInsert(BriefingDocument& document, std::size_t row, const TCommandObje
         return false;
     }
     document.Begin("Insert " + InstructionOf(instruction.Code).Name);
-    std::vector<TCommandObject>& instructions = document.ChangeInstructions();
+    std::vector<BriefingInstruction>& instructions = document.ChangeInstructions();
     const std::size_t at = std::min(row, instructions.size());
     instructions.insert(instructions.begin() + static_cast<std::ptrdiff_t>(at), instruction);
     document.SelectInstruction(static_cast<int>(at));

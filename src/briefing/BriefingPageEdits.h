@@ -49,10 +49,10 @@ bool MoveInstruction(BriefingDocument& document, bool up);
 bool DeleteInstruction(BriefingDocument& document, bool confirmDeletes, Prompts& prompts);
 
 // The instruction an insert button makes: zoom 32 for code 16, text 1 for the text codes.
-TCommandObject NewInstruction(std::uint16_t code, std::uint16_t time);
+BriefingInstruction NewInstruction(std::uint16_t code, std::uint16_t time);
 // Opens the gesture of an insert and puts the instruction at row, selected; refused with
 // the page-full message when the page cannot take it (no gesture is then open). The
 // caller commits (at once, or on "Done") or cancels (on "Cancel").
-bool BeginInsert(BriefingDocument& document, std::size_t row, const TCommandObject& instruction, Prompts& prompts);
+bool BeginInsert(BriefingDocument& document, std::size_t row, const BriefingInstruction& instruction, Prompts& prompts);
 
 } // namespace norvik

@@ -92,11 +92,11 @@ BriefingPlayback::BriefingPlayback(const BriefingDocument& document, int screenS
     TakeRedraw();
 }
 
-const std::vector<TCommandObject>& BriefingPlayback::Instructions() const { return document_.Instructions(); }
+const std::vector<BriefingInstruction>& BriefingPlayback::Instructions() const { return document_.Instructions(); }
 
-const TPageObject* BriefingPlayback::Page() const
+const BriefingPage* BriefingPlayback::Page() const
 {
-    const std::vector<TPageObject>& pages = document_.Content().Pages;
+    const std::vector<BriefingPage>& pages = document_.Content().Pages;
     return document_.CurrentPage() < pages.size() ? &pages[document_.CurrentPage()] : nullptr;
 }
 
@@ -117,7 +117,7 @@ void BriefingPlayback::Step()
     }
     // An instruction whose time has passed (inserted at the current time, retimed while
     // paused) is carried out now rather than holding back the rest of the page.
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     while (currentTime_ >= 0 && next_ >= 0 && static_cast<std::size_t>(next_) < list.size() &&
            list[static_cast<std::size_t>(next_)].Time <= currentTime_) {
         const auto index = static_cast<std::size_t>(next_);
@@ -133,7 +133,7 @@ void BriefingPlayback::Step()
 
 BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
 {
-    const TCommandObject instruction = Instructions()[index];
+    const BriefingInstruction instruction = Instructions()[index];
     const BriefingContent& content = document_.Content();
     lastCarried_ = static_cast<int>(index);
     redraw_ = true;
@@ -153,7 +153,7 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
         break;
     case BriefingTextCode:
         if (const BriefingText* text = TextNumbered(content, instruction.Arg)) {
-            const TPageObject* page = Page();
+            const BriefingPage* page = Page();
             if (page && page->PageType == 1)
                 fullPageText_ = ShownEditorForm(*text);
             else
@@ -202,10 +202,10 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
 
 int BriefingPlayback::TagLength(std::size_t instruction) const
 {
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     if (instruction >= list.size())
         return 0;
-    const TCommandObject& tag = list[instruction];
+    const BriefingInstruction& tag = list[instruction];
     const std::vector<std::string>& tags = document_.Content().Tags;
     if (tag.Code < FirstTagCode || tag.Code > LastTagCode || tag.Arg < 0 ||
         static_cast<std::size_t>(tag.Arg) >= tags.size())
@@ -303,7 +303,7 @@ void BriefingPlayback::Rewind(bool redraw)
 {
     const bool redrawBefore = redraw_;
     Reset();
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     // A rewind at time 0 would start this pass again; tags at time 0 wait for the playing.
     const auto other = [](std::uint16_t code) {
         return code != ZoomMapCode && code != RewindCode && (code < FirstTagCode || code > LastTagCode);
@@ -386,7 +386,7 @@ void BriefingPlayback::AdvanceToNextInstruction()
 {
     const bool wasRunning = running_;
     Pause();
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     if (!list.empty()) {
         if (next_ < 0 || static_cast<std::size_t>(next_) >= list.size())
             next_ = 0;
@@ -409,7 +409,7 @@ void BriefingPlayback::FastForward()
 {
     const bool wasRunning = running_;
     Pause();
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     if (!list.empty()) {
         // Next is the instruction still to carry out, as the clock step leaves it, so it is
         // carried out first; past the last one the page starts again.
@@ -442,7 +442,7 @@ void BriefingPlayback::FastForward()
 void BriefingPlayback::PageShown()
 {
     Pause();
-    const TPageObject* page = Page();
+    const BriefingPage* page = Page();
     runningTime_ = page ? page->RunningTime : 0;
     Rewind(true);
 }
@@ -461,7 +461,7 @@ void BriefingPlayback::FollowDocument()
     // Before the clock's first event only the rewind's instructions are carried out.
     if (clock_ < 1)
         return;
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     for (next_ = 0; static_cast<std::size_t>(next_) < list.size(); ++next_) {
         const auto index = static_cast<std::size_t>(next_);
         if (list[index].Time > currentTime_ || CarryOut(index) == Carried::Rewound)
@@ -474,7 +474,7 @@ void BriefingPlayback::FollowDocument()
 
 std::size_t BriefingPlayback::InsertRow() const
 {
-    const std::vector<TCommandObject>& list = Instructions();
+    const std::vector<BriefingInstruction>& list = Instructions();
     if (list.empty())
         return 0;
     std::size_t row = static_cast<std::size_t>(std::max(next_, 0));
@@ -495,7 +495,7 @@ void BriefingPlayback::SetPicture(const PlaybackPicture& picture)
 
 BriefingScene BriefingPlayback::Scene() const
 {
-    const TPageObject* page = Page();
+    const BriefingPage* page = Page();
     return {document_.Content(), Instructions(), page ? page->CoordSet : std::uint16_t{0}, picture_};
 }
 

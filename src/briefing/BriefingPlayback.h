@@ -125,8 +125,8 @@ public:
 private:
     enum class Carried { Done, Rewound };
 
-    const std::vector<TCommandObject>& Instructions() const;
-    const TPageObject* Page() const;
+    const std::vector<BriefingInstruction>& Instructions() const;
+    const BriefingPage* Page() const;
     Carried CarryOut(std::size_t index);
     void Animate();
     void CompleteZoom();

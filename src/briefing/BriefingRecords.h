@@ -25,23 +25,23 @@ constexpr std::size_t MapSettingsWords = 4;
 constexpr std::size_t BackdropWord = 3;
 
 // One instruction being edited.
-struct TCommandObject {
+struct BriefingInstruction {
     std::uint16_t Time = 0;
     std::uint16_t Code = 0;
     std::int16_t Arg = 0;
     std::int16_t X = 0;
     std::int16_t Y = 0;
-    bool operator==(const TCommandObject&) const = default;
+    bool operator==(const BriefingInstruction&) const = default;
 };
 
 // One page; Words[0] is word position 1 of the instruction stream.
-struct TPageObject {
+struct BriefingPage {
     std::uint16_t RunningTime = 0;
     std::uint16_t WordCount = 0;
     std::uint16_t CoordSet = 0;
     std::uint16_t PageType = 0;
     std::array<std::uint16_t, MaxPageWords> Words{};
-    bool operator==(const TPageObject&) const = default;
+    bool operator==(const BriefingPage&) const = default;
 };
 
 struct MapCoords {
@@ -53,7 +53,7 @@ struct MapCoords {
 
 // One flight group of the briefing map: the 64-byte record, its coordinates in each set
 // and its 90-byte tail.
-struct MapFGObject {
+struct BriefingMapFG {
     std::uint16_t ShipType = 0;
     std::uint16_t IFF = 0;
     std::int16_t Word4 = 0;
@@ -62,7 +62,7 @@ struct MapFGObject {
     std::array<std::uint8_t, 40> Tail24{};
     std::array<MapCoords, MaxCoordSets> Coords{};
     std::array<std::uint8_t, 90> Tail90{};
-    bool operator==(const MapFGObject&) const = default;
+    bool operator==(const BriefingMapFG&) const = default;
 };
 
 // One briefing text: characters and highlight flags by position, index 0 = position 1.
@@ -90,8 +90,8 @@ struct BriefingSettings {
 // length of MapFGs; Tags and Texts always hold 32 entries.
 struct BriefingContent {
     BriefingSettings Settings;
-    std::vector<MapFGObject> MapFGs;
-    std::vector<TPageObject> Pages;
+    std::vector<BriefingMapFG> MapFGs;
+    std::vector<BriefingPage> Pages;
     std::vector<std::string> Tags = std::vector<std::string>(TagCount);
     std::vector<BriefingText> Texts = std::vector<BriefingText>(TextCount);
     bool operator==(const BriefingContent&) const = default;

@@ -43,7 +43,7 @@ struct PlaybackPicture {
 // instructions (the tags' texts and places), its coordinate set and the picture.
 struct BriefingScene {
     const BriefingContent& Content;
-    const std::vector<TCommandObject>& Instructions;
+    const std::vector<BriefingInstruction>& Instructions;
     std::uint16_t CoordSet = 0;
     PlaybackPicture Picture;
 };

@@ -94,7 +94,7 @@ void DrawBriefingBackground(Canvas& canvas, const BriefingScene& scene, const Ic
     if (scene.CoordSet >= MaxCoordSets)
         return;
     const Canvas& sheet = options.LowRes ? icons.Doubled : icons.Normal;
-    for (const MapFGObject& fg : scene.Content.MapFGs) {
+    for (const BriefingMapFG& fg : scene.Content.MapFGs) {
         const MapCoords& coords = fg.Coords[scene.CoordSet];
         const Point at = PixelsOf(canvas, scene, coords.X, coords.Y, options.ScreenScale);
         if (!Shows(canvas, at))
@@ -126,7 +126,7 @@ void DrawBriefingOverlay(Canvas& canvas, const BriefingScene& scene, const Brief
     for (const TagSlot& tag : scene.Picture.Tags) {
         if (tag.Instruction < 0 || static_cast<std::size_t>(tag.Instruction) >= scene.Instructions.size())
             continue;
-        const TCommandObject& instruction = scene.Instructions[static_cast<std::size_t>(tag.Instruction)];
+        const BriefingInstruction& instruction = scene.Instructions[static_cast<std::size_t>(tag.Instruction)];
         if (instruction.Code < FirstTagCode || instruction.Code > LastTagCode || instruction.Arg < 0 ||
             static_cast<std::size_t>(instruction.Arg) >= scene.Content.Tags.size())
             continue;

@@ -25,7 +25,7 @@ std::string TextOf(const BriefingContent& content, std::int16_t number)
     return TextListForm(content.Texts[static_cast<std::size_t>(number - 1)]);
 }
 
-std::string Position(const TCommandObject& instruction)
+std::string Position(const BriefingInstruction& instruction)
 {
     return "X: " + std::to_string(instruction.X) + ",   Y: " + std::to_string(instruction.Y);
 }
@@ -40,7 +40,7 @@ std::string SecondsText(std::uint16_t ticks)
     return text;
 }
 
-std::string DisplayLine(const TCommandObject& instruction, const BriefingContent& content,
+std::string DisplayLine(const BriefingInstruction& instruction, const BriefingContent& content,
                         const std::vector<std::string>& titles)
 {
     if (instruction.Time == EndTime)

@@ -24,9 +24,9 @@ constexpr std::pair<std::size_t, std::string_view> DefaultTexts[] = {
 
 constexpr std::initializer_list<std::uint16_t> TitleAndTextWords = {0, 11, 1, 0, 12, 2, 9999, 41};
 
-TPageObject PageOf(std::uint16_t runningTime, std::uint16_t pageType, std::initializer_list<std::uint16_t> words)
+BriefingPage PageOf(std::uint16_t runningTime, std::uint16_t pageType, std::initializer_list<std::uint16_t> words)
 {
-    TPageObject page;
+    BriefingPage page;
     page.RunningTime = runningTime;
     page.CoordSet = 1;
     page.PageType = pageType;
@@ -35,7 +35,7 @@ TPageObject PageOf(std::uint16_t runningTime, std::uint16_t pageType, std::initi
     return page;
 }
 
-void AppendPage(BriefingDocument& document, const char* label, TPageObject page)
+void AppendPage(BriefingDocument& document, const char* label, BriefingPage page)
 {
     const std::size_t index = document.Content().Pages.size();
     document.Begin(label);
@@ -46,9 +46,9 @@ void AppendPage(BriefingDocument& document, const char* label, TPageObject page)
 
 } // namespace
 
-TPageObject NewPage() { return PageOf(1, TextPageType, TitleAndTextWords); }
+BriefingPage NewPage() { return PageOf(1, TextPageType, TitleAndTextWords); }
 
-TPageObject HintPage()
+BriefingPage HintPage()
 {
     return PageOf(1, TextPageType, {0, 11, 10, 0, 12, 11, 400, 1, 400, 10, 400, 11, 10, 400, 12, 2, 9999, 41});
 }

@@ -15,9 +15,9 @@ BriefingContent NewBriefingContent(const MissionModel& mission);
 void NewBriefing(BriefingDocument& document, const MissionModel& mission);
 
 // The page "Add a new Page" appends: title text 1 and text 2 on a full page of text.
-TPageObject NewPage();
+BriefingPage NewPage();
 // The page "Add a Hint Page" appends: the hint texts 10 and 11, then after a click text 2.
-TPageObject HintPage();
+BriefingPage HintPage();
 
 // Whether text number (1-based) still holds the announcement a new briefing writes for its
 // hint page.

@@ -33,7 +33,7 @@ void WriteMapFGs(JsonWriter& json, const BriefingContent& content, const std::ve
     json.Key("mapFlightGroups");
     json.BeginArray();
     for (std::size_t row = 0; row < content.MapFGs.size(); ++row) {
-        const MapFGObject& fg = content.MapFGs[row];
+        const BriefingMapFG& fg = content.MapFGs[row];
         json.BeginObject();
         json.Member("ShipType", fg.ShipType);
         json.Member("IFF", fg.IFF);
@@ -55,7 +55,7 @@ void WritePages(JsonWriter& json, const BriefingContent& content, const std::vec
 {
     json.Key("pages");
     json.BeginArray();
-    for (const TPageObject& page : content.Pages) {
+    for (const BriefingPage& page : content.Pages) {
         json.BeginObject();
         json.Member("RunningTime", page.RunningTime);
         json.Member("WordCount", page.WordCount);
@@ -65,7 +65,7 @@ void WritePages(JsonWriter& json, const BriefingContent& content, const std::vec
         NumberRow(json, std::span(page.Words.data(), std::min<std::size_t>(page.WordCount, MaxPageWords)));
         json.Key("instructions");
         json.BeginArray();
-        for (const TCommandObject& instruction : DecodePage(page)) {
+        for (const BriefingInstruction& instruction : DecodePage(page)) {
             json.BeginObject();
             json.Member("Time", instruction.Time);
             json.Member("Code", instruction.Code);
@@ -154,18 +154,18 @@ void WriteBriefingSummary(std::ostream& out, const std::string& fileName, const 
         << " layout blocks, backdrop " << NameOr(BackdropNames, settings.MapSettings[BackdropWord]) << "\n\nMap flight groups ("
         << content.MapFGs.size() << ")\n";
     for (std::size_t row = 0; row < content.MapFGs.size(); ++row) {
-        const MapFGObject& fg = content.MapFGs[row];
+        const BriefingMapFG& fg = content.MapFGs[row];
         out << "  " << row << "  " << Latin1ToUtf8(titles[row]) << "  IFF " << NameAt(IFFNames, fg.IFF);
         for (std::size_t set = 0; set < SetsHeld(content); ++set)
             out << "  set " << set + 1 << ": " << fg.Coords[set].X << ", " << fg.Coords[set].Y;
         out << '\n';
     }
     for (std::size_t p = 0; p < content.Pages.size(); ++p) {
-        const TPageObject& page = content.Pages[p];
+        const BriefingPage& page = content.Pages[p];
         out << "\nPage " << p + 1 << ": " << NameOr(PageTypeNames, page.PageType) << ", running time "
             << SecondsText(page.RunningTime) << " s, coordinate set " << page.CoordSet + 1 << ", " << page.WordCount
             << " words\n";
-        for (const TCommandObject& instruction : DecodePage(page))
+        for (const BriefingInstruction& instruction : DecodePage(page))
             out << "  " << Latin1ToUtf8(DisplayLine(instruction, content, titles)) << '\n';
     }
     out << "\nTags\n";

@@ -26,7 +26,7 @@ int InfoMission(const std::string& path, bool json, std::ostream& out, std::ostr
 
 int InfoLibrary(const std::string& path, bool json, std::ostream& out, std::ostream& err)
 {
-    std::vector<FGObject> entries;
+    std::vector<FlightGroup> entries;
     if (!LoadLibraryEntries(path, entries, err))
         return ExitFailure;
     if (json)

@@ -9,7 +9,7 @@
 
 namespace norvik {
 
-bool LoadLibraryEntries(const std::string& path, std::vector<FGObject>& entries, std::ostream& err)
+bool LoadLibraryEntries(const std::string& path, std::vector<FlightGroup>& entries, std::ostream& err)
 {
     LibraryRead read = ReadLibraryFile(path);
     if (read.Error) {
@@ -22,14 +22,14 @@ bool LoadLibraryEntries(const std::string& path, std::vector<FGObject>& entries,
     return true;
 }
 
-void WriteLibraryJson(std::ostream& out, const std::vector<FGObject>& entries)
+void WriteLibraryJson(std::ostream& out, const std::vector<FlightGroup>& entries)
 {
     const NameLists names;
     JsonWriter json(out);
     json.BeginObject();
     json.Key("flightGroups");
     json.BeginArray();
-    for (const FGObject& fg : entries) {
+    for (const FlightGroup& fg : entries) {
         json.BeginObject();
         WriteFGRecordMembers(json, fg);
         WriteFGRowMember(json, fg, names.ShortNames);
@@ -40,7 +40,7 @@ void WriteLibraryJson(std::ostream& out, const std::vector<FGObject>& entries)
     out << '\n';
 }
 
-void WriteLibrarySummary(std::ostream& out, const std::string& fileName, const std::vector<FGObject>& entries)
+void WriteLibrarySummary(std::ostream& out, const std::string& fileName, const std::vector<FlightGroup>& entries)
 {
     const NameLists names;
     out << "Flight-group library " << fileName << "\n\nFlight groups (" << entries.size() << ")\n";

@@ -35,7 +35,7 @@ void WriteHeader(JsonWriter& json, const MissionModel& model)
 
 } // namespace
 
-void WriteFGRecordMembers(JsonWriter& json, const FGObject& fg)
+void WriteFGRecordMembers(JsonWriter& json, const FlightGroup& fg)
 {
     TextMember(json, "Name", fg.Name);
     TextMember(json, "Cargo", fg.Cargo);
@@ -66,14 +66,14 @@ void WriteFGRecordMembers(JsonWriter& json, const FGObject& fg)
     json.Member("Target2", fg.Target2);
 }
 
-void WriteFGRowMember(JsonWriter& json, const FGObject& fg, const std::vector<std::string>& shortNames)
+void WriteFGRowMember(JsonWriter& json, const FlightGroup& fg, const std::vector<std::string>& shortNames)
 {
     json.Member("row", Latin1ToUtf8(FGRowText(fg, shortNames)));
 }
 
 namespace {
 
-void WriteFG(JsonWriter& json, const FGObject& fg, const MissionModel& model)
+void WriteFG(JsonWriter& json, const FlightGroup& fg, const MissionModel& model)
 {
     json.BeginObject();
     WriteFGRecordMembers(json, fg);
@@ -88,7 +88,7 @@ void WriteFG(JsonWriter& json, const FGObject& fg, const MissionModel& model)
     json.EndObject();
 }
 
-void WriteObject(JsonWriter& json, const ObObject& object)
+void WriteObject(JsonWriter& json, const MissionObject& object)
 {
     json.BeginObject();
     TextMember(json, "Name", object.Name);
@@ -116,12 +116,12 @@ void WriteMissionJson(std::ostream& out, const MissionModel& model, const std::v
     WriteHeader(json, model);
     json.Key("flightGroups");
     json.BeginArray();
-    for (const FGObject& fg : model.MissionFGs)
+    for (const FlightGroup& fg : model.MissionFGs)
         WriteFG(json, fg, model);
     json.EndArray();
     json.Key("objects");
     json.BeginArray();
-    for (const ObObject& object : model.MissionObjects)
+    for (const MissionObject& object : model.MissionObjects)
         WriteObject(json, object);
     json.EndArray();
     json.Key("check");

@@ -15,7 +15,7 @@ void WriteMissionJson(std::ostream& out, const MissionModel& model, const std::v
 
 // The fields of a flight group's 148-byte record as members of the open object, by name
 // and in record order; and its "row", the line of the editor's list.
-void WriteFGRecordMembers(JsonWriter& json, const FGObject& fg);
-void WriteFGRowMember(JsonWriter& json, const FGObject& fg, const std::vector<std::string>& shortNames);
+void WriteFGRecordMembers(JsonWriter& json, const FlightGroup& fg);
+void WriteFGRowMember(JsonWriter& json, const FlightGroup& fg, const std::vector<std::string>& shortNames);
 
 } // namespace norvik

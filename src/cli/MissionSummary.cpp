@@ -77,7 +77,7 @@ void WriteHeader(std::ostream& out, const std::string& fileName, const MissionMo
         << " objects, " << TotalCraft(model) << " craft (" << CraftAtStart(model) << " at 30 sec)\n";
 }
 
-void WriteWaypoints(std::ostream& out, const FGObject& fg)
+void WriteWaypoints(std::ostream& out, const FlightGroup& fg)
 {
     bool any = false;
     for (int slot = 0; slot < WaypointSlots; ++slot) {
@@ -97,7 +97,7 @@ void WriteWaypoints(std::ostream& out, const FGObject& fg)
 
 } // namespace
 
-void WriteFGSummary(std::ostream& out, std::size_t index, const FGObject& fg, const NameLists& names,
+void WriteFGSummary(std::ostream& out, std::size_t index, const FlightGroup& fg, const NameLists& names,
                     const std::vector<std::string>* missionFGNames)
 {
     const auto reference = [missionFGNames](std::int16_t fgIndex) { return FGReference(missionFGNames, fgIndex); };
@@ -120,13 +120,13 @@ void WriteFGSummary(std::ostream& out, std::size_t index, const FGObject& fg, co
 
 namespace {
 
-void WriteFG(std::ostream& out, std::size_t index, const FGObject& fg, const MissionModel& model)
+void WriteFG(std::ostream& out, std::size_t index, const FlightGroup& fg, const MissionModel& model)
 {
     WriteFGSummary(out, index, fg, model.Names, &model.Names.FGNames);
     WriteWaypoints(out, fg);
 }
 
-void WriteObject(std::ostream& out, std::size_t index, const ObObject& object)
+void WriteObject(std::ostream& out, std::size_t index, const MissionObject& object)
 {
     out << "  [" << index << "] " << Shown(ObjectRowText(object)) << '\n'
         << "      At " << CoordText(object.X) << ", " << CoordText(object.Y) << ", " << CoordText(object.Z)

@@ -15,7 +15,7 @@ void WriteMissionSummary(std::ostream& out, const std::string& fileName, const M
 
 // One flight group's list row and record values by name. Its flight-group references are
 // named from missionFGNames, or shown as bare numbers without one (a library entry).
-void WriteFGSummary(std::ostream& out, std::size_t index, const FGObject& fg, const NameLists& names,
+void WriteFGSummary(std::ostream& out, std::size_t index, const FlightGroup& fg, const NameLists& names,
                     const std::vector<std::string>* missionFGNames);
 
 } // namespace norvik

@@ -144,7 +144,7 @@ std::optional<std::string> RenderModelPicture(const RenderRequest& request, cons
 
     // A flight group of the default side at the origin whose WP 1 is off, so the nose
     // points along +y and the ship lies level.
-    FGObject fg;
+    FlightGroup fg;
     fg.ShipType = static_cast<std::uint16_t>(*type);
     fg.WPEnabled[0] = 1;
     const SvgCanvas icons(IconSheetPng, "icons");

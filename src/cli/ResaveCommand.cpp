@@ -40,7 +40,7 @@ bool ResaveMission(const std::string& in, const std::string& outPath, std::ostre
 
 bool ResaveLibrary(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)
 {
-    std::vector<FGObject> entries;
+    std::vector<FlightGroup> entries;
     return LoadLibraryEntries(in, entries, err) && WriteOut(outPath, EncodeLibrary(entries), out, err);
 }
 

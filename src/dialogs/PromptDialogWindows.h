@@ -1,12 +1,12 @@
 #pragma once
 
-#include "dialogs/Brws10x.h"
-#include "dialogs/Timed10x.h"
+#include "dialogs/DirectoryBrowser.h"
+#include "dialogs/TimedNotice.h"
 #include "widgets/QtPrompts.h"
 
 namespace norvik {
 
 // The notice and the directory browser the program's prompts show.
-inline QtPrompts::DialogWindows PromptDialogWindows() { return {&TTimeForm::ShowNotice, &TBrowseForm::Browse}; }
+inline QtPrompts::DialogWindows PromptDialogWindows() { return {&TimedNoticeBox::ShowNotice, &DirectoryBrowser::Browse}; }
 
 } // namespace norvik

@@ -153,7 +153,7 @@ int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<i
     const bool wasEmpty = model.MissionFGs.empty();
     document.Begin("Add FGs to Mission", {}, MissionDocument::Kind::ListCommand);
     for (const int row : rows) {
-        FGObject fg = library_.FGLibrary[static_cast<std::size_t>(row)];
+        FlightGroup fg = library_.FGLibrary[static_cast<std::size_t>(row)];
         fg.WP = {};
         fg.WPEnabled = {};
         document.InsertFG(model.MissionFGs.size(), std::move(fg));

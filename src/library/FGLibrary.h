@@ -23,7 +23,7 @@ inline constexpr const char* NoLibraryFile = "none";
 struct LibraryStep {
     std::string Label;
     std::string MergeKey;
-    ListChanges<FGObject> Entries;
+    ListChanges<FlightGroup> Entries;
     int RowBefore = -1;
     int RowAfter = -1;
 
@@ -38,7 +38,7 @@ inline constexpr std::size_t LibraryHistoryBudget = 16u << 20;
 // the window that shows it, with its own undo history. Only each entry's 148-byte record
 // counts; its waypoint arrays are never read.
 struct FGLibraryState {
-    std::vector<FGObject> FGLibrary;
+    std::vector<FlightGroup> FGLibrary;
     std::string LibraryFileName = NoLibraryFile;
     bool LibraryChanged = false;
     UndoHistory<LibraryStep> History{LibraryHistoryBudget};

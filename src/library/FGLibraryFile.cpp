@@ -23,7 +23,7 @@ std::uint16_t WordAt(const std::uint8_t* data, std::size_t offset)
 
 } // namespace
 
-void EncodeLibraryRecord(const FGObject& fg, std::uint8_t* out)
+void EncodeLibraryRecord(const FlightGroup& fg, std::uint8_t* out)
 {
     EncodeFGRecord(fg, out);
     WordWriter(out + ShipTypeOffset).Word(fg.ShipType);
@@ -31,18 +31,18 @@ void EncodeLibraryRecord(const FGObject& fg, std::uint8_t* out)
     std::memcpy(out + WaypointBlockOffset, fg.FileWaypoints.data(), fg.FileWaypoints.size());
 }
 
-FGObject DecodeLibraryRecord(const std::uint8_t* in)
+FlightGroup DecodeLibraryRecord(const std::uint8_t* in)
 {
-    FGObject fg = DecodeFGRecord(in);
+    FlightGroup fg = DecodeFGRecord(in);
     fg.ShipType = WordAt(in, ShipTypeOffset);
     fg.Status = WordAt(in, StatusOffset);
-    const FGObject fresh;
+    const FlightGroup fresh;
     fg.WP = fresh.WP;
     fg.WPEnabled = fresh.WPEnabled;
     return fg;
 }
 
-std::vector<std::uint8_t> EncodeLibrary(const std::vector<FGObject>& entries)
+std::vector<std::uint8_t> EncodeLibrary(const std::vector<FlightGroup>& entries)
 {
     std::vector<std::uint8_t> bytes(entries.size() * FGRecordBytes);
     for (std::size_t i = 0; i < entries.size(); ++i)
@@ -61,7 +61,7 @@ LibraryRead DecodeLibrary(std::span<const std::uint8_t> bytes)
     return read;
 }
 
-std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FGObject>& entries)
+std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FlightGroup>& entries)
 {
     if (entries.size() > MaxLibraryEntries)
         return FileError{path, "has " + std::to_string(entries.size())

@@ -24,14 +24,14 @@ namespace norvik {
 // no library; the bound keeps a read from taking whatever a stray file offers.
 constexpr std::size_t MaxLibraryEntries = MaxFileRecords;
 
-void EncodeLibraryRecord(const FGObject& fg, std::uint8_t* out);
+void EncodeLibraryRecord(const FlightGroup& fg, std::uint8_t* out);
 // A new flight group with the record's fields; its waypoint arrays are those of a fresh one.
-FGObject DecodeLibraryRecord(const std::uint8_t* in);
+FlightGroup DecodeLibraryRecord(const std::uint8_t* in);
 
-std::vector<std::uint8_t> EncodeLibrary(const std::vector<FGObject>& entries);
+std::vector<std::uint8_t> EncodeLibrary(const std::vector<FlightGroup>& entries);
 
 struct LibraryRead {
-    std::vector<FGObject> Entries;
+    std::vector<FlightGroup> Entries;
     // Bytes after the last whole record: a file that ends inside a record.
     std::size_t PartialRecordBytes = 0;
     std::optional<FileError> Error; // the file could not be read; Entries is then empty
@@ -42,7 +42,7 @@ LibraryRead DecodeLibrary(std::span<const std::uint8_t> bytes);
 
 // Writes the entries through the safe writer; more than MaxLibraryEntries, which no read would take
 // back, are refused before anything is written.
-std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FGObject>& entries);
+std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FlightGroup>& entries);
 
 // Reads and decodes a library file of at most MaxLibraryEntries records.
 LibraryRead ReadLibraryFile(const std::string& path);

@@ -73,28 +73,28 @@ struct ChoiceField {
 
 constexpr int AfterNone = -1;
 
-const ChoiceField<FGChoice, FGObject> kFGChoices[] = {
-    {FGChoice::ShipType, &FGObject::ShipType, 0, "Change Ship Type"},
-    {FGChoice::IFF, &FGObject::IFF, 0, "Change IFF"},
-    {FGChoice::Status, &FGObject::Status, 0, "Change Status"},
-    {FGChoice::AI, &FGObject::AI, 0, "Change A.I."},
-    {FGChoice::Color, &FGObject::Color, 0, "Change Color"},
-    {FGChoice::Formation, &FGObject::Formation, 0, "Change Formation"},
-    {FGChoice::Order, &FGObject::Order, 0, "Change Order"},
-    {FGChoice::Throttle, &FGObject::Throttle, 0, "Change Throttle"},
-    {FGChoice::Target1, &FGObject::Target1, AfterNone, "Change Primary Target"},
-    {FGChoice::Target2, &FGObject::Target2, AfterNone, "Change Secondary Target"},
-    {FGChoice::Mother, &FGObject::Mother, AfterNone, "Change Mothership"},
-    {FGChoice::ArrIndex, &FGObject::ArrIndex, AfterNone, "Change Arrival Flight Group"},
-    {FGChoice::ArrCond, &FGObject::ArrCond, 0, "Change Arrival Condition"},
-    {FGChoice::WinCond, &FGObject::WinCond, 0, "Change Objective"},
+const ChoiceField<FGChoice, FlightGroup> kFGChoices[] = {
+    {FGChoice::ShipType, &FlightGroup::ShipType, 0, "Change Ship Type"},
+    {FGChoice::IFF, &FlightGroup::IFF, 0, "Change IFF"},
+    {FGChoice::Status, &FlightGroup::Status, 0, "Change Status"},
+    {FGChoice::AI, &FlightGroup::AI, 0, "Change A.I."},
+    {FGChoice::Color, &FlightGroup::Color, 0, "Change Color"},
+    {FGChoice::Formation, &FlightGroup::Formation, 0, "Change Formation"},
+    {FGChoice::Order, &FlightGroup::Order, 0, "Change Order"},
+    {FGChoice::Throttle, &FlightGroup::Throttle, 0, "Change Throttle"},
+    {FGChoice::Target1, &FlightGroup::Target1, AfterNone, "Change Primary Target"},
+    {FGChoice::Target2, &FlightGroup::Target2, AfterNone, "Change Secondary Target"},
+    {FGChoice::Mother, &FlightGroup::Mother, AfterNone, "Change Mothership"},
+    {FGChoice::ArrIndex, &FlightGroup::ArrIndex, AfterNone, "Change Arrival Flight Group"},
+    {FGChoice::ArrCond, &FlightGroup::ArrCond, 0, "Change Arrival Condition"},
+    {FGChoice::WinCond, &FlightGroup::WinCond, 0, "Change Objective"},
 };
 
-const ChoiceField<ObjectChoice, ObObject> kObjectChoices[] = {
-    {ObjectChoice::ShipType, &ObObject::ShipType, FirstObjectType, "Change Object Type"},
-    {ObjectChoice::IFF, &ObObject::IFF, 0, "Change IFF"},
-    {ObjectChoice::Formation, &ObObject::Formation, 0, "Change Formation"},
-    {ObjectChoice::WinCond, &ObObject::WinCond, 0, "Change Objective"},
+const ChoiceField<ObjectChoice, MissionObject> kObjectChoices[] = {
+    {ObjectChoice::ShipType, &MissionObject::ShipType, FirstObjectType, "Change Object Type"},
+    {ObjectChoice::IFF, &MissionObject::IFF, 0, "Change IFF"},
+    {ObjectChoice::Formation, &MissionObject::Formation, 0, "Change Formation"},
+    {ObjectChoice::WinCond, &MissionObject::WinCond, 0, "Change Objective"},
 };
 
 template <typename Key, typename Record, std::size_t N>
@@ -131,7 +131,7 @@ bool EditFGChoice(MissionDocument& document, FGChoice choice, int itemIndex)
     if (itemIndex < 0)
         return false;
     const auto& field = FieldOf(kFGChoices, choice);
-    return EditFGs(document, {field.Label, {}}, [&](FGObject& fg) { WriteChoice(fg, field, itemIndex); });
+    return EditFGs(document, {field.Label, {}}, [&](FlightGroup& fg) { WriteChoice(fg, field, itemIndex); });
 }
 
 std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, ObjectChoice choice, int itemIndex)
@@ -141,7 +141,7 @@ std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, Object
     for (const int row : model.SelectedObjects) {
         if (row < 0 || static_cast<std::size_t>(row) >= model.MissionObjects.size())
             continue;
-        ObObject object = model.MissionObjects[static_cast<std::size_t>(row)];
+        MissionObject object = model.MissionObjects[static_cast<std::size_t>(row)];
         WriteChoice(object, FieldOf(kObjectChoices, choice), itemIndex);
         if (!FormationFitsObjective(object.Formation, object.WinCond))
             return NoObjectiveFormationsMessage();
@@ -154,32 +154,32 @@ bool EditObjectChoice(MissionDocument& document, ObjectChoice choice, int itemIn
     if (itemIndex < 0 || ObjectChoiceRefusal(document.Model(), choice, itemIndex))
         return false;
     const auto& field = FieldOf(kObjectChoices, choice);
-    return EditObjects(document, {field.Label, {}}, [&](ObObject& object) { WriteChoice(object, field, itemIndex); });
+    return EditObjects(document, {field.Label, {}}, [&](MissionObject& object) { WriteChoice(object, field, itemIndex); });
 }
 
 bool EditName(MissionDocument& document, std::string_view text)
 {
     const Edit edit{"Change Name", "Name"};
     if (!document.Model().FGMode)
-        return EditObjects(document, edit, [&](ObObject& object) { object.Name.assign(text, ObjectNameChars); });
-    return EditFGs(document, edit, [&](FGObject& fg) { fg.Name.assign(text, FGTextChars); });
+        return EditObjects(document, edit, [&](MissionObject& object) { object.Name.assign(text, ObjectNameChars); });
+    return EditFGs(document, edit, [&](FlightGroup& fg) { fg.Name.assign(text, FGTextChars); });
 }
 
 bool EditCargo(MissionDocument& document, std::string_view text)
 {
-    return EditFGs(document, {"Change Cargo", "Cargo"}, [&](FGObject& fg) { fg.Cargo.assign(text, FGTextChars); });
+    return EditFGs(document, {"Change Cargo", "Cargo"}, [&](FlightGroup& fg) { fg.Cargo.assign(text, FGTextChars); });
 }
 
 bool EditSpecialCargo(MissionDocument& document, std::string_view text)
 {
     return EditFGs(document, {"Change Special Cargo", "SpecialCargo"},
-                   [&](FGObject& fg) { fg.SpecCargo.assign(text, FGTextChars); });
+                   [&](FlightGroup& fg) { fg.SpecCargo.assign(text, FGTextChars); });
 }
 
 bool EditWaves(MissionDocument& document, int waveCount)
 {
     return EditFGs(document, {"Change Waves", "Waves"},
-                   [&](FGObject& fg) { fg.Waves = static_cast<std::uint16_t>(waveCount - 1); });
+                   [&](FlightGroup& fg) { fg.Waves = static_cast<std::uint16_t>(waveCount - 1); });
 }
 
 bool EditSize(MissionDocument& document, int size)
@@ -187,11 +187,11 @@ bool EditSize(MissionDocument& document, int size)
     const auto value = static_cast<std::uint16_t>(size);
     if (!document.Model().FGMode)
         return EditObjects(document, {"Change Number of Objects", "Size"},
-                           [&](ObObject& object) { object.FGSize = value; });
-    return EditFGs(document, {"Change Size", "Size"}, [&](FGObject& fg) { SetFGSize(fg, value); });
+                           [&](MissionObject& object) { object.FGSize = value; });
+    return EditFGs(document, {"Change Size", "Size"}, [&](FlightGroup& fg) { SetFGSize(fg, value); });
 }
 
-bool SpecialCraftInGroup(const FGObject& fg)
+bool SpecialCraftInGroup(const FlightGroup& fg)
 {
     return fg.SpecShip < fg.FGSize;
 }
@@ -199,19 +199,19 @@ bool SpecialCraftInGroup(const FGObject& fg)
 bool EditSpecialShip(MissionDocument& document, int shipNumber)
 {
     return EditFGs(document, {"Change Special Craft", "SpecialShip"},
-                   [&](FGObject& fg) { fg.SpecShip = static_cast<std::uint16_t>(shipNumber - 1); });
+                   [&](FlightGroup& fg) { fg.SpecShip = static_cast<std::uint16_t>(shipNumber - 1); });
 }
 
 bool EditArrivalDelay(MissionDocument& document, int minutes, int seconds)
 {
     const std::int16_t code = ArrDelayCode(minutes, seconds);
-    return EditFGs(document, {"Change Arrival Delay", "ArrivalDelay"}, [&](FGObject& fg) { fg.ArrDelay = code; });
+    return EditFGs(document, {"Change Arrival Delay", "ArrivalDelay"}, [&](FlightGroup& fg) { fg.ArrDelay = code; });
 }
 
 bool EditHyperspace(MissionDocument& document, bool arrival, bool checked)
 {
     const Edit edit{arrival ? "Change Arrival by Hyperspace" : "Change Departure by Hyperspace", {}};
-    return EditFGs(document, edit, [&](FGObject& fg) { (arrival ? fg.ArrHyp : fg.DepHyp) = checked ? 1 : 0; });
+    return EditFGs(document, edit, [&](FlightGroup& fg) { (arrival ? fg.ArrHyp : fg.DepHyp) = checked ? 1 : 0; });
 }
 
 bool EditPlayerPosition(MissionDocument& document, int position)
@@ -236,18 +236,18 @@ bool EditCoordinate(MissionDocument& document, int slot, int axis, std::string_v
         return false;
     const std::string cell = "Cell " + std::to_string(slot) + " " + std::to_string(axis);
     if (!document.Model().FGMode) {
-        std::int16_t ObObject::*const coordinates[] = {&ObObject::X, &ObObject::Y, &ObObject::Z};
+        std::int16_t MissionObject::*const coordinates[] = {&MissionObject::X, &MissionObject::Y, &MissionObject::Z};
         return slot == 0 && EditObjects(document, {"Change Position", cell},
-                                        [&](ObObject& object) { object.*coordinates[axis] = *units; });
+                                        [&](MissionObject& object) { object.*coordinates[axis] = *units; });
     }
-    return EditFGs(document, {"Change Waypoint", cell}, [&](FGObject& fg) {
+    return EditFGs(document, {"Change Waypoint", cell}, [&](FlightGroup& fg) {
         fg.WP[static_cast<std::size_t>(axis)][static_cast<std::size_t>(slot)] = *units;
     });
 }
 
 bool EditEnabledSlots(MissionDocument& document, const std::array<bool, WaypointSlots>& enabled)
 {
-    return EditFGs(document, {"Change Waypoints in Use", {}}, [&](FGObject& fg) {
+    return EditFGs(document, {"Change Waypoints in Use", {}}, [&](FlightGroup& fg) {
         for (std::size_t slot = 0; slot < enabled.size(); ++slot)
             fg.WPEnabled[slot] = enabled[slot] ? 1 : 0;
     });

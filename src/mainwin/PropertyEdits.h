@@ -44,7 +44,7 @@ bool EditWaves(MissionDocument& document, int waveCount);
 bool EditSize(MissionDocument& document, int size);
 // The special craft is in the group while its number is below the size; the special cargo
 // box is shown only then.
-bool SpecialCraftInGroup(const FGObject& fg);
+bool SpecialCraftInGroup(const FlightGroup& fg);
 // The 1-based number of the special craft ("Ship#:").
 bool EditSpecialShip(MissionDocument& document, int shipNumber);
 // Seconds are first rounded down to a multiple of 6.

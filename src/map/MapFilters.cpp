@@ -28,7 +28,7 @@ void ApplySideFilter(MapPaintState& state, const MissionModel& mission, int side
     state.ListSelected.assign(count, false);
     state.FGVisible.resize(std::max(state.FGVisible.size(), count), true);
     for (std::size_t i = 0; i < count; ++i) {
-        const FGObject& fg = mission.MissionFGs[i];
+        const FlightGroup& fg = mission.MissionFGs[i];
         if (FGSide(fg.IFF, fg.ShipType) != side)
             continue;
         state.ListSelected[i] = down;
@@ -74,7 +74,7 @@ void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const Mission
 {
     if (state.SelFG < 0 || static_cast<std::size_t>(state.SelFG) >= mission.MissionFGs.size())
         return;
-    const FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(state.SelFG)];
+    const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(state.SelFG)];
     CentreOn(view, fg.WP[static_cast<std::size_t>(view.AxisH)][Start1Slot],
              fg.WP[static_cast<std::size_t>(view.AxisV)][Start1Slot]);
 }

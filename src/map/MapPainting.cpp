@@ -88,14 +88,14 @@ constexpr std::array<std::array<Point, 3>, 4> BracketCorners{{
     {{{-6, 8}, {-8, 8}, {-8, 4}}},
 }};
 
-bool Enabled(const FGObject& fg, int column) { return fg.WPEnabled[static_cast<std::size_t>(column - 1)] != 0; }
+bool Enabled(const FlightGroup& fg, int column) { return fg.WPEnabled[static_cast<std::size_t>(column - 1)] != 0; }
 
-int Coordinate(const FGObject& fg, int axis, int column)
+int Coordinate(const FlightGroup& fg, int axis, int column)
 {
     return fg.WP[static_cast<std::size_t>(axis)][static_cast<std::size_t>(column - 1)];
 }
 
-int Leg(const FGObject& fg, int fromColumn, int toColumn)
+int Leg(const FlightGroup& fg, int fromColumn, int toColumn)
 {
     double squares = 0;
     for (int axis = 0; axis < 3; ++axis) {
@@ -261,7 +261,7 @@ void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
 
 void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) const
 {
-    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    const FlightGroup& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     const std::string name = fg.Name.text();
 
     // A leg runs from the nearest enabled waypoint before it, else from Start 1.
@@ -326,7 +326,7 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
 {
     if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
         return;
-    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    const FlightGroup& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     // Without Start 1 the first line has no start: the first point reached only moves the pen.
     bool reached = false;
     for (int k = Start1Column; k <= HypColumn; ++k) {
@@ -372,7 +372,7 @@ void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
 {
     if (objectIndex < 0 || objectIndex >= static_cast<int>(mission_.MissionObjects.size()))
         return;
-    const ObObject& object = mission_.MissionObjects[static_cast<std::size_t>(objectIndex)];
+    const MissionObject& object = mission_.MissionObjects[static_cast<std::size_t>(objectIndex)];
     const std::array<int, 3> coordinates{object.X, object.Y, object.Z};
     const Point centre = WorldToScreen(view_, coordinates[static_cast<std::size_t>(view_.AxisH)],
                                        coordinates[static_cast<std::size_t>(view_.AxisV)]);
@@ -389,7 +389,7 @@ void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
         DrawSelectionBracket(canvas, centre);
 }
 
-PenStyle MapPainter::WireframeStyleLeft(const FGObject& fg, PenStyle style) const
+PenStyle MapPainter::WireframeStyleLeft(const FlightGroup& fg, PenStyle style) const
 {
     const MarkerScene scene = Markers();
     const ShipModel* model = scene.Settings.WireframesOff ? nullptr : ModelOf(fg.ShipType, scene.Settings.XWVersion);
@@ -404,7 +404,7 @@ PenStyle MapPainter::WireframeStyleLeft(const FGObject& fg, PenStyle style) cons
 
 PenStyle MapPainter::StyleLeftBy(int fgIndex, PenStyle style) const
 {
-    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    const FlightGroup& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     if (AllPointsShown(fgIndex))
         for (int k = Start1Column; k <= HypColumn; ++k)
             if (Enabled(fg, k))
@@ -441,7 +441,7 @@ bool MapPainter::PointOff(Point point, const PointReach& reach, const Canvas& bi
 
 bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const
 {
-    const FGObject& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
+    const FlightGroup& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     // The lines lie within the box about the points.
     Rect box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
     const int lastColumn = AllPointsShown(fgIndex) ? HypColumn : Start1Column;

@@ -123,7 +123,7 @@ private:
     // Its lines leave the style of the last point they reach, its wireframe the last style
     // the model's programme sets at this zoom.
     PenStyle StyleLeftBy(int fgIndex, PenStyle style) const;
-    PenStyle WireframeStyleLeft(const FGObject& fg, PenStyle style) const;
+    PenStyle WireframeStyleLeft(const FlightGroup& fg, PenStyle style) const;
     MarkerScene Markers() const;
 
     const MissionModel& mission_;

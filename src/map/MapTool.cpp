@@ -54,7 +54,7 @@ int LastPickedPoint(const MapPaintState& state, const MapPaintOptions& options, 
 }
 
 // An object's coordinate by axis, 0 X, 1 Y, 2 Z.
-constexpr std::int16_t ObObject::* ObjectAxes[] = {&ObObject::X, &ObObject::Y, &ObObject::Z};
+constexpr std::int16_t MissionObject::* ObjectAxes[] = {&MissionObject::X, &MissionObject::Y, &MissionObject::Z};
 
 // The question names the group that goes on its second line, as the map's selection box
 // shows it, since the main window may show another.
@@ -94,7 +94,7 @@ std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& v
     for (int i = std::max(state.FirstFG, 0); i <= lastFG; ++i) {
         if (!Shown(state, i))
             continue;
-        const FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
+        const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
         for (int k = Start1Point; k <= LastPickedPoint(state, options, i); ++k) {
             const auto slot = static_cast<std::size_t>(k - 1);
             if (fg.WPEnabled[slot] != 0 &&
@@ -107,7 +107,7 @@ std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& v
         return std::nullopt;
     const int objectTolerance = ObjectPickUnits / view.MapZoom;
     for (std::size_t j = 0; j < mission.MissionObjects.size(); ++j) {
-        const ObObject& object = mission.MissionObjects[j];
+        const MissionObject& object = mission.MissionObjects[j];
         if (Hit(at.H, at.V, object.*ObjectAxes[view.AxisH], object.*ObjectAxes[view.AxisV], objectTolerance))
             return MapPick{false, static_cast<int>(j), 0};
     }
@@ -184,7 +184,7 @@ MapPress MapTool::Place(const PointerState& pointer)
     if (flightGroup) {
         AddNewFG(document_, prompts_);
         const int last = LastIndex(mission.MissionFGs.size());
-        FGObject& fg = document_.ChangeFG(static_cast<std::size_t>(last));
+        FlightGroup& fg = document_.ChangeFG(static_cast<std::size_t>(last));
         fg.ShipType = static_cast<std::uint16_t>(slot + 1);
         fg.IFF = team;
         state_.SelFG = last;
@@ -197,7 +197,7 @@ MapPress MapTool::Place(const PointerState& pointer)
     } else {
         AddNewObject(document_, prompts_);
         const int last = LastIndex(mission.MissionObjects.size());
-        ObObject& object = document_.ChangeObject(static_cast<std::size_t>(last));
+        MissionObject& object = document_.ChangeObject(static_cast<std::size_t>(last));
         object.ShipType = PaletteObjectTypes[slot - FirstObjectSlot];
         object.IFF = team;
         state_.SelObject = last;
@@ -218,14 +218,14 @@ bool MapTool::Move(const PointerState& pointer)
     const auto axisH = static_cast<std::size_t>(view_.AxisH);
     const auto axisV = static_cast<std::size_t>(view_.AxisV);
     if (state_.SelIsFG) {
-        FGObject& fg = document_.ChangeFG(static_cast<std::size_t>(state_.SelFG));
+        FlightGroup& fg = document_.ChangeFG(static_cast<std::size_t>(state_.SelFG));
         const auto slot = static_cast<std::size_t>(selPoint_ - 1);
         if (!LockX)
             fg.WP[axisH][slot] = sh;
         if (!LockY)
             fg.WP[axisV][slot] = sv;
     } else {
-        ObObject& object = document_.ChangeObject(static_cast<std::size_t>(state_.SelObject));
+        MissionObject& object = document_.ChangeObject(static_cast<std::size_t>(state_.SelObject));
         if (!LockX)
             object.*ObjectAxes[view_.AxisH] = sh;
         if (!LockY)

@@ -80,7 +80,7 @@ bool AddNewFG(MissionDocument& document, Prompts& prompts)
     MissionModel& model = document.Model();
     if (RefuseSeventeenth(model, prompts))
         return false;
-    FGObject fg = MakeDefaultFG(model);
+    FlightGroup fg = MakeDefaultFG(model);
     fg.IFF = 0;
     fg.WP = {};
     fg.WPEnabled = {};
@@ -145,8 +145,8 @@ void DeleteCurrentFG(MissionDocument& document)
             model.CurrentFG = LastRow(fgs.size());
     } else {
         // The last flight group is never lost: its record is reset, its waypoints stay.
-        FGObject& only = document.ChangeFG(0);
-        FGObject reset = MakeDefaultFG(model);
+        FlightGroup& only = document.ChangeFG(0);
+        FlightGroup reset = MakeDefaultFG(model);
         reset.WP = only.WP;
         reset.WPEnabled = only.WPEnabled;
         reset.WPEnabled[0] = 1;
@@ -197,7 +197,7 @@ bool PasteCommand(MissionDocument& document, Prompts& prompts)
         if (RefuseSeventeenth(model, prompts))
             return false;
         const bool wasEmpty = model.MissionFGs.empty();
-        FGObject fg = model.FGClipboard;
+        FlightGroup fg = model.FGClipboard;
         fg.WP = {};
         fg.WPEnabled = {};
         document.Begin("Paste FG", {}, MissionDocument::Kind::ListCommand);
@@ -207,7 +207,7 @@ bool PasteCommand(MissionDocument& document, Prompts& prompts)
         if (RefuseObjectBeyondTheFile(model, prompts))
             return false;
         const bool wasEmpty = model.MissionObjects.empty();
-        ObObject object = model.ObjectClipboard;
+        MissionObject object = model.ObjectClipboard;
         // A formation that the file can only hold with the objective keeps it, so the
         // pasted object reads back as it is shown.
         object.WinCond = FormationFitsObjective(object.Formation, 0) ? 0 : 1;

@@ -24,7 +24,7 @@ std::vector<std::string> MissionProblems(const MissionModel& model)
     if (model.MissionFGs.size() > MaxFlightGroups)
         problems.emplace_back("There are more than 16 Flight Groups in this mission.");
     const auto players = std::count_if(model.MissionFGs.begin(), model.MissionFGs.end(),
-                                       [](const FGObject& fg) { return fg.PlrPos != 0; });
+                                       [](const FlightGroup& fg) { return fg.PlrPos != 0; });
     if (players > 1) {
         problems.emplace_back("There is more than one Player Craft!");
         return problems;
@@ -33,7 +33,7 @@ std::vector<std::string> MissionProblems(const MissionModel& model)
         problems.emplace_back("There are no Player Craft in this mission!");
         return problems;
     }
-    for (const FGObject& fg : model.MissionFGs) {
+    for (const FlightGroup& fg : model.MissionFGs) {
         if (fg.PlrPos == 0)
             continue;
         if (fg.PlrPos > fg.FGSize)

@@ -63,9 +63,9 @@ void MissionDocument::Begin(std::string label, std::string mergeKey, Kind kind)
     gesture_->Before = CurrentPlace();
 }
 
-FGObject& MissionDocument::ChangeFG(std::size_t row) { return gesture_->FGs.Change(model_.MissionFGs, row); }
+FlightGroup& MissionDocument::ChangeFG(std::size_t row) { return gesture_->FGs.Change(model_.MissionFGs, row); }
 
-ObObject& MissionDocument::ChangeObject(std::size_t row)
+MissionObject& MissionDocument::ChangeObject(std::size_t row)
 {
     return gesture_->Objects.Change(model_.MissionObjects, row);
 }
@@ -75,14 +75,14 @@ MissionHeader& MissionDocument::ChangeHeader()
     return gesture_->Header.Change(model_.Header);
 }
 
-void MissionDocument::InsertFG(std::size_t row, FGObject fg)
+void MissionDocument::InsertFG(std::size_t row, FlightGroup fg)
 {
     gesture_->FGs.Insert(model_.MissionFGs, row, std::move(fg));
 }
 
 void MissionDocument::EraseFG(std::size_t row) { gesture_->FGs.Erase(model_.MissionFGs, row); }
 
-void MissionDocument::InsertObject(std::size_t row, ObObject object)
+void MissionDocument::InsertObject(std::size_t row, MissionObject object)
 {
     gesture_->Objects.Insert(model_.MissionObjects, row, std::move(object));
 }

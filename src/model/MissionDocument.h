@@ -28,8 +28,8 @@ struct EditPlace {
 struct EditStep {
     std::string Label;
     std::string MergeKey;
-    ListChanges<FGObject> FGs;
-    ListChanges<ObObject> Objects;
+    ListChanges<FlightGroup> FGs;
+    ListChanges<MissionObject> Objects;
     ValueChange<MissionHeader> Header;
     EditPlace Before;
     EditPlace After;
@@ -64,12 +64,12 @@ public:
     enum class Kind { Edit, ListCommand };
     void Begin(std::string label, std::string mergeKey = {}, Kind kind = Kind::Edit);
     bool InGesture() const { return gesture_.has_value(); }
-    FGObject& ChangeFG(std::size_t row);
-    ObObject& ChangeObject(std::size_t row);
+    FlightGroup& ChangeFG(std::size_t row);
+    MissionObject& ChangeObject(std::size_t row);
     MissionHeader& ChangeHeader();
-    void InsertFG(std::size_t row, FGObject fg);
+    void InsertFG(std::size_t row, FlightGroup fg);
     void EraseFG(std::size_t row);
-    void InsertObject(std::size_t row, ObObject object);
+    void InsertObject(std::size_t row, MissionObject object);
     void EraseObject(std::size_t row);
     // Ends the gesture; true when it changed the mission. A gesture that changed only the
     // place (a row click) makes no step but the views are told.

@@ -11,7 +11,7 @@ constexpr std::size_t WaypointBlockOffset = 72;
 constexpr std::uint16_t BWingFileType = 2;
 constexpr std::uint16_t BWingStatusOffset = 10;
 
-void WaypointsFromBlock(FGObject& fg)
+void WaypointsFromBlock(FlightGroup& fg)
 {
     const std::uint8_t* block = fg.FileWaypoints.data();
     for (int axis = 0; axis < 3; ++axis) {
@@ -26,7 +26,7 @@ void WaypointsFromBlock(FGObject& fg)
     }
 }
 
-void BlockFromWaypoints(const FGObject& fg, std::uint8_t* block)
+void BlockFromWaypoints(const FlightGroup& fg, std::uint8_t* block)
 {
     WordWriter out(block);
     for (int axis = 0; axis < 3; ++axis)
@@ -36,9 +36,9 @@ void BlockFromWaypoints(const FGObject& fg, std::uint8_t* block)
         out.Word(fg.WPEnabled[FileToDisplaySlot[column]]);
 }
 
-ObObject DecodeObjectRecord(const std::uint8_t* data)
+MissionObject DecodeObjectRecord(const std::uint8_t* data)
 {
-    ObObject object;
+    MissionObject object;
     WordReader in(data);
     in.Bytes(object.Name.bytes);
     object.ShipType = in.Unsigned();
@@ -58,7 +58,7 @@ ObObject DecodeObjectRecord(const std::uint8_t* data)
     return object;
 }
 
-void EncodeObjectRecord(const ObObject& object, std::uint8_t* data)
+void EncodeObjectRecord(const MissionObject& object, std::uint8_t* data)
 {
     WordWriter out(data);
     out.Bytes(object.Name.bytes);
@@ -102,9 +102,9 @@ constexpr std::size_t ObjectCountOffset = 204;
 
 } // namespace
 
-FGObject DecodeFGRecord(const std::uint8_t* data)
+FlightGroup DecodeFGRecord(const std::uint8_t* data)
 {
-    FGObject fg;
+    FlightGroup fg;
     WordReader in(data);
     in.Bytes(fg.Name.bytes);
     in.Bytes(fg.Cargo.bytes);
@@ -141,7 +141,7 @@ FGObject DecodeFGRecord(const std::uint8_t* data)
     return fg;
 }
 
-void EncodeFGRecord(const FGObject& fg, std::uint8_t* data)
+void EncodeFGRecord(const FlightGroup& fg, std::uint8_t* data)
 {
     const bool bWing = fg.ShipType == BWingShipType;
     WordWriter out(data);
@@ -214,8 +214,8 @@ MissionRead DecodeMission(std::span<const std::uint8_t> bytes, const std::string
     return result;
 }
 
-std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::vector<FGObject>& fgs,
-                                        const std::vector<ObObject>& objects)
+std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::vector<FlightGroup>& fgs,
+                                        const std::vector<MissionObject>& objects)
 {
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(MissionFileBytes(fgs.size(), objects.size())));
     WordWriter out(bytes.data());
@@ -230,11 +230,11 @@ std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::
     out.Word(static_cast<std::uint16_t>(fgs.size()));
     out.Word(static_cast<std::uint16_t>(objects.size()));
     std::uint8_t* record = bytes.data() + MissionHeaderBytes;
-    for (const FGObject& fg : fgs) {
+    for (const FlightGroup& fg : fgs) {
         EncodeFGRecord(fg, record);
         record += FGRecordBytes;
     }
-    for (const ObObject& object : objects) {
+    for (const MissionObject& object : objects) {
         EncodeObjectRecord(object, record);
         record += ObjectRecordBytes;
     }
@@ -260,7 +260,7 @@ std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t 
 }
 
 std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
-                                          const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects,
+                                          const std::vector<FlightGroup>& fgs, const std::vector<MissionObject>& objects,
                                           WriteReport* report, WriteFault fault)
 {
     if (std::optional<std::string> refusal = CountsBeyondTheFile(fgs.size(), objects.size()))

@@ -25,8 +25,8 @@ constexpr int FileToDisplaySlot[WaypointSlots] = {0, 3, 4, 5, 1, 2, 6};
 // A mission as it stands in a file, converted to the model's form.
 struct MissionContent {
     MissionHeader Header;
-    std::vector<FGObject> FGs;
-    std::vector<ObObject> Objects;
+    std::vector<FlightGroup> FGs;
+    std::vector<MissionObject> Objects;
     bool operator==(const MissionContent&) const = default;
 };
 
@@ -43,8 +43,8 @@ std::uint64_t MissionFileBytes(std::uint64_t fgCount, std::uint64_t objectCount)
 MissionRead DecodeMission(std::span<const std::uint8_t> bytes, const std::string& fileName);
 
 // The file bytes of a mission, in the game's layout and encodings.
-std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::vector<FGObject>& fgs,
-                                        const std::vector<ObObject>& objects);
+std::vector<std::uint8_t> EncodeMission(const MissionHeader& header, const std::vector<FlightGroup>& fgs,
+                                        const std::vector<MissionObject>& objects);
 
 // "65,535 is the maximum number of WHAT a KIND file holds": what a command that would add one
 // record too many says.
@@ -56,7 +56,7 @@ std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t 
 // Writes the mission through the safe writer. Lists longer than the file's counts hold are refused
 // before anything is written, so the file that was there stays as it was.
 std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
-                                          const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects,
+                                          const std::vector<FlightGroup>& fgs, const std::vector<MissionObject>& objects,
                                           WriteReport* report = nullptr, WriteFault fault = {});
 
 // Reads and decodes a mission file; reads no more than the header's counts need.
@@ -68,7 +68,7 @@ void ReplaceMission(MissionModel& model, MissionContent content);
 
 // One flight-group record in the file's form: the B-Wing as type 2 with status + 10, the
 // waypoints in file slot order.
-void EncodeFGRecord(const FGObject& fg, std::uint8_t* out);
-FGObject DecodeFGRecord(const std::uint8_t* in);
+void EncodeFGRecord(const FlightGroup& fg, std::uint8_t* out);
+FlightGroup DecodeFGRecord(const std::uint8_t* in);
 
 } // namespace norvik

@@ -11,9 +11,9 @@ NameLists::NameLists()
 {
 }
 
-FGObject MissionModel::TemplateFG()
+FlightGroup MissionModel::TemplateFG()
 {
-    FGObject fg;
+    FlightGroup fg;
     fg.Name.assign(UnnamedFile);
     return fg;
 }
@@ -63,12 +63,12 @@ void SelectFirstRowWhenNewlyFilled(MissionModel& model, bool flightGroups, bool 
     }
 }
 
-FGObject MakeDefaultFG(const MissionModel& model)
+FlightGroup MakeDefaultFG(const MissionModel& model)
 {
     return model.DefaultFG;
 }
 
-ObObject MakeDefaultObject(const MissionModel& model)
+MissionObject MakeDefaultObject(const MissionModel& model)
 {
     return model.DefaultObject;
 }
@@ -85,13 +85,13 @@ void ClearChangeFlags(MissionModel& model)
     model.MissionChanged = false;
 }
 
-std::int64_t CraftOf(const FGObject& fg)
+std::int64_t CraftOf(const FlightGroup& fg)
 {
     const unsigned type = fg.ShipType;
     return (type >= 1 && type <= 25) || (type >= 30 && type <= 54) || type == 92 ? fg.FGSize : 0;
 }
 
-std::int64_t CraftAtStartOf(const FGObject& fg)
+std::int64_t CraftAtStartOf(const FlightGroup& fg)
 {
     const auto delay = static_cast<std::uint16_t>(fg.ArrDelay);
     const auto condition = static_cast<std::uint16_t>(fg.ArrCond);
@@ -99,7 +99,7 @@ std::int64_t CraftAtStartOf(const FGObject& fg)
     return (condition == 0 && delay >= 21 && delay <= 25) || delay == 0 ? fg.FGSize : 0;
 }
 
-bool CraftCountsDiffer(const FGObject& a, const FGObject& b)
+bool CraftCountsDiffer(const FlightGroup& a, const FlightGroup& b)
 {
     return CraftOf(a) != CraftOf(b) || CraftAtStartOf(a) != CraftAtStartOf(b);
 }
@@ -107,7 +107,7 @@ bool CraftCountsDiffer(const FGObject& a, const FGObject& b)
 std::int64_t TotalCraft(const MissionModel& model)
 {
     std::int64_t total = 0;
-    for (const FGObject& fg : model.MissionFGs)
+    for (const FlightGroup& fg : model.MissionFGs)
         total += CraftOf(fg);
     return total;
 }
@@ -115,7 +115,7 @@ std::int64_t TotalCraft(const MissionModel& model)
 std::int64_t CraftAtStart(const MissionModel& model)
 {
     std::int64_t total = 0;
-    for (const FGObject& fg : model.MissionFGs)
+    for (const FlightGroup& fg : model.MissionFGs)
         total += CraftAtStartOf(fg);
     return total;
 }
@@ -128,7 +128,7 @@ void RebuildFGNames(MissionModel& model)
         return;
     names.reserve(model.MissionFGs.size() + 1);
     names.emplace_back("----");
-    for (const FGObject& fg : model.MissionFGs)
+    for (const FlightGroup& fg : model.MissionFGs)
         names.push_back(FGChooserName(model, fg));
 }
 
@@ -140,7 +140,7 @@ std::vector<std::size_t> ChooserRows(const std::vector<std::size_t>& fgRows)
     return rows;
 }
 
-std::string FGChooserName(const MissionModel& model, const FGObject& fg)
+std::string FGChooserName(const MissionModel& model, const FlightGroup& fg)
 {
     std::string entry = NameAt(model.Names.ShortNames, fg.ShipType) + " " + fg.Name.text();
     if (fg.PlrPos != 0)
@@ -148,7 +148,7 @@ std::string FGChooserName(const MissionModel& model, const FGObject& fg)
     return entry;
 }
 
-void SetFGSize(FGObject& fg, std::uint16_t size)
+void SetFGSize(FlightGroup& fg, std::uint16_t size)
 {
     fg.FGSize = size;
     if (fg.SpecShip >= size)

@@ -35,8 +35,8 @@ using RowSelection = std::vector<int>;
 // this object; nothing keeps a copy.
 struct MissionModel {
     MissionHeader Header;
-    std::vector<FGObject> MissionFGs;
-    std::vector<ObObject> MissionObjects;
+    std::vector<FlightGroup> MissionFGs;
+    std::vector<MissionObject> MissionObjects;
 
     int CurrentFG = 0;
     int CurrentObject = 0;
@@ -44,10 +44,10 @@ struct MissionModel {
     // The selected rows of the two lists; edits go to those of the active list.
     RowSelection SelectedFGs;
     RowSelection SelectedObjects;
-    FGObject FGClipboard;
-    ObObject ObjectClipboard;
-    FGObject DefaultFG = TemplateFG();
-    ObObject DefaultObject;
+    FlightGroup FGClipboard;
+    MissionObject ObjectClipboard;
+    FlightGroup DefaultFG = TemplateFG();
+    MissionObject DefaultObject;
 
     std::string MissionFileName = UnnamedFile;
     bool FileKnown = false;
@@ -63,7 +63,7 @@ struct MissionModel {
     // The title the main window shows; set by the commands that read and save.
     std::string WindowTitle = std::string("Norvik ") + ProgramVersion;
 
-    static FGObject TemplateFG();
+    static FlightGroup TemplateFG();
 };
 
 // Empties both lists and rebuilds the run state of a blank mission.
@@ -75,8 +75,8 @@ void SelectFirstRows(MissionModel& model);
 // selected one, so that the controls show it and edit it.
 void SelectFirstRowWhenNewlyFilled(MissionModel& model, bool flightGroups, bool wasEmpty);
 
-FGObject MakeDefaultFG(const MissionModel& model);
-ObObject MakeDefaultObject(const MissionModel& model);
+FlightGroup MakeDefaultFG(const MissionModel& model);
+MissionObject MakeDefaultObject(const MissionModel& model);
 
 // Edited flight group, object or anything else: the mission would be offered for saving.
 bool MissionCountsChanged(const MissionModel& model);
@@ -88,18 +88,18 @@ std::int64_t TotalCraft(const MissionModel& model);
 // Sum of FGSize over the groups present 30 seconds after the start.
 std::int64_t CraftAtStart(const MissionModel& model);
 // One group's share of each sum; true when two records' shares differ.
-std::int64_t CraftOf(const FGObject& fg);
-std::int64_t CraftAtStartOf(const FGObject& fg);
-bool CraftCountsDiffer(const FGObject& a, const FGObject& b);
+std::int64_t CraftOf(const FlightGroup& fg);
+std::int64_t CraftAtStartOf(const FlightGroup& fg);
+bool CraftCountsDiffer(const FlightGroup& a, const FlightGroup& b);
 
 // FGNames: "----", then each group's chooser name.
 void RebuildFGNames(MissionModel& model);
 // The FGNames rows that name these flight-group rows.
 std::vector<std::size_t> ChooserRows(const std::vector<std::size_t>& fgRows);
 // A group as the choosers name it: short craft name, name, and "(Player)" for the player's.
-std::string FGChooserName(const MissionModel& model, const FGObject& fg);
+std::string FGChooserName(const MissionModel& model, const FlightGroup& fg);
 
 // Sets FGSize; a special craft beyond the new size becomes "not in this flight group".
-void SetFGSize(FGObject& fg, std::uint16_t size);
+void SetFGSize(FlightGroup& fg, std::uint16_t size);
 
 } // namespace norvik

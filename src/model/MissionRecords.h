@@ -28,7 +28,7 @@ constexpr std::uint16_t BWingShipType = 18;
 
 // A flight group: the 148-byte record in field order, plus its waypoints in display
 // slot order (Start 1, Start 2, Start 3, WP 1, WP 2, WP 3, Hyp).
-struct FGObject {
+struct FlightGroup {
     FixedText<16> Name;
     FixedText<16> Cargo;
     FixedText<16> SpecCargo;
@@ -62,12 +62,12 @@ struct FGObject {
     std::array<std::array<std::int16_t, WaypointSlots>, 3> WP{};
     std::array<std::int16_t, WaypointSlots> WPEnabled{1, 0, 0, 0, 0, 0, 0};
 
-    bool operator==(const FGObject&) const = default;
+    bool operator==(const FlightGroup&) const = default;
 };
 
 // A mission object (mine, satellite, buoy, asteroid, planet): the 70-byte record plus its
 // objective, which the file folds into Formation.
-struct ObObject {
+struct MissionObject {
     FixedText<50> Name;
     std::uint16_t ShipType = 18;
     std::uint16_t IFF = 0;
@@ -81,7 +81,7 @@ struct ObObject {
     std::int16_t Word68 = 0;
     std::int16_t WinCond = 0;
 
-    bool operator==(const ObObject&) const = default;
+    bool operator==(const MissionObject&) const = default;
 };
 
 // The first object type; types below it have no name.

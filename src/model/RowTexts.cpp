@@ -13,7 +13,7 @@ std::string ObjectiveSuffix(long long phraseIndex)
 
 } // namespace
 
-std::string FGRowText(const FGObject& fg, const std::vector<std::string>& shortNames)
+std::string FGRowText(const FlightGroup& fg, const std::vector<std::string>& shortNames)
 {
     const int waves = fg.Waves + 1;
     std::string row = fg.PlrPos != 0 ? "> " : "   ";
@@ -28,7 +28,7 @@ std::string FGRowText(const FGObject& fg, const std::vector<std::string>& shortN
     return row;
 }
 
-std::string ObjectRowText(const ObObject& object)
+std::string ObjectRowText(const MissionObject& object)
 {
     std::string row = "  [ " + std::to_string(object.FGSize) + " ]  ";
     if (object.ShipType < FirstObjectType)

@@ -8,7 +8,7 @@
 namespace norvik {
 
 // The row texts of the main window's flight-group and object lists.
-std::string FGRowText(const FGObject& fg, const std::vector<std::string>& shortNames);
-std::string ObjectRowText(const ObObject& object);
+std::string FGRowText(const FlightGroup& fg, const std::vector<std::string>& shortNames);
+std::string ObjectRowText(const MissionObject& object);
 
 } // namespace norvik

@@ -27,7 +27,7 @@ void PointSquare(Canvas& canvas, Point centre)
     canvas.Polygon(corners);
 }
 
-void DrawFGMarker(const FGObject& fg, int pointIndex, Point marker, const MarkerScene& scene, Canvas& canvas)
+void DrawFGMarker(const FlightGroup& fg, int pointIndex, Point marker, const MarkerScene& scene, Canvas& canvas)
 {
     const ShipModel* model = scene.Settings.WireframesOff ? nullptr : ModelOf(fg.ShipType, scene.Settings.XWVersion);
     if (pointIndex >= 2 && pointIndex <= 14) {
@@ -44,7 +44,7 @@ void DrawFGMarker(const FGObject& fg, int pointIndex, Point marker, const Marker
     canvas.ClearBrush();
 }
 
-void DrawWireframe(const FGObject& fg, const ShipModel& model, Point marker, const MarkerScene& scene,
+void DrawWireframe(const FlightGroup& fg, const ShipModel& model, Point marker, const MarkerScene& scene,
                    Canvas& canvas)
 {
     const int zoom = scene.Settings.LimitShrink && scene.MapZoom < model.Threshold ? model.Threshold : scene.MapZoom;

@@ -34,11 +34,11 @@ void PointSquare(Canvas& canvas, Point centre);
 // the pixel `marker`: a square filled in LinkColour for columns 2 to 14, else the craft, a
 // wireframe for a large ship with a model, else its mirrored icon ORed onto the canvas. The
 // brush is clear afterwards; pen and style stay as the marker left them.
-void DrawFGMarker(const FGObject& fg, int pointIndex, Point marker, const MarkerScene& scene, Canvas& canvas);
+void DrawFGMarker(const FlightGroup& fg, int pointIndex, Point marker, const MarkerScene& scene, Canvas& canvas);
 
 // The model turned along the flight group's course: the minimum-size rule, the main outline
 // in FGColour and a solid pen, the model's programme, then the pen silver.
-void DrawWireframe(const FGObject& fg, const ShipModel& model, Point marker, const MarkerScene& scene,
+void DrawWireframe(const FlightGroup& fg, const ShipModel& model, Point marker, const MarkerScene& scene,
                    Canvas& canvas);
 
 } // namespace norvik

@@ -40,14 +40,14 @@ double ValueOf(Factor factor, const Course& course)
     return 0;
 }
 
-double AxisDifference(const FGObject& fg, std::size_t axis)
+double AxisDifference(const FlightGroup& fg, std::size_t axis)
 {
     return static_cast<std::int32_t>(fg.WP[axis][WP1Slot]) - static_cast<std::int32_t>(fg.WP[axis][Start1Slot]);
 }
 
 } // namespace
 
-Course FGCourse(const FGObject& fg)
+Course FGCourse(const FlightGroup& fg)
 {
     double dx = 0;
     double dy = 1;

@@ -18,7 +18,7 @@ struct Course {
 // From Start 1 towards WP 1; level along +Y when WP 1 is off, and (1, 1, dz) when WP 1 lies
 // on Start 1 or straight above or below it (dz 1 when on it), so the course always has a
 // heading.
-Course FGCourse(const FGObject& fg);
+Course FGCourse(const FlightGroup& fg);
 
 // What every vertex of one wireframe is plotted with.
 struct WireframeState {

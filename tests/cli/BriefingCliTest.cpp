@@ -21,7 +21,7 @@ using testjson::ParseJson;
 BriefingContent EdgeBriefing()
 {
     MissionModel mission;
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.Name.assign("Gr\xFCn");
     fg.ShipType = 18;
     fg.WP[0][0] = -320;

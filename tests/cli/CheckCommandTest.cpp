@@ -10,7 +10,7 @@ namespace norvik {
 namespace {
 
 using clitest::CliResult;
-using clitest::FlightGroup;
+using clitest::MakeFlightGroup;
 using clitest::RunCliWith;
 using clitest::WriteMission;
 
@@ -22,17 +22,17 @@ protected:
         WriteMission(dir, "ok.xwi", clitest::FlyableMission());
 
         MissionContent crowded;
-        crowded.FGs.push_back(FlightGroup("Alpha", 4, 1)); // a TIE Fighter cannot be flown
+        crowded.FGs.push_back(MakeFlightGroup("Alpha", 4, 1)); // a TIE Fighter cannot be flown
         for (int i = 0; i < 16; ++i)
-            crowded.FGs.push_back(FlightGroup("Beta", 5, 0));
+            crowded.FGs.push_back(MakeFlightGroup("Beta", 5, 0));
         WriteMission(dir, "crowded.xwi", crowded);
 
         MissionContent twoPlayers;
-        twoPlayers.FGs = {FlightGroup("Red", 1, 1), FlightGroup("Gold", 2, 2)};
+        twoPlayers.FGs = {MakeFlightGroup("Red", 1, 1), MakeFlightGroup("Gold", 2, 2)};
         WriteMission(dir, "two.xwi", twoPlayers);
 
         MissionContent noPlayer;
-        noPlayer.FGs = {FlightGroup("Red", 1, 0)};
+        noPlayer.FGs = {MakeFlightGroup("Red", 1, 0)};
         WriteMission(dir, "none.xwi", noPlayer);
 
         dir.Write("short.xwi", std::string(100, '\0'));

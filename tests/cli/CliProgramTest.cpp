@@ -60,7 +60,7 @@ TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
     TempDirectory dir;
     const std::string ok = clitest::WriteMission(dir, "ok.xwi", clitest::FlyableMission());
     MissionContent noPlayer;
-    noPlayer.FGs.push_back(clitest::FlightGroup("Red", 1, 0));
+    noPlayer.FGs.push_back(clitest::MakeFlightGroup("Red", 1, 0));
     const std::string bad = clitest::WriteMission(dir, "bad.xwi", noPlayer);
     struct Case {
         std::vector<std::string> args;
@@ -119,7 +119,7 @@ TEST(CliProgram, AWritePastTheFileSizeLimitIsReportedNotFatal)
 {
     TempDirectory dir;
     MissionContent large = clitest::FlyableMission();
-    large.FGs.resize(40, clitest::FlightGroup("Wing", 2, 0));
+    large.FGs.resize(40, clitest::MakeFlightGroup("Wing", 2, 0));
     const std::string in = clitest::WriteMission(dir, "in.xwi", large);
     std::filesystem::create_directory(dir.File("out"));
     const std::string command = "ulimit -f 4 && \"" NORVIK_CLI_PROGRAM "\" resave \"" + in + "\" \""

@@ -31,9 +31,9 @@ inline CliResult RunCliWith(const std::vector<std::string>& args)
     return result;
 }
 
-inline FGObject FlightGroup(const std::string& name, std::uint16_t shipType, std::uint16_t plrPos)
+inline FlightGroup MakeFlightGroup(const std::string& name, std::uint16_t shipType, std::uint16_t plrPos)
 {
-    FGObject fg;
+    FlightGroup fg;
     fg.Name.assign(name);
     fg.ShipType = shipType;
     fg.PlrPos = plrPos;
@@ -60,7 +60,7 @@ inline std::string PlatformText(std::errc error) { return std::make_error_code(e
 inline MissionContent FlyableMission()
 {
     MissionContent mission;
-    mission.FGs.push_back(FlightGroup("Red", 1, 1));
+    mission.FGs.push_back(MakeFlightGroup("Red", 1, 1));
     return mission;
 }
 

@@ -16,7 +16,7 @@ namespace norvik {
 namespace {
 
 using clitest::CliResult;
-using clitest::FlightGroup;
+using clitest::MakeFlightGroup;
 using clitest::RunCliWith;
 using clitest::WriteMission;
 using testjson::JsonValue;
@@ -38,7 +38,7 @@ MissionContent EdgeMission()
     mission.Header.EndMessage2.assign("Caf\xE9 \"quoted\" back\\slash");
     mission.Header.EndMessage3.bytes = {'O', 'n', 'e', '\0', 'h', 'i', 'd', 'd', 'e', 'n'};
 
-    FGObject player = FlightGroup("Gr\xFCn\x01\x85", 18, 3); // B-Wing, craft 3 of 2
+    FlightGroup player = MakeFlightGroup("Gr\xFCn\x01\x85", 18, 3); // B-Wing, craft 3 of 2
     player.Status = 2;
     player.FGSize = 2;
     player.SpecShip = 65535;
@@ -55,9 +55,9 @@ MissionContent EdgeMission()
     player.WP[0][3] = 32767;
     player.WPEnabled = {1, 0, 1, 1, 0, 0, 1};
     mission.FGs.push_back(player);
-    mission.FGs.push_back(FlightGroup("Wing", 4, 0));
+    mission.FGs.push_back(MakeFlightGroup("Wing", 4, 0));
 
-    ObObject mine;
+    MissionObject mine;
     mine.Name.assign("Mine field \xE0 l'est");
     mine.ShipType = 19;
     mine.Formation = 2;
@@ -69,7 +69,7 @@ MissionContent EdgeMission()
     mine.Word66 = 64;
     mine.Word68 = 12;
     mission.Objects.push_back(mine);
-    ObObject unnamedType;
+    MissionObject unnamedType;
     unnamedType.ShipType = 7; // below the object types: shown as its number
     mission.Objects.push_back(unnamedType);
     return mission;
@@ -87,7 +87,7 @@ protected:
         ASSERT_NO_THROW(json = ParseJson(result.Out)) << result.Out;
     }
 
-    const FGObject& LoadedFG(std::size_t i) const { return read.Content->FGs.at(i); }
+    const FlightGroup& LoadedFG(std::size_t i) const { return read.Content->FGs.at(i); }
 
     TempDirectory dir;
     std::string path;
@@ -176,7 +176,7 @@ TEST_F(InfoJson, TextsAreLatin1CutAtZeroAsValidUtf8WithControlsEscaped)
 
 TEST_F(InfoJson, WaypointsAreInDisplaySlotOrder)
 {
-    const FGObject sent = EdgeMission().FGs[0];
+    const FlightGroup sent = EdgeMission().FGs[0];
     const JsonValue& player = json["flightGroups"][0];
     ASSERT_EQ(player["WP"].Items.size(), 3u);
     for (std::size_t axis = 0; axis < 3; ++axis)
@@ -234,8 +234,8 @@ TEST(InfoCommand, ListsTheMissionAsText)
 TEST(InfoCommand, DescribesALibraryByItsFlightGroupsAlone)
 {
     TempDirectory dir;
-    std::vector<FGObject> entries = DecodeLibrary(testfiles::ArbitraryLibraryRecords(2)).Entries;
-    entries.push_back(FlightGroup("Gr\xFCn", 4, 0));
+    std::vector<FlightGroup> entries = DecodeLibrary(testfiles::ArbitraryLibraryRecords(2)).Entries;
+    entries.push_back(MakeFlightGroup("Gr\xFCn", 4, 0));
     const std::vector<std::uint8_t> bytes = EncodeLibrary(entries);
     testfiles::WriteBytes(dir.File("lib.XFG"), bytes);
 

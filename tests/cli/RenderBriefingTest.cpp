@@ -23,14 +23,14 @@ using testing::XmlElement;
 std::string WriteBriefing(const TempDirectory& dir)
 {
     BriefingContent content;
-    MapFGObject red;
+    BriefingMapFG red;
     red.Name.assign("Red");
     red.ShipType = 1;
     red.IFF = 1;
     red.Coords[0] = {160, 0, 0};
     content.MapFGs = {red};
     content.Tags[0] = "Rebels!";
-    TPageObject page;
+    BriefingPage page;
     page.RunningTime = 30;
     EncodePage({{0, 22, 0, 0, 0}, {10, 27, 0, -160, 0}, {20, 16, 0, 32, 32}, {EndTime, EndMarkerCode, 0, 0, 0}}, page);
     content.Pages = {page};

@@ -35,7 +35,7 @@ private:
     std::string path_;
 };
 
-void SetPoint(FGObject& fg, std::size_t slot, int x, int y)
+void SetPoint(FlightGroup& fg, std::size_t slot, int x, int y)
 {
     fg.WP[0][slot] = static_cast<std::int16_t>(x);
     fg.WP[1][slot] = static_cast<std::int16_t>(y);
@@ -47,14 +47,14 @@ void SetPoint(FGObject& fg, std::size_t slot, int x, int y)
 MissionContent SmallMission()
 {
     MissionContent mission;
-    FGObject red = clitest::FlightGroup("Red", 1, 1);
+    FlightGroup red = clitest::MakeFlightGroup("Red", 1, 1);
     red.IFF = 1;
     SetPoint(red, 0, 160, 160);
     SetPoint(red, 3, 320, 0);
     SetPoint(red, 4, 480, 0);
     SetPoint(red, 6, 640, 160);
     mission.FGs.push_back(red);
-    FGObject destroyer = clitest::FlightGroup("Big", 16, 0);
+    FlightGroup destroyer = clitest::MakeFlightGroup("Big", 16, 0);
     destroyer.IFF = 2;
     SetPoint(destroyer, 0, -320, -320);
     mission.FGs.push_back(destroyer);
@@ -153,7 +153,7 @@ TEST(RenderCommand, TheSettingsChooseTheLabelsAndTheModelsVersion)
     settings.XWVersion = 0;
     const SettingsFile file(dir, settings);
     MissionContent content;
-    FGObject cruiser = clitest::FlightGroup("Home", 13, 0);
+    FlightGroup cruiser = clitest::MakeFlightGroup("Home", 13, 0);
     cruiser.WPEnabled[0] = 1;
     content.FGs.push_back(cruiser);
     const std::string mission = clitest::WriteMission(dir, "cruiser.xwi", content);

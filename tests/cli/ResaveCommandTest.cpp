@@ -11,7 +11,7 @@ namespace norvik {
 namespace {
 
 using clitest::CliResult;
-using clitest::FlightGroup;
+using clitest::MakeFlightGroup;
 using clitest::PlatformText;
 using clitest::RunCliWith;
 using clitest::WriteMission;
@@ -26,19 +26,19 @@ MissionContent RichMission()
     mission.Header.Reserved6 = 0x1234;
     mission.Header.EndMessage1.assign(std::string(64, 'M'));
     mission.Header.EndMessage2.bytes = {'A', '\0', 'z', '\xE9'};
-    FGObject bWing = FlightGroup("Blue", 18, 1);
+    FlightGroup bWing = MakeFlightGroup("Blue", 18, 1);
     bWing.Status = 3;
     bWing.Reserved8C = -7;
     bWing.WP[0] = {1, 2, 3, 4, 5, 6, 7};
     bWing.WP[2][6] = -32768;
     bWing.WPEnabled = {1, 1, 0, 1, 0, 1, 1};
-    mission.FGs = {bWing, FlightGroup("Gray \xC4", 12, 0)};
-    ObObject planet;
+    mission.FGs = {bWing, MakeFlightGroup("Gray \xC4", 12, 0)};
+    MissionObject planet;
     planet.ShipType = 34;
     planet.Formation = 3;
     planet.WinCond = 1;
     planet.Word68 = -9;
-    mission.Objects = {planet, ObObject{}};
+    mission.Objects = {planet, MissionObject{}};
     return mission;
 }
 

@@ -29,7 +29,7 @@ MissionModel SmallMission()
     };
     for (const Group& group : {Group{"Red 1", 1, 800, 0}, Group{"Gold", 2, -1600, 0}, Group{"Alpha", 4, 8000, -4800},
                                Group{"Beta", 6, 9600, -4800}}) {
-        FGObject fg = MissionModel::TemplateFG();
+        FlightGroup fg = MissionModel::TemplateFG();
         fg.Name.assign(group.Name);
         fg.ShipType = group.Craft;
         fg.WP[0][0] = static_cast<std::int16_t>(group.X);
@@ -47,7 +47,7 @@ struct AutoBriefed {
     {
         BriefingContent content = NewBriefingContent(mission);
         content.Pages.push_back(HintPage());
-        for (MapFGObject& fg : content.MapFGs)
+        for (BriefingMapFG& fg : content.MapFGs)
             fg.Coords[0] = {static_cast<std::int16_t>(fg.Coords[1].X + 16000), fg.Coords[1].Y, 0};
         content.Texts[0] = EditorFormToText("Operation Hammer");
         content.Texts[1] = EditorFormToText("Shown by the full pages");
@@ -68,7 +68,7 @@ struct AutoBriefed {
     std::vector<int> TextsShown() const
     {
         std::vector<int> shown;
-        for (const TCommandObject& instruction : document.Instructions())
+        for (const BriefingInstruction& instruction : document.Instructions())
             if (instruction.Code == BriefingTextCode)
                 shown.push_back(instruction.Arg);
         return shown;
@@ -87,11 +87,11 @@ TEST(AutoBrief, ReplacesTheMapPagesAndLeavesTheFullTextPagesTheirTexts)
     AutoBriefed briefed;
     briefed.Write(3, "Meet [Red 1]");
     briefed.Write(5, "Then go home");
-    const std::vector<TPageObject> before = briefed.document.Content().Pages;
+    const std::vector<BriefingPage> before = briefed.document.Content().Pages;
     ASSERT_TRUE(briefed.Make());
     EXPECT_EQ(briefed.prompts.Texts("ask"), std::vector<std::string>{RewriteBriefingQuestion});
 
-    const std::vector<TPageObject>& pages = briefed.document.Content().Pages;
+    const std::vector<BriefingPage>& pages = briefed.document.Content().Pages;
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[1], before[1]);
     EXPECT_EQ(pages[2], before[2]);
@@ -143,7 +143,7 @@ TEST(AutoBrief, TakesTheCoordinateSetOfTheFirstMapPage)
         BriefingContent content = briefed.document.Content();
         content.Pages.clear();
         for (const auto& [type, set] : c.Pages) {
-            TPageObject page = HintPage();
+            BriefingPage page = HintPage();
             page.PageType = type;
             page.CoordSet = set;
             content.Pages.push_back(page);
@@ -193,7 +193,7 @@ TEST(AutoBrief, ClearsTheBoxesOnceWhenOnlyTheFirstTextBoxes)
     briefed.Write(6, "Go home");
     ASSERT_TRUE(briefed.Make({5, true, 0, 48}));
     EXPECT_EQ(briefed.document.Instructions(),
-              (std::vector<TCommandObject>{At(0, 16, 0, 48, 48), At(0, 15, 0, 800, 0), At(0, 11, 1), At(0, 12, 3),
+              (std::vector<BriefingInstruction>{At(0, 16, 0, 48, 48), At(0, 15, 0, 800, 0), At(0, 11, 1), At(0, 12, 3),
                                            At(0, 22, 0), At(50, 21), At(50, 12, 4), At(100, 12, 6),
                                            At(EndTime, EndMarkerCode)}));
     // The page ends as long after the last text as the texts are apart.

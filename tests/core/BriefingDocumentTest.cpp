@@ -15,18 +15,18 @@
 namespace norvik {
 namespace {
 
-TPageObject PageOf(std::initializer_list<int> words)
+BriefingPage PageOf(std::initializer_list<int> words)
 {
-    TPageObject page;
+    BriefingPage page;
     for (int word : words)
         page.Words[page.WordCount++] = static_cast<std::uint16_t>(word);
     page.CoordSet = 1;
     return page;
 }
 
-MapFGObject MapFG(const std::string& name, std::uint16_t shipType = 1)
+BriefingMapFG MapFG(const std::string& name, std::uint16_t shipType = 1)
 {
-    MapFGObject fg;
+    BriefingMapFG fg;
     fg.Name.assign(name);
     fg.ShipType = shipType;
     return fg;
@@ -46,7 +46,7 @@ BriefingContent Sample()
 std::vector<std::string> NamesOf(const BriefingContent& content)
 {
     std::vector<std::string> names;
-    for (const MapFGObject& fg : content.MapFGs)
+    for (const BriefingMapFG& fg : content.MapFGs)
         names.push_back(fg.Name.text());
     return names;
 }
@@ -55,7 +55,7 @@ TEST(BriefingDocument, ShowsPagesInTimeOrderButWritesUneditedPagesAsRead)
 {
     const BriefingContent content = Sample();
     BriefingDocument document(content);
-    EXPECT_EQ(document.Instructions().front(), (TCommandObject{0, 11, 1, 0, 0}));
+    EXPECT_EQ(document.Instructions().front(), (BriefingInstruction{0, 11, 1, 0, 0}));
     document.ShowPage(1);
     document.ShowPage(0);
     document.SelectInstruction(1);
@@ -74,7 +74,7 @@ TEST(BriefingDocument, AnInstructionEditEncodesThePageInTimeOrderAndUndoes)
     document.SelectInstruction(1);
     ASSERT_TRUE(document.Commit());
     EXPECT_TRUE(document.Changed());
-    const TPageObject& page = document.Content().Pages[0];
+    const BriefingPage& page = document.Content().Pages[0];
     EXPECT_EQ(std::vector<std::uint16_t>(page.Words.begin(), page.Words.begin() + page.WordCount),
               (std::vector<std::uint16_t>{0, 11, 1, 0, 10, 9999, 41}));
     EXPECT_EQ(document.SelectedInstruction(), 1);
@@ -82,9 +82,9 @@ TEST(BriefingDocument, AnInstructionEditEncodesThePageInTimeOrderAndUndoes)
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(document.Content().Pages[0], Sample().Pages[0]);
     EXPECT_FALSE(document.Changed());
-    EXPECT_EQ(document.Instructions()[1], (TCommandObject{50, 10, 0, 0, 0}));
+    EXPECT_EQ(document.Instructions()[1], (BriefingInstruction{50, 10, 0, 0, 0}));
     ASSERT_TRUE(document.Redo());
-    EXPECT_EQ(document.Instructions()[1], (TCommandObject{0, 10, 0, 0, 0}));
+    EXPECT_EQ(document.Instructions()[1], (BriefingInstruction{0, 10, 0, 0, 0}));
 }
 
 TEST(BriefingDocument, UndoReturnsToThePageTheStepWasMadeOn)
@@ -104,7 +104,7 @@ TEST(BriefingDocument, RefusesAnInstructionThatWouldOverfillThePage)
 {
     BriefingContent content = Sample();
     // 79 map tags and the end marker take 397 words.
-    std::vector<TCommandObject> instructions(79, TCommandObject{0, 27, 0, 0, 0});
+    std::vector<BriefingInstruction> instructions(79, BriefingInstruction{0, 27, 0, 0, 0});
     instructions.push_back({9999, 41, 0, 0, 0});
     ASSERT_TRUE(EncodePage(instructions, content.Pages[0]));
     BriefingDocument document(content);
@@ -131,7 +131,7 @@ TEST(BriefingDocument, RetimingKeepsTimesWithinTheirRangeAndMovesTheFollowingOne
                            content.Pages[0]));
     const auto times = [](const BriefingDocument& document) {
         std::vector<int> list;
-        for (const TCommandObject& instruction : document.Instructions())
+        for (const BriefingInstruction& instruction : document.Instructions())
             list.push_back(instruction.Time);
         return list;
     };
@@ -159,7 +159,7 @@ TEST(BriefingDocument, RetimingKeepsTimesWithinTheirRangeAndMovesTheFollowingOne
 TEST(BriefingDocument, InheritsTheMissionsFlightGroupsAndObjects)
 {
     MissionModel mission;
-    FGObject bwing = MissionModel::TemplateFG();
+    FlightGroup bwing = MissionModel::TemplateFG();
     bwing.Name.assign("Blue Sixteen Long Name");
     bwing.ShipType = 18;
     bwing.IFF = 1;
@@ -167,7 +167,7 @@ TEST(BriefingDocument, InheritsTheMissionsFlightGroupsAndObjects)
     bwing.WP[1][0] = 160;
     bwing.WP[0][3] = 999;
     mission.MissionFGs = {bwing};
-    ObObject mine;
+    MissionObject mine;
     mine.Name.assign("Mines");
     mine.ShipType = 20;
     mine.IFF = 2;
@@ -181,7 +181,7 @@ TEST(BriefingDocument, InheritsTheMissionsFlightGroupsAndObjects)
     EXPECT_EQ(document.Content().MapFGs.size(), 3u);
     EXPECT_TRUE(InheritFGs(document, mission, prompts));
     EXPECT_EQ(prompts.Texts("ask"), std::vector<std::string>(2, "Inherit FGs from Mission. Are you sure?"));
-    const std::vector<MapFGObject>& fgs = document.Content().MapFGs;
+    const std::vector<BriefingMapFG>& fgs = document.Content().MapFGs;
     ASSERT_EQ(fgs.size(), 2u);
     EXPECT_EQ(fgs[0].ShipType, 25);
     EXPECT_EQ(fgs[0].IFF, 1);
@@ -285,12 +285,12 @@ TEST(BriefingDocument, EditsTheSelectedMapFlightGroupAndAddsZeroedOnes)
     SetMapFGIFF(document, 3);
     SetMapFGName(document, "A name of twenty ch");
     AddMapFG(document, prompts);
-    const std::vector<MapFGObject>& fgs = document.Content().MapFGs;
+    const std::vector<BriefingMapFG>& fgs = document.Content().MapFGs;
     EXPECT_EQ(fgs[1].ShipType, 25);
     EXPECT_EQ(fgs[1].IFF, 3);
     EXPECT_EQ(fgs[1].Name.text(), "A name of twenty");
     ASSERT_EQ(fgs.size(), 4u);
-    EXPECT_EQ(fgs[3], MapFGObject{});
+    EXPECT_EQ(fgs[3], BriefingMapFG{});
     const std::vector<std::string> titles = FGTitles(fgs, BriefingCraftList(NameLists().ShortNames));
     EXPECT_EQ(titles[1], "B-W A name of twenty");
 }

@@ -85,7 +85,7 @@ TEST(BriefingFile, ReadsEverySection)
     EXPECT_EQ(content.Settings.FormatCode, 7);
     EXPECT_EQ(content.Settings.CoordSetCount, 3);
     ASSERT_EQ(content.MapFGs.size(), 2u);
-    const MapFGObject& first = content.MapFGs[0];
+    const BriefingMapFG& first = content.MapFGs[0];
     EXPECT_EQ(first.Coords[0], (MapCoords{0, -200, 0}));
     EXPECT_EQ(first.Coords[2], (MapCoords{200, -202, 9}));
     EXPECT_EQ(content.MapFGs[1].Coords[1], (MapCoords{101, -201, 1}));
@@ -190,7 +190,7 @@ TEST(BriefingFile, WritesTheSetsItHeldOrMoreWhenAPageUsesAHigherSet)
 TEST(BriefingFile, APageShowsNothingFromBeyondTheSetsTheFileHolds)
 {
     const BriefingContent content = Decoded(SampleFile());
-    TPageObject page;
+    BriefingPage page;
     for (const auto& [set, shown] : {std::pair{0, true}, {2, true}, {3, false}, {5, false}, {40000, false}}) {
         page.CoordSet = static_cast<std::uint16_t>(set);
         const std::optional<MapCoords> coords = CoordsOnPage(content, content.MapFGs[1], page);

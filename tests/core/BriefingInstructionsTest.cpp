@@ -10,9 +10,9 @@
 namespace norvik {
 namespace {
 
-TPageObject PageOf(std::initializer_list<int> words, int wordCount = -1)
+BriefingPage PageOf(std::initializer_list<int> words, int wordCount = -1)
 {
-    TPageObject page;
+    BriefingPage page;
     std::size_t at = 0;
     for (int word : words)
         page.Words[at++] = static_cast<std::uint16_t>(word);
@@ -22,9 +22,9 @@ TPageObject PageOf(std::initializer_list<int> words, int wordCount = -1)
 
 TEST(BriefingInstructions, DecodesEachCodeWithItsParameters)
 {
-    const std::vector<TCommandObject> decoded =
+    const std::vector<BriefingInstruction> decoded =
         DecodePage(PageOf({0, 11, 1, 5, 15, 100, -200, 5, 16, 32, 32, 6, 22, 3, 7, 27, 4, -1, 2, 8, 1, 9999, 41}));
-    const std::vector<TCommandObject> expected = {
+    const std::vector<BriefingInstruction> expected = {
         {0, 11, 1, 0, 0}, {5, 15, 0, 100, -200}, {5, 16, 0, 32, 32}, {6, 22, 3, 0, 0},
         {7, 27, 4, -1, 2}, {8, 1, 0, 0, 0}, {9999, 41, 0, 0, 0},
     };
@@ -33,8 +33,8 @@ TEST(BriefingInstructions, DecodesEachCodeWithItsParameters)
 
 TEST(BriefingInstructions, ACodeWordZeroInTheMiddleEndsAnInstructionAndTheStreamGoesOn)
 {
-    const std::vector<TCommandObject> decoded = DecodePage(PageOf({0, 11, 1, 40, 0, 0, 12, 2, 9999, 41}));
-    const std::vector<TCommandObject> expected = {
+    const std::vector<BriefingInstruction> decoded = DecodePage(PageOf({0, 11, 1, 40, 0, 0, 12, 2, 9999, 41}));
+    const std::vector<BriefingInstruction> expected = {
         {0, 11, 1, 0, 0}, {9999, 34, 0, 0, 0}, {0, 12, 2, 0, 0}, {9999, 41, 0, 0, 0}};
     EXPECT_EQ(decoded, expected);
 }
@@ -43,45 +43,45 @@ TEST(BriefingInstructions, DecodesNothingFromAnEmptyPageAndNothingBeyondTheRoom)
 {
     EXPECT_TRUE(DecodePage(PageOf({})).empty());
     // Word 399 and 400 begin a map tag whose three parameters would lie beyond the page.
-    TPageObject full;
+    BriefingPage full;
     full.WordCount = 400;
     for (std::size_t w = 0; w < 398; w += 2)
         full.Words[w + 1] = 10;
     full.Words[398] = 7;
     full.Words[399] = 27;
-    const std::vector<TCommandObject> decoded = DecodePage(full);
+    const std::vector<BriefingInstruction> decoded = DecodePage(full);
     ASSERT_EQ(decoded.size(), 200u);
-    EXPECT_EQ(decoded.back(), (TCommandObject{7, 27, 0, 0, 0}));
+    EXPECT_EQ(decoded.back(), (BriefingInstruction{7, 27, 0, 0, 0}));
 }
 
 TEST(BriefingInstructions, EncodesTheListAndRefusesMoreThanAPageHolds)
 {
-    const TPageObject original = PageOf({0, 11, 1, 5, 15, 100, -200, 7, 27, 4, -1, 2, 9999, 41});
-    TPageObject page;
+    const BriefingPage original = PageOf({0, 11, 1, 5, 15, 100, -200, 7, 27, 4, -1, 2, 9999, 41});
+    BriefingPage page;
     page.Words.fill(0xEEEE);
     ASSERT_TRUE(EncodePage(DecodePage(original), page));
     EXPECT_EQ(page.WordCount, original.WordCount);
     EXPECT_EQ(page.Words, original.Words);
 
-    std::vector<TCommandObject> tooMany(80, TCommandObject{1, 27, 0, 0, 0});
+    std::vector<BriefingInstruction> tooMany(80, BriefingInstruction{1, 27, 0, 0, 0});
     EXPECT_EQ(EncodedWords(tooMany), 400u);
     EXPECT_TRUE(EncodePage(tooMany, page));
     tooMany.push_back({9999, 41, 0, 0, 0});
-    const TPageObject before = page;
+    const BriefingPage before = page;
     EXPECT_FALSE(EncodePage(tooMany, page));
     EXPECT_EQ(page, before);
 }
 
 TEST(BriefingInstructions, SortsByTimeWithTheSelectionFollowing)
 {
-    const TCommandObject a{5, 10, 1, 0, 0};
-    const TCommandObject b{5, 10, 2, 0, 0};
-    const TCommandObject c{3, 10, 3, 0, 0};
+    const BriefingInstruction a{5, 10, 1, 0, 0};
+    const BriefingInstruction b{5, 10, 2, 0, 0};
+    const BriefingInstruction c{3, 10, 3, 0, 0};
     for (const auto& [selected, after] : {std::pair{0, 2}, {1, 1}, {2, 0}}) {
-        std::vector<TCommandObject> list = {a, b, c};
+        std::vector<BriefingInstruction> list = {a, b, c};
         int row = selected;
         SortInstructions(list, row);
-        EXPECT_EQ(list, (std::vector<TCommandObject>{c, b, a}));
+        EXPECT_EQ(list, (std::vector<BriefingInstruction>{c, b, a}));
         EXPECT_EQ(row, after);
     }
 }
@@ -89,13 +89,13 @@ TEST(BriefingInstructions, SortsByTimeWithTheSelectionFollowing)
 TEST(BriefingInstructions, NextFreeBoxAndTagCodes)
 {
     const auto codes = [](std::initializer_list<int> list) {
-        std::vector<TCommandObject> instructions;
+        std::vector<BriefingInstruction> instructions;
         for (int code : list)
             instructions.push_back({0, static_cast<std::uint16_t>(code), 0, 0, 0});
         return instructions;
     };
     const struct {
-        std::vector<TCommandObject> instructions;
+        std::vector<BriefingInstruction> instructions;
         std::size_t position;
         std::uint16_t box;
         std::uint16_t tag;
@@ -155,7 +155,7 @@ TEST(BriefingInstructions, DisplayLines)
     const std::vector<std::string> titles = {"X-W Red", "Y-W Gold"};
     const std::string sixty(60, 'a');
     const struct {
-        TCommandObject instruction;
+        BriefingInstruction instruction;
         std::string line;
     } cases[] = {
         {{9999, 41, 0, 0, 0}, "<end marker>"},

@@ -58,7 +58,7 @@ TEST(BriefingPlayback, InstructionsAtOneTimeAreCarriedOutInOneStepInListOrder)
 TEST(BriefingPlayback, ZoomsAndPansInTheAnimationSteps)
 {
     struct Case {
-        TCommandObject Instruction;
+        BriefingInstruction Instruction;
         std::vector<int> Expected;
     };
     // At zoom 16 and S 160 a map unit is 0.2 pixel: -125 units pan the map 25 pixels.
@@ -85,7 +85,7 @@ TEST(BriefingPlayback, CountsTheEventsAnAnimationTakesAsItPlays)
 {
     struct Case {
         int StartZoom;
-        TCommandObject Instruction;
+        BriefingInstruction Instruction;
     };
     const Case cases[] = {{16, At(10, 16, 0, 32, 32)},      {16, At(10, 16, 0, 168, 168)}, {100, At(10, 16, 0, 16, 16)},
                           {32, At(10, 16, 0, 29, 29)},      {16, At(10, 15, 0, -125, 0)},  {16, At(10, 15, 0, 0, 4000)},
@@ -375,7 +375,7 @@ TEST(BriefingPlayback, TheClockAfterFastForwardAndOneStep)
 TEST(BriefingPlayback, ARewindShowsOnlyWhatThePageShowsAtItsStart)
 {
     BriefingContent content = OnePage({At(0, 11, 1), At(0, 12, 2)});
-    TPageObject bare = content.Pages[0];
+    BriefingPage bare = content.Pages[0];
     EncodePage({At(EndTime, EndMarkerCode)}, bare);
     content.Pages.push_back(bare);
     Played played(content);
@@ -398,7 +398,7 @@ TEST(BriefingPlayback, FollowingTheDocumentPlaysThePageAgainToTheCurrentTime)
     played.StepsTo(25);
     played.playback.Pause();
     played.document.Begin("Edit");
-    std::vector<TCommandObject>& list = played.document.ChangeInstructions();
+    std::vector<BriefingInstruction>& list = played.document.ChangeInstructions();
     list[0].Arg = 3;
     list[1].Code = 23;
     list.insert(list.begin() + 2, At(25, 11, 1));

@@ -8,15 +8,15 @@
 
 namespace norvik {
 
-inline TCommandObject At(int time, int code, int arg = 0, int x = 0, int y = 0)
+inline BriefingInstruction At(int time, int code, int arg = 0, int x = 0, int y = 0)
 {
     return {static_cast<std::uint16_t>(time), static_cast<std::uint16_t>(code), static_cast<std::int16_t>(arg),
             static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
 }
 
-inline MapFGObject MapFGAt(const std::string& name, int x, int y, std::uint16_t shipType = 1, std::uint16_t iff = 1)
+inline BriefingMapFG MapFGAt(const std::string& name, int x, int y, std::uint16_t shipType = 1, std::uint16_t iff = 1)
 {
-    MapFGObject fg;
+    BriefingMapFG fg;
     fg.Name.assign(name);
     fg.ShipType = shipType;
     fg.IFF = iff;
@@ -33,12 +33,12 @@ inline void SetText(BriefingContent& content, int number, const std::string& tex
 }
 
 // One page of the instructions (an end marker is added) and three map flight groups.
-inline BriefingContent OnePage(std::vector<TCommandObject> instructions, int runningTime = 300,
+inline BriefingContent OnePage(std::vector<BriefingInstruction> instructions, int runningTime = 300,
                                std::uint16_t pageType = 0)
 {
     BriefingContent content;
     instructions.push_back(At(EndTime, EndMarkerCode));
-    TPageObject page;
+    BriefingPage page;
     page.RunningTime = static_cast<std::uint16_t>(runningTime);
     page.PageType = pageType;
     EncodePage(instructions, page);

@@ -18,7 +18,7 @@ struct Drawn {
     explicit Drawn(BriefingContent c) : content(std::move(c)) {}
     BriefingScene Scene(PlaybackPicture picture = {}) const { return {content, instructions, 0, picture}; }
     BriefingContent content;
-    std::vector<TCommandObject> instructions;
+    std::vector<BriefingInstruction> instructions;
     RecordingCanvas sheet{472, 60};
     RecordingCanvas doubled{944, 120};
     RecordingCanvas canvas{DefaultPaintWidth, DefaultPaintHeight};

@@ -19,9 +19,9 @@ using Copy = RecordingCanvas::Copy;
 constexpr Rgb Silver{192, 192, 192};
 
 // A group heading from Start 1 at the origin to WP 1 at the offset.
-FGObject Heading(unsigned shipType, int dx, int dy, int dz, bool wp1On = true)
+FlightGroup Heading(unsigned shipType, int dx, int dy, int dz, bool wp1On = true)
 {
-    FGObject fg;
+    FlightGroup fg;
     fg.ShipType = static_cast<std::uint16_t>(shipType);
     fg.WP[0][3] = static_cast<std::int16_t>(dx);
     fg.WP[1][3] = static_cast<std::int16_t>(dy);
@@ -32,7 +32,7 @@ FGObject Heading(unsigned shipType, int dx, int dy, int dz, bool wp1On = true)
 
 TEST(CraftMarkers, CourseFallsBackForADisabledCoincidentOrVerticalFirstLeg)
 {
-    struct Case { const char* what; FGObject fg; double dx, dy, dz; };
+    struct Case { const char* what; FlightGroup fg; double dx, dy, dz; };
     const Case cases[] = {
         {"WP 1 off", Heading(11, 50, 0, 0, false), 0, 1, 0},
         {"WP 1 on Start 1", Heading(11, 0, 0, 0), 1, 1, 1},
@@ -40,7 +40,7 @@ TEST(CraftMarkers, CourseFallsBackForADisabledCoincidentOrVerticalFirstLeg)
         {"WP 1 below Start 1", Heading(11, 0, 0, -5), 1, 1, -5},
         {"ahead along +X", Heading(11, 160, 0, 0), 1, 0, 0},
         // Any WPEnabled value but 0 counts as on.
-        {"WP 1 enabled as 2", [] { FGObject fg = Heading(11, 0, 0, 0); fg.WPEnabled[3] = 2; return fg; }(), 1, 1, 1},
+        {"WP 1 enabled as 2", [] { FlightGroup fg = Heading(11, 0, 0, 0); fg.WPEnabled[3] = 2; return fg; }(), 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,7 +56,7 @@ TEST(CraftMarkers, CourseFallsBackForADisabledCoincidentOrVerticalFirstLeg)
 
 TEST(CraftMarkers, CourseDifferencesDoNotWrapAt16Bits)
 {
-    FGObject fg = Heading(11, 32767, 0, 0);
+    FlightGroup fg = Heading(11, 32767, 0, 0);
     fg.WP[0][0] = -32768;
     EXPECT_DOUBLE_EQ(FGCourse(fg).HeadSin, 1);
 }
@@ -119,7 +119,7 @@ TEST(CraftMarkers, ContainerProgrammeKeepsItsMinimumSizeAndShowsTheCentreSquareA
 TEST(CraftMarkers, OtherPointsGetAFilledSquareInTheLinkColour)
 {
     RecordingCanvas icons(472, 60);
-    FGObject fg = Heading(4, 10, 0, 0);
+    FlightGroup fg = Heading(4, 10, 0, 0);
     for (const int point : {2, 7, 14}) {
         RecordingCanvas canvas(800, 600);
         DrawFGMarker(fg, point, {50, 60}, {icons, 0, 32, {}}, canvas);
@@ -144,7 +144,7 @@ TEST(CraftMarkers, CraftWithoutAWireframeAreMirroredIconsOredOntoTheCanvas)
     };
     for (const Case c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.shipType));
-        FGObject fg = Heading(c.shipType, 160, 0, 0);
+        FlightGroup fg = Heading(c.shipType, 160, 0, 0);
         fg.IFF = static_cast<std::uint16_t>(c.iff);
         RecordingCanvas canvas(800, 600);
         DrawFGMarker(fg, c.point, {100, 50}, {icons, 0, 300, c.settings}, canvas);

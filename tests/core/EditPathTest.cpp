@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         model.MissionFGs = {NamedFG("A"), NamedFG("B"), NamedFG("C"), NamedFG("D"), NamedFG("E")};
-        model.MissionObjects.assign(4, ObObject{});
+        model.MissionObjects.assign(4, MissionObject{});
         model.FGMode = true;
         RebuildFGNames(model);
         SelectFirstRows(model);

@@ -36,18 +36,18 @@ constexpr const char* DeleteQuestion = "Delete Current Library Entry - Are You S
 
 std::string PlatformText(std::errc error) { return std::make_error_code(error).message(); }
 
-FGObject Named(const std::string& name, std::uint16_t shipType = 1)
+FlightGroup Named(const std::string& name, std::uint16_t shipType = 1)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.Name.assign(name);
     fg.ShipType = shipType;
     return fg;
 }
 
-std::vector<std::string> Names(const std::vector<FGObject>& fgs)
+std::vector<std::string> Names(const std::vector<FlightGroup>& fgs)
 {
     std::vector<std::string> names;
-    for (const FGObject& fg : fgs)
+    for (const FlightGroup& fg : fgs)
         names.push_back(fg.Name.text());
     return names;
 }
@@ -74,7 +74,7 @@ protected:
 
 TEST(LibraryFile, RecordsKeepTheirInMemoryForm)
 {
-    FGObject bWing = Named("Gold", BWingShipType);
+    FlightGroup bWing = Named("Gold", BWingShipType);
     bWing.Status = 1;
     for (std::size_t i = 0; i < bWing.FileWaypoints.size(); ++i)
         bWing.FileWaypoints[i] = static_cast<std::uint8_t>(200 + i);
@@ -90,9 +90,9 @@ TEST(LibraryFile, RecordsKeepTheirInMemoryForm)
     const LibraryRead read = DecodeLibrary(bytes);
     ASSERT_EQ(read.Entries.size(), 2u);
     EXPECT_EQ(read.PartialRecordBytes, 0u);
-    FGObject expected = bWing;
-    expected.WP = FGObject{}.WP;
-    expected.WPEnabled = FGObject{}.WPEnabled;
+    FlightGroup expected = bWing;
+    expected.WP = FlightGroup{}.WP;
+    expected.WPEnabled = FlightGroup{}.WPEnabled;
     EXPECT_EQ(read.Entries[0], expected);
     EXPECT_EQ(read.Entries[1].Name.text(), "Red");
 }
@@ -383,11 +383,11 @@ TEST_F(LibraryTest, AddingMayTakeTheMissionPastSixteenFlightGroups)
     model.MissionFGs.assign(15, Named("Wing"));
     model.MissionFGs[0].PlrPos = 1;
     Hold({"A", "B", "C", "D"}, "none", false);
-    for (FGObject& entry : library.FGLibrary) {
+    for (FlightGroup& entry : library.FGLibrary) {
         entry.WP[1][2] = 320;
         entry.FileWaypoints.fill(0xAB);
     }
-    const std::vector<FGObject> before = library.FGLibrary;
+    const std::vector<FlightGroup> before = library.FGLibrary;
 
     MissionDocument document(model);
     EXPECT_EQ(commands.AddToMission(document, {3, 0, 2}), 3);

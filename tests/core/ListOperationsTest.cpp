@@ -17,9 +17,9 @@ namespace {
 
 const char* const TooMany = "16 is the maximum number of Flight Groups";
 
-FGObject Group(const std::string& name)
+FlightGroup Group(const std::string& name)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.Name.assign(name);
     return fg;
 }
@@ -38,7 +38,7 @@ protected:
         for (int i = 0; i < groups; ++i)
             model.MissionFGs.push_back(Group("G" + std::to_string(i)));
         for (int i = 0; i < objects; ++i) {
-            ObObject object;
+            MissionObject object;
             object.Name.assign("O" + std::to_string(i));
             model.MissionObjects.push_back(object);
         }
@@ -49,18 +49,18 @@ protected:
     std::vector<std::string> FGNamesInOrder() const
     {
         std::vector<std::string> names;
-        for (const FGObject& fg : model.MissionFGs)
+        for (const FlightGroup& fg : model.MissionFGs)
             names.push_back(fg.Name.text());
         return names;
     }
     std::vector<std::string> ObjectNamesInOrder() const
     {
         std::vector<std::string> names;
-        for (const ObObject& object : model.MissionObjects)
+        for (const MissionObject& object : model.MissionObjects)
             names.push_back(object.Name.text());
         return names;
     }
-    FGObject& FG(int index) { return model.MissionFGs[static_cast<std::size_t>(index)]; }
+    FlightGroup& FG(int index) { return model.MissionFGs[static_cast<std::size_t>(index)]; }
 };
 
 TEST_F(ListOperationsTest, NewFlightGroupComesFromTheTemplateAndBecomesCurrent)
@@ -74,7 +74,7 @@ TEST_F(ListOperationsTest, NewFlightGroupComesFromTheTemplateAndBecomesCurrent)
     EXPECT_TRUE(AddNewFG(document, prompts));
 
     ASSERT_EQ(model.MissionFGs.size(), 3u);
-    FGObject expected = model.DefaultFG;
+    FlightGroup expected = model.DefaultFG;
     expected.IFF = 0;
     expected.WPEnabled = {1, 0, 0, 1, 0, 0, 0};
     EXPECT_EQ(FG(2), expected);
@@ -170,7 +170,7 @@ TEST_F(ListOperationsTest, DeleteRemovesTheCurrentFlightGroupAndLeavesReferences
         EXPECT_EQ(model.CurrentFG, c.newCurrent);
         EXPECT_TRUE(model.MissionChanged);
         EXPECT_EQ(model.Names.FGNames.size(), 5u);
-        for (const FGObject& fg : model.MissionFGs) {
+        for (const FlightGroup& fg : model.MissionFGs) {
             if (fg.Name.text() != "G1" && fg.Name.text() != "G3")
                 continue;
             // Index 4 now names no flight group; nothing renumbers.
@@ -193,7 +193,7 @@ TEST_F(ListOperationsTest, OnlyTheCurrentFlightGroupIsDeletedWhateverIsSelected)
 TEST_F(ListOperationsTest, TheOnlyFlightGroupIsResetAndKeepsItsWaypoints)
 {
     Fill(1);
-    FGObject& only = FG(0);
+    FlightGroup& only = FG(0);
     only.ShipType = 12;
     only.PlrPos = 1;
     only.Order = 9;
@@ -208,7 +208,7 @@ TEST_F(ListOperationsTest, TheOnlyFlightGroupIsResetAndKeepsItsWaypoints)
     EXPECT_TRUE(DeleteCommand(document, prompts, false));
 
     ASSERT_EQ(model.MissionFGs.size(), 1u);
-    FGObject expected = model.DefaultFG;
+    FlightGroup expected = model.DefaultFG;
     expected.WP = only.WP;
     expected.WPEnabled = {1, 1, 0, 1, 0, 0, 1};
     EXPECT_EQ(FG(0), expected);
@@ -262,7 +262,7 @@ TEST_F(ListOperationsTest, DeleteAsksFirstWhenConfirmDeletesIsOn)
 TEST_F(ListOperationsTest, CopyAndPasteOfAFlightGroupLeavesTheWaypointsBehind)
 {
     Fill(2);
-    FGObject& source = FG(1);
+    FlightGroup& source = FG(1);
     source.Name.assign("Red");
     source.ShipType = 2;
     source.Order = 9;
@@ -278,7 +278,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAFlightGroupLeavesTheWaypointsBehind)
     EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionFGs.size(), 3u);
-    FGObject expected = FG(1);
+    FlightGroup expected = FG(1);
     expected.WP = {};
     expected.WPEnabled = {};
     EXPECT_EQ(FG(2), expected);
@@ -291,7 +291,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
 {
     Fill(1, 2);
     model.FGMode = false;
-    ObObject& source = model.MissionObjects[0];
+    MissionObject& source = model.MissionObjects[0];
     source.ShipType = 49;
     source.X = 160;
     source.Word64 = 3;
@@ -303,7 +303,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
     EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionObjects.size(), 3u);
-    ObObject expected = model.MissionObjects[0];
+    MissionObject expected = model.MissionObjects[0];
     expected.WinCond = 0;
     EXPECT_EQ(model.MissionObjects[2], expected);
     EXPECT_EQ(model.CurrentObject, 0);
@@ -328,7 +328,7 @@ TEST_F(ListOperationsTest, PasteBeforeAnyCopyGivesTheTemplates)
     EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionFGs.size(), 1u);
-    FGObject expected = model.DefaultFG;
+    FlightGroup expected = model.DefaultFG;
     expected.WPEnabled = {};
     EXPECT_EQ(FG(0), expected);
     ASSERT_EQ(model.MissionObjects.size(), 1u);
@@ -360,7 +360,7 @@ TEST_F(ListOperationsTest, MovesSwapWithTheNeighbourAndStopAtTheEnds)
         EXPECT_EQ(model.CurrentFG, c.current);
         EXPECT_EQ(model.MissionChanged, moves);
         EXPECT_EQ(model.Names.FGNames[1], "X-W " + c.order[0]);
-        for (const FGObject& fg : model.MissionFGs)
+        for (const FlightGroup& fg : model.MissionFGs)
             EXPECT_EQ(fg.Target1, fg.Name.text() == "G2" ? 0 : -1); // still index 0, whoever is there
     }
 }
@@ -383,7 +383,7 @@ TEST_F(ListOperationsTest, CommandsThatNeedAnItemDoNothingOnAnEmptyList)
         Fill(0, 0);
         model.FGMode = fgMode;
         prompts.Answers = {Answer::Yes};
-        const FGObject clipboard = model.FGClipboard;
+        const FlightGroup clipboard = model.FGClipboard;
 
         EXPECT_FALSE(CopyCommand(model));
         EXPECT_FALSE(DeleteCommand(document, prompts, true));
@@ -422,10 +422,10 @@ TEST(NewMissionCommand, SaveQuestionDecidesWhetherTheMissionIsReplaced)
         MissionCommands commands(document, prompts);
         commands.MissionsDirectory = directory.Path();
         NewMission(model);
-        FGObject red = MissionModel::TemplateFG();
+        FlightGroup red = MissionModel::TemplateFG();
         red.Name.assign("Red");
         red.PlrPos = 1;
-        FGObject blue = MissionModel::TemplateFG();
+        FlightGroup blue = MissionModel::TemplateFG();
         blue.Name.assign("Blue");
         model.MissionFGs = {red, blue};
         model.MissionObjects.resize(2);

@@ -8,9 +8,9 @@
 namespace norvik {
 namespace {
 
-FGObject Group(std::uint16_t iff, std::int16_t x = 0, std::int16_t y = 0)
+FlightGroup Group(std::uint16_t iff, std::int16_t x = 0, std::int16_t y = 0)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.IFF = iff;
     fg.ShipType = 1;
     fg.WP[0][0] = x;

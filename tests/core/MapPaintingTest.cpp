@@ -34,9 +34,9 @@ struct Placed {
     int Z = 0;
 };
 
-FGObject Group(const char* name, unsigned shipType, std::vector<Placed> points)
+FlightGroup Group(const char* name, unsigned shipType, std::vector<Placed> points)
 {
-    FGObject fg;
+    FlightGroup fg;
     fg.Name.assign(name);
     fg.ShipType = static_cast<std::uint16_t>(shipType);
     fg.WPEnabled.fill(0);
@@ -69,7 +69,7 @@ protected:
         state.MapReady = true;
     }
 
-    void Show(std::vector<FGObject> groups)
+    void Show(std::vector<FlightGroup> groups)
     {
         mission.MissionFGs = std::move(groups);
         state.FGVisible.assign(mission.MissionFGs.size(), true);
@@ -133,7 +133,7 @@ TEST_F(MapPainting, AGroupWithOnlyStart1ShowsItsMarkerAndNameButNoLine)
 TEST_F(MapPainting, VisibilityFlagsAloneDecideWhichGroupsAreDrawn)
 {
     // As a side filter leaves them: a rebel group hidden, the imperial groups still shown.
-    FGObject imperial = Group("Imp", 1, {{S1, 0, 0}});
+    FlightGroup imperial = Group("Imp", 1, {{S1, 0, 0}});
     imperial.IFF = 2;
     Show({Group("Reb", 1, {{S1, 0, 0}}), imperial, imperial});
     state.FGVisible = {false, true, true};
@@ -203,7 +203,7 @@ TEST_F(MapPainting, LabelsFollowNamesCurrentOnlyAndGhostText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        FGObject red = Group("Red", 1, {{S1, 0, 0}, {S2, -160, 0}, {W1, 160, 0}});
+        FlightGroup red = Group("Red", 1, {{S1, 0, 0}, {S2, -160, 0}, {W1, 160, 0}});
         red.PlrPos = 1;
         Show({red});
         options.NamesOn = c.namesOn;
@@ -245,7 +245,7 @@ TEST_F(MapPainting, TheSelectionBracketIsAsymmetricAndKeepsThePenStyle)
 
 TEST_F(MapPainting, ObjectsAreMirroredOredIconsWithTheirNames)
 {
-    ObObject mine;
+    MissionObject mine;
     mine.Name.assign("Mine");
     mine.ShipType = 25;
     mine.X = 160;
@@ -276,7 +276,7 @@ TEST_F(MapPainting, ObjectsAreMirroredOredIconsWithTheirNames)
 
 TEST_F(MapPainting, AnObjectFarOffTheMapDrawsNothingButOneWhoseNameReachesInIsDrawn)
 {
-    ObObject mine;
+    MissionObject mine;
     mine.Name.assign("Mine");
     mission.MissionObjects = {mine};
     struct Case { int x; int y; bool drawn; };
@@ -323,7 +323,7 @@ TEST_F(MapPainting, RedrawDrawsLowerGroupsOnTopAndTheSelectionLast)
 TEST_F(MapPainting, CurrentGroupOnlyShowsItsHeadingAndKeepsTheObjects)
 {
     Show({Group("Zero", 1, {{S1, 0, 0}, {W1, 160, 0}}), Group("One", 1, {{S1, 160, 0}, {W1, 320, 0}})});
-    mission.MissionObjects = {ObObject{}};
+    mission.MissionObjects = {MissionObject{}};
     state.SelFG = 1;
     state.FirstFG = state.LastFG = 1;
     options.CurrOnly = true;
@@ -409,7 +409,7 @@ TEST_F(MapPainting, EveryPlayerPositionMarksTheGroupWithAP)
 {
     struct Case { std::uint16_t plrPos; bool marked; };
     for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{4, true}}) {
-        FGObject red = Group("Red", 1, {{S1, 0, 0}});
+        FlightGroup red = Group("Red", 1, {{S1, 0, 0}});
         red.PlrPos = c.plrPos;
         Show({red});
         canvas.Calls.clear();

@@ -23,9 +23,9 @@ struct Placed {
     int Y;
 };
 
-FGObject Group(std::vector<Placed> points)
+FlightGroup Group(std::vector<Placed> points)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.WP = {};
     fg.WPEnabled.fill(0);
     for (const Placed& point : points) {
@@ -37,9 +37,9 @@ FGObject Group(std::vector<Placed> points)
     return fg;
 }
 
-ObObject Object(int x, int y)
+MissionObject Object(int x, int y)
 {
-    ObObject object;
+    MissionObject object;
     object.X = static_cast<std::int16_t>(x);
     object.Y = static_cast<std::int16_t>(y);
     return object;
@@ -56,7 +56,7 @@ protected:
         mission.MissionObjects.clear();
     }
 
-    void Show(std::vector<FGObject> groups, std::vector<ObObject> objects = {})
+    void Show(std::vector<FlightGroup> groups, std::vector<MissionObject> objects = {})
     {
         mission.MissionFGs = std::move(groups);
         mission.MissionObjects = std::move(objects);
@@ -82,7 +82,7 @@ protected:
 
     std::array<std::int16_t, 2> XY(int fg, Column column) const
     {
-        const FGObject& group = mission.MissionFGs[static_cast<std::size_t>(fg)];
+        const FlightGroup& group = mission.MissionFGs[static_cast<std::size_t>(fg)];
         const auto slot = static_cast<std::size_t>(column - 1);
         return {group.WP[0][slot], group.WP[1][slot]};
     }
@@ -201,7 +201,7 @@ TEST_F(MapToolTest, AnObjectDragsOnTheViewsAxes)
     SetMapView(view, 2);
     mission.MissionObjects[0].Z = 300;
     Drag(0, 300, -400, 600);
-    const ObObject& object = mission.MissionObjects[0];
+    const MissionObject& object = mission.MissionObjects[0];
     EXPECT_EQ((std::array<int, 3>{object.X, object.Y, object.Z}), (std::array<int, 3>{0, -400, 600}));
     EXPECT_FALSE(state.SelIsFG);
     EXPECT_EQ(state.SelObject, 0);
@@ -244,14 +244,14 @@ TEST_F(MapToolTest, TheLocksHoldAnObjectsScreenAxisInEveryView)
     // In the Y-Z view the horizontal screen axis is Y and the vertical one Z; X never moves.
     for (const Case& c : {Case{true, false, {50, 100, 900}}, Case{false, true, {50, 700, 200}},
                           Case{false, false, {50, 700, 900}}}) {
-        ObObject object = Object(50, 100);
+        MissionObject object = Object(50, 100);
         object.Z = 200;
         Show({}, {object});
         SetMapView(view, 2);
         tool.LockX = c.lockX;
         tool.LockY = c.lockY;
         Drag(100, 200, 700, 900);
-        const ObObject& moved = mission.MissionObjects[0];
+        const MissionObject& moved = mission.MissionObjects[0];
         EXPECT_EQ((std::array<int, 3>{moved.X, moved.Y, moved.Z}), c.after) << c.lockX << c.lockY;
     }
 }
@@ -352,7 +352,7 @@ TEST_F(MapPlacing, ACraftSlotMakesAFlightGroupOfTheTeamThatFollowsThePointer)
     tool.Move(LeftAt(800, 400));
     tool.Release();
     ASSERT_EQ(mission.MissionFGs.size(), 2u);
-    const FGObject& placed = mission.MissionFGs[1];
+    const FlightGroup& placed = mission.MissionFGs[1];
     EXPECT_EQ(placed.ShipType, 1);
     EXPECT_EQ(placed.IFF, 2);
     EXPECT_EQ(XY(1, S1), (std::array<std::int16_t, 2>{800, 400}));
@@ -377,7 +377,7 @@ TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
                           Case{24, 49}}) {
         ASSERT_EQ(tool.Press(InSlot(c.slot, 3)), MapPress::Placed);
         tool.Release();
-        const ObObject& placed = mission.MissionObjects.back();
+        const MissionObject& placed = mission.MissionObjects.back();
         EXPECT_EQ(placed.ShipType, c.type) << c.slot;
         EXPECT_EQ(placed.IFF, 3);
         EXPECT_FALSE(state.SelIsFG);
@@ -400,7 +400,7 @@ TEST_F(MapPlacing, NoObjectIsPlacedPastWhatTheFileCounts)
 
 TEST_F(MapPlacing, ASeventeenthFlightGroupIsRefusedButObjectsStillCome)
 {
-    Show(std::vector<FGObject>(MaxFlightGroups, Group({{S1, 0, 0}})));
+    Show(std::vector<FlightGroup>(MaxFlightGroups, Group({{S1, 0, 0}})));
     EXPECT_EQ(tool.Press(InSlot(5, 0)), MapPress::Nothing);
     EXPECT_EQ(prompts.Texts("error"), std::vector<std::string>{"Already 16 Flight Groups"});
     EXPECT_EQ(mission.MissionFGs.size(), MaxFlightGroups);
@@ -466,7 +466,7 @@ protected:
     // Three groups told apart by their craft types 1, 2 and 3.
     void ShowThree()
     {
-        std::vector<FGObject> groups;
+        std::vector<FlightGroup> groups;
         for (std::uint16_t type : {1, 2, 3}) {
             groups.push_back(Group({{S1, 0, 0}}));
             groups.back().ShipType = type;
@@ -477,7 +477,7 @@ protected:
     std::vector<int> Types() const
     {
         std::vector<int> types;
-        for (const FGObject& fg : mission.MissionFGs)
+        for (const FlightGroup& fg : mission.MissionFGs)
             types.push_back(fg.ShipType);
         return types;
     }

@@ -15,25 +15,25 @@ const char* const TwoPlayers = "There is more than one Player Craft!";
 const char* const NoPlayer = "There are no Player Craft in this mission!";
 const char* const NotFlyable = "Non flyable ship chosen for Player.";
 
-FGObject Craft(std::uint16_t shipType, std::uint16_t size = 1, std::uint16_t plrPos = 0)
+FlightGroup Craft(std::uint16_t shipType, std::uint16_t size = 1, std::uint16_t plrPos = 0)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.ShipType = shipType;
     fg.FGSize = size;
     fg.PlrPos = plrPos;
     return fg;
 }
 
-MissionModel Mission(std::vector<FGObject> fgs)
+MissionModel Mission(std::vector<FlightGroup> fgs)
 {
     MissionModel model;
     model.MissionFGs = std::move(fgs);
     return model;
 }
 
-std::vector<FGObject> PlayerAndOthers(std::size_t total)
+std::vector<FlightGroup> PlayerAndOthers(std::size_t total)
 {
-    std::vector<FGObject> fgs{Craft(1, 1, 1)};
+    std::vector<FlightGroup> fgs{Craft(1, 1, 1)};
     fgs.resize(total, Craft(4, 2));
     return fgs;
 }
@@ -49,7 +49,7 @@ TEST(MissionCheck, ReportsEachProblemInItsOwnErrorBox)
         {"new mission", [] { MissionModel m; NewMission(m); return m; }, {}},
         {"16 groups", [] { return Mission(PlayerAndOthers(16)); }, {}},
         {"17 groups", [] { return Mission(PlayerAndOthers(17)); }, {TooMany}},
-        {"17 groups, no player", [] { return Mission(std::vector<FGObject>(17, Craft(1))); }, {TooMany, NoPlayer}},
+        {"17 groups, no player", [] { return Mission(std::vector<FlightGroup>(17, Craft(1))); }, {TooMany, NoPlayer}},
         {"position beyond the group",
          [] { return Mission({Craft(4, 2), Craft(4, 2, 3)}); },
          {"Player position is 3, but there are only 2 ship(s) in the Player's Flight Group!"}},

@@ -47,17 +47,17 @@ MissionContent GoodMission()
     MissionContent content;
     content.Header.TimeLimit = 15;
     content.Header.EndMessage1.assign("Well done");
-    FGObject red = MissionModel::TemplateFG();
+    FlightGroup red = MissionModel::TemplateFG();
     red.Name.assign("Red");
     red.FGSize = 2;
     red.PlrPos = 1;
-    FGObject alpha = MissionModel::TemplateFG();
+    FlightGroup alpha = MissionModel::TemplateFG();
     alpha.Name.assign("Alpha");
     alpha.ShipType = 4;
     alpha.FGSize = 3;
     alpha.WP[0][3] = 800;
     content.FGs = {red, alpha};
-    content.Objects = {ObObject{}};
+    content.Objects = {MissionObject{}};
     return content;
 }
 

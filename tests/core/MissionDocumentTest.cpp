@@ -50,7 +50,7 @@ TEST_F(MissionDocumentTest, UndoAndRedoPutBackTheDataAndThePlace)
     document.ChangeFG(0).AI = 4;
     document.ChangeFG(2).AI = 4;
     document.EraseFG(1);
-    document.InsertObject(1, ObObject{});
+    document.InsertObject(1, MissionObject{});
     document.ChangeHeader().TimeLimit = 9;
     model.SelectedFGs = {1};
     ASSERT_TRUE(document.Commit());
@@ -93,7 +93,7 @@ TEST_F(MissionDocumentTest, TheViewsAreToldWhatChanged)
     EXPECT_FALSE(views.Told.back().Names);
 
     document.Begin("New Object");
-    document.InsertObject(3, ObObject{});
+    document.InsertObject(3, MissionObject{});
     document.Commit();
     EXPECT_TRUE(views.Told.back().ObjectList);
     EXPECT_FALSE(views.Told.back().FGRows);
@@ -131,7 +131,7 @@ TEST_F(MissionDocumentTest, TheViewsAreToldWhichRowsChangedInPlace)
         {"new group", [](MissionDocument& d) { d.InsertFG(1, NamedFG("Green")); }, {}, {}, true, true},
         {"new object and a group changed",
          [](MissionDocument& d) {
-             d.InsertObject(0, ObObject{});
+             d.InsertObject(0, MissionObject{});
              d.ChangeFG(1).Name.assign("Gold Two");
          },
          {1},
@@ -267,7 +267,7 @@ TEST_F(MissionDocumentTest, ANewHistoryStartsAfterARead)
 // history stays within its budget.
 TEST_F(MissionDocumentTest, TheHistoryIsBounded)
 {
-    model.MissionObjects.assign(32767, ObObject{});
+    model.MissionObjects.assign(32767, MissionObject{});
     for (int round = 0; round < 30; ++round) {
         document.Begin("Change IFF");
         for (std::size_t row = 0; row < model.MissionObjects.size(); ++row)

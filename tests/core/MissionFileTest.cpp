@@ -66,7 +66,7 @@ TEST(MissionFile, OneFlightGroupAndNoObjectsMake354Bytes)
 
 TEST(MissionFile, BWingIsStoredAsType2WithStatusPlusTen)
 {
-    FGObject bWing;
+    FlightGroup bWing;
     bWing.ShipType = 18;
     bWing.Status = 1;
     const std::vector<std::uint8_t> bytes = EncodeMission({}, {bWing}, {});
@@ -93,10 +93,10 @@ TEST(MissionFile, BWingIsStoredAsType2WithStatusPlusTen)
 
 TEST(MissionFile, ObjectObjectiveIsFoldedIntoTheFormation)
 {
-    ObObject object;
+    MissionObject object;
     object.WinCond = 1;
     object.Formation = 2;
-    ObObject plain;
+    MissionObject plain;
     plain.Formation = 2;
     const std::vector<std::uint8_t> bytes = EncodeMission({}, {}, {object, plain});
     EXPECT_EQ(Get16(bytes, Header + 54), 6);
@@ -114,7 +114,7 @@ TEST(MissionFile, ObjectObjectiveIsFoldedIntoTheFormation)
 
 TEST(MissionFile, WaypointsGoInFileSlotOrder)
 {
-    FGObject fg;
+    FlightGroup fg;
     fg.WP[0][3] = 100; // " WP 1"
     fg.WP[1][3] = -200;
     fg.WP[2][3] = 300;

@@ -14,9 +14,9 @@
 namespace norvik {
 namespace {
 
-FGObject Group(std::uint16_t shipType, const char* name, std::uint16_t plrPos = 0)
+FlightGroup Group(std::uint16_t shipType, const char* name, std::uint16_t plrPos = 0)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.ShipType = shipType;
     fg.Name.assign(name);
     fg.PlrPos = plrPos;
@@ -27,7 +27,7 @@ TEST(NewMission, FreshMissionHasOnePlayerGroupNamedUnnamed)
 {
     MissionModel model;
     model.DefaultFG.ShipType = 4; // the DefaultShip setting goes into the template
-    model.MissionObjects.push_back(ObObject{});
+    model.MissionObjects.push_back(MissionObject{});
     model.Header.TimeLimit = 12;
     model.Header.EndMessage2.assign("left over");
     model.FGChanged = model.ObjectChanged = model.MissionChanged = true;
@@ -55,7 +55,7 @@ TEST(NewMission, AfterAFileWasReadStartsEmptyAndKeepsTheFileWords)
     model.FileKnown = true;
     model.MissionFileName = "/missions/B1M1FY.XWI";
     model.MissionFGs = {Group(1, "Red", 1), Group(4, "Alpha")};
-    model.MissionObjects.push_back(ObObject{});
+    model.MissionObjects.push_back(MissionObject{});
     model.CurrentFG = 1;
     model.CurrentObject = 1;
     model.Header.FormatCode = 5;
@@ -105,7 +105,7 @@ TEST(MissionModel, SizeChangeMovesASpecialCraftBeyondTheGroupOut)
 {
     struct Case { std::uint16_t specShip, size, expected; };
     for (const Case c : {Case{2, 3, 2}, Case{5, 3, 3}, Case{3, 3, 3}, Case{0, 1, 0}, Case{16, 16, 16}}) {
-        FGObject fg;
+        FlightGroup fg;
         fg.SpecShip = c.specShip;
         SetFGSize(fg, c.size);
         EXPECT_EQ(fg.FGSize, c.size);
@@ -121,7 +121,7 @@ TEST(MissionModel, TotalCraftCountsRealCraftTypesOnly)
                           {92, true},  {93, false}, {65535, false}};
     for (const Case c : cases) {
         MissionModel model;
-        FGObject fg = Group(c.shipType, "G");
+        FlightGroup fg = Group(c.shipType, "G");
         fg.FGSize = 3;
         fg.Waves = 4; // waves are not counted
         model.MissionFGs = {fg, fg};
@@ -141,7 +141,7 @@ TEST(MissionModel, CraftAtStartCountsGroupsPresentAfterThirtySeconds)
     };
     for (const Case c : cases) {
         MissionModel model;
-        FGObject fg = Group(1, "G");
+        FlightGroup fg = Group(1, "G");
         fg.FGSize = 4;
         fg.ArrCond = c.arrCond;
         fg.ArrDelay = c.arrDelay;
@@ -154,7 +154,7 @@ TEST(MissionModel, CraftAtStartCountsGroupsPresentAfterThirtySeconds)
 TEST(MissionModel, CraftTotalsOfTheLargestMissionDoNotOverflow)
 {
     MissionModel model;
-    FGObject fg = Group(1, "G");
+    FlightGroup fg = Group(1, "G");
     fg.FGSize = 65535;
     model.MissionFGs.assign(65535, fg);
     EXPECT_EQ(TotalCraft(model), 65535LL * 65535LL);
@@ -222,7 +222,7 @@ TEST(Sides, LinkColourIsItsOwnTable)
 TEST(RowTexts, FlightGroupRows)
 {
     const std::vector<std::string> shortNames = ToStrings(BuiltInShortNames);
-    FGObject fg = Group(1, "Red", 1);
+    FlightGroup fg = Group(1, "Red", 1);
     fg.Waves = 11;
     fg.FGSize = 4;
     fg.WinCond = 1;
@@ -252,7 +252,7 @@ TEST(RowTexts, FlightGroupRows)
 
 TEST(RowTexts, ObjectRows)
 {
-    ObObject object;
+    MissionObject object;
     object.ShipType = 49;
     object.Name.assign("name");
     EXPECT_EQ(ObjectRowText(object), "  [ 1 ]  Death Star  name");

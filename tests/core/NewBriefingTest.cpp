@@ -16,14 +16,14 @@ MissionModel MissionOf(std::size_t fgs, std::size_t objects)
 {
     MissionModel mission;
     for (std::size_t i = 0; i < fgs; ++i) {
-        FGObject fg = MissionModel::TemplateFG();
+        FlightGroup fg = MissionModel::TemplateFG();
         fg.Name.assign("FG " + std::to_string(i));
         fg.WP[0][0] = static_cast<std::int16_t>(100 + i);
         fg.WP[1][0] = static_cast<std::int16_t>(200 + i);
         mission.MissionFGs.push_back(fg);
     }
     for (std::size_t i = 0; i < objects; ++i) {
-        ObObject object;
+        MissionObject object;
         object.Name.assign("Object " + std::to_string(i));
         object.ShipType = 22;
         object.X = 999;
@@ -32,7 +32,7 @@ MissionModel MissionOf(std::size_t fgs, std::size_t objects)
     return mission;
 }
 
-std::vector<std::uint16_t> WordsOf(const TPageObject& page)
+std::vector<std::uint16_t> WordsOf(const BriefingPage& page)
 {
     return {page.Words.begin(), page.Words.begin() + page.WordCount};
 }
@@ -66,7 +66,7 @@ TEST(NewBriefing, MakesMapFlightGroupsFromTheMissionAndTheDefaultPages)
     EXPECT_EQ(WordsOf(content.Pages[1]), titleAndText);
     EXPECT_EQ(content.Pages[1].RunningTime, 1);
     EXPECT_EQ(content.Pages[1].PageType, 1);
-    EXPECT_EQ(document.Instructions().front(), (TCommandObject{0, 11, 1, 0, 0}));
+    EXPECT_EQ(document.Instructions().front(), (BriefingInstruction{0, 11, 1, 0, 0}));
 
     const std::vector<LayoutBlock>& layout = content.Settings.LayoutBlocks;
     ASSERT_EQ(layout.size(), 2u);
@@ -93,7 +93,7 @@ TEST(NewBriefing, TheHintPageShowsTheHintTextsThenTextTwoAfterAClick)
 {
     EXPECT_EQ(WordsOf(HintPage()),
               (std::vector<std::uint16_t>{0, 11, 10, 0, 12, 11, 400, 1, 400, 10, 400, 11, 10, 400, 12, 2, 9999, 41}));
-    const std::vector<TCommandObject> expected = {
+    const std::vector<BriefingInstruction> expected = {
         {0, 11, 10, 0, 0}, {0, 12, 11, 0, 0}, {400, 1, 0, 0, 0}, {400, 10, 0, 0, 0},
         {400, 11, 10, 0, 0}, {400, 12, 2, 0, 0}, {9999, 41, 0, 0, 0},
     };

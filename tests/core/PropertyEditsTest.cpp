@@ -12,16 +12,16 @@
 namespace norvik {
 namespace {
 
-FGObject Group(const char* name)
+FlightGroup Group(const char* name)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.Name.assign(name);
     return fg;
 }
 
-ObObject Object(const char* name)
+MissionObject Object(const char* name)
 {
-    ObObject object;
+    MissionObject object;
     object.Name.assign(name);
     return object;
 }
@@ -49,37 +49,37 @@ protected:
     }
 
     void ObjectMode() { model.FGMode = false; }
-    FGObject& FG(int index) { return model.MissionFGs[static_cast<std::size_t>(index)]; }
-    ObObject& Obj(int index) { return model.MissionObjects[static_cast<std::size_t>(index)]; }
+    FlightGroup& FG(int index) { return model.MissionFGs[static_cast<std::size_t>(index)]; }
+    MissionObject& Obj(int index) { return model.MissionObjects[static_cast<std::size_t>(index)]; }
 };
 
 TEST_F(PropertyEditsTest, ChoicesGoToEverySelectedFlightGroup)
 {
-    struct Case { FGChoice choice; int item; int stored; int (*field)(const FGObject&); };
+    struct Case { FGChoice choice; int item; int stored; int (*field)(const FlightGroup&); };
     const Case cases[] = {
-        {FGChoice::ShipType, 4, 4, [](const FGObject& f) -> int { return f.ShipType; }},
-        {FGChoice::IFF, 2, 2, [](const FGObject& f) -> int { return f.IFF; }},
-        {FGChoice::Status, 3, 3, [](const FGObject& f) -> int { return f.Status; }},
-        {FGChoice::AI, 3, 3, [](const FGObject& f) -> int { return f.AI; }},
-        {FGChoice::Color, 2, 2, [](const FGObject& f) -> int { return f.Color; }},
-        {FGChoice::Formation, 11, 11, [](const FGObject& f) -> int { return f.Formation; }},
-        {FGChoice::Order, 31, 31, [](const FGObject& f) -> int { return f.Order; }},
-        {FGChoice::Throttle, 19, 19, [](const FGObject& f) -> int { return f.Throttle; }}, // the entry "20"
-        {FGChoice::Target1, 0, -1, [](const FGObject& f) -> int { return f.Target1; }},    // "----"
-        {FGChoice::Target1, 2, 1, [](const FGObject& f) -> int { return f.Target1; }},
-        {FGChoice::Target2, 0, -1, [](const FGObject& f) -> int { return f.Target2; }},
-        {FGChoice::Target2, 3, 2, [](const FGObject& f) -> int { return f.Target2; }},
-        {FGChoice::Mother, 1, 0, [](const FGObject& f) -> int { return f.Mother; }},
-        {FGChoice::ArrIndex, 0, -1, [](const FGObject& f) -> int { return f.ArrIndex; }},
-        {FGChoice::ArrIndex, 3, 2, [](const FGObject& f) -> int { return f.ArrIndex; }},
-        {FGChoice::ArrCond, 6, 6, [](const FGObject& f) -> int { return f.ArrCond; }},
-        {FGChoice::WinCond, 16, 16, [](const FGObject& f) -> int { return f.WinCond; }},
+        {FGChoice::ShipType, 4, 4, [](const FlightGroup& f) -> int { return f.ShipType; }},
+        {FGChoice::IFF, 2, 2, [](const FlightGroup& f) -> int { return f.IFF; }},
+        {FGChoice::Status, 3, 3, [](const FlightGroup& f) -> int { return f.Status; }},
+        {FGChoice::AI, 3, 3, [](const FlightGroup& f) -> int { return f.AI; }},
+        {FGChoice::Color, 2, 2, [](const FlightGroup& f) -> int { return f.Color; }},
+        {FGChoice::Formation, 11, 11, [](const FlightGroup& f) -> int { return f.Formation; }},
+        {FGChoice::Order, 31, 31, [](const FlightGroup& f) -> int { return f.Order; }},
+        {FGChoice::Throttle, 19, 19, [](const FlightGroup& f) -> int { return f.Throttle; }}, // the entry "20"
+        {FGChoice::Target1, 0, -1, [](const FlightGroup& f) -> int { return f.Target1; }},    // "----"
+        {FGChoice::Target1, 2, 1, [](const FlightGroup& f) -> int { return f.Target1; }},
+        {FGChoice::Target2, 0, -1, [](const FlightGroup& f) -> int { return f.Target2; }},
+        {FGChoice::Target2, 3, 2, [](const FlightGroup& f) -> int { return f.Target2; }},
+        {FGChoice::Mother, 1, 0, [](const FlightGroup& f) -> int { return f.Mother; }},
+        {FGChoice::ArrIndex, 0, -1, [](const FlightGroup& f) -> int { return f.ArrIndex; }},
+        {FGChoice::ArrIndex, 3, 2, [](const FlightGroup& f) -> int { return f.ArrIndex; }},
+        {FGChoice::ArrCond, 6, 6, [](const FlightGroup& f) -> int { return f.ArrCond; }},
+        {FGChoice::WinCond, 16, 16, [](const FlightGroup& f) -> int { return f.WinCond; }},
     };
     for (const Case& c : cases) {
         SetUp();
         FG(0).Target1 = FG(0).Target2 = FG(0).Mother = FG(0).ArrIndex = 1; // not the "----" value
         FG(2) = FG(0);
-        const FGObject untouched = FG(1);
+        const FlightGroup untouched = FG(1);
         model.FGChanged = false;
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
@@ -102,7 +102,7 @@ TEST_F(PropertyEditsTest, AChoiceLeavesEveryOtherFieldAsReadFromTheFile)
     FG(0).Reserved8C = 77;
     FG(0).FileWaypoints[5] = 9;
     FG(2).SpecShip = 90;
-    FGObject expected0 = FG(0), expected2 = FG(2);
+    FlightGroup expected0 = FG(0), expected2 = FG(2);
     expected0.AI = expected2.AI = 3;
 
     EditFGChoice(Rows({0, 2}), FGChoice::AI, 3);
@@ -122,18 +122,18 @@ TEST_F(PropertyEditsTest, CraftTypeAndNameReachTheChooserNames)
 
 TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
 {
-    struct Case { ObjectChoice choice; int item; int stored; int (*field)(const ObObject&); };
+    struct Case { ObjectChoice choice; int item; int stored; int (*field)(const MissionObject&); };
     const Case cases[] = {
-        {ObjectChoice::ShipType, 0, 18, [](const ObObject& o) -> int { return o.ShipType; }},  // "Mine 1"
-        {ObjectChoice::ShipType, 31, 49, [](const ObObject& o) -> int { return o.ShipType; }}, // "Death Star"
-        {ObjectChoice::IFF, 3, 3, [](const ObObject& o) -> int { return o.IFF; }},
-        {ObjectChoice::Formation, 3, 3, [](const ObObject& o) -> int { return o.Formation; }},
-        {ObjectChoice::WinCond, 1, 1, [](const ObObject& o) -> int { return o.WinCond; }},
+        {ObjectChoice::ShipType, 0, 18, [](const MissionObject& o) -> int { return o.ShipType; }},  // "Mine 1"
+        {ObjectChoice::ShipType, 31, 49, [](const MissionObject& o) -> int { return o.ShipType; }}, // "Death Star"
+        {ObjectChoice::IFF, 3, 3, [](const MissionObject& o) -> int { return o.IFF; }},
+        {ObjectChoice::Formation, 3, 3, [](const MissionObject& o) -> int { return o.Formation; }},
+        {ObjectChoice::WinCond, 1, 1, [](const MissionObject& o) -> int { return o.WinCond; }},
     };
     for (const Case& c : cases) {
         SetUp();
         ObjectMode();
-        const ObObject untouched = Obj(1);
+        const MissionObject untouched = Obj(1);
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
         EXPECT_TRUE(EditObjectChoice(Rows({0, 2}), c.choice, c.item));
@@ -411,7 +411,7 @@ TEST_F(PropertyEditsTest, ObjectPositionIsTheFirstGridRow)
     EXPECT_TRUE(model.ObjectChanged);
     EXPECT_FALSE(EditCoordinate(Rows({0}), 1, 2, "3")); // the other rows are hidden
     EXPECT_EQ(Obj(0).Z, -880);
-    for (const FGObject& fg : model.MissionFGs)
+    for (const FlightGroup& fg : model.MissionFGs)
         EXPECT_EQ(fg.WP, (MissionModel::TemplateFG().WP));
 }
 

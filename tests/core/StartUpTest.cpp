@@ -20,7 +20,7 @@ protected:
     // A mission of two flight groups, so it is told apart from the blank one.
     std::string WriteMission(const std::string& name)
     {
-        std::vector<FGObject> fgs(2);
+        std::vector<FlightGroup> fgs(2);
         fgs[0].PlrPos = 1;
         const auto bytes = EncodeMission({}, fgs, {});
         EXPECT_EQ(WriteFileSafely(directory.File(name), bytes), std::nullopt);
@@ -111,7 +111,7 @@ TEST_F(StartUpTest, PreferencesKeepTheViewRuleChosenOnTheMap)
 {
     WriteSettingsWith(1);
     RecordingMap map;
-    parts.MapWindow = &map;
+    parts.MapLink = &map;
     StartUp(parts, std::nullopt);
     EXPECT_EQ(map.RulesShown, std::vector<int>{3});
 

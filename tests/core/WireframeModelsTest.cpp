@@ -127,9 +127,9 @@ TEST(WireframeModels, TheVersionChoosesOnlyTheCruiserAndTheCorvette)
 }
 
 // A flight group of the default side at the origin heading along +y, level.
-FGObject Level(unsigned shipType)
+FlightGroup Level(unsigned shipType)
 {
-    FGObject fg;
+    FlightGroup fg;
     fg.ShipType = static_cast<std::uint16_t>(shipType);
     return fg;
 }
@@ -243,9 +243,9 @@ TEST(WireframeModels, TheGameVersionSwitchesTheModelsAtTheNextRepaint)
 {
     MissionModel mission;
     mission.MissionObjects.clear();
-    FGObject cruiser = Level(13);
+    FlightGroup cruiser = Level(13);
     cruiser.WPEnabled[0] = 1;
-    FGObject corvette = Level(15);
+    FlightGroup corvette = Level(15);
     corvette.WPEnabled[0] = 1;
     mission.MissionFGs = {cruiser, corvette};
     MapViewState view;

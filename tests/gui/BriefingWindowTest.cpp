@@ -1,8 +1,8 @@
 #include "FileHelpers.h"
 #include "MainWindowFixture.h"
 #include "app/BriefingEditorLink.h"
-#include "briefing/Brf10xu.h"
-#include "briefing/BrfEditorLink.h"
+#include "briefing/BriefingEditor.h"
+#include "briefing/BriefingEditorOpener.h"
 #include "briefing/NewBriefing.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingTransform.h"
@@ -63,14 +63,14 @@ void TypeInto(QWidget* widget, const QString& text)
 struct Editor {
     TestProgram program;
     CountedSaving saving;
-    std::unique_ptr<TBrfForm> window;
+    std::unique_ptr<BriefingEditor> window;
 
     explicit Editor(bool confirmDeletes = false)
     {
         program.settings.ConfirmDeletes = confirmDeletes;
         program.model.MissionFGs.resize(3);
         program.model.MissionFGs[1].WP[0][0] = 800;
-        window = std::make_unique<TBrfForm>(program.parts, saving);
+        window = std::make_unique<BriefingEditor>(program.parts, saving);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -86,7 +86,7 @@ struct Editor {
     void Tab(int tab) const { Get<QTabWidget>("BrfPages")->setCurrentIndex(tab); }
     QString PageText() const { return Get<QLineEdit>("PageBox")->text(); }
     const BriefingDocument& Document() const { return window->Document(); }
-    const std::vector<TCommandObject>& Instructions() const { return Document().Instructions(); }
+    const std::vector<BriefingInstruction>& Instructions() const { return Document().Instructions(); }
     void SelectRow(int row) const
     {
         QListWidget* list = Get<QListWidget>("InstrList");
@@ -414,7 +414,7 @@ private slots:
     {
         TestProgram program;
         CountedSaving saving;
-        TBrfForm window(program.parts, saving);
+        BriefingEditor window(program.parts, saving);
         window.show();
         QVERIFY(window.Document().Content().MapFGs.empty());
         for (const char* box : {"ShipBox", "IFFBox", "CentreFGBox"})
@@ -434,7 +434,7 @@ private slots:
             editor.Press("DoneBut");
         }
         std::vector<std::pair<int, int>> boxes;
-        for (const TCommandObject& instruction : editor.Instructions())
+        for (const BriefingInstruction& instruction : editor.Instructions())
             if (instruction.Code >= FirstBoxCode && instruction.Code <= LastBoxCode)
                 boxes.emplace_back(instruction.Code, instruction.Arg);
         std::sort(boxes.begin(), boxes.end());
@@ -457,7 +457,7 @@ private slots:
         QTest::mouseClick(map, Qt::LeftButton, {}, centre + QPoint(0, MapToPixels(480, 16, Scale())));
         editor.Press("DoneBut");
         const auto tag = std::find_if(editor.Instructions().begin(), editor.Instructions().end(),
-                                      [](const TCommandObject& i) { return i.Code == FirstTagCode; });
+                                      [](const BriefingInstruction& i) { return i.Code == FirstTagCode; });
         QVERIFY(tag != editor.Instructions().end());
         QCOMPARE(int{tag->Arg}, 3);
         QCOMPARE(int{tag->X}, 0);
@@ -469,7 +469,7 @@ private slots:
         Editor editor;
         QTest::mouseClick(editor.Get<QCheckBox>("LowResChk"), Qt::LeftButton);
         QVERIFY(editor.program.parts.BriefingLowResMap);
-        editor.window = std::make_unique<TBrfForm>(editor.program.parts, editor.saving);
+        editor.window = std::make_unique<BriefingEditor>(editor.program.parts, editor.saving);
         QVERIFY(editor.Get<QCheckBox>("LowResChk")->isChecked());
     }
 
@@ -560,7 +560,7 @@ private slots:
         editor.Choose("IncrementBox", 3);
         QSpinBox* spin = editor.Get<QSpinBox>("TimeSpin");
         QTest::keyClick(spin, Qt::Key_Up);
-        const TCommandObject& moved = editor.Instructions()[static_cast<std::size_t>(editor.Document().SelectedInstruction())];
+        const BriefingInstruction& moved = editor.Instructions()[static_cast<std::size_t>(editor.Document().SelectedInstruction())];
         QCOMPARE(moved.Code, TitleTextCode);
         QCOMPARE(moved.Time, 20);
         QCOMPARE(editor.Get<QToolButton>("UndoBrfBut")->toolTip(), QStringLiteral("Undo Change Time"));
@@ -576,7 +576,7 @@ private slots:
     {
         Editor editor;
         editor.Tab(1);
-        const std::vector<TCommandObject> before = editor.Instructions();
+        const std::vector<BriefingInstruction> before = editor.Instructions();
         editor.SelectRow(2);
         QVERIFY(!editor.Get<QSpinBox>("TimeSpin")->isEnabled());
         QVERIFY(!editor.Get<QComboBox>("InstrBox")->isEnabled());
@@ -639,7 +639,7 @@ private slots:
         editor.Press("DoneBut");
         QVERIFY(!horizontal->isVisible());
         const auto inserted = std::find_if(editor.Instructions().begin(), editor.Instructions().end(),
-                                           [](const TCommandObject& i) { return i.Code == MoveMapCode; });
+                                           [](const BriefingInstruction& i) { return i.Code == MoveMapCode; });
         QVERIFY(inserted != editor.Instructions().end());
         // 100 pixels at zoom 16.
         QCOMPARE(int{inserted->X}, static_cast<int>(std::nearbyint(100.0 * Scale() / 32)));
@@ -719,7 +719,7 @@ private slots:
     void autoBriefMakesAMapPageOfTheTextsAsOneStep()
     {
         Editor editor;
-        const std::vector<TCommandObject> before = editor.Instructions();
+        const std::vector<BriefingInstruction> before = editor.Instructions();
         editor.Tab(2);
         QListWidget* texts = editor.Get<QListWidget>("TextList");
         QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(2)).center());
@@ -733,7 +733,7 @@ private slots:
         QCOMPARE(editor.PageText(), QStringLiteral("  Page 1 of 2"));
         QCOMPARE(editor.Document().Content().Pages[1].PageType, 1);
         QVERIFY(std::any_of(editor.Instructions().begin(), editor.Instructions().end(),
-                            [](const TCommandObject& i) { return i.Code == BriefingTextCode && i.Arg == 3; }));
+                            [](const BriefingInstruction& i) { return i.Code == BriefingTextCode && i.Arg == 3; }));
         QTest::mouseClick(editor.Get<QToolButton>("UndoBrfBut"), Qt::LeftButton);
         QCOMPARE(editor.Instructions(), before);
     }
@@ -743,10 +743,10 @@ private slots:
     // the briefing, each with its notice.
     void theBriefingsButtonOpensTheMissionsBriefing()
     {
-        testing::WindowSession session(std::vector<FGObject>(2));
-        BrfEditorLink link(session.program.parts);
+        testing::WindowSession session(std::vector<FlightGroup>(2));
+        BriefingEditorOpener link(session.program.parts);
         link.SetParent(session.window.get());
-        session.program.parts.BriefingEditor = &link;
+        session.program.parts.BriefingLink = &link;
         BriefingDocument beside(NewBriefingContent(session.program.model));
         AddHintPage(beside);
         QVERIFY(!beside.SaveAs(session.program.directory.File("EDIT.brf")).Error);
@@ -755,7 +755,7 @@ private slots:
         QString pages;
         QString caption;
         QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<TBrfForm*>(QApplication::activeModalWidget());
+            auto* editor = qobject_cast<BriefingEditor*>(QApplication::activeModalWidget());
             if (!editor)
                 return;
             pages = editor->findChild<QLineEdit*>(QStringLiteral("PageBox"))->text();

@@ -3,7 +3,7 @@
 #include "FileHelpers.h"
 #include "LibraryRecords.h"
 #include "library/FGLibrary.h"
-#include "library/Lib10x.h"
+#include "library/LibraryWindow.h"
 #include "model/Sides.h"
 
 #include <QImage>
@@ -22,16 +22,16 @@ namespace {
 
 // The library window over a test program, shown without a modal loop so the test can
 // press its buttons.
-struct LibraryWindow {
+struct LibraryWindowSession {
     TestProgram program;
-    std::unique_ptr<TLibForm> window;
+    std::unique_ptr<LibraryWindow> window;
 
     // The mission's selected flight groups are those the grab takes.
     void Open(std::vector<int> missionSelection, bool confirmDeletes = false)
     {
         program.model.SelectedFGs = std::move(missionSelection);
         program.settings.ConfirmDeletes = confirmDeletes;
-        window = std::make_unique<TLibForm>(program.parts);
+        window = std::make_unique<LibraryWindow>(program.parts);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -50,9 +50,9 @@ struct LibraryWindow {
     QString Caption() const { return window->windowTitle(); }
 };
 
-QListView* ListOf(const TLibForm& window) { return window.findChild<QListView*>(QStringLiteral("LibShipList")); }
+QListView* ListOf(const LibraryWindow& window) { return window.findChild<QListView*>(QStringLiteral("LibShipList")); }
 
-void PressIn(const TLibForm& window, const char* name)
+void PressIn(const LibraryWindow& window, const char* name)
 {
     QTest::mouseClick(window.findChild<QToolButton*>(QString::fromLatin1(name)), Qt::LeftButton);
 }
@@ -76,7 +76,7 @@ class LibraryWindowTest : public QObject {
 private slots:
     void grabTakesTheSelectedRowsInOrder()
     {
-        LibraryWindow library;
+        LibraryWindowSession library;
         library.program.model.MissionFGs = NamedFGs(4);
         library.Open({1, 3});
         QCOMPARE(library.window->windowTitle(), QStringLiteral("Flight Group Library - [none]"));
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(library.FGLibrary[1].Name.text(), std::string("FG 3"));
         QVERIFY(library.LibraryChanged);
 
-        WithLibraryWindow(session, [&](TLibForm& window) {
+        WithLibraryWindow(session, [&](LibraryWindow& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("Flight Group Library - [none]"));
             QCOMPARE(RowCount(ListOf(window)), 2);
             PressIn(window, "GrabFGBut");
@@ -128,7 +128,7 @@ private slots:
     {
         WindowSession session(NamedFGs(2));
         session.program.library.FGLibrary = NamedFGs(5);
-        WithLibraryWindow(session, [&](TLibForm& window) {
+        WithLibraryWindow(session, [&](LibraryWindow& window) {
             QListView* list = ListOf(window);
             ClickRow(list, 1);
             QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
@@ -138,7 +138,7 @@ private slots:
             PressIn(window, "AddBut");
         });
         std::vector<std::string> names;
-        for (const FGObject& fg : session.program.model.MissionFGs)
+        for (const FlightGroup& fg : session.program.model.MissionFGs)
             names.push_back(fg.Name.text());
         QCOMPARE(names,
                  (std::vector<std::string>{"FG 0", "FG 1", "FG 1", "FG 2", "FG 0", "FG 1", "FG 2", "FG 3", "FG 4"}));
@@ -147,11 +147,11 @@ private slots:
 
     void addingThreeToFifteenMakesEighteen()
     {
-        std::vector<FGObject> fgs = NamedFGs(15);
+        std::vector<FlightGroup> fgs = NamedFGs(15);
         fgs[0].PlrPos = 1;
         WindowSession session(fgs);
         session.program.library.FGLibrary = NamedFGs(3);
-        WithLibraryWindow(session, [&](TLibForm& window) {
+        WithLibraryWindow(session, [&](LibraryWindow& window) {
             ClickRow(ListOf(window), 0);
             ClickRow(ListOf(window), 2, Qt::ShiftModifier);
             PressIn(window, "AddBut");
@@ -178,7 +178,7 @@ private slots:
             {false, std::nullopt, {QStringLiteral("FG 1")}},
         };
         for (const Case& c : cases) {
-            LibraryWindow library;
+            LibraryWindowSession library;
             library.program.library.FGLibrary = NamedFGs(2);
             if (c.answer)
                 library.program.prompts.Answers = {*c.answer};
@@ -197,7 +197,7 @@ private slots:
 
     void deletingTheLastEntryGivesTheToolBarTheFocus()
     {
-        LibraryWindow library;
+        LibraryWindowSession library;
         library.program.library.FGLibrary = NamedFGs(2);
         library.Open({});
         library.window->activateWindow();
@@ -222,7 +222,7 @@ private slots:
 
     void theCaptionFollowsTheFileAfterEveryCommandAndActivation()
     {
-        LibraryWindow library;
+        LibraryWindowSession library;
         const TempDirectory& dir = library.program.directory;
         library.program.settings.NORVIK = dir.Path();
         testfiles::WriteBytes(dir.File("ships.xfg"), testfiles::ArbitraryLibraryRecords(3));
@@ -264,8 +264,8 @@ private slots:
 
     void rowsShowTheSidesInTwoColumns()
     {
-        LibraryWindow library;
-        std::vector<FGObject> entries = NamedFGs(60);
+        LibraryWindowSession library;
+        std::vector<FlightGroup> entries = NamedFGs(60);
         for (std::size_t i = 0; i < entries.size(); ++i)
             entries[i].IFF = static_cast<std::uint16_t>(1 + i % 3);
         library.program.library.FGLibrary = entries;
@@ -274,7 +274,7 @@ private slots:
         ClickRow(list, 1);
         const QImage image = list->viewport()->grab().toImage();
         for (int row = 0; row < 3; ++row) {
-            const FGObject& entry = entries[static_cast<std::size_t>(row)];
+            const FlightGroup& entry = entries[static_cast<std::size_t>(row)];
             const QRect rect = RowRect(list, row);
             QVERIFY(HasColour(image, rect, ColourOf(FGColour(entry.IFF, entry.ShipType))));
             const QColor background = image.pixelColor(rect.right() - 1, rect.center().y());

@@ -25,7 +25,7 @@ struct Session : WindowSession {
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
-        for (const FGObject& fg : program.model.MissionFGs)
+        for (const FlightGroup& fg : program.model.MissionFGs)
             names.push_back(fg.Name.text());
         return names;
     }
@@ -121,9 +121,9 @@ private slots:
     void copyPasteInsertAndDeleteAreKeysOfTheListsOnly()
     {
         Program setup;
-        std::vector<FGObject> fgs = NamedFGs(3);
+        std::vector<FlightGroup> fgs = NamedFGs(3);
         fgs[1].WPEnabled = {1, 1, 1, 0, 0, 0, 0};
-        Session session(setup.WriteMission("KEYS.XWI", fgs, {ObObject{}}));
+        Session session(setup.WriteMission("KEYS.XWI", fgs, {MissionObject{}}));
         MissionModel& model = session.program.model;
         auto* cargo = session.Get<QLineEdit>("CargoEd");
         ClickRow(session.Ships(), 1);
@@ -190,7 +190,7 @@ private slots:
             {true, {3, 0}, {0, 3}, 0, "Field 1"},
         };
         for (const Case& c : cases) {
-            std::vector<ObObject> objects(5);
+            std::vector<MissionObject> objects(5);
             for (int i = 0; i < 5; ++i)
                 objects[static_cast<std::size_t>(i)].Name.assign("Field " + std::to_string(i));
             Session session(NamedFGs(5), objects);
@@ -212,7 +212,7 @@ private slots:
     // none: nothing of the group shown before stays in them.
     void newMissionAfterAFileShowsNoFlightGroup()
     {
-        std::vector<FGObject> fgs = NamedFGs(2);
+        std::vector<FlightGroup> fgs = NamedFGs(2);
         fgs[0].PlrPos = 1;
         fgs[0].FGSize = 3;
         fgs[0].Waves = 2;
@@ -421,7 +421,7 @@ private slots:
         header.TimeLimit = 150;
         header.EndEvent = 9;
         header.Location = 3;
-        std::vector<FGObject> fgs = NamedFGs(1);
+        std::vector<FlightGroup> fgs = NamedFGs(1);
         fgs[0].PlrPos = 1;
         fgs[0].Target1 = 7;
         Session session(setup.WriteMission("LIMIT.XWI", fgs, {}, header));
@@ -450,7 +450,7 @@ private slots:
     {
         Session session;
         Program& program = session.program;
-        std::vector<FGObject> fgs = NamedFGs(3);
+        std::vector<FlightGroup> fgs = NamedFGs(3);
         fgs[0].PlrPos = 1;
         const std::string path = program.WriteMission("ROAD.XWI", fgs);
         program.prompts.OpenPaths = {path};

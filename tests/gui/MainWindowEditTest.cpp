@@ -128,7 +128,7 @@ private slots:
              {1, 2, 3}},
         };
         for (const Case& c : cases) {
-            std::vector<ObObject> objects(Rows);
+            std::vector<MissionObject> objects(Rows);
             for (int i = 0; i < Rows; ++i)
                 objects[static_cast<std::size_t>(i)].Name.assign("Field " + std::to_string(i));
             EditSession session(NamedFGs(Rows), objects);
@@ -162,7 +162,7 @@ private slots:
 
             session.Press("SpeedButton4");
             std::vector<std::string> grabbed;
-            for (const FGObject& fg : session.program.library.FGLibrary)
+            for (const FlightGroup& fg : session.program.library.FGLibrary)
                 grabbed.push_back(fg.Name.text());
             std::vector<std::string> expected;
             for (const int row : highlighted)
@@ -175,7 +175,7 @@ private slots:
     // keep the width of the widest one as it grows and shrinks back.
     void aKeystrokeShowsItsRowAndTheWidestRowSetsTheWidth()
     {
-        std::vector<FGObject> fgs = NamedFGs(3);
+        std::vector<FlightGroup> fgs = NamedFGs(3);
         fgs[2].Name.assign("FG 2 longest");
         EditSession session(fgs);
         QListView* ships = session.Ships();
@@ -204,7 +204,7 @@ private slots:
 
     void showingAnotherRowWritesNothingIntoTheSelectedRows()
     {
-        std::vector<FGObject> fgs = NamedFGs(2);
+        std::vector<FlightGroup> fgs = NamedFGs(2);
         fgs[0].ArrHyp = 0;
         fgs[0].FGSize = 2;
         fgs[1].ArrHyp = 1;
@@ -212,7 +212,7 @@ private slots:
         fgs[1].ArrDelay = 23;
         fgs[1].Cargo.assign("Food");
         EditSession session(fgs);
-        const std::vector<FGObject> before = session.program.model.MissionFGs;
+        const std::vector<FlightGroup> before = session.program.model.MissionFGs;
         ClickRow(session.Ships(), 0);
         ClickRow(session.Ships(), 1, Qt::ControlModifier);
         ClickRow(session.Ships(), 0, Qt::ControlModifier);
@@ -226,7 +226,7 @@ private slots:
 
     void namesAndCargoKeepFifteenCharacters()
     {
-        EditSession session(NamedFGs(2), {ObObject{}, ObObject{}});
+        EditSession session(NamedFGs(2), {MissionObject{}, MissionObject{}});
         ClickRow(session.Ships(), 0);
         ClickRow(session.Ships(), 1, Qt::ControlModifier);
         TypeOver(session.NameEdit(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
@@ -272,15 +272,15 @@ private slots:
         struct Case {
             QComboBox* box;
             int item;
-            std::int16_t FGObject::*field;
+            std::int16_t FlightGroup::*field;
             std::int16_t stored;
         };
         const Case cases[] = {
-            {t1, 2, &FGObject::Target1, 1},
-            {t1, 0, &FGObject::Target1, -1},
-            {session.Get<QComboBox>("T2"), 3, &FGObject::Target2, 2},
-            {session.Get<QComboBox>("MotherBox"), 1, &FGObject::Mother, 0},
-            {session.Get<QComboBox>("ArrIndexBox"), 3, &FGObject::ArrIndex, 2},
+            {t1, 2, &FlightGroup::Target1, 1},
+            {t1, 0, &FlightGroup::Target1, -1},
+            {session.Get<QComboBox>("T2"), 3, &FlightGroup::Target2, 2},
+            {session.Get<QComboBox>("MotherBox"), 1, &FlightGroup::Mother, 0},
+            {session.Get<QComboBox>("ArrIndexBox"), 3, &FlightGroup::ArrIndex, 2},
         };
         for (const Case& c : cases) {
             Choose(c.box, c.box->itemText(c.item));
@@ -290,7 +290,7 @@ private slots:
 
     void theArrivalDelayComesFromBothSpins()
     {
-        std::vector<FGObject> fgs = NamedFGs(1);
+        std::vector<FlightGroup> fgs = NamedFGs(1);
         fgs[0].FGSize = 3;
         EditSession session(fgs);
         auto* atStart = session.Get<QLabel>("TotalatStartLab");
@@ -314,7 +314,7 @@ private slots:
 
     void theSpecialCraftFollowsTheGroupSize()
     {
-        std::vector<FGObject> fgs = NamedFGs(1);
+        std::vector<FlightGroup> fgs = NamedFGs(1);
         fgs[0].FGSize = 4;
         fgs[0].SpecShip = 3;
         EditSession session(fgs);
@@ -394,7 +394,7 @@ private slots:
 
     void theEnableListCopiesAllSevenSlotsIntoTheSelectedRows()
     {
-        std::vector<FGObject> fgs = NamedFGs(3);
+        std::vector<FlightGroup> fgs = NamedFGs(3);
         fgs[0].WPEnabled = {1, 0, 0, 0, 0, 0, 0};
         fgs[1].WPEnabled = {1, 0, 0, 1, 1, 0, 0};
         EditSession session(fgs);
@@ -419,8 +419,8 @@ private slots:
 
     void theObjectListSwitchesTheSharedControlsToObjects()
     {
-        std::vector<FGObject> fgs = NamedFGs(2);
-        std::vector<ObObject> objects(2);
+        std::vector<FlightGroup> fgs = NamedFGs(2);
+        std::vector<MissionObject> objects(2);
         objects[1].Name.assign("Field");
         objects[1].X = 160;
         EditSession session(fgs, objects);
@@ -491,7 +491,7 @@ private slots:
 
     void theHyperspaceBoxesAreIndependent()
     {
-        std::vector<FGObject> fgs = NamedFGs(1);
+        std::vector<FlightGroup> fgs = NamedFGs(1);
         fgs[0].ArrHyp = 0;
         fgs[0].DepHyp = 0;
         EditSession session(fgs);

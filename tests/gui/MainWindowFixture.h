@@ -8,8 +8,8 @@
 #include "TempDirectory.h"
 #include "TestProgram.h"
 #include "app/StartUp.h"
-#include "library/Lib10x.h"
-#include "mainwin/M10x.h"
+#include "library/LibraryWindow.h"
+#include "mainwin/MainWindow.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
@@ -42,8 +42,8 @@ namespace norvik::testing {
 struct Program : TestProgram {
     explicit Program(int openProgWith = 1) { WriteSettingsWith(openProgWith, false); }
 
-    std::string WriteMission(const std::string& name, const std::vector<FGObject>& fgs,
-                             const std::vector<ObObject>& objects = {}, const MissionHeader& header = {}) const
+    std::string WriteMission(const std::string& name, const std::vector<FlightGroup>& fgs,
+                             const std::vector<MissionObject>& objects = {}, const MissionHeader& header = {}) const
     {
         const auto bytes = EncodeMission(header, fgs, objects);
         directory.Write(name, std::string(bytes.begin(), bytes.end()));
@@ -52,26 +52,26 @@ struct Program : TestProgram {
 
     std::string WriteMission(const std::string& name, int flightGroups) const
     {
-        return WriteMission(name, std::vector<FGObject>(static_cast<std::size_t>(flightGroups)));
+        return WriteMission(name, std::vector<FlightGroup>(static_cast<std::size_t>(flightGroups)));
     }
 
-    FGObject& FG(int index) { return model.MissionFGs.at(static_cast<std::size_t>(index)); }
-    ObObject& Object(int index) { return model.MissionObjects.at(static_cast<std::size_t>(index)); }
+    FlightGroup& FG(int index) { return model.MissionFGs.at(static_cast<std::size_t>(index)); }
+    MissionObject& Object(int index) { return model.MissionObjects.at(static_cast<std::size_t>(index)); }
 };
 
 // Flight groups named "FG 0", "FG 1", ... so that rows can be told apart.
-inline std::vector<FGObject> NamedFGs(int count)
+inline std::vector<FlightGroup> NamedFGs(int count)
 {
-    std::vector<FGObject> fgs(static_cast<std::size_t>(count));
+    std::vector<FlightGroup> fgs(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         fgs[static_cast<std::size_t>(i)].Name.assign("FG " + std::to_string(i));
     return fgs;
 }
 
 // Shows the window and waits until its start-up has run from the event loop.
-inline bool StartWindow(TForm1& window)
+inline bool StartWindow(MainWindow& window)
 {
-    QSignalSpy finished(&window, &TForm1::StartUpFinished);
+    QSignalSpy finished(&window, &MainWindow::StartUpFinished);
     window.show();
     if (!finished.wait(10000))
         return false;
@@ -80,7 +80,7 @@ inline bool StartWindow(TForm1& window)
 }
 
 template <typename Control>
-Control* Find(const TForm1& window, const char* name)
+Control* Find(const MainWindow& window, const char* name)
 {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (!control)
@@ -91,12 +91,12 @@ Control* Find(const TForm1& window, const char* name)
 // A started window over a test program; controls are found by name.
 struct WindowSession {
     Program program;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 
     // Without a path the start-up makes a blank mission (OpenProgWith 1).
     explicit WindowSession(const std::optional<std::string>& path = std::nullopt) { Start(path); }
     // A mission read from the command line.
-    explicit WindowSession(const std::vector<FGObject>& fgs, const std::vector<ObObject>& objects = {})
+    explicit WindowSession(const std::vector<FlightGroup>& fgs, const std::vector<MissionObject>& objects = {})
     {
         Start(program.WriteMission("EDIT.XWI", fgs, objects));
     }
@@ -115,7 +115,7 @@ struct WindowSession {
 private:
     void Start(const std::optional<std::string>& path)
     {
-        window = std::make_unique<TForm1>(program.parts, path);
+        window = std::make_unique<MainWindow>(program.parts, path);
         if (!StartWindow(*window))
             qFatal("the window did not start");
         // What the check of the backup reported is not what the tests look at.
@@ -190,11 +190,11 @@ inline void TypeInSpin(QSpinBox* spin, int value)
 
 // Runs the steps in the library window that the main window's "FG Library page" button
 // opens modally, then closes it.
-inline void WithLibraryWindow(const WindowSession& session, const std::function<void(TLibForm&)>& steps)
+inline void WithLibraryWindow(const WindowSession& session, const std::function<void(LibraryWindow&)>& steps)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] {
-        auto* window = qobject_cast<TLibForm*>(QApplication::activeModalWidget());
+        auto* window = qobject_cast<LibraryWindow*>(QApplication::activeModalWidget());
         if (!window)
             qFatal("the library window did not open");
         steps(*window);

@@ -98,10 +98,10 @@ class MainWindowTest : public QObject {
 private slots:
     void tabReachesEveryControlInReadingOrder()
     {
-        FGObject player;
+        FlightGroup player;
         player.FGSize = 2;
         player.PlrPos = 1;
-        WindowSession session(std::vector<FGObject>{player, FGObject{}}, {ObObject{}});
+        WindowSession session(std::vector<FlightGroup>{player, FlightGroup{}}, {MissionObject{}});
         const QStringList toolBar = {"NewMissionBut", "LoadBtn",  "SaveAsBtn", "SaveBtn",      "UpBtn",
                                      "DownBtn",       "NewFGBut", "NewObBtn",  "DeleteBut",    "CopyBtn",
                                      "PasteBtn",      "ErrBtn",   "PrefBut",   "SpeedButton2", "BrfBtn",
@@ -126,8 +126,8 @@ private slots:
     void listsShowTheRowsInSideColours()
     {
         Program program;
-        TForm1 window(program.parts, std::nullopt);
-        ObObject mine;
+        MainWindow window(program.parts, std::nullopt);
+        MissionObject mine;
         mine.ShipType = 18;
         mine.IFF = 2;
         mine.Name.assign("Field");
@@ -186,7 +186,7 @@ private slots:
     // once an edit has made another row the widest.
     void everyRowIsAsWideAsTheWidest()
     {
-        std::vector<FGObject> fgs = NamedFGs(3);
+        std::vector<FlightGroup> fgs = NamedFGs(3);
         fgs[2].WinCond = 1;
         WindowSession session(fgs);
         QListView* ships = session.Ships();
@@ -205,7 +205,7 @@ private slots:
     // The flight-group choosers are refilled when the names change, not on every click.
     void aClickShowsTheChoicesWithoutRefillingTheChoosers()
     {
-        std::vector<FGObject> fgs = NamedFGs(3);
+        std::vector<FlightGroup> fgs = NamedFGs(3);
         fgs[2].Target1 = 0;
         WindowSession session(fgs);
         auto* t1 = session.Get<QComboBox>("T1");
@@ -226,7 +226,7 @@ private slots:
     // grid grow with the window.
     void theWindowFitsTheScreenAndItsListsGrowWithIt()
     {
-        std::vector<FGObject> fgs = NamedFGs(2);
+        std::vector<FlightGroup> fgs = NamedFGs(2);
         fgs[1].Waves = 11;
         fgs[1].FGSize = 4;
         fgs[1].ShipType = 15;
@@ -234,7 +234,7 @@ private slots:
         fgs[1].PlrPos = 1;
         fgs[1].Name.assign("Medical Frigate");
         WindowSession session(fgs);
-        TForm1& window = *session.window;
+        MainWindow& window = *session.window;
         QListView* ships = session.Ships();
         QCOMPARE(RowText(ships, 1), QStringLiteral("> 12  x    [ 4 ]  CRV  Medical Frigate  --  Special survive  "));
         // Room for the window's frame and a panel of the desktop.
@@ -264,7 +264,7 @@ private slots:
     {
         Program program(0); // the choice box would open, but the command line comes first
         const std::string path = program.WriteMission("B1M1FY.XWI", 3);
-        TForm1 window(program.parts, path);
+        MainWindow window(program.parts, path);
         QCOMPARE(window.windowTitle(), QStringLiteral("Norvik beta 2.62"));
         QVERIFY(!window.StartUpDone());
         QVERIFY(StartWindow(window));
@@ -286,7 +286,7 @@ private slots:
         Program program;
         std::filesystem::remove(program.parts.SettingsPath);
         const std::string path = program.WriteMission("B1M1FY.XWI", 3);
-        TForm1 window(program.parts, path);
+        MainWindow window(program.parts, path);
         auto* ships = window.findChild<QListView*>(QStringLiteral("ShipList"));
         const PaintCount paints(&window);
         int paintsBeforeStartUp = 0;
@@ -307,7 +307,7 @@ private slots:
     {
         Program program;
         const std::string path = program.WriteMission("M\xC3\x9CNCHEN.XWI", 1); // "MÜNCHEN.XWI" in UTF-8
-        TForm1 window(program.parts, path);
+        MainWindow window(program.parts, path);
         QVERIFY(StartWindow(window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Norvik beta 2.62 - (M\u00DCNCHEN.XWI)"));
     }
@@ -328,7 +328,7 @@ private slots:
         };
         for (const Case& c : cases) {
             Program program;
-            TForm1 window(program.parts, std::nullopt);
+            MainWindow window(program.parts, std::nullopt);
             QVERIFY(StartWindow(window));
             program.model.MissionChanged = true;
             program.prompts.Answers = {c.answer};

@@ -99,7 +99,7 @@ private slots:
     void onlyTheFinishedNumberIsWritten()
     {
         for (const bool clickInside : {false, true}) {
-            std::vector<FGObject> fgs = NamedFGs(1);
+            std::vector<FlightGroup> fgs = NamedFGs(1);
             fgs[0].FGSize = 4;
             fgs[0].SpecShip = 3;
             WindowSession session(fgs);
@@ -130,7 +130,7 @@ private slots:
             QTest::keyClicks(Focused(), QString::fromLatin1(text));
             QTest::keyClick(Focused(), Qt::Key_Tab);
         }
-        const FGObject& fg = session.program.FG(0);
+        const FlightGroup& fg = session.program.FG(0);
         QCOMPARE(fg.WP[0][0], 160);
         QCOMPARE(fg.WP[1][0], 320);
         QCOMPARE(fg.WP[2][0], 480);
@@ -155,7 +155,7 @@ private slots:
 
     void anObjectHasOneRowOfCells()
     {
-        WindowSession session(NamedFGs(1), {ObObject{}});
+        WindowSession session(NamedFGs(1), {MissionObject{}});
         ClickRow(session.Objects(), 0);
         QTableWidget* grid = session.Grid();
         OpenCell(grid, 0, 1);
@@ -186,7 +186,7 @@ private slots:
     // An open drop-down list shows up to 20 items whole, none cut short.
     void dropDownListsShowTheirItemsWhole()
     {
-        std::vector<FGObject> fgs = NamedFGs(6);
+        std::vector<FlightGroup> fgs = NamedFGs(6);
         fgs[0].Name.assign("Unnamed Leader");
         fgs[0].PlrPos = 1;
         fgs[0].AI = 2;
@@ -211,7 +211,7 @@ private slots:
 
     void anObjectWithoutObjectiveKeepsTheFormationsTheFileHolds()
     {
-        WindowSession session(NamedFGs(1), {ObObject{}});
+        WindowSession session(NamedFGs(1), {MissionObject{}});
         ClickRow(session.Objects(), 0);
         Choose(session.Get<QComboBox>("FormBox"), QStringLiteral("5"));
         QCOMPARE(session.program.prompts.Texts("error"),

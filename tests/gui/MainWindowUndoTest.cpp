@@ -3,7 +3,7 @@
 #include "MainWindowFixture.h"
 
 #include "library/FGLibrary.h"
-#include "library/Lib10x.h"
+#include "library/LibraryWindow.h"
 
 #include <QTimer>
 #include <QtTest>
@@ -25,7 +25,7 @@ QWidget* KeyTarget(const WindowSession& session)
 std::vector<std::string> Names(const MissionModel& model)
 {
     std::vector<std::string> names;
-    for (const FGObject& fg : model.MissionFGs)
+    for (const FlightGroup& fg : model.MissionFGs)
         names.push_back(fg.Name.text());
     return names;
 }
@@ -59,7 +59,7 @@ private slots:
             {"Delete FG", [](WindowSession& s) { s.Press("DeleteBut"); }},
             {"Add FGs to Mission",
              [](WindowSession& s) {
-                 WithLibraryWindow(s, [](TLibForm& library) {
+                 WithLibraryWindow(s, [](LibraryWindow& library) {
                      auto* list = library.findChild<QListView*>(QStringLiteral("LibShipList"));
                      ClickRow(list, 0);
                      PressIn(library, "AddBut");
@@ -155,7 +155,7 @@ private slots:
         WindowSession session(NamedFGs(3));
         session.program.library.FGLibrary = NamedFGs(2);
         ClickRow(session.Ships(), 2);
-        WithLibraryWindow(session, [&](TLibForm& library) {
+        WithLibraryWindow(session, [&](LibraryWindow& library) {
             auto* list = library.findChild<QListView*>(QStringLiteral("LibShipList"));
             PressIn(library, "GrabFGBut");
             ClickRow(list, 0);

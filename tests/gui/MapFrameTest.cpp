@@ -37,7 +37,7 @@ MissionModel TestMission()
     constexpr int Groups = 160;
     mission.MissionFGs.resize(Groups);
     for (int i = 0; i < Groups; ++i) {
-        FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
+        FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
         fg.Name.assign(Names[i % std::size(Names)]);
         fg.ShipType = static_cast<std::uint16_t>(1 + (i * 7) % 20);
         fg.IFF = static_cast<std::uint16_t>(i % 4);
@@ -61,7 +61,7 @@ MissionModel TestMission()
         std::int16_t X, Y;
     } placed[] = {{0, CalamariCruiser, 1000, 0}, {1, Container, 40, 30}, {3, Fighter, -60, -40}};
     for (const auto& place : placed) {
-        FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(place.Group)];
+        FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(place.Group)];
         fg.ShipType = place.ShipType;
         fg.WPEnabled[0] = 1;
         fg.WP[0][0] = place.X;
@@ -70,7 +70,7 @@ MissionModel TestMission()
     }
     mission.MissionObjects.resize(120);
     for (int j = 0; j < 120; ++j) {
-        ObObject& object = mission.MissionObjects[static_cast<std::size_t>(j)];
+        MissionObject& object = mission.MissionObjects[static_cast<std::size_t>(j)];
         object.Name.assign(Names[(j + 3) % std::size(Names)]);
         object.ShipType = static_cast<std::uint16_t>(FirstObjectType + j % 10);
         object.IFF = static_cast<std::uint16_t>(j % 3);

@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "map/Map10xy.h"
+#include "map/MapWindow.h"
 #include "map/MapGeometry.h"
 
 #include <QDialog>
@@ -17,11 +17,11 @@ using namespace norvik::testing;
 namespace {
 
 // Flight groups spread over the map: group i at (i km, 0), its WP 1 at (i km, 1 km).
-std::vector<FGObject> SpreadFGs(int count)
+std::vector<FlightGroup> SpreadFGs(int count)
 {
-    std::vector<FGObject> fgs = NamedFGs(count);
+    std::vector<FlightGroup> fgs = NamedFGs(count);
     for (int i = 0; i < count; ++i) {
-        FGObject& fg = fgs[static_cast<std::size_t>(i)];
+        FlightGroup& fg = fgs[static_cast<std::size_t>(i)];
         fg.IFF = 1;
         fg.WPEnabled[0] = fg.WPEnabled[3] = 1;
         fg.WP[0][0] = fg.WP[0][3] = static_cast<std::int16_t>(160 * i);
@@ -34,17 +34,17 @@ std::vector<FGObject> SpreadFGs(int count)
 // the main window's "Map" button.
 struct MapSession {
     Program program;
-    std::unique_ptr<TForm1> window;
-    QPointer<TMapForm> map;
+    std::unique_ptr<MainWindow> window;
+    QPointer<MapWindow> map;
 
     // The settings file holds the view-change rule the start-up puts down on the map.
-    explicit MapSession(const std::vector<FGObject>& fgs, int viewRule = 3)
+    explicit MapSession(const std::vector<FlightGroup>& fgs, int viewRule = 3)
     {
         Settings stored = ReadSettings(program.parts.SettingsPath);
         stored.AutoCtr = viewRule;
         WriteSettings(program.parts.SettingsPath, stored);
-        window = std::make_unique<TForm1>(program.parts, program.WriteMission("EDIT.XWI", fgs));
-        map = new TMapForm(program.parts, window.get());
+        window = std::make_unique<MainWindow>(program.parts, program.WriteMission("EDIT.XWI", fgs));
+        map = new MapWindow(program.parts, window.get());
         if (!StartWindow(*window))
             qFatal("the window did not start");
         program.prompts.Events.clear();
@@ -94,7 +94,7 @@ struct MapSession {
         QTest::mouseMove(PaintBox(), to);
         QTest::mouseRelease(PaintBox(), Qt::LeftButton, {}, to);
     }
-    const FGObject& FG(int index) { return program.FG(index); }
+    const FlightGroup& FG(int index) { return program.FG(index); }
 };
 
 } // namespace
@@ -183,7 +183,7 @@ private slots:
         QVERIFY(session.map.isNull() || !session.map->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(session.map.isNull());
-        QCOMPARE(session.program.parts.MapWindow, nullptr);
+        QCOMPARE(session.program.parts.MapLink, nullptr);
     }
 
     void keysOfTheTablesActAndCtrlKeysKeepToTheirOwn()
@@ -243,7 +243,7 @@ private slots:
     void afterAChoiceInTheSelectionBoxTheLettersAreMapKeys()
     {
         // Names the box would search to by C and F.
-        std::vector<FGObject> fgs = SpreadFGs(4);
+        std::vector<FlightGroup> fgs = SpreadFGs(4);
         const std::uint16_t types[] = {1, 12, 13, 1};
         for (std::size_t i = 0; i < fgs.size(); ++i)
             fgs[i].ShipType = types[i];
@@ -266,7 +266,7 @@ private slots:
 
     void theReadoutOfADragBeyondTheRangeShowsWhereThePointHolds()
     {
-        std::vector<FGObject> fgs = SpreadFGs(1);
+        std::vector<FlightGroup> fgs = SpreadFGs(1);
         fgs[0].WP[0][0] = -32000;
         MapSession session(fgs);
         session.Key(Qt::Key_S);

@@ -1,6 +1,6 @@
 #include "RecordingPrompts.h"
 #include "app/StartUp.h"
-#include "dialogs/Pref10x.h"
+#include "dialogs/PreferencesDialog.h"
 #include "model/NameTables.h"
 #include "model/Settings.h"
 
@@ -147,7 +147,7 @@ public:
 class PreferencesDialogTest : public QObject {
     Q_OBJECT
 
-    static void Open(TPrefForm& dialog)
+    static void Open(PreferencesDialog& dialog)
     {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -158,7 +158,7 @@ private slots:
     {
         Settings settings;
         RecordingPrompts prompts;
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
         QTabWidget* pages = Control<QTabWidget>(&dialog, "Notebook");
@@ -198,7 +198,7 @@ private slots:
         Settings settings = Changed();
         const Settings stored = settings;
         RecordingPrompts prompts;
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         for (const CheckCase& check : Checks)
             QCOMPARE(Control<QCheckBox>(&dialog, check.Name)->isChecked(), stored.*check.Field);
@@ -217,7 +217,7 @@ private slots:
         Settings settings;
         settings.XW = "/games/xwing";
         RecordingPrompts prompts;
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         QCOMPARE(Control<QLabel>(&dialog, "StartDirLab")->text(), QStringLiteral("Undefined"));
         QCOMPARE(settings.Missions, DriveRootStandIn(false));
@@ -238,7 +238,7 @@ private slots:
         QFETCH(Settings, start);
         Settings settings = start;
         RecordingPrompts prompts;
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         QTest::mouseClick(Control<QPushButton>(&dialog, "OKButton"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -261,7 +261,7 @@ private slots:
         Settings settings = Changed();
         const Settings before = settings;
         RecordingPrompts prompts;
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         Tick(Control<QCheckBox>(&dialog, "ConfDeletesChk"));
         Tick(Control<QGroupBox>(&dialog, "OpenWithRadio")->findChildren<QRadioButton*>().at(3));
@@ -295,7 +295,7 @@ private slots:
         Settings settings = Changed();
         ModalBrowsePrompts prompts;
         prompts.BrowsePaths = {std::string("/games/other"), std::nullopt};
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         ShowPage(&dialog, QStringLiteral("Map"));
         QCheckBox* ghost = Control<QCheckBox>(&dialog, "GhostMapChk");
@@ -324,7 +324,7 @@ private slots:
         Settings settings;
         RecordingPrompts prompts;
         prompts.BrowsePaths = {std::string("/games/missions")};
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         ShowPage(&dialog, QStringLiteral("Directories"));
         QTest::mouseClick(Control<QPushButton>(&dialog, "StartDirBrwsBut"), Qt::LeftButton);
@@ -345,7 +345,7 @@ private slots:
         settings.Missions = "C:\\Games\\BalanceOfPower\\Missions";
         RecordingPrompts prompts;
         prompts.BrowsePaths = {std::nullopt};
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         ShowPage(&dialog, QStringLiteral("Directories"));
         QTest::mouseClick(Control<QPushButton>(&dialog, "StartDirBrwsBut"), Qt::LeftButton);
@@ -364,7 +364,7 @@ private slots:
         settings.DefaultAI = 5;
         const Settings start = settings;
         RecordingPrompts prompts;
-        TPrefForm dialog(settings, ShipList, prompts);
+        PreferencesDialog dialog(settings, ShipList, prompts);
         Open(dialog);
         QCOMPARE(CheckedItem(&dialog, "OpenWithRadio"), -1);
         QCOMPARE(CheckedItem(&dialog, "AutoCtrGrp"), -1);

@@ -1,5 +1,5 @@
 #include "dialogs/PromptDialogWindows.h"
-#include "dialogs/Timed10x.h"
+#include "dialogs/TimedNotice.h"
 #include "TempDirectory.h"
 #include "widgets/QtPrompts.h"
 
@@ -130,7 +130,7 @@ private slots:
                     return;
                 seen = dialog;
                 owners.push_back(dialog->parentWidget());
-                if (!qobject_cast<TTimeForm*>(dialog))
+                if (!qobject_cast<TimedNoticeBox*>(dialog))
                     static_cast<QDialog*>(dialog)->reject();
             });
             watcher.start(20);
@@ -171,7 +171,7 @@ private slots:
         QFETCH(QString, text);
         bool sawNotice = false;
         QTimer::singleShot(50, [&] {
-            auto* notice = qobject_cast<TTimeForm*>(QApplication::activeModalWidget());
+            auto* notice = qobject_cast<TimedNoticeBox*>(QApplication::activeModalWidget());
             QVERIFY(notice);
             sawNotice = true;
             QCOMPARE(notice->windowTitle(), QStringLiteral("Information"));
@@ -189,7 +189,7 @@ private slots:
             notice->close();
             QVERIFY(notice->isVisible());
         });
-        TTimeForm::ShowNotice(nullptr, 300, text);
+        TimedNoticeBox::ShowNotice(nullptr, 300, text);
         QVERIFY(sawNotice);
         QVERIFY(!QApplication::activeModalWidget());
     }

@@ -1,7 +1,7 @@
 #include "TempDirectory.h"
-#include "dialogs/Abt10x.h"
-#include "dialogs/Brws10x.h"
-#include "dialogs/Chc10x.h"
+#include "dialogs/AboutBox.h"
+#include "dialogs/DirectoryBrowser.h"
+#include "dialogs/StartChoiceDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,7 +55,7 @@ class SmallDialogsTest : public QObject {
 private slots:
     void choiceBoxShowsItsTexts()
     {
-        TChoiceBox box(QStringLiteral("beta 2.62"));
+        StartChoiceDialog box(QStringLiteral("beta 2.62"));
         QCOMPARE(box.windowTitle(), QStringLiteral("StartUp"));
         QCOMPARE(Control<QLabel>(&box, "ProductName")->text(), QStringLiteral("Norvik "));
         QVERIFY(Control<QLabel>(&box, "ProductName")->font().bold());
@@ -100,7 +100,7 @@ private slots:
                     QTest::keyClick(box, Qt::Key_Escape);
             },
             ran);
-        const std::optional<int> chosen = TChoiceBox::Choose(QStringLiteral("beta 2.62"));
+        const std::optional<int> chosen = StartChoiceDialog::Choose(QStringLiteral("beta 2.62"));
         QVERIFY(ran);
         QCOMPARE(chosen.value_or(-1), answer);
     }
@@ -141,7 +141,7 @@ private slots:
                 QTest::mouseClick(Control<QPushButton>(browser, "OkBtn"), Qt::LeftButton);
             },
             ran);
-        const std::optional<QString> chosen = TBrowseForm::Browse(nullptr, start);
+        const std::optional<QString> chosen = DirectoryBrowser::Browse(nullptr, start);
         QVERIFY(ran);
         QCOMPARE(chosen.value_or(QString()), expected);
     }
@@ -170,7 +170,7 @@ private slots:
                 QTest::keyClick(browser, Qt::Key_Escape);
             },
             ran);
-        TBrowseForm::Browse(nullptr, QString::fromStdString(directory.Path()));
+        DirectoryBrowser::Browse(nullptr, QString::fromStdString(directory.Path()));
         QVERIFY(ran);
     }
 
@@ -184,13 +184,13 @@ private slots:
                 QTest::keyClick(browser, Qt::Key_Escape);
             },
             ran);
-        QCOMPARE(TBrowseForm::Browse(nullptr, QStringLiteral("/no/such/directory")), std::optional<QString>());
+        QCOMPARE(DirectoryBrowser::Browse(nullptr, QStringLiteral("/no/such/directory")), std::optional<QString>());
         QVERIFY(ran);
     }
 
     void aboutBoxShowsPictureNameAndVersion()
     {
-        TAboutBox about(QStringLiteral("beta 2.62"));
+        AboutBox about(QStringLiteral("beta 2.62"));
         QCOMPARE(about.windowTitle(), QStringLiteral("About"));
         QTabWidget* pages = Control<QTabWidget>(&about, "Notebook");
         QCOMPARE(pages->tabText(0), QStringLiteral("Version"));

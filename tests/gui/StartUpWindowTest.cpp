@@ -5,7 +5,7 @@
 #include "app/QtStartUpDialogs.h"
 #include "app/StartUp.h"
 #include "library/FGLibrary.h"
-#include "mainwin/M10x.h"
+#include "mainwin/MainWindow.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
@@ -70,9 +70,9 @@ void ClickOk(QDialog* dialog)
     QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
 }
 
-void Run(TForm1& window)
+void Run(MainWindow& window)
 {
-    QSignalSpy finished(&window, &TForm1::StartUpFinished);
+    QSignalSpy finished(&window, &MainWindow::StartUpFinished);
     window.show();
     QVERIFY(finished.wait(10000));
 }
@@ -88,7 +88,7 @@ private slots:
     {
         Program program;
         ModalScript script({ClickOk, ClickOk, [](QDialog* choice) { choice->reject(); }});
-        TForm1 window(program.parts, std::nullopt);
+        MainWindow window(program.parts, std::nullopt);
         Run(window);
 
         QCOMPARE(script.Shown, (std::vector<QString>{QStringLiteral("TPrefForm"), QStringLiteral("TPrefForm"),
@@ -107,7 +107,7 @@ private slots:
         Settings stored;
         stored.Missions = stored.XW = stored.NORVIK = program.directory.Path();
         WriteSettings(program.parts.SettingsPath, stored);
-        const auto bytes = EncodeMission({}, std::vector<FGObject>(4), {});
+        const auto bytes = EncodeMission({}, std::vector<FlightGroup>(4), {});
         program.directory.Write("LAST.XWI", std::string(bytes.begin(), bytes.end()));
         program.directory.Write("XHistory.txt", program.directory.File("LAST.XWI") + "\r\n");
 
@@ -115,7 +115,7 @@ private slots:
             QTest::mouseClick(choice->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
             ClickOk(choice);
         }});
-        TForm1 window(program.parts, std::nullopt);
+        MainWindow window(program.parts, std::nullopt);
         Run(window);
 
         QCOMPARE(script.Shown, (std::vector<QString>{QStringLiteral("TChoiceBox")}));

@@ -10,18 +10,18 @@
 namespace norvik::testing {
 
 // A flight group of the template with the given name.
-inline FGObject NamedFG(const std::string& name)
+inline FlightGroup NamedFG(const std::string& name)
 {
-    FGObject fg = MissionModel::TemplateFG();
+    FlightGroup fg = MissionModel::TemplateFG();
     fg.Name.assign(name);
     return fg;
 }
 
 // The names of the flight groups, in list order.
-inline std::vector<std::string> NamesOf(const std::vector<FGObject>& fgs)
+inline std::vector<std::string> NamesOf(const std::vector<FlightGroup>& fgs)
 {
     std::vector<std::string> names;
-    for (const FGObject& fg : fgs)
+    for (const FlightGroup& fg : fgs)
         names.push_back(fg.Name.text());
     return names;
 }

@@ -1,5 +1,5 @@
 // The map window's controls and their arrangement.
-#include "map/Map10xy.h"
+#include "map/MapWindow.h"
 
 #include "map/MapPaintBox.h"
 #include "widgets/ControlHelpers.h"
@@ -89,7 +89,7 @@ QFrame* MakeRaisedPanel(const QString& name, QWidget* parent)
 
 } // namespace
 
-QToolButton* TMapForm::SpeedButton(const char* name, const char* hint, const char* caption, bool checkable)
+QToolButton* MapWindow::SpeedButton(const char* name, const char* hint, const char* caption, bool checkable)
 {
     auto* button = new QToolButton(this);
     const QString objectName = QString::fromLatin1(name);
@@ -108,7 +108,7 @@ QToolButton* TMapForm::SpeedButton(const char* name, const char* hint, const cha
     return button;
 }
 
-void TMapForm::BuildControls()
+void MapWindow::BuildControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -121,7 +121,7 @@ void TMapForm::BuildControls()
     Timer1->setInterval(ZoomTimerMs);
 }
 
-QWidget* TMapForm::BuildToolArea()
+QWidget* MapWindow::BuildToolArea()
 {
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("ToolArea"));
@@ -274,7 +274,7 @@ QWidget* TMapForm::BuildToolArea()
     return area;
 }
 
-QWidget* TMapForm::BuildMapArea()
+QWidget* MapWindow::BuildMapArea()
 {
     auto* area = new QWidget(this);
     auto* grid = new QGridLayout(area);
@@ -298,7 +298,7 @@ QWidget* TMapForm::BuildMapArea()
     return area;
 }
 
-QWidget* TMapForm::BuildListPanel(QWidget* parent)
+QWidget* MapWindow::BuildListPanel(QWidget* parent)
 {
     auto* panel = MakeRaisedPanel(QStringLiteral("ListPanel"), parent);
     auto* layout = new QVBoxLayout(panel);
@@ -310,7 +310,7 @@ QWidget* TMapForm::BuildListPanel(QWidget* parent)
     return panel;
 }
 
-QWidget* TMapForm::BuildOptionsPanel(QWidget* parent)
+QWidget* MapWindow::BuildOptionsPanel(QWidget* parent)
 {
     auto* panel = MakeRaisedPanel(QStringLiteral("OptionsPanel"), parent);
     auto* layout = new QVBoxLayout(panel);
@@ -326,15 +326,15 @@ QWidget* TMapForm::BuildOptionsPanel(QWidget* parent)
     CheckById(XSnapButtons, 0);
     CheckById(YSnapButtons, 0);
     struct Check {
-        QCheckBox* TMapForm::*Member;
+        QCheckBox* MapWindow::*Member;
         const char* Name;
         const char* Caption;
     };
     static constexpr Check checks[] = {
-        {&TMapForm::WPsOn, "WPsOn", "Link wps 1-3"},
-        {&TMapForm::ShowHyp, "ShowHyp", "Link Hyperpt"},
-        {&TMapForm::ShowTime, "ShowTime", "WP times"},
-        {&TMapForm::ShowDistances, "ShowDistances", "WP distances"},
+        {&MapWindow::WPsOn, "WPsOn", "Link wps 1-3"},
+        {&MapWindow::ShowHyp, "ShowHyp", "Link Hyperpt"},
+        {&MapWindow::ShowTime, "ShowTime", "WP times"},
+        {&MapWindow::ShowDistances, "ShowDistances", "WP distances"},
     };
     for (const Check& check : checks) {
         auto* box = new QCheckBox(QString::fromLatin1(check.Caption), panel);
@@ -354,7 +354,7 @@ QWidget* TMapForm::BuildOptionsPanel(QWidget* parent)
 }
 
 // The panels lie over the map's left and right edges.
-void TMapForm::PlacePanels()
+void MapWindow::PlacePanels()
 {
     const QRect inside = ScrollBox1->contentsRect();
     ListPanel->setGeometry(inside.left(), inside.top(), ListPanelWidth, inside.height());

@@ -1,4 +1,4 @@
-#include "dialogs/Brws10x.h"
+#include "dialogs/DirectoryBrowser.h"
 
 #include "dialogs/Volumes.h"
 #include "widgets/ChoiceBox.h"
@@ -39,7 +39,7 @@ QStringList DriveRoots()
 }
 } // namespace
 
-TBrowseForm::TBrowseForm(QWidget* parent)
+DirectoryBrowser::DirectoryBrowser(QWidget* parent)
     : QDialog(parent),
       Label1(new QLabel(this)),
       DriveComboBox1(new ChoiceBox(this)),
@@ -58,7 +58,7 @@ TBrowseForm::TBrowseForm(QWidget* parent)
     Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveComboBox1->addItems(DriveRoots());
-    connect(DriveComboBox1, &QComboBox::activated, this, &TBrowseForm::DriveComboBox1Change);
+    connect(DriveComboBox1, &QComboBox::activated, this, &DirectoryBrowser::DriveComboBox1Change);
 
     directories_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
@@ -69,7 +69,7 @@ TBrowseForm::TBrowseForm(QWidget* parent)
     DirectoryListBox1->setUniformRowHeights(true);
     DirectoryListBox1->setIconSize(QSize(RowHeight, RowHeight));
     connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TBrowseForm::DirectoryListBox1Change);
+            &DirectoryBrowser::DirectoryListBox1Change);
     // The model reads and sorts folders in the background, so the chosen directory is
     // brought into view again as rows arrive, until the user takes over the tree.
     const auto follow = [this] {
@@ -102,7 +102,7 @@ TBrowseForm::TBrowseForm(QWidget* parent)
     DirectoryListBox1->setFocus();
 }
 
-void TBrowseForm::SetDirectory(const QString& directory)
+void DirectoryBrowser::SetDirectory(const QString& directory)
 {
     const QString path = QDir(directory).absolutePath();
     ShowDrive(QStorageInfo(path).rootPath());
@@ -118,14 +118,14 @@ void TBrowseForm::SetDirectory(const QString& directory)
     Label1->setText(QDir::toNativeSeparators(directory_));
 }
 
-QString TBrowseForm::Directory() const
+QString DirectoryBrowser::Directory() const
 {
     return QDir::toNativeSeparators(directory_);
 }
 
-std::optional<QString> TBrowseForm::Browse(QWidget* parent, const QString& startDirectory)
+std::optional<QString> DirectoryBrowser::Browse(QWidget* parent, const QString& startDirectory)
 {
-    TBrowseForm browser(parent);
+    DirectoryBrowser browser(parent);
     if (!startDirectory.isEmpty() && QFileInfo(startDirectory).isDir())
         browser.SetDirectory(startDirectory);
     if (browser.exec() != QDialog::Accepted)
@@ -133,7 +133,7 @@ std::optional<QString> TBrowseForm::Browse(QWidget* parent, const QString& start
     return browser.Directory();
 }
 
-bool TBrowseForm::eventFilter(QObject* watched, QEvent* event)
+bool DirectoryBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel ||
         event->type() == QEvent::KeyPress)
@@ -142,7 +142,7 @@ bool TBrowseForm::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Only now has the tree its height, so only now can it scroll the directory into view.
-void TBrowseForm::showEvent(QShowEvent* event)
+void DirectoryBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
@@ -150,7 +150,7 @@ void TBrowseForm::showEvent(QShowEvent* event)
 
 // The tree shows the drive's root as its one top row, opened on the directories under it,
 // so a drive without folders still has a row to choose.
-void TBrowseForm::ShowDrive(const QString& root)
+void DirectoryBrowser::ShowDrive(const QString& root)
 {
     DriveComboBox1->setCurrentIndex(DriveComboBox1->findText(root));
     root_ = root;
@@ -163,7 +163,7 @@ void TBrowseForm::ShowDrive(const QString& root)
     Label1->setText(QDir::toNativeSeparators(directory_));
 }
 
-void TBrowseForm::HideAllButTheRoot()
+void DirectoryBrowser::HideAllButTheRoot()
 {
     const QModelIndex level = DirectoryListBox1->rootIndex();
     const QModelIndex rootRow = directories_->index(root_);
@@ -171,12 +171,12 @@ void TBrowseForm::HideAllButTheRoot()
         DirectoryListBox1->setRowHidden(row, level, row != rootRow.row());
 }
 
-void TBrowseForm::DriveComboBox1Change(int index)
+void DirectoryBrowser::DriveComboBox1Change(int index)
 {
     ShowDrive(DriveComboBox1->itemText(index));
 }
 
-void TBrowseForm::DirectoryListBox1Change(const QModelIndex& current)
+void DirectoryBrowser::DirectoryListBox1Change(const QModelIndex& current)
 {
     if (!current.isValid())
         return;

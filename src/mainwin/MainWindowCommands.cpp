@@ -1,12 +1,12 @@
 // Tool bar, keys, start-up, activation and close of the main window.
-#include "mainwin/M10x.h"
+#include "mainwin/MainWindow.h"
 
 #include "app/BriefingEditorLink.h"
 #include "app/MapWindowLink.h"
 #include "app/StartUp.h"
-#include "dialogs/Abt10x.h"
+#include "dialogs/AboutBox.h"
 #include "library/FGLibrary.h"
-#include "library/Lib10x.h"
+#include "library/LibraryWindow.h"
 #include "model/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
@@ -28,19 +28,19 @@
 
 namespace norvik {
 
-void TForm1::ConnectCommands()
+void MainWindow::ConnectCommands()
 {
-    const std::pair<QToolButton*, void (TForm1::*)()> commands[] = {
-        {NewMissionBut, &TForm1::NewMissionCommand}, {LoadBtn, &TForm1::OpenCommand},
-        {SaveAsBtn, &TForm1::SaveAsCommand},         {SaveBtn, &TForm1::SaveCommand},
-        {UndoBtn, &TForm1::UndoCommand},             {RedoBtn, &TForm1::RedoCommand},
-        {NewFGBut, &TForm1::NewFGCommand},           {NewObBtn, &TForm1::NewObjectCommand},
-        {DeleteBut, &TForm1::DeleteCommand},         {CopyBtn, &TForm1::CopyCommand},
-        {PasteBtn, &TForm1::PasteCommand},           {ErrBtn, &TForm1::ErrorCheckCommand},
-        {PrefBut, &TForm1::PreferencesCommand},      {AboutBtn, &TForm1::AboutCommand},
-        {LibShowBut, &TForm1::LibraryCommand},       {SpeedButton4, &TForm1::GrabIntoLibraryCommand},
-        {BrfBtn, &TForm1::BriefingCommand},
-        {SpeedButton2, &TForm1::MapCommand},
+    const std::pair<QToolButton*, void (MainWindow::*)()> commands[] = {
+        {NewMissionBut, &MainWindow::NewMissionCommand}, {LoadBtn, &MainWindow::OpenCommand},
+        {SaveAsBtn, &MainWindow::SaveAsCommand},         {SaveBtn, &MainWindow::SaveCommand},
+        {UndoBtn, &MainWindow::UndoCommand},             {RedoBtn, &MainWindow::RedoCommand},
+        {NewFGBut, &MainWindow::NewFGCommand},           {NewObBtn, &MainWindow::NewObjectCommand},
+        {DeleteBut, &MainWindow::DeleteCommand},         {CopyBtn, &MainWindow::CopyCommand},
+        {PasteBtn, &MainWindow::PasteCommand},           {ErrBtn, &MainWindow::ErrorCheckCommand},
+        {PrefBut, &MainWindow::PreferencesCommand},      {AboutBtn, &MainWindow::AboutCommand},
+        {LibShowBut, &MainWindow::LibraryCommand},       {SpeedButton4, &MainWindow::GrabIntoLibraryCommand},
+        {BrfBtn, &MainWindow::BriefingCommand},
+        {SpeedButton2, &MainWindow::MapCommand},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
@@ -69,52 +69,52 @@ void TForm1::ConnectCommands()
 
 // The title, the lists and the buttons follow through ShowChange; a read mission is on
 // screen before its backup is checked.
-void TForm1::OpenCommand()
+void MainWindow::OpenCommand()
 {
     parts_.Commands.OpenCommand();
     ShowTitle();
 }
 
-void TForm1::SaveCommand()
+void MainWindow::SaveCommand()
 {
     parts_.Commands.SaveCommand();
     ShowTitle();
 }
 
-void TForm1::SaveAsCommand()
+void MainWindow::SaveAsCommand()
 {
     parts_.Commands.SaveAsCommand();
     ShowTitle();
 }
 
-void TForm1::NewMissionCommand()
+void MainWindow::NewMissionCommand()
 {
     norvik::NewMissionCommand(parts_.Document, parts_.Commands);
     ShowTitle();
 }
 
-void TForm1::NewFGCommand()
+void MainWindow::NewFGCommand()
 {
     if (AddNewFG(parts_.Document, parts_.UserPrompts))
         ShipList->setFocus();
 }
 
-void TForm1::NewObjectCommand()
+void MainWindow::NewObjectCommand()
 {
     AddNewObject(parts_.Document, parts_.UserPrompts);
     ObjectList->setFocus();
 }
 
-void TForm1::DeleteCommand()
+void MainWindow::DeleteCommand()
 {
     norvik::DeleteCommand(parts_.Document, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes);
 }
 
-void TForm1::CopyCommand() { norvik::CopyCommand(parts_.Model); }
+void MainWindow::CopyCommand() { norvik::CopyCommand(parts_.Model); }
 
-void TForm1::PasteCommand() { norvik::PasteCommand(parts_.Document, parts_.UserPrompts); }
+void MainWindow::PasteCommand() { norvik::PasteCommand(parts_.Document, parts_.UserPrompts); }
 
-void TForm1::MoveCommand(bool up)
+void MainWindow::MoveCommand(bool up)
 {
     QListView* list = parts_.Model.FGMode ? ShipList : ObjectList;
     const int focused = list->currentIndex().row();
@@ -124,71 +124,71 @@ void TForm1::MoveCommand(bool up)
         MoveDown(parts_.Document, focused);
 }
 
-void TForm1::UndoCommand() { parts_.Document.Undo(); }
+void MainWindow::UndoCommand() { parts_.Document.Undo(); }
 
-void TForm1::RedoCommand() { parts_.Document.Redo(); }
+void MainWindow::RedoCommand() { parts_.Document.Redo(); }
 
-void TForm1::LibraryCommand()
+void MainWindow::LibraryCommand()
 {
-    TLibForm::OpenLibraryWindow(parts_, this);
+    LibraryWindow::OpenLibraryWindow(parts_, this);
 }
 
-void TForm1::BriefingCommand()
+void MainWindow::BriefingCommand()
 {
     struct WindowSaving final : MissionSaving {
-        explicit WindowSaving(TForm1& window) : window_(window) {}
+        explicit WindowSaving(MainWindow& window) : window_(window) {}
         void SaveMission() override { window_.SaveCommand(); }
         void SaveMissionAs() override { window_.SaveAsCommand(); }
-        TForm1& window_;
+        MainWindow& window_;
     };
-    if (!parts_.BriefingEditor)
+    if (!parts_.BriefingLink)
         return;
     WindowSaving saving(*this);
-    parts_.BriefingEditor->OpenBriefingEditor(saving);
+    parts_.BriefingLink->OpenBriefingEditor(saving);
 }
 
-void TForm1::GrabIntoLibraryCommand()
+void MainWindow::GrabIntoLibraryCommand()
 {
     LibraryCommands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings).GrabIntoLibrary(parts_.Model);
 }
 
-void TForm1::ErrorCheckCommand()
+void MainWindow::ErrorCheckCommand()
 {
     parts_.UserPrompts.ProblemShown = false;
     norvik::ErrorCheckCommand(parts_.Model, parts_.UserPrompts);
 }
 
-void TForm1::PreferencesCommand()
+void MainWindow::PreferencesCommand()
 {
     EditPreferences(parts_);
 }
 
 // The waypoint grid shows the current group before the map takes it as its selection.
-void TForm1::MapCommand()
+void MainWindow::MapCommand()
 {
     FinishSpinTyping();
     ShowCurrentItem();
-    if (parts_.MapWindow)
-        parts_.MapWindow->ShowMap();
+    if (parts_.MapLink)
+        parts_.MapLink->ShowMap();
 }
 
-void TForm1::AboutCommand() { TAboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
+void MainWindow::AboutCommand() { AboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
 
 // The window's keys, wherever the focus is: Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N with no other
 // modifier, and the history's keys. Ctrl+A in a control being typed in selects its text.
-void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
+void (MainWindow::*MainWindow::WindowCommand(const QKeyEvent* key) const)()
 {
-    static constexpr std::pair<int, void (TForm1::*)()> commands[] = {
-        {Qt::Key_S, &TForm1::SaveCommand},
-        {Qt::Key_O, &TForm1::OpenCommand},
-        {Qt::Key_A, &TForm1::SaveAsCommand},
-        {Qt::Key_N, &TForm1::NewMissionCommand},
+    static constexpr std::pair<int, void (MainWindow::*)()> commands[] = {
+        {Qt::Key_S, &MainWindow::SaveCommand},
+        {Qt::Key_O, &MainWindow::OpenCommand},
+        {Qt::Key_A, &MainWindow::SaveAsCommand},
+        {Qt::Key_N, &MainWindow::NewMissionCommand},
     };
     switch (HistoryKeyOf(key)) {
     case HistoryKey::Undo:
-        return &TForm1::UndoCommand;
+        return &MainWindow::UndoCommand;
     case HistoryKey::Redo:
-        return &TForm1::RedoCommand;
+        return &MainWindow::RedoCommand;
     case HistoryKey::None:
         break;
     }
@@ -201,7 +201,7 @@ void (TForm1::*TForm1::WindowCommand(const QKeyEvent* key) const)()
 }
 
 // C copies, V pastes, Insert adds and Delete deletes, in the two lists only.
-bool TForm1::ListKey(QListView* list, QKeyEvent* key)
+bool MainWindow::ListKey(QListView* list, QKeyEvent* key)
 {
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -236,7 +236,7 @@ bool TForm1::ListKey(QListView* list, QKeyEvent* key)
     return true;
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     if (!key)
@@ -263,28 +263,28 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::paintEvent(QPaintEvent* event)
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
     BeginStartUp();
 }
 
-void TForm1::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && startUpDone_)
         LaterActivation();
 }
 
-void TForm1::BeginStartUp()
+void MainWindow::BeginStartUp()
 {
     if (startUpBegun_)
         return;
     startUpBegun_ = true;
-    QTimer::singleShot(0, this, &TForm1::RunStartUp);
+    QTimer::singleShot(0, this, &MainWindow::RunStartUp);
 }
 
-void TForm1::RunStartUp()
+void MainWindow::RunStartUp()
 {
     StartUp(parts_, commandLineFile_);
     FGPages->setFocus();
@@ -294,13 +294,13 @@ void TForm1::RunStartUp()
 
 // Coming back from another window: the current item and the title again, so that what the
 // other window changed appears.
-void TForm1::LaterActivation()
+void MainWindow::LaterActivation()
 {
     ShowCurrentItem();
     ShowTitle();
 }
 
-void TForm1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     FinishSpinTyping();
     if (startUpDone_ && !ShutDown(parts_)) {
@@ -308,8 +308,8 @@ void TForm1::closeEvent(QCloseEvent* event)
         return;
     }
     event->accept();
-    if (parts_.MapWindow)
-        parts_.MapWindow->CloseWithMainWindow();
+    if (parts_.MapLink)
+        parts_.MapLink->CloseWithMainWindow();
 }
 
 } // namespace norvik

@@ -9,9 +9,9 @@ namespace norvik {
 struct ProgramParts;
 
 // Opens the briefing editor over the main window for the program's mission.
-class BrfEditorLink : public BriefingEditorLink {
+class BriefingEditorOpener : public BriefingEditorLink {
 public:
-    explicit BrfEditorLink(ProgramParts& parts) : parts_(parts) {}
+    explicit BriefingEditorOpener(ProgramParts& parts) : parts_(parts) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
     void OpenBriefingEditor(MissionSaving& saving) override;
 

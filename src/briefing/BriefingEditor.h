@@ -2,7 +2,7 @@
 
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingFileCommands.h"
-#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingScene.h"
 
@@ -46,12 +46,12 @@ struct ProgramParts;
 // tabs (the preview, the current page's instructions, the tags and texts, the map flight
 // groups and settings), with its own undo history. Every control fills from the document
 // and every user edit is one step of it.
-class TBrfForm : public QDialog {
+class BriefingEditor : public QDialog {
     Q_OBJECT
 public:
     // Reads the briefing of the open mission, or makes a new one.
-    TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent = nullptr);
-    ~TBrfForm() override;
+    BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent = nullptr);
+    ~BriefingEditor() override;
 
     // Creates the window, shows it modally and frees it.
     static void OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent);
@@ -89,7 +89,7 @@ private:
     void ShowPage();
     void ShowInstructionList();
     void ShowInstruction();
-    void ShowParameters(const TCommandObject& instruction);
+    void ShowParameters(const BriefingInstruction& instruction);
     void ShowStrings();
     void ShowTextEditor();
     void ShowMapFGs();
@@ -105,7 +105,7 @@ private:
     std::vector<std::string> TextChoices() const;
     std::vector<std::string> TagChoices() const;
     std::vector<std::string> FGChoices() const;
-    const TCommandObject* SelectedInstruction() const;
+    const BriefingInstruction* SelectedInstruction() const;
     // The current page is a full page of text, shown without the map.
     bool FullTextPageShown() const;
     std::uint16_t Increment() const;
@@ -137,7 +137,7 @@ private:
     void ShowNotice(const QString& notice);
 
     // Insert modes
-    void StartInsertMode(InsertMode mode, const TCommandObject& instruction);
+    void StartInsertMode(InsertMode mode, const BriefingInstruction& instruction);
     void InsertDone();
     void InsertCancel();
     void EndInsertMode();
@@ -162,9 +162,9 @@ private:
     void PreviewInserted(std::size_t row);
     void ViewBarsMoved();
     void ZoomBarMoved(int zoom);
-    void FinishViewInsert(TCommandObject& instruction);
+    void FinishViewInsert(BriefingInstruction& instruction);
     // The mouse on the preview map: drags, the tag placement and the position labels.
-    void PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at);
+    void PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at);
     MapPoint MapPointAt(QPoint at) const;
     void PlaceTag(MapPoint point);
 
@@ -224,7 +224,7 @@ private:
     // Tab "WYSIWYG"
     QLabel* TitleBox;
     QWidget* MapArea;
-    BrfPaintBox* PaintBox1;
+    BriefingPaintBox* PaintBox1;
     QScrollBar* HorzBar;
     QScrollBar* VertBar;
     QLabel* TextBox;

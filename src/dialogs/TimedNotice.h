@@ -8,10 +8,10 @@ class QTimer;
 namespace norvik {
 
 // A short message that closes itself: no button, no title-bar button.
-class TTimeForm : public QDialog {
+class TimedNoticeBox : public QDialog {
     Q_OBJECT
 public:
-    TTimeForm(QWidget* parent, int milliseconds, const QString& text);
+    TimedNoticeBox(QWidget* parent, int milliseconds, const QString& text);
 
     // Shows the notice modally until its timer fires.
     static void ShowNotice(QWidget* parent, int milliseconds, const QString& text);

@@ -1,10 +1,10 @@
 // The briefing editor's tab "Auto-Brief": one map page made from the briefing texts, in
 // place of the map pages.
-#include "briefing/Brf10xu.h"
+#include "briefing/BriefingEditor.h"
 
 #include "app/ProgramParts.h"
 #include "briefing/AutoBrief.h"
-#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingLists.h"
 #include "model/MissionModel.h"
 #include "widgets/ControlHelpers.h"
@@ -25,7 +25,7 @@ constexpr int DefaultZoomPreset = 3;
 constexpr int MostSecondsEach = 999;
 } // namespace
 
-QWidget* TBrfForm::BuildAutoBriefTab()
+QWidget* BriefingEditor::BuildAutoBriefTab()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("AutoBriefTab"));
@@ -66,18 +66,18 @@ QWidget* TBrfForm::BuildAutoBriefTab()
     MakeBriefingBut->setText(QStringLiteral("Make Briefing"));
     layout->addWidget(MakeBriefingBut, 0, Qt::AlignLeft);
     layout->addStretch();
-    connect(MakeBriefingBut, &QToolButton::clicked, this, &TBrfForm::MakeBriefing);
+    connect(MakeBriefingBut, &QToolButton::clicked, this, &BriefingEditor::MakeBriefing);
     return page;
 }
 
 // The flight groups to begin on follow the map flight groups; the choice stays on its row.
-void TBrfForm::ShowAutoBriefChoices()
+void BriefingEditor::ShowAutoBriefChoices()
 {
     const int chosen = CentreFGBox->currentIndex();
     SetItems(CentreFGBox, NumberedChoices(titles_, 0), chosen >= 0 ? std::min(chosen, static_cast<int>(titles_.size()) - 1) : 0);
 }
 
-void TBrfForm::MakeBriefing()
+void BriefingEditor::MakeBriefing()
 {
     AutoBriefChoices choices;
     choices.SecondsEach = SecondsApartSpin->value();

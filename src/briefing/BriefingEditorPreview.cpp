@@ -1,6 +1,6 @@
 // The briefing editor's preview: the playback driven by the timer, the painted map, the
 // player buttons, the view of the insert modes and the mouse editing of the map.
-#include "briefing/Brf10xu.h"
+#include "briefing/BriefingEditor.h"
 
 #include "app/ProgramParts.h"
 #include "briefing/BriefingIcons.h"
@@ -73,7 +73,7 @@ QString RichText(const ShownText& shown, const QString& lineBreak)
 
 } // namespace
 
-void TBrfForm::BuildPreview()
+void BriefingEditor::BuildPreview()
 {
     const QSize screen = ScreenSize();
     screenScale_ = ScreenScaleFor(screen.width(), screen.height());
@@ -90,11 +90,11 @@ void TBrfForm::BuildPreview()
     PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
     PreviewTimer->setInterval(PreviewTimerMilliseconds);
     PaintBox1->SetFrame([this]() -> const QImage& { return ComposeFrame(); });
-    PaintBox1->SetPointerHandler([this](BrfPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
+    PaintBox1->SetPointerHandler([this](BriefingPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
     ShowViewOptions();
 }
 
-void TBrfForm::ConnectPreview()
+void BriefingEditor::ConnectPreview()
 {
     connect(PreviewTimer, &QTimer::timeout, this, [this] {
         playback_->Step();
@@ -121,18 +121,18 @@ void TBrfForm::ConnectPreview()
         playback_->Play(runningTime, parts_.UserPrompts);
         FollowPlayback();
     });
-    connect(ShowNamesChk, &QCheckBox::clicked, this, &TBrfForm::ShowViewOptions);
+    connect(ShowNamesChk, &QCheckBox::clicked, this, &BriefingEditor::ShowViewOptions);
     connect(LowResChk, &QCheckBox::clicked, this, [this](bool checked) {
         parts_.BriefingLowResMap = checked;
         ShowViewOptions();
     });
-    connect(BrfPages, &QTabWidget::currentChanged, this, &TBrfForm::TabChosen);
-    connect(HorzBar, &QScrollBar::valueChanged, this, &TBrfForm::ViewBarsMoved);
-    connect(VertBar, &QScrollBar::valueChanged, this, &TBrfForm::ViewBarsMoved);
-    connect(ZoomBar, &QSlider::valueChanged, this, &TBrfForm::ZoomBarMoved);
+    connect(BrfPages, &QTabWidget::currentChanged, this, &BriefingEditor::TabChosen);
+    connect(HorzBar, &QScrollBar::valueChanged, this, &BriefingEditor::ViewBarsMoved);
+    connect(VertBar, &QScrollBar::valueChanged, this, &BriefingEditor::ViewBarsMoved);
+    connect(ZoomBar, &QSlider::valueChanged, this, &BriefingEditor::ZoomBarMoved);
 }
 
-void TBrfForm::ShowViewOptions()
+void BriefingEditor::ShowViewOptions()
 {
     const bool lowRes = parts_.BriefingLowResMap;
     background_->SetFont(PictureFont(lowRes));
@@ -141,7 +141,7 @@ void TBrfForm::ShowViewOptions()
     RedrawPreview(true);
 }
 
-void TBrfForm::FollowPlayback()
+void BriefingEditor::FollowPlayback()
 {
     playback_->FollowDocument();
     PlayTimeLabel->setText(ToQt(playback_->TimeText()));
@@ -171,7 +171,7 @@ void TBrfForm::FollowPlayback()
         PaintBox1->update();
 }
 
-void TBrfForm::PreviewPageShown()
+void BriefingEditor::PreviewPageShown()
 {
     playback_->PageShown();
     view_->InvalidateBackground();
@@ -179,20 +179,20 @@ void TBrfForm::PreviewPageShown()
     PaintBox1->update();
 }
 
-void TBrfForm::RedrawPreview(bool mapFGsChanged)
+void BriefingEditor::RedrawPreview(bool mapFGsChanged)
 {
     if (mapFGsChanged)
         view_->InvalidateBackground();
     PaintBox1->update();
 }
 
-const QImage& TBrfForm::ComposeFrame()
+const QImage& BriefingEditor::ComposeFrame()
 {
     view_->Compose(*frame_, playback_->Scene());
     return frame_->Image();
 }
 
-void TBrfForm::TabChosen(int tab)
+void BriefingEditor::TabChosen(int tab)
 {
     if (tab == PreviewTab) {
         RedrawPreview(false);
@@ -209,7 +209,7 @@ void TBrfForm::TabChosen(int tab)
 
 // Inserting on the preview
 
-void TBrfForm::SaveView()
+void BriefingEditor::SaveView()
 {
     playback_->Pause();
     FollowPlayback();
@@ -217,7 +217,7 @@ void TBrfForm::SaveView()
     savedNext_ = playback_->Next();
 }
 
-void TBrfForm::RestoreView()
+void BriefingEditor::RestoreView()
 {
     playback_->SetPicture(savedView_);
     playback_->SetNext(savedNext_);
@@ -225,16 +225,16 @@ void TBrfForm::RestoreView()
     FollowPlayback();
 }
 
-std::size_t TBrfForm::PreviewInsertRow() const { return playback_->InsertRow(); }
+std::size_t BriefingEditor::PreviewInsertRow() const { return playback_->InsertRow(); }
 
-std::uint16_t TBrfForm::PreviewTime() const
+std::uint16_t BriefingEditor::PreviewTime() const
 {
     return static_cast<std::uint16_t>(std::clamp(playback_->CurrentTime(), 0, int{MaxInstructionTime}));
 }
 
-void TBrfForm::PreviewInserted(std::size_t row) { playback_->SetNext(static_cast<int>(row)); }
+void BriefingEditor::PreviewInserted(std::size_t row) { playback_->SetNext(static_cast<int>(row)); }
 
-void TBrfForm::ShowInsertControls(InsertMode mode)
+void BriefingEditor::ShowInsertControls(InsertMode mode)
 {
     const bool normal = mode == InsertMode::None;
     const bool fullText = FullTextPageShown();
@@ -262,7 +262,7 @@ void TBrfForm::ShowInsertControls(InsertMode mode)
     ZoomLabel->setVisible(mode == InsertMode::Zoom);
 }
 
-void TBrfForm::ViewBarsMoved()
+void BriefingEditor::ViewBarsMoved()
 {
     PlaybackPicture picture = playback_->Picture();
     picture.Pan = {-HorzBar->value(), -VertBar->value()};
@@ -270,7 +270,7 @@ void TBrfForm::ViewBarsMoved()
     RedrawPreview(false);
 }
 
-void TBrfForm::ZoomBarMoved(int zoom)
+void BriefingEditor::ZoomBarMoved(int zoom)
 {
     ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(zoom));
     PlaybackPicture picture = playback_->Picture();
@@ -281,7 +281,7 @@ void TBrfForm::ZoomBarMoved(int zoom)
     RedrawPreview(false);
 }
 
-void TBrfForm::FinishViewInsert(TCommandObject& instruction)
+void BriefingEditor::FinishViewInsert(BriefingInstruction& instruction)
 {
     if (insertMode_ == InsertMode::Zoom) {
         instruction.X = instruction.Y = static_cast<std::int16_t>(ZoomBar->value());
@@ -297,7 +297,7 @@ void TBrfForm::FinishViewInsert(TCommandObject& instruction)
 
 // The mouse on the map
 
-MapPoint TBrfForm::MapPointAt(QPoint at) const
+MapPoint BriefingEditor::MapPointAt(QPoint at) const
 {
     const PlaybackPicture& picture = playback_->Picture();
     const Point centre = PaintCentre(PaintBox1->width(), PaintBox1->height());
@@ -306,7 +306,7 @@ MapPoint TBrfForm::MapPointAt(QPoint at) const
             PixelsToMap(at.y(), centre.Y, picture.Pan.Y, zoom, screenScale_)};
 }
 
-void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
+void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at)
 {
     const std::size_t pageIndex = document_.CurrentPage();
     if (pageIndex >= document_.Content().Pages.size())
@@ -314,7 +314,7 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
     const std::size_t coordSet = document_.Content().Pages[pageIndex].CoordSet;
     const MapPoint point = MapPointAt(at);
     if (insertMode_ == InsertMode::Tag) {
-        if (pointer == BrfPaintBox::Pointer::Press)
+        if (pointer == BriefingPaintBox::Pointer::Press)
             PlaceTag(point);
         return;
     }
@@ -325,7 +325,7 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
         return QString::fromLatin1(axis) + QString::number(value / static_cast<double>(screenScale_), 'f', 2);
     };
     switch (pointer) {
-    case BrfPaintBox::Pointer::Press: {
+    case BriefingPaintBox::Pointer::Press: {
         const int zoom = DrawnZoom(playback_->Picture().Zoom);
         if (const std::optional<std::size_t> fg = PickMapFG(document_.Content(), coordSet, point, zoom)) {
             dragged_ = Dragged::MapFG;
@@ -345,7 +345,7 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
         }
         return;
     }
-    case BrfPaintBox::Pointer::Move:
+    case BriefingPaintBox::Pointer::Move:
         MouseXLabel->setText(shown("X = ", snapped.X));
         MouseYLabel->setText(shown("Y = ", snapped.Y));
         if (dragged_ == Dragged::MapFG)
@@ -355,7 +355,7 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
         if (dragged_ != Dragged::None)
             RedrawPreview(dragged_ == Dragged::MapFG);
         return;
-    case BrfPaintBox::Pointer::Release:
+    case BriefingPaintBox::Pointer::Release:
         if (dragged_ == Dragged::None)
             return;
         dragged_ = Dragged::None;
@@ -368,10 +368,10 @@ void TBrfForm::PreviewPointer(BrfPaintBox::Pointer pointer, QPoint at)
     }
 }
 
-void TBrfForm::PlaceTag(MapPoint point)
+void BriefingEditor::PlaceTag(MapPoint point)
 {
     const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
-    TCommandObject& tag = document_.ChangeInstructions()[row];
+    BriefingInstruction& tag = document_.ChangeInstructions()[row];
     tag.X = static_cast<std::int16_t>(point.X);
     tag.Y = static_cast<std::int16_t>(point.Y);
     tag.Arg = static_cast<std::int16_t>(std::max(0, InsertChoice->currentIndex()));

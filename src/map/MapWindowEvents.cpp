@@ -1,5 +1,5 @@
 // The map window's handlers: controls, pointer, lists and keys.
-#include "map/Map10xy.h"
+#include "map/MapWindow.h"
 
 #include "app/ProgramParts.h"
 #include "map/MapFilters.h"
@@ -83,9 +83,9 @@ void AtMostOneDown(QToolButton* clicked, std::initializer_list<QToolButton*> gro
 
 } // namespace
 
-void TMapForm::ConnectControls()
+void MapWindow::ConnectControls()
 {
-    connect(ZoomBar, &QScrollBar::valueChanged, this, &TMapForm::ZoomBarChanged);
+    connect(ZoomBar, &QScrollBar::valueChanged, this, &MapWindow::ZoomBarChanged);
     connect(ZoomInBut, &QToolButton::clicked, this, [this] { SetZoomBar(ZoomInStep(view_.MapZoom)); });
     connect(ZoomOutBut, &QToolButton::clicked, this, [this] { SetZoomBar(ZoomOutStep(view_.MapZoom)); });
     connect(One16ZoomBut, &QToolButton::clicked, this, [this] { SetZoomBar(16); });
@@ -98,8 +98,8 @@ void TMapForm::ConnectControls()
         ApplyYScroll(view_, position);
         Redraw();
     });
-    connect(CentreMapBtn, &QToolButton::clicked, this, &TMapForm::CentreOnOrigin);
-    connect(CtrFGBtn, &QToolButton::clicked, this, &TMapForm::CentreOnSelFG);
+    connect(CentreMapBtn, &QToolButton::clicked, this, &MapWindow::CentreOnOrigin);
+    connect(CtrFGBtn, &QToolButton::clicked, this, &MapWindow::CentreOnSelFG);
     for (QToolButton* rule : {LockCtr, LockCurr, LockZero})
         connect(rule, &QToolButton::clicked, this, [this, rule] { ViewRuleClicked(rule); });
     const QToolButton* views[] = {XY, XZ, YZ};
@@ -110,10 +110,10 @@ void TMapForm::ConnectControls()
 
     // The display switches only repaint.
     for (QToolButton* button : {WPsOFF, AllWPs, CurrWPs, NamesOn, LockBtn, ShowObs, PaletOn})
-        connect(button, &QToolButton::clicked, this, &TMapForm::Redraw);
+        connect(button, &QToolButton::clicked, this, &MapWindow::Redraw);
     for (QCheckBox* box : {WPsOn, ShowHyp, ShowDistances})
-        connect(box, &QCheckBox::clicked, this, &TMapForm::Redraw);
-    connect(CurrOnly, &QToolButton::clicked, this, &TMapForm::CurrOnlyClicked);
+        connect(box, &QCheckBox::clicked, this, &MapWindow::Redraw);
+    connect(CurrOnly, &QToolButton::clicked, this, &MapWindow::CurrOnlyClicked);
     for (QToolButton* lock : {LockX, LockY})
         connect(lock, &QToolButton::clicked, this, [this, lock] {
             AtMostOneDown(lock, {LockX, LockY});
@@ -137,23 +137,23 @@ void TMapForm::ConnectControls()
     const std::pair<QToolButton*, int> sides[] = {{RebIFF, 1}, {ImpIFF, 2}, {BluIFF, 3}};
     for (const auto& [button, side] : sides)
         connect(button, &QToolButton::clicked, this, [this, side](bool down) { SideFilterClicked(side, down); });
-    connect(AllIFF, &QPushButton::clicked, this, &TMapForm::AllClicked);
-    connect(SelectionBox, &QComboBox::activated, this, &TMapForm::SelectionBoxChosen);
-    connect(MapList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TMapForm::MapListChanged);
-    connect(Timer1, &QTimer::timeout, this, &TMapForm::ZoomTimerTick);
+    connect(AllIFF, &QPushButton::clicked, this, &MapWindow::AllClicked);
+    connect(SelectionBox, &QComboBox::activated, this, &MapWindow::SelectionBoxChosen);
+    connect(MapList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapWindow::MapListChanged);
+    connect(Timer1, &QTimer::timeout, this, &MapWindow::ZoomTimerTick);
 }
 
-void TMapForm::ConnectPaintBox()
+void MapWindow::ConnectPaintBox()
 {
-    connect(PaintBox1, &MapPaintBox::Pressed, this, &TMapForm::PaintBoxPressed);
-    connect(PaintBox1, &MapPaintBox::DoubleClicked, this, &TMapForm::PaintBoxDoubleClicked);
-    connect(PaintBox1, &MapPaintBox::Moved, this, &TMapForm::PaintBoxMoved);
-    connect(PaintBox1, &MapPaintBox::Released, this, &TMapForm::PaintBoxReleased);
-    connect(PaintBox1, &MapPaintBox::Wheeled, this, &TMapForm::PaintBoxWheeled);
-    connect(PaintBox1, &MapPaintBox::Resized, this, &TMapForm::PaintAreaResized);
+    connect(PaintBox1, &MapPaintBox::Pressed, this, &MapWindow::PaintBoxPressed);
+    connect(PaintBox1, &MapPaintBox::DoubleClicked, this, &MapWindow::PaintBoxDoubleClicked);
+    connect(PaintBox1, &MapPaintBox::Moved, this, &MapWindow::PaintBoxMoved);
+    connect(PaintBox1, &MapPaintBox::Released, this, &MapWindow::PaintBoxReleased);
+    connect(PaintBox1, &MapPaintBox::Wheeled, this, &MapWindow::PaintBoxWheeled);
+    connect(PaintBox1, &MapPaintBox::Resized, this, &MapWindow::PaintAreaResized);
 }
 
-void TMapForm::PaintBoxPressed(const PointerState& pointer)
+void MapWindow::PaintBoxPressed(const PointerState& pointer)
 {
     if (!state_.MapReady)
         return;
@@ -183,7 +183,7 @@ void TMapForm::PaintBoxPressed(const PointerState& pointer)
 
 // The second press of a double-click has picked already; it zooms instead of starting the
 // held-button zoom.
-void TMapForm::PaintBoxDoubleClicked(const PointerState&)
+void MapWindow::PaintBoxDoubleClicked(const PointerState&)
 {
     if (!state_.MapReady)
         return;
@@ -191,7 +191,7 @@ void TMapForm::PaintBoxDoubleClicked(const PointerState&)
     SetZoomBar(DoubleClickZoom(ZoomBar->value()));
 }
 
-void TMapForm::PaintBoxMoved(const PointerState& pointer)
+void MapWindow::PaintBoxMoved(const PointerState& pointer)
 {
     if (!state_.MapReady)
         return;
@@ -200,14 +200,14 @@ void TMapForm::PaintBoxMoved(const PointerState& pointer)
     ShowReadout(pointer.X, pointer.Y);
 }
 
-void TMapForm::PaintBoxReleased()
+void MapWindow::PaintBoxReleased()
 {
     Timer1->stop();
     const QScopedValueRollback ownStep(committingOwnStep_, true);
     tool_.Release();
 }
 
-void TMapForm::PaintBoxWheeled(QPointF at, int steps)
+void MapWindow::PaintBoxWheeled(QPointF at, int steps)
 {
     if (!state_.MapReady)
         return;
@@ -218,13 +218,13 @@ void TMapForm::PaintBoxWheeled(QPointF at, int steps)
     SetZoomBar(zoom);
 }
 
-void TMapForm::ZoomTimerTick()
+void MapWindow::ZoomTimerTick()
 {
     if (const std::optional<int> position = tool_.ZoomTick(ZoomBar->value()))
         SetZoomBar(*position);
 }
 
-void TMapForm::ShowReadout(double px, double py)
+void MapWindow::ShowReadout(double px, double py)
 {
     const Readout readout = CoordinateReadout(view_, px, py);
     Label1->setText(ToQt(readout.Across));
@@ -233,7 +233,7 @@ void TMapForm::ShowReadout(double px, double py)
 
 // After the mission's list of flight groups changed: new groups show, the range and the
 // selection stay inside the list.
-void TMapForm::FollowFGList()
+void MapWindow::FollowFGList()
 {
     const MissionModel& mission = parts_.Model;
     const std::size_t count = mission.MissionFGs.size();
@@ -249,7 +249,7 @@ void TMapForm::FollowFGList()
 }
 
 // The list's rows selected by the groups' visibility, which stays with the list positions.
-void TMapForm::ListsFromVisibility()
+void MapWindow::ListsFromVisibility()
 {
     const std::size_t count = parts_.Model.MissionFGs.size();
     if (state_.FGVisible.size() < count)
@@ -258,7 +258,7 @@ void TMapForm::ListsFromVisibility()
     FillLists();
 }
 
-void TMapForm::FillLists()
+void MapWindow::FillLists()
 {
     fillingLists_ = true;
     {
@@ -271,7 +271,7 @@ void TMapForm::FillLists()
     fillingLists_ = false;
 }
 
-void TMapForm::ShowListSelection()
+void MapWindow::ShowListSelection()
 {
     const QSignalBlocker muted(MapList->selectionModel());
     QAbstractItemModel* rows = MapList->model();
@@ -293,13 +293,13 @@ void TMapForm::ShowListSelection()
     MapList->viewport()->update();
 }
 
-void TMapForm::ShowSelectionBox()
+void MapWindow::ShowSelectionBox()
 {
     const QSignalBlocker muted(SelectionBox);
     ShowIndex(SelectionBox, state_.SelFG);
 }
 
-void TMapForm::MapListChanged()
+void MapWindow::MapListChanged()
 {
     const int row = MapList->currentIndex().row();
     if (fillingLists_ || row < 0)
@@ -314,7 +314,7 @@ void TMapForm::MapListChanged()
     Redraw();
 }
 
-void TMapForm::SelectionBoxChosen(int index)
+void MapWindow::SelectionBoxChosen(int index)
 {
     if (index < 0)
         return;
@@ -325,7 +325,7 @@ void TMapForm::SelectionBoxChosen(int index)
     PaintBox1->setFocus(Qt::OtherFocusReason);
 }
 
-void TMapForm::SideFilterClicked(int side, bool down)
+void MapWindow::SideFilterClicked(int side, bool down)
 {
     ApplySideFilter(state_, parts_.Model, side, down);
     ShowListSelection();
@@ -333,7 +333,7 @@ void TMapForm::SideFilterClicked(int side, bool down)
     Redraw();
 }
 
-void TMapForm::AllClicked()
+void MapWindow::AllClicked()
 {
     for (QToolButton* side : {RebIFF, ImpIFF, BluIFF})
         side->setChecked(true);
@@ -342,7 +342,7 @@ void TMapForm::AllClicked()
     Redraw();
 }
 
-void TMapForm::CurrOnlyClicked(bool down)
+void MapWindow::CurrOnlyClicked(bool down)
 {
     SelectFromBoxIndex();
     SetCurrOnly(view_, state_, parts_.Model, options_, down, parts_.CurrentSettings.Centre);
@@ -350,13 +350,13 @@ void TMapForm::CurrOnlyClicked(bool down)
 }
 
 // The rule takes the selection box's group.
-void TMapForm::SelectFromBoxIndex()
+void MapWindow::SelectFromBoxIndex()
 {
     if (SelectionBox->currentIndex() >= 0)
         state_.SelFG = SelectionBox->currentIndex();
 }
 
-void TMapForm::DeleteSelectedFG()
+void MapWindow::DeleteSelectedFG()
 {
     ReadSwitches();
     const QScopedValueRollback ownStep(committingOwnStep_, true);
@@ -367,7 +367,7 @@ void TMapForm::DeleteSelectedFG()
     Redraw();
 }
 
-void TMapForm::RunKeyAction(const MapKeyAction& action)
+void MapWindow::RunKeyAction(const MapKeyAction& action)
 {
     switch (action.Action) {
     case MapAction::SetPaletteTeam:
@@ -441,7 +441,7 @@ void TMapForm::RunKeyAction(const MapKeyAction& action)
 
 // The map sees each key once, at the control that has the focus, before that control does;
 // the control then gets it too. The history keys are the map's alone.
-bool TMapForm::eventFilter(QObject* watched, QEvent* event)
+bool MapWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || forwardingKey_ || !state_.MapReady)
         return QWidget::eventFilter(watched, event);

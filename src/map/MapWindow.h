@@ -34,12 +34,12 @@ struct ProgramParts;
 // and scrolled, edited by dragging and placing. Created with the main window and kept for
 // the whole run; closing it only hides it. It edits through the mission's document, shows
 // what every step changed, and hands its selection to the main window when the user leaves.
-class TMapForm : public QWidget, public MissionViews, public MapWindowLink {
+class MapWindow : public QWidget, public MissionViews, public MapWindowLink {
     Q_OBJECT
 public:
     // mainWindow: brought to the front by "Back to Main edit window"; the map opens beside it.
-    TMapForm(ProgramParts& parts, QWidget* mainWindow);
-    ~TMapForm() override;
+    MapWindow(ProgramParts& parts, QWidget* mainWindow);
+    ~MapWindow() override;
 
     void ShowChange(const MissionChange& change) override;
 

@@ -26,10 +26,10 @@ struct RadioGroupSetting;
 
 // The settings on three pages. The controls take the settings when the dialog is first
 // activated and give them back only on OK; the caller writes the file.
-class TPrefForm : public QDialog {
+class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
-    TPrefForm(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
+    PreferencesDialog(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
               QWidget* parent = nullptr);
 
     // Shows the dialog modally; true when it was closed with OK.

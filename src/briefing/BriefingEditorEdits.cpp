@@ -1,9 +1,9 @@
 // The briefing editor's edits: the instruction commands of tab "Page", the texts and tags,
 // the map flight groups and the settings, and the insert modes.
-#include "briefing/Brf10xu.h"
+#include "briefing/BriefingEditor.h"
 
 #include "app/ProgramParts.h"
-#include "briefing/BrfEditorForm.h"
+#include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
@@ -75,7 +75,7 @@ void ShowKept(QPlainTextEdit* box, const QString& typed, const QString& kept, in
 
 } // namespace
 
-void TBrfForm::ConnectPageEdits()
+void BriefingEditor::ConnectPageEdits()
 {
     connect(InstrList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
@@ -83,14 +83,14 @@ void TBrfForm::ConnectPageEdits()
         document_.SelectInstruction(row);
         ShowInstruction();
     });
-    connect(TimeSpin, &QSpinBox::valueChanged, this, &TBrfForm::Retime);
+    connect(TimeSpin, &QSpinBox::valueChanged, this, &BriefingEditor::Retime);
     connect(IncrementBox, &QComboBox::activated, this, [this] { TimeSpin->setSingleStep(Increment()); });
     connect(InstrBox, &QComboBox::activated, this, [this](int code) {
         SetInstructionCode(document_, static_cast<std::uint16_t>(code));
         ShowInstructionList();
         FollowDocument();
     });
-    connect(ParamBox, &QComboBox::activated, this, &TBrfForm::ChooseParameter);
+    connect(ParamBox, &QComboBox::activated, this, &BriefingEditor::ChooseParameter);
     connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
     connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(false, text); });
     connect(PageTypeButtons, &QButtonGroup::idClicked, this, [this](int type) {
@@ -114,7 +114,7 @@ void TBrfForm::ConnectPageEdits()
     connect(YSnapBox, &QComboBox::activated, this, [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
 }
 
-void TBrfForm::ConnectStringEdits()
+void BriefingEditor::ConnectStringEdits()
 {
     connect(TagGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (item->column() != 1)
@@ -126,7 +126,7 @@ void TBrfForm::ConnectStringEdits()
         ShowInstructionList();
         FollowDocument();
     });
-    connect(TextEditor, &QPlainTextEdit::textChanged, this, &TBrfForm::TextTyped);
+    connect(TextEditor, &QPlainTextEdit::textChanged, this, &BriefingEditor::TextTyped);
     connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0)
             return;
@@ -135,7 +135,7 @@ void TBrfForm::ConnectStringEdits()
     });
 }
 
-void TBrfForm::ConnectSetupEdits()
+void BriefingEditor::ConnectSetupEdits()
 {
     const auto afterMapFGEdit = [this] {
         RedrawPreview(true);
@@ -197,16 +197,16 @@ void TBrfForm::ConnectSetupEdits()
 
 // Instruction commands
 
-void TBrfForm::Retime(int newTime)
+void BriefingEditor::Retime(int newTime)
 {
     RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
     ShowInstructionList();
     FollowDocument();
 }
 
-void TBrfForm::ChooseParameter(int position)
+void BriefingEditor::ChooseParameter(int position)
 {
-    const TCommandObject* instruction = SelectedInstruction();
+    const BriefingInstruction* instruction = SelectedInstruction();
     if (!instruction || position < 0)
         return;
     const std::uint16_t code = instruction->Code;
@@ -228,7 +228,7 @@ void TBrfForm::ChooseParameter(int position)
     FollowDocument();
 }
 
-void TBrfForm::TypedCoordinate(bool isX, const QString& text)
+void BriefingEditor::TypedCoordinate(bool isX, const QString& text)
 {
     const std::optional<std::int16_t> value = TypedInteger(text);
     if (!value) {
@@ -249,7 +249,7 @@ void TBrfForm::TypedCoordinate(bool isX, const QString& text)
     FollowDocument();
 }
 
-void TBrfForm::StoreRunningTime(bool typingDone)
+void BriefingEditor::StoreRunningTime(bool typingDone)
 {
     const QString text = RunTimeEdit->text();
     if (text.isEmpty())
@@ -266,7 +266,7 @@ void TBrfForm::StoreRunningTime(bool typingDone)
     FollowDocument();
 }
 
-void TBrfForm::TextTyped()
+void BriefingEditor::TextTyped()
 {
     const QString typed = TextEditor->toPlainText();
     const FittedTyping fitted = FitTyping(editorForm_, EditorFormOfBox(typed));
@@ -288,14 +288,14 @@ void TBrfForm::TextTyped()
     FollowDocument();
 }
 
-void TBrfForm::MoveInstructionCommand(bool up)
+void BriefingEditor::MoveInstructionCommand(bool up)
 {
     MoveInstruction(document_, up);
     ShowInstructionList();
     FollowDocument();
 }
 
-void TBrfForm::DeleteInstructionCommand()
+void BriefingEditor::DeleteInstructionCommand()
 {
     DeleteInstruction(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
     ShowInstructionList();
@@ -304,9 +304,9 @@ void TBrfForm::DeleteInstructionCommand()
 
 // Inserting
 
-void TBrfForm::InsertCommand(std::uint16_t code)
+void BriefingEditor::InsertCommand(std::uint16_t code)
 {
-    const std::vector<TCommandObject>& instructions = document_.Instructions();
+    const std::vector<BriefingInstruction>& instructions = document_.Instructions();
     const bool onPreview = BrfPages->currentIndex() == PreviewTab;
     const std::size_t pageIndex = document_.CurrentPage();
     if (insertMode_ != InsertMode::None || pageIndex >= document_.Content().Pages.size())
@@ -328,7 +328,7 @@ void TBrfForm::InsertCommand(std::uint16_t code)
         code = NextFreeBoxCode(instructions, row, parts_.UserPrompts);
     else if (code == FirstTagCode)
         code = NextFreeTagCode(instructions, row, parts_.UserPrompts);
-    const TCommandObject instruction = NewInstruction(code, time);
+    const BriefingInstruction instruction = NewInstruction(code, time);
     if (!BeginInsert(document_, row, instruction, parts_.UserPrompts))
         return;
     InsertMode mode = InsertMode::None;
@@ -354,7 +354,7 @@ void TBrfForm::InsertCommand(std::uint16_t code)
     StartInsertMode(mode, instruction);
 }
 
-void TBrfForm::StartInsertMode(InsertMode mode, const TCommandObject& instruction)
+void BriefingEditor::StartInsertMode(InsertMode mode, const BriefingInstruction& instruction)
 {
     insertMode_ = mode;
     const std::uint16_t code = instruction.Code;
@@ -390,12 +390,12 @@ void TBrfForm::StartInsertMode(InsertMode mode, const TCommandObject& instructio
     InsertGroup->show();
 }
 
-void TBrfForm::InsertDone()
+void BriefingEditor::InsertDone()
 {
     if (insertMode_ == InsertMode::None)
         return;
     const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
-    TCommandObject& instruction = document_.ChangeInstructions()[row];
+    BriefingInstruction& instruction = document_.ChangeInstructions()[row];
     const int choice = std::max(0, InsertChoice->currentIndex());
     switch (insertMode_) {
     case InsertMode::Zoom:
@@ -416,7 +416,7 @@ void TBrfForm::InsertDone()
     EndInsertMode();
 }
 
-void TBrfForm::InsertCancel()
+void BriefingEditor::InsertCancel()
 {
     if (insertMode_ == InsertMode::None)
         return;
@@ -425,7 +425,7 @@ void TBrfForm::InsertCancel()
     RestoreView();
 }
 
-void TBrfForm::EndInsertMode()
+void BriefingEditor::EndInsertMode()
 {
     insertMode_ = InsertMode::None;
     InsertGroup->hide();

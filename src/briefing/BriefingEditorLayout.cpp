@@ -1,7 +1,7 @@
 // The briefing editor's controls and their arrangement.
-#include "briefing/Brf10xu.h"
+#include "briefing/BriefingEditor.h"
 
-#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
 #include "model/NameTables.h"
@@ -59,7 +59,7 @@ constexpr const char* GlyphWindow = "Brf10xu";
 // screen readers and for finding it.
 // A tool button of the window's own glyph, its caption kept as its text.
 struct CaptionedButton {
-    QToolButton* TBrfForm::*Member;
+    QToolButton* BriefingEditor::*Member;
     const char* Name;
     const char* Hint;
     const char* Caption;
@@ -129,7 +129,7 @@ public:
 
 } // namespace
 
-void TBrfForm::BuildToolBar(QToolBar* bar)
+void BriefingEditor::BuildToolBar(QToolBar* bar)
 {
     NewBrfBut = AddButton(bar, "NewBrfBut", "New Briefing file", "NewMissionBut");
     LoadBrfBut = AddButton(bar, "LoadBrfBut", "Load Briefing file", "LoadBtn");
@@ -150,22 +150,22 @@ void TBrfForm::BuildToolBar(QToolBar* bar)
     NextPageBut = AddButton(bar, "NextPageBut", "Next page", nullptr, ">");
     bar->addSeparator();
     static constexpr CaptionedButton InsertButtons[] = {
-        {&TBrfForm::InsTitleBut, "InsTitleBut", "Insert Title Text instruction", "Title"},
-        {&TBrfForm::InsClickBut, "InsClickBut", "Insert Wait for Click instruction", "Click"},
-        {&TBrfForm::InsMoveBut, "InsMoveBut", "Insert Move Map instruction", "Move"},
-        {&TBrfForm::InsZoomBut, "InsZoomBut", "Insert Zoom instruction", "Zoom"},
-        {&TBrfForm::InsTextBut, "InsTextBut", "Insert Briefing Text instruction", "Text"},
-        {&TBrfForm::InsClearTextBut, "InsClearTextBut", "Insert Clear Text instruction", "-Text"},
-        {&TBrfForm::InsBoxBut, "InsBoxBut", "Insert FG Box instruction", "Box"},
-        {&TBrfForm::InsClearBoxesBut, "InsClearBoxesBut", "Insert Clear Boxes instruction", "-Boxes"},
-        {&TBrfForm::InsTagBut, "InsTagBut", "Insert Map Tag instruction", "Tag"},
-        {&TBrfForm::InsClearTagsBut, "InsClearTagsBut", "Insert Clear Tags instruction", "-Tags"},
+        {&BriefingEditor::InsTitleBut, "InsTitleBut", "Insert Title Text instruction", "Title"},
+        {&BriefingEditor::InsClickBut, "InsClickBut", "Insert Wait for Click instruction", "Click"},
+        {&BriefingEditor::InsMoveBut, "InsMoveBut", "Insert Move Map instruction", "Move"},
+        {&BriefingEditor::InsZoomBut, "InsZoomBut", "Insert Zoom instruction", "Zoom"},
+        {&BriefingEditor::InsTextBut, "InsTextBut", "Insert Briefing Text instruction", "Text"},
+        {&BriefingEditor::InsClearTextBut, "InsClearTextBut", "Insert Clear Text instruction", "-Text"},
+        {&BriefingEditor::InsBoxBut, "InsBoxBut", "Insert FG Box instruction", "Box"},
+        {&BriefingEditor::InsClearBoxesBut, "InsClearBoxesBut", "Insert Clear Boxes instruction", "-Boxes"},
+        {&BriefingEditor::InsTagBut, "InsTagBut", "Insert Map Tag instruction", "Tag"},
+        {&BriefingEditor::InsClearTagsBut, "InsClearTagsBut", "Insert Clear Tags instruction", "-Tags"},
     };
     for (const CaptionedButton& row : InsertButtons)
         this->*row.Member = AddButton(bar, row.Name, row.Hint, nullptr, row.Caption);
 }
 
-QWidget* TBrfForm::BuildPreviewTab()
+QWidget* BriefingEditor::BuildPreviewTab()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("WYSIWYGTab"));
@@ -185,7 +185,7 @@ QWidget* TBrfForm::BuildPreviewTab()
     auto* mapGrid = new QGridLayout(MapArea);
     mapGrid->setContentsMargins(0, 0, 0, 0);
     mapGrid->setSpacing(0);
-    PaintBox1 = new BrfPaintBox(MapArea);
+    PaintBox1 = new BriefingPaintBox(MapArea);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->setFixedSize(611, 353);
     HorzBar = new QScrollBar(Qt::Horizontal, MapArea);
@@ -233,13 +233,13 @@ QWidget* TBrfForm::BuildPreviewTab()
     PlayerButtons = MakeGlyphToolBar(QStringLiteral("PlayerButtons"), page);
     auto* player = static_cast<QToolBar*>(PlayerButtons);
     static constexpr CaptionedButton Buttons[] = {
-        {&TBrfForm::PlayBut, "PlayBut", "Play", "Play"},
-        {&TBrfForm::PauseBut, "PauseBut", "Pause", "Pause"},
-        {&TBrfForm::RewindStopBut, "RewindStopBut", "Rewind and Stop", "|<"},
-        {&TBrfForm::RewindPlayBut, "RewindPlayBut", "Rewind and Play", "|<>"},
-        {&TBrfForm::StepBut, "StepBut", "Advance 0.1 seconds", ">|"},
-        {&TBrfForm::NextInstrBut, "NextInstrBut", "Advance to next Instruction", ">>|"},
-        {&TBrfForm::FFBut, "FFBut", "FF through whole Briefing", ">>"},
+        {&BriefingEditor::PlayBut, "PlayBut", "Play", "Play"},
+        {&BriefingEditor::PauseBut, "PauseBut", "Pause", "Pause"},
+        {&BriefingEditor::RewindStopBut, "RewindStopBut", "Rewind and Stop", "|<"},
+        {&BriefingEditor::RewindPlayBut, "RewindPlayBut", "Rewind and Play", "|<>"},
+        {&BriefingEditor::StepBut, "StepBut", "Advance 0.1 seconds", ">|"},
+        {&BriefingEditor::NextInstrBut, "NextInstrBut", "Advance to next Instruction", ">>|"},
+        {&BriefingEditor::FFBut, "FFBut", "FF through whole Briefing", ">>"},
     };
     for (const CaptionedButton& row : Buttons)
         this->*row.Member = AddButton(player, row.Name, row.Hint, nullptr, row.Caption);
@@ -311,7 +311,7 @@ QWidget* TBrfForm::BuildPreviewTab()
     return page;
 }
 
-QWidget* TBrfForm::BuildPageTab()
+QWidget* BriefingEditor::BuildPageTab()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("PageTab"));
@@ -395,7 +395,7 @@ QWidget* TBrfForm::BuildPageTab()
     return page;
 }
 
-QWidget* TBrfForm::BuildStringsTab()
+QWidget* BriefingEditor::BuildStringsTab()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("StringsTab"));
@@ -436,7 +436,7 @@ QWidget* TBrfForm::BuildStringsTab()
     return page;
 }
 
-QWidget* TBrfForm::BuildSetupTab()
+QWidget* BriefingEditor::BuildSetupTab()
 {
     auto* page = new QWidget(this);
     page->setObjectName(QStringLiteral("SetupTab"));
@@ -444,7 +444,7 @@ QWidget* TBrfForm::BuildSetupTab()
 
     QGroupBox* fgs = Group(QStringLiteral("Flight Groups shown in Map"), QStringLiteral("MapFGGroup"), page);
     auto* fgLayout = new QVBoxLayout(fgs);
-    const std::vector<MapFGObject>& mapFGs = document_.Content().MapFGs;
+    const std::vector<BriefingMapFG>& mapFGs = document_.Content().MapFGs;
     MapFGRows = new CoreRows([&mapFGs] { return mapFGs.size(); },
                              [this](std::size_t row) { return row < titles_.size() ? titles_[row] : std::string(); },
                              [&mapFGs](std::size_t row) { return FGColour(mapFGs[row].IFF, mapFGs[row].ShipType); },

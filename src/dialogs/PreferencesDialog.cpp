@@ -1,4 +1,4 @@
-#include "dialogs/Pref10x.h"
+#include "dialogs/PreferencesDialog.h"
 
 #include "dialogs/PrefControls.h"
 #include "model/MissionCommands.h"
@@ -44,7 +44,7 @@ std::string ShownDirectory(const QLabel* label)
 
 } // namespace
 
-TPrefForm::TPrefForm(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
+PreferencesDialog::PreferencesDialog(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
                      QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       settings_(settings),
@@ -62,7 +62,7 @@ TPrefForm::TPrefForm(Settings& settings, const std::vector<std::string>& shipNam
 
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &TPrefForm::OKButtonClick);
+    connect(OKButton, &QPushButton::clicked, this, &PreferencesDialog::OKButtonClick);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
@@ -71,14 +71,14 @@ TPrefForm::TPrefForm(Settings& settings, const std::vector<std::string>& shipNam
     OKButton->setFocus();
 }
 
-bool TPrefForm::Edit(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
+bool PreferencesDialog::Edit(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
                      QWidget* parent)
 {
-    TPrefForm dialog(settings, shipNames, prompts, parent);
+    PreferencesDialog dialog(settings, shipNames, prompts, parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QWidget* TPrefForm::OptionsPage(const std::vector<std::string>& shipNames)
+QWidget* PreferencesDialog::OptionsPage(const std::vector<std::string>& shipNames)
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("OptionsPage"));
@@ -106,7 +106,7 @@ QWidget* TPrefForm::OptionsPage(const std::vector<std::string>& shipNames)
     return page;
 }
 
-QWidget* TPrefForm::DirectoriesPage()
+QWidget* PreferencesDialog::DirectoriesPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("DirectoriesPage"));
@@ -132,7 +132,7 @@ QWidget* TPrefForm::DirectoriesPage()
     return page;
 }
 
-QWidget* TPrefForm::MapPage()
+QWidget* PreferencesDialog::MapPage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("MapPage"));
@@ -157,7 +157,7 @@ QWidget* TPrefForm::MapPage()
     return page;
 }
 
-void TPrefForm::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown)
+void PreferencesDialog::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown)
 {
     for (const CheckBoxSetting& setting : checks) {
         auto* box = new QCheckBox(ToQt(setting.Caption), owner);
@@ -169,7 +169,7 @@ void TPrefForm::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const Ch
     }
 }
 
-QGroupBox* TPrefForm::RadioGroup(const RadioGroupSetting& setting)
+QGroupBox* PreferencesDialog::RadioGroup(const RadioGroupSetting& setting)
 {
     QButtonGroup* group = nullptr;
     QGroupBox* box = MakeRadioGroup(ToQt(setting.Caption), ToQt(setting.Name), setting.Items, group, nullptr);
@@ -180,7 +180,7 @@ QGroupBox* TPrefForm::RadioGroup(const RadioGroupSetting& setting)
 // Only the first showing loads (it comes before the user can touch anything, where the
 // window system may activate the dialog later): coming back from the directory browser
 // keeps the user's changes.
-void TPrefForm::showEvent(QShowEvent* event)
+void PreferencesDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!loaded_) {
@@ -189,7 +189,7 @@ void TPrefForm::showEvent(QShowEvent* event)
     }
 }
 
-void TPrefForm::LoadPrefControls()
+void PreferencesDialog::LoadPrefControls()
 {
     for (const DirectoryBinding& directory : directories_)
         ShowDirectory(directory.Label, settings_.*directory.Field);
@@ -203,7 +203,7 @@ void TPrefForm::LoadPrefControls()
     ReplaceUndefinedDirectories(settings_);
 }
 
-void TPrefForm::StorePrefControls()
+void PreferencesDialog::StorePrefControls()
 {
     if (!loaded_)
         return;
@@ -217,7 +217,7 @@ void TPrefForm::StorePrefControls()
         settings_.*list.Field = IndexToStore(list.Box->currentIndex(), settings_.*list.Field);
 }
 
-void TPrefForm::BrowseForDirectory(const DirectoryBinding& directory)
+void PreferencesDialog::BrowseForDirectory(const DirectoryBinding& directory)
 {
     ReplaceBalanceOfPower(settings_.*directory.Field);
     if (const std::optional<std::string> chosen = prompts_.BrowseDirectory(settings_.*directory.Field))
@@ -230,7 +230,7 @@ void TPrefForm::BrowseForDirectory(const DirectoryBinding& directory)
             ShowDirectory(other.Label, settings_.*other.Field);
 }
 
-void TPrefForm::OKButtonClick()
+void PreferencesDialog::OKButtonClick()
 {
     StorePrefControls();
     accept();

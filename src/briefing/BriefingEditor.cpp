@@ -1,9 +1,9 @@
-#include "briefing/Brf10xu.h"
+#include "briefing/BriefingEditor.h"
 
 #include "app/BriefingEditorLink.h"
 #include "app/ProgramParts.h"
-#include "briefing/BrfEditorForm.h"
-#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingTextForm.h"
+#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
@@ -67,7 +67,7 @@ std::vector<std::string> Numbered(std::size_t count)
 
 } // namespace
 
-TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
+BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinMaxButtonsHint),
       parts_(parts),
@@ -110,7 +110,7 @@ TBrfForm::TBrfForm(ProgramParts& parts, MissionSaving& missionSaving, QWidget* p
     FreshBriefing();
 }
 
-TBrfForm::~TBrfForm()
+BriefingEditor::~BriefingEditor()
 {
     QApplication::instance()->removeEventFilter(this);
     // Controls report edits as they lose the focus while they are freed (the running-time
@@ -119,19 +119,19 @@ TBrfForm::~TBrfForm()
         disconnect(child, nullptr, this, nullptr);
 }
 
-void TBrfForm::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
+void BriefingEditor::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
 {
-    TBrfForm window(parts, missionSaving, parent);
+    BriefingEditor window(parts, missionSaving, parent);
     window.exec();
 }
 
-void TBrfForm::ConnectCommands()
+void BriefingEditor::ConnectCommands()
 {
-    const std::pair<QToolButton*, void (TBrfForm::*)()> commands[] = {
-        {NewBrfBut, &TBrfForm::NewBriefingFile},     {LoadBrfBut, &TBrfForm::LoadBriefingFile},
-        {SaveBrfBut, &TBrfForm::SaveBriefingFile},   {SaveAsBrfBut, &TBrfForm::SaveBriefingFileAs},
-        {DeletePageBut, &TBrfForm::DeletePage},      {DeleteInstrBut, &TBrfForm::DeleteInstructionCommand},
-        {DoneBut, &TBrfForm::InsertDone},            {CancelBut, &TBrfForm::InsertCancel},
+    const std::pair<QToolButton*, void (BriefingEditor::*)()> commands[] = {
+        {NewBrfBut, &BriefingEditor::NewBriefingFile},     {LoadBrfBut, &BriefingEditor::LoadBriefingFile},
+        {SaveBrfBut, &BriefingEditor::SaveBriefingFile},   {SaveAsBrfBut, &BriefingEditor::SaveBriefingFileAs},
+        {DeletePageBut, &BriefingEditor::DeletePage},      {DeleteInstrBut, &BriefingEditor::DeleteInstructionCommand},
+        {DoneBut, &BriefingEditor::InsertDone},            {CancelBut, &BriefingEditor::InsertCancel},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
@@ -157,7 +157,7 @@ void TBrfForm::ConnectCommands()
 // Ctrl+S saves the mission and then the briefing, Ctrl+A saves the mission under a new name
 // (in a control being typed in it selects the text); the history keys step through the
 // briefing's own history, whichever control has the focus.
-bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
+bool BriefingEditor::eventFilter(QObject* watched, QEvent* event)
 {
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
     auto* widget = qobject_cast<QWidget*>(watched);
@@ -185,7 +185,7 @@ bool TBrfForm::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void TBrfForm::reject()
+void BriefingEditor::reject()
 {
     if (insertMode_ != InsertMode::None)
         InsertCancel();
@@ -193,7 +193,7 @@ void TBrfForm::reject()
         close();
 }
 
-void TBrfForm::closeEvent(QCloseEvent* event)
+void BriefingEditor::closeEvent(QCloseEvent* event)
 {
     playback_->Pause();
     FollowPlayback();
@@ -214,7 +214,7 @@ void TBrfForm::closeEvent(QCloseEvent* event)
 
 // Showing
 
-void TBrfForm::FreshBriefing()
+void BriefingEditor::FreshBriefing()
 {
     xSnap_ = ySnap_ = FreshSnapStep;
     ShowIndex(XSnapBox, -1);
@@ -224,7 +224,7 @@ void TBrfForm::FreshBriefing()
     PreviewPageShown();
 }
 
-void TBrfForm::ShowBriefing()
+void BriefingEditor::ShowBriefing()
 {
     RebuildTitles();
     ShowMapFGs();
@@ -234,14 +234,14 @@ void TBrfForm::ShowBriefing()
     ShowPage();
 }
 
-void TBrfForm::RebuildTitles()
+void BriefingEditor::RebuildTitles()
 {
     titles_ = FGTitles(document_.Content().MapFGs, craftList_);
     MapFGRows->Rebuild();
     ShowAutoBriefChoices();
 }
 
-std::vector<std::string> TBrfForm::TextListForms() const
+std::vector<std::string> BriefingEditor::TextListForms() const
 {
     std::vector<std::string> texts;
     for (const BriefingText& text : document_.Content().Texts)
@@ -249,19 +249,19 @@ std::vector<std::string> TBrfForm::TextListForms() const
     return texts;
 }
 
-std::vector<std::string> TBrfForm::TextChoices() const { return NumberedChoices(TextListForms(), 1); }
+std::vector<std::string> BriefingEditor::TextChoices() const { return NumberedChoices(TextListForms(), 1); }
 
-std::vector<std::string> TBrfForm::TagChoices() const { return NumberedChoices(document_.Content().Tags, 0); }
+std::vector<std::string> BriefingEditor::TagChoices() const { return NumberedChoices(document_.Content().Tags, 0); }
 
-std::vector<std::string> TBrfForm::FGChoices() const { return NumberedChoices(titles_, 0); }
+std::vector<std::string> BriefingEditor::FGChoices() const { return NumberedChoices(titles_, 0); }
 
-void TBrfForm::ShowCaption()
+void BriefingEditor::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(BriefingCaption(document_.Name())));
     FollowDocument();
 }
 
-void TBrfForm::FollowDocument()
+void BriefingEditor::FollowDocument()
 {
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
         button->setEnabled(can);
@@ -272,13 +272,13 @@ void TBrfForm::FollowDocument()
     FollowPlayback();
 }
 
-void TBrfForm::ShowPage()
+void BriefingEditor::ShowPage()
 {
     const BriefingContent& content = document_.Content();
     const std::size_t current = document_.CurrentPage();
     if (current >= content.Pages.size())
         return;
-    const TPageObject& page = content.Pages[current];
+    const BriefingPage& page = content.Pages[current];
     RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
     CheckById(PageTypeButtons, page.PageType);
     SetItems(CoordSetBox, Numbered(CoordSetChoices(document_)), page.CoordSet);
@@ -291,12 +291,12 @@ void TBrfForm::ShowPage()
     ShowCaption();
 }
 
-void TBrfForm::ShowInstructionList()
+void BriefingEditor::ShowInstructionList()
 {
     const QSignalBlocker blocker(InstrList);
-    const std::vector<TCommandObject>& instructions = document_.Instructions();
+    const std::vector<BriefingInstruction>& instructions = document_.Instructions();
     InstrList->clear();
-    for (const TCommandObject& instruction : instructions)
+    for (const BriefingInstruction& instruction : instructions)
         InstrList->addItem(ToQt(DisplayLine(instruction, document_.Content(), titles_)));
     const int row = document_.SelectedInstruction();
     if (row >= 0 && row < InstrList->count()) {
@@ -306,31 +306,31 @@ void TBrfForm::ShowInstructionList()
     ShowInstruction();
 }
 
-const TCommandObject* TBrfForm::SelectedInstruction() const
+const BriefingInstruction* BriefingEditor::SelectedInstruction() const
 {
     const int row = document_.SelectedInstruction();
-    const std::vector<TCommandObject>& instructions = document_.Instructions();
+    const std::vector<BriefingInstruction>& instructions = document_.Instructions();
     return row >= 0 && static_cast<std::size_t>(row) < instructions.size() ? &instructions[static_cast<std::size_t>(row)]
                                                                             : nullptr;
 }
 
-bool TBrfForm::FullTextPageShown() const
+bool BriefingEditor::FullTextPageShown() const
 {
     constexpr std::uint16_t FullTextPage = 1;
-    const std::vector<TPageObject>& pages = document_.Content().Pages;
+    const std::vector<BriefingPage>& pages = document_.Content().Pages;
     return document_.CurrentPage() < pages.size() && pages[document_.CurrentPage()].PageType == FullTextPage;
 }
 
-std::uint16_t TBrfForm::Increment() const
+std::uint16_t BriefingEditor::Increment() const
 {
     const int index = IncrementBox->currentIndex();
     return index >= 0 && static_cast<std::size_t>(index) < IncrementTicks.size() ? IncrementTicks[static_cast<std::size_t>(index)]
                                                                                    : IncrementTicks[2];
 }
 
-void TBrfForm::ShowInstruction()
+void BriefingEditor::ShowInstruction()
 {
-    const TCommandObject* instruction = SelectedInstruction();
+    const BriefingInstruction* instruction = SelectedInstruction();
     CurrentGroup->setEnabled(instruction != nullptr);
     if (!instruction)
         return;
@@ -354,7 +354,7 @@ void TBrfForm::ShowInstruction()
     ShowParameters(*instruction);
 }
 
-void TBrfForm::ShowParameters(const TCommandObject& instruction)
+void BriefingEditor::ShowParameters(const BriefingInstruction& instruction)
 {
     const std::uint16_t code = instruction.Code;
     bool choice = true;
@@ -388,7 +388,7 @@ void TBrfForm::ShowParameters(const TCommandObject& instruction)
         widget->setVisible(y);
 }
 
-void TBrfForm::ShowStrings()
+void BriefingEditor::ShowStrings()
 {
     const BriefingContent& content = document_.Content();
     {
@@ -403,7 +403,7 @@ void TBrfForm::ShowStrings()
     TextList->setCurrentRow(currentText_ - 1);
 }
 
-void TBrfForm::ShowTextEditor()
+void BriefingEditor::ShowTextEditor()
 {
     const QSignalBlocker blocker(TextEditor);
     TextNumberLabel->setText(QStringLiteral("Editing Briefing Text #") + QString::number(currentText_));
@@ -411,13 +411,13 @@ void TBrfForm::ShowTextEditor()
     TextEditor->setPlainText(EditorBoxText(editorForm_));
 }
 
-void TBrfForm::ShowNotice(const QString& notice)
+void BriefingEditor::ShowNotice(const QString& notice)
 {
     NoticeLabel->setText(notice);
     NoticeLabel->show();
 }
 
-void TBrfForm::ShowMapFGs()
+void BriefingEditor::ShowMapFGs()
 {
     MapFGList->clearSelection();
     const int row = document_.SelectedMapFG();
@@ -426,11 +426,11 @@ void TBrfForm::ShowMapFGs()
     ShowSelectedMapFG();
 }
 
-void TBrfForm::ShowSelectedMapFG()
+void BriefingEditor::ShowSelectedMapFG()
 {
-    const std::vector<MapFGObject>& mapFGs = document_.Content().MapFGs;
+    const std::vector<BriefingMapFG>& mapFGs = document_.Content().MapFGs;
     const int row = document_.SelectedMapFG();
-    const MapFGObject* fg = row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
+    const BriefingMapFG* fg = row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
     ShowIndex(ShipBox, fg ? fg->ShipType : -1);
     ShowIndex(IFFBox, fg ? fg->IFF : -1);
     // The name as stored, the cursor where the typing left it.
@@ -443,7 +443,7 @@ void TBrfForm::ShowSelectedMapFG()
     }
 }
 
-void TBrfForm::ShowSettings()
+void BriefingEditor::ShowSettings()
 {
     const BriefingContent& content = document_.Content();
     CheckById(BackdropButtons, content.Settings.MapSettings[BackdropWord]);
@@ -454,14 +454,14 @@ void TBrfForm::ShowSettings()
 
 // File commands
 
-void TBrfForm::NewBriefingFile()
+void BriefingEditor::NewBriefingFile()
 {
     if (files_.New())
         FreshBriefing();
     ShowCaption();
 }
 
-void TBrfForm::LoadBriefingFile()
+void BriefingEditor::LoadBriefingFile()
 {
     playback_->Pause();
     FollowPlayback();
@@ -470,13 +470,13 @@ void TBrfForm::LoadBriefingFile()
     ShowCaption();
 }
 
-void TBrfForm::SaveBriefingFile()
+void BriefingEditor::SaveBriefingFile()
 {
     files_.Save();
     ShowCaption();
 }
 
-void TBrfForm::SaveBriefingFileAs()
+void BriefingEditor::SaveBriefingFileAs()
 {
     playback_->Pause();
     FollowPlayback();
@@ -486,7 +486,7 @@ void TBrfForm::SaveBriefingFileAs()
 
 // Page commands
 
-void TBrfForm::StepPage(int step)
+void BriefingEditor::StepPage(int step)
 {
     const std::size_t pages = document_.Content().Pages.size();
     if (pages == 0)
@@ -497,7 +497,7 @@ void TBrfForm::StepPage(int step)
     PreviewPageShown();
 }
 
-void TBrfForm::AddPage(bool hint)
+void BriefingEditor::AddPage(bool hint)
 {
     if (hint)
         AddHintPage(document_);
@@ -507,7 +507,7 @@ void TBrfForm::AddPage(bool hint)
     PreviewPageShown();
 }
 
-void TBrfForm::DeletePage()
+void BriefingEditor::DeletePage()
 {
     if (!DeleteCurrentPage(document_, parts_.UserPrompts))
         return;
@@ -515,7 +515,7 @@ void TBrfForm::DeletePage()
     PreviewPageShown();
 }
 
-void TBrfForm::StepThroughHistory(bool undo)
+void BriefingEditor::StepThroughHistory(bool undo)
 {
     if (insertMode_ != InsertMode::None)
         return;

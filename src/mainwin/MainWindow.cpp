@@ -1,4 +1,4 @@
-#include "mainwin/M10x.h"
+#include "mainwin/MainWindow.h"
 
 #include "app/StartUp.h"
 #include "mainwin/RowClicks.h"
@@ -60,7 +60,7 @@ private:
 
 } // namespace
 
-TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent)
+MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent)
     : QMainWindow(parent), parts_(parts), commandLineFile_(std::move(commandLineFile))
 {
     setObjectName(QStringLiteral("TForm1"));
@@ -117,7 +117,7 @@ TForm1::TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, 
     ShowHistory();
 }
 
-TForm1::~TForm1()
+MainWindow::~MainWindow()
 {
     parts_.Document.RemoveViews(*this);
     QApplication::instance()->removeEventFilter(this);
@@ -131,7 +131,7 @@ TForm1::~TForm1()
 
 // Whatever window made the step, the lists, the current item, the mission page and the
 // tool bar show what it changed.
-void TForm1::ShowChange(const MissionChange& change)
+void MainWindow::ShowChange(const MissionChange& change)
 {
     if (change.Replaced) {
         ShowMission();
@@ -159,7 +159,7 @@ void TForm1::ShowChange(const MissionChange& change)
     ShowTitle();
 }
 
-void TForm1::RebuildFGList(bool namesChanged)
+void MainWindow::RebuildFGList(bool namesChanged)
 {
     {
         const QuietList quiet(ShipList);
@@ -172,7 +172,7 @@ void TForm1::RebuildFGList(bool namesChanged)
     }
 }
 
-void TForm1::RebuildObjectList()
+void MainWindow::RebuildObjectList()
 {
     const QuietList quiet(ObjectList);
     ObjectRows->Rebuild();
@@ -180,7 +180,7 @@ void TForm1::RebuildObjectList()
 
 // Rows changed in place: only they are read and drawn again, in the list and in the
 // choosers, whose rows follow "----". The selection stays as it is.
-void TForm1::ShowFGRows(const std::vector<std::size_t>& rows, bool namesChanged)
+void MainWindow::ShowFGRows(const std::vector<std::size_t>& rows, bool namesChanged)
 {
     ShipRows->RowsChanged(rows);
     if (namesChanged) {
@@ -189,11 +189,11 @@ void TForm1::ShowFGRows(const std::vector<std::size_t>& rows, bool namesChanged)
     }
 }
 
-void TForm1::ShowObjectRows(const std::vector<std::size_t>& rows) { ObjectRows->RowsChanged(rows); }
+void MainWindow::ShowObjectRows(const std::vector<std::size_t>& rows) { ObjectRows->RowsChanged(rows); }
 
 // The list shows the model's selection and current row; the window's own change is no
 // click.
-void TForm1::MirrorSelection(QListView* list, const RowSelection& rows, int current)
+void MainWindow::MirrorSelection(QListView* list, const RowSelection& rows, int current)
 {
     const bool sameRows = SelectedRowNumbers(list) == rows;
     const bool sameCurrent = list->currentIndex().row() == current;
@@ -220,7 +220,7 @@ void TForm1::MirrorSelection(QListView* list, const RowSelection& rows, int curr
 
 // After a step: the mode's controls, both lists' selection and the current item, the
 // change flags as they are.
-void TForm1::ShowPlace()
+void MainWindow::ShowPlace()
 {
     const MissionModel& model = parts_.Model;
     if (model.FGMode != controlsInFGMode_) {
@@ -234,7 +234,7 @@ void TForm1::ShowPlace()
     ShowCurrentItem();
 }
 
-void TForm1::ShowCurrentItem()
+void MainWindow::ShowCurrentItem()
 {
     if (parts_.Model.FGMode)
         ShowCurrentFG();
@@ -243,7 +243,7 @@ void TForm1::ShowCurrentItem()
 }
 
 // The buttons name the step they would take back or do again.
-void TForm1::ShowHistory()
+void MainWindow::ShowHistory()
 {
     const MissionDocument& document = parts_.Document;
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
@@ -255,17 +255,17 @@ void TForm1::ShowHistory()
 }
 
 // The four choosers name flight groups by position, with "----" first.
-void TForm1::ShowFGChoosers()
+void MainWindow::ShowFGChoosers()
 {
-    const FGObject* fg = CurrentFGRecord();
-    const auto index = [fg](std::int16_t FGObject::*field) { return fg ? fg->*field + 1 : -1; };
-    ShowIndex(T1, index(&FGObject::Target1));
-    ShowIndex(T2, index(&FGObject::Target2));
-    ShowIndex(MotherBox, index(&FGObject::Mother));
-    ShowIndex(ArrIndexBox, index(&FGObject::ArrIndex));
+    const FlightGroup* fg = CurrentFGRecord();
+    const auto index = [fg](std::int16_t FlightGroup::*field) { return fg ? fg->*field + 1 : -1; };
+    ShowIndex(T1, index(&FlightGroup::Target1));
+    ShowIndex(T2, index(&FlightGroup::Target2));
+    ShowIndex(MotherBox, index(&FlightGroup::Mother));
+    ShowIndex(ArrIndexBox, index(&FlightGroup::ArrIndex));
 }
 
-void TForm1::ShowObjective(int winCond)
+void MainWindow::ShowObjective(int winCond)
 {
     if (winCond != 0)
         SetTextColours(WinCondBox, Qt::white, ObjectivePurple);
@@ -273,7 +273,7 @@ void TForm1::ShowObjective(int winCond)
         SetTextColours(WinCondBox, Qt::black, palette().color(QPalette::Base));
 }
 
-void TForm1::ShowWaypoints(const FGObject& fg)
+void MainWindow::ShowWaypoints(const FlightGroup& fg)
 {
     const QSignalBlocker gridBlocker(WPGrid);
     const QSignalBlocker listBlocker(WPEnabledList);
@@ -284,7 +284,7 @@ void TForm1::ShowWaypoints(const FGObject& fg)
         WPEnabledList->item(slot)->setSelected(fg.WPEnabled[slot] != 0);
 }
 
-const FGObject* TForm1::CurrentFGRecord() const
+const FlightGroup* MainWindow::CurrentFGRecord() const
 {
     const MissionModel& model = parts_.Model;
     if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
@@ -292,7 +292,7 @@ const FGObject* TForm1::CurrentFGRecord() const
     return &model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
 }
 
-const ObObject* TForm1::CurrentObjectRecord() const
+const MissionObject* MainWindow::CurrentObjectRecord() const
 {
     const MissionModel& model = parts_.Model;
     if (model.CurrentObject < 0 || static_cast<std::size_t>(model.CurrentObject) >= model.MissionObjects.size())
@@ -301,13 +301,13 @@ const ObObject* TForm1::CurrentObjectRecord() const
 }
 
 // The current item's side colour in the controls that show its type, name and size.
-void TForm1::RecolourCurrent()
+void MainWindow::RecolourCurrent()
 {
     std::optional<Rgb> colour;
     if (parts_.Model.FGMode) {
-        if (const FGObject* fg = CurrentFGRecord())
+        if (const FlightGroup* fg = CurrentFGRecord())
             colour = FGColour(fg->IFF, fg->ShipType);
-    } else if (const ObObject* object = CurrentObjectRecord()) {
+    } else if (const MissionObject* object = CurrentObjectRecord()) {
         colour = IFFColour(object->IFF);
     }
     if (!colour)
@@ -317,12 +317,12 @@ void TForm1::RecolourCurrent()
         SetTextColours(control, QColor(colour->Red, colour->Green, colour->Blue), Qt::black);
 }
 
-void TForm1::ShowTitle() { setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle)); }
+void MainWindow::ShowTitle() { setWindowTitle(QtPrompts::MessageText(parts_.Model.WindowTitle)); }
 
 // With no flight group (or no object) the shared controls show nothing rather than the
 // item that was shown last: empty texts and choices, the spins at their least values,
 // nothing ticked.
-void TForm1::ShowNoItem()
+void MainWindow::ShowNoItem()
 {
     for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
                              static_cast<QWidget*>(FGSizeSpin)})
@@ -355,13 +355,13 @@ void TForm1::ShowNoItem()
     WPEnabledList->clearSelection();
 }
 
-void TForm1::ShowCurrentFG()
+void MainWindow::ShowCurrentFG()
 {
     MissionModel& model = parts_.Model;
     model.ControlsLive = false;
     ShowFGChoosers();
-    if (const FGObject* current = CurrentFGRecord()) {
-        const FGObject& fg = *current;
+    if (const FlightGroup* current = CurrentFGRecord()) {
+        const FlightGroup& fg = *current;
         RecolourCurrent();
         {
             const QSignalBlocker nameBlocker(ShipName);
@@ -405,12 +405,12 @@ void TForm1::ShowCurrentFG()
     model.ControlsLive = true;
 }
 
-void TForm1::ShowCurrentObject()
+void MainWindow::ShowCurrentObject()
 {
     MissionModel& model = parts_.Model;
     model.ControlsLive = false;
-    if (const ObObject* current = CurrentObjectRecord()) {
-        const ObObject& object = *current;
+    if (const MissionObject* current = CurrentObjectRecord()) {
+        const MissionObject& object = *current;
         RecolourCurrent();
         {
             const QSignalBlocker nameBlocker(ShipName);
@@ -435,7 +435,7 @@ void TForm1::ShowCurrentObject()
     model.ControlsLive = true;
 }
 
-void TForm1::UpdateStatusLabels()
+void MainWindow::UpdateStatusLabels()
 {
     const MissionModel& model = parts_.Model;
     ShowCurrentNumber();
@@ -445,14 +445,14 @@ void TForm1::UpdateStatusLabels()
 
 // Selecting another row changes no count, so a click shows the current number alone
 // instead of adding up every flight group.
-void TForm1::ShowCurrentNumber()
+void MainWindow::ShowCurrentNumber()
 {
     const MissionModel& model = parts_.Model;
     FGInfo->setText(QStringLiteral("Flight Group #%1 of %2").arg(model.CurrentFG + 1).arg(model.MissionFGs.size()));
 }
 
 // The controls keep their places while hidden, so that nothing moves between the modes.
-void TForm1::ShowFGOnlyControls(bool visible)
+void MainWindow::ShowFGOnlyControls(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
              GroupBox14, GroupBox6, GroupBox11, StatusBox, StatusLabel, AIBox, AILabel, ColorBox, ColorLabel, WavesLabel,
@@ -467,7 +467,7 @@ void TForm1::ShowFGOnlyControls(bool visible)
 
 // The name box offers the flight-group names in flight-group mode; an object's name is
 // longer.
-void TForm1::SetNameBox(const std::vector<std::string>& suggestions, int maxLength)
+void MainWindow::SetNameBox(const std::vector<std::string>& suggestions, int maxLength)
 {
     const QSignalBlocker blocker(ShipName);
     SetItems(ShipName, suggestions, -1);
@@ -476,7 +476,7 @@ void TForm1::SetNameBox(const std::vector<std::string>& suggestions, int maxLeng
 
 // Flight-group mode shows the controls only flight groups have, and the full grid. The
 // caller shows the current flight group afterwards.
-void TForm1::SwitchToFGMode()
+void MainWindow::SwitchToFGMode()
 {
     MissionModel& model = parts_.Model;
     ShowFGOnlyControls(true);
@@ -488,7 +488,7 @@ void TForm1::SwitchToFGMode()
     controlsInFGMode_ = true;
 }
 
-void TForm1::SwitchToObjectMode()
+void MainWindow::SwitchToObjectMode()
 {
     ShowFGOnlyControls(false);
     SetItems(ShipBox, ObjectTypes(), -1);
@@ -501,12 +501,12 @@ void TForm1::SwitchToObjectMode()
 
 // A click or a key that moves the list's current row: the core's rules decide the mode
 // and the current item, and the window shows them (ShowChange).
-void TForm1::ShipListClick()
+void MainWindow::ShipListClick()
 {
     ClickFGRow(parts_.Document, ShipList->currentIndex().row(), SelectedRowNumbers(ShipList));
 }
 
-void TForm1::ObjectListClick()
+void MainWindow::ObjectListClick()
 {
     ClickObjectRow(parts_.Document, ObjectList->currentIndex().row(), SelectedRowNumbers(ObjectList));
 }
@@ -514,7 +514,7 @@ void TForm1::ObjectListClick()
 // Qt reports one gesture in up to two steps, the current row and the selection, in either
 // order (Shift+Down moves the current row first); the core takes every step that shows it
 // something it does not hold yet, so it has the whole gesture before anything else runs.
-void TForm1::FollowList(QListView* list)
+void MainWindow::FollowList(QListView* list)
 {
     const MissionModel& model = parts_.Model;
     const bool flightGroups = list == ShipList;
@@ -529,7 +529,7 @@ void TForm1::FollowList(QListView* list)
         ObjectListClick();
 }
 
-void TForm1::ShowMissionPage()
+void MainWindow::ShowMissionPage()
 {
     const MissionHeader& header = parts_.Model.Header;
     const QSignalBlocker blockers[] = {QSignalBlocker(Line1), QSignalBlocker(Line2), QSignalBlocker(Line3),
@@ -547,7 +547,7 @@ void TForm1::ShowMissionPage()
 
 // The whole mission after a read or New Mission: the lists, the mission page and the
 // model's place (flight group 0 current and selected).
-void TForm1::ShowMission()
+void MainWindow::ShowMission()
 {
     ShowTitle();
     RebuildFGList(true);

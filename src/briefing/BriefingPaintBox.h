@@ -9,14 +9,14 @@ namespace norvik {
 
 // The preview's paint area: shows the frame the playback painted and hands the mouse on
 // as plain pixel positions.
-class BrfPaintBox : public QWidget {
+class BriefingPaintBox : public QWidget {
     Q_OBJECT
 public:
     enum class Pointer { Press, Move, Release };
     using PointerHandler = std::function<void(Pointer, QPoint)>;
     using Painter = std::function<const QImage&()>;
 
-    explicit BrfPaintBox(QWidget* parent);
+    explicit BriefingPaintBox(QWidget* parent);
     // The frame is asked for on every paint, so a paint always shows the latest frame.
     void SetFrame(Painter painter) { frame_ = std::move(painter); }
     void SetPointerHandler(PointerHandler handler) { pointer_ = std::move(handler); }

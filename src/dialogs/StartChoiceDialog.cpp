@@ -1,4 +1,4 @@
-#include "dialogs/Chc10x.h"
+#include "dialogs/StartChoiceDialog.h"
 
 #include "app/StartUp.h"
 
@@ -18,7 +18,7 @@ constexpr int ProductNamePixels = 13;
 constexpr const char* Choices[] = {"Load Existing Mission", "Create New Mission", "Load Last Used File"};
 } // namespace
 
-TChoiceBox::TChoiceBox(const QString& version, QWidget* parent)
+StartChoiceDialog::StartChoiceDialog(const QString& version, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
       ProductName(new QLabel(QStringLiteral("Norvik "), this)),
@@ -68,14 +68,14 @@ TChoiceBox::TChoiceBox(const QString& version, QWidget* parent)
     setFixedSize(DesignedWidth, DesignedHeight);
 }
 
-int TChoiceBox::ChosenIndex() const
+int StartChoiceDialog::ChosenIndex() const
 {
     return choices_->checkedId();
 }
 
-std::optional<int> TChoiceBox::Choose(const QString& version, QWidget* parent)
+std::optional<int> StartChoiceDialog::Choose(const QString& version, QWidget* parent)
 {
-    TChoiceBox box(version, parent);
+    StartChoiceDialog box(version, parent);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return box.ChosenIndex();

@@ -1,4 +1,4 @@
-#include "library/Lib10x.h"
+#include "library/LibraryWindow.h"
 
 #include "app/ProgramParts.h"
 #include "model/Settings.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr int RowHeight = 13;
 } // namespace
 
-TLibForm::TLibForm(ProgramParts& parts, QWidget* parent)
+LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       parts_(parts),
       library_(parts.Library),
@@ -57,7 +57,7 @@ TLibForm::TLibForm(ProgramParts& parts, QWidget* parent)
     Panel1->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(bar);
 
-    const std::vector<FGObject>& entries = library_.FGLibrary;
+    const std::vector<FlightGroup>& entries = library_.FGLibrary;
     const std::vector<std::string>& shortNames = parts_.Model.Names.ShortNames;
     LibRows = new CoreRows(
         [&entries] { return entries.size(); },
@@ -84,15 +84,15 @@ TLibForm::TLibForm(ProgramParts& parts, QWidget* parent)
     exchange->addStretch();
     layout->addLayout(exchange);
 
-    connect(NewLibBut, &QToolButton::clicked, this, &TLibForm::NewLibrary);
-    connect(LoadLibBut, &QToolButton::clicked, this, &TLibForm::LoadLibrary);
-    connect(SaveAsLibBut, &QToolButton::clicked, this, &TLibForm::SaveLibraryAs);
-    connect(SaveLibBut, &QToolButton::clicked, this, &TLibForm::SaveLibrary);
+    connect(NewLibBut, &QToolButton::clicked, this, &LibraryWindow::NewLibrary);
+    connect(LoadLibBut, &QToolButton::clicked, this, &LibraryWindow::LoadLibrary);
+    connect(SaveAsLibBut, &QToolButton::clicked, this, &LibraryWindow::SaveLibraryAs);
+    connect(SaveLibBut, &QToolButton::clicked, this, &LibraryWindow::SaveLibrary);
     connect(LibUpBut, &QToolButton::clicked, this, [this] { MoveEntry(true); });
     connect(LibDownBut, &QToolButton::clicked, this, [this] { MoveEntry(false); });
-    connect(DeleteLibFGBut, &QToolButton::clicked, this, &TLibForm::DeleteEntry);
-    connect(AddBut, &QToolButton::clicked, this, &TLibForm::AddToMission);
-    connect(GrabFGBut, &QToolButton::clicked, this, &TLibForm::GrabFromMission);
+    connect(DeleteLibFGBut, &QToolButton::clicked, this, &LibraryWindow::DeleteEntry);
+    connect(AddBut, &QToolButton::clicked, this, &LibraryWindow::AddToMission);
+    connect(GrabFGBut, &QToolButton::clicked, this, &LibraryWindow::GrabFromMission);
     connect(UndoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(true); });
     connect(RedoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(false); });
 
@@ -101,13 +101,13 @@ TLibForm::TLibForm(ProgramParts& parts, QWidget* parent)
     ShowCaption();
 }
 
-void TLibForm::OpenLibraryWindow(ProgramParts& parts, QWidget* parent)
+void LibraryWindow::OpenLibraryWindow(ProgramParts& parts, QWidget* parent)
 {
-    TLibForm window(parts, parent);
+    LibraryWindow window(parts, parent);
     window.exec();
 }
 
-void TLibForm::changeEvent(QEvent* event)
+void LibraryWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
@@ -115,7 +115,7 @@ void TLibForm::changeEvent(QEvent* event)
 }
 
 // The list passes on the keys it has no use for.
-void TLibForm::keyPressEvent(QKeyEvent* event)
+void LibraryWindow::keyPressEvent(QKeyEvent* event)
 {
     const HistoryKey key = HistoryKeyOf(event);
     if (key == HistoryKey::None) {
@@ -126,7 +126,7 @@ void TLibForm::keyPressEvent(QKeyEvent* event)
 }
 
 // Each column takes half the list's width, so there are always two.
-bool TLibForm::eventFilter(QObject* watched, QEvent* event)
+bool LibraryWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == LibShipList->viewport() && event->type() == QEvent::Resize) {
         const int rowHeight = std::max(RowHeight, LibShipList->fontMetrics().height());
@@ -136,13 +136,13 @@ bool TLibForm::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The caption and the history buttons follow every command.
-void TLibForm::ShowCaption()
+void LibraryWindow::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(LibraryCaption(library_)));
     ShowHistory();
 }
 
-void TLibForm::ShowHistory()
+void LibraryWindow::ShowHistory()
 {
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
         button->setEnabled(can);
@@ -152,7 +152,7 @@ void TLibForm::ShowHistory()
     show(RedoLibBut, "Redo", library_.History.CanRedo(), library_.History.RedoLabel());
 }
 
-void TLibForm::StepThroughHistory(bool undo)
+void LibraryWindow::StepThroughHistory(bool undo)
 {
     if (const std::optional<int> row = undo ? commands_.Undo() : commands_.Redo())
         FillList(*row);
@@ -160,7 +160,7 @@ void TLibForm::StepThroughHistory(bool undo)
 }
 
 // The list shows the library's entries afresh, with no row selected but the one asked for.
-void TLibForm::FillList(int rowToSelect)
+void LibraryWindow::FillList(int rowToSelect)
 {
     LibRows->Rebuild();
     LibShipList->clearSelection();
@@ -169,7 +169,7 @@ void TLibForm::FillList(int rowToSelect)
                                                        QItemSelectionModel::ClearAndSelect);
 }
 
-void TLibForm::NewLibrary()
+void LibraryWindow::NewLibrary()
 {
     commands_.NewLibraryFile();
     FillList(-1);
@@ -177,7 +177,7 @@ void TLibForm::NewLibrary()
     Panel1->setFocus();
 }
 
-void TLibForm::LoadLibrary()
+void LibraryWindow::LoadLibrary()
 {
     const int current = LibShipList->currentIndex().row();
     commands_.LoadLibraryFile();
@@ -185,19 +185,19 @@ void TLibForm::LoadLibrary()
     ShowCaption();
 }
 
-void TLibForm::SaveLibrary()
+void LibraryWindow::SaveLibrary()
 {
     commands_.SaveLibraryFile();
     ShowCaption();
 }
 
-void TLibForm::SaveLibraryAs()
+void LibraryWindow::SaveLibraryAs()
 {
     commands_.SaveLibraryFileAs();
     ShowCaption();
 }
 
-void TLibForm::MoveEntry(bool up)
+void LibraryWindow::MoveEntry(bool up)
 {
     const int current = LibShipList->currentIndex().row();
     const std::optional<int> moved = up ? commands_.MoveEntryUp(current) : commands_.MoveEntryDown(current);
@@ -206,7 +206,7 @@ void TLibForm::MoveEntry(bool up)
     ShowCaption();
 }
 
-void TLibForm::DeleteEntry()
+void LibraryWindow::DeleteEntry()
 {
     const std::optional<LibraryDeletion> deleted =
         commands_.DeleteEntry(LibShipList->currentIndex().row(), parts_.CurrentSettings.ConfirmDeletes);
@@ -218,9 +218,9 @@ void TLibForm::DeleteEntry()
     ShowCaption();
 }
 
-void TLibForm::AddToMission() { commands_.AddToMission(parts_.Document, SelectedRowNumbers(LibShipList)); }
+void LibraryWindow::AddToMission() { commands_.AddToMission(parts_.Document, SelectedRowNumbers(LibShipList)); }
 
-void TLibForm::GrabFromMission()
+void LibraryWindow::GrabFromMission()
 {
     commands_.GrabIntoLibrary(parts_.Model);
     FillList(LibShipList->currentIndex().row());

@@ -15,13 +15,13 @@ struct ProgramParts;
 
 // The flight-group library window: the entries in side colours, the file commands, and
 // the exchange of flight groups with the mission. The library outlives the window.
-class TLibForm : public QDialog {
+class LibraryWindow : public QDialog {
     Q_OBJECT
 public:
     // The library and the mission come from the program; the mission is edited through its
     // document, so that the main window shows what an added flight group changed and can
     // undo it.
-    explicit TLibForm(ProgramParts& parts, QWidget* parent = nullptr);
+    explicit LibraryWindow(ProgramParts& parts, QWidget* parent = nullptr);
 
     // Creates the window, shows it modally and frees it.
     static void OpenLibraryWindow(ProgramParts& parts, QWidget* parent);

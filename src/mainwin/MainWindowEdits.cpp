@@ -1,5 +1,5 @@
 // The property controls write into every selected row; only the user's edits reach the model.
-#include "mainwin/M10x.h"
+#include "mainwin/MainWindow.h"
 
 #include "app/StartUp.h"
 #include "model/Coordinates.h"
@@ -183,13 +183,13 @@ private:
 } // namespace
 
 // Every keystroke converts the cell; a text that is not a number writes nothing.
-void TForm1::TypedCoordinate(int row, int column, const QString& text)
+void MainWindow::TypedCoordinate(int row, int column, const QString& text)
 {
     EditCoordinate(parts_.Document, row, column, FromQt(text));
 }
 
 // Reported once the cell's editor has closed, not from within its loss of focus.
-void TForm1::LeftCoordinateCell(int, int, const QString& text)
+void MainWindow::LeftCoordinateCell(int, int, const QString& text)
 {
     QMetaObject::invokeMethod(
         this, [this, text = FromQt(text)] { parts_.UserPrompts.ErrorBox(ConversionErrorText(text)); },
@@ -198,7 +198,7 @@ void TForm1::LeftCoordinateCell(int, int, const QString& text)
 
 // Each control runs its edit through the document, which tells the window what to show
 // again (the lists, the counts); what is left here is the control's own look.
-void TForm1::ConnectEdits()
+void MainWindow::ConnectEdits()
 {
     MissionDocument& document = parts_.Document;
     const MissionModel& model = parts_.Model;
@@ -239,7 +239,7 @@ void TForm1::ConnectEdits()
     }
     // A new side or type recolours the controls that show the current item.
     for (QComboBox* recolour : {ShipBox, IFFBox})
-        connect(recolour, &QComboBox::activated, this, &TForm1::RecolourCurrent);
+        connect(recolour, &QComboBox::activated, this, &MainWindow::RecolourCurrent);
 
     connect(ShipName->lineEdit(), &QLineEdit::textEdited, this,
             [&document](const QString& text) { EditName(document, FromQt(text)); });
@@ -253,7 +253,7 @@ void TForm1::ConnectEdits()
     connect(WaveSpin, &QSpinBox::valueChanged, this, [&document](int value) { EditWaves(document, value); });
     connect(FGSizeSpin, &QSpinBox::valueChanged, this, [this, &document, &model](int value) {
         EditSize(document, value);
-        const FGObject* fg = model.FGMode ? CurrentFGRecord() : nullptr;
+        const FlightGroup* fg = model.FGMode ? CurrentFGRecord() : nullptr;
         if (!fg)
             return;
         if (!SpecialCraftInGroup(*fg)) {
@@ -264,7 +264,7 @@ void TForm1::ConnectEdits()
     });
     connect(SpecShpSpin, &QSpinBox::valueChanged, this, [this, &document, &model](int value) {
         EditSpecialShip(document, value);
-        if (const FGObject* fg = model.FGMode ? CurrentFGRecord() : nullptr)
+        if (const FlightGroup* fg = model.FGMode ? CurrentFGRecord() : nullptr)
             SpecCargEd->setVisible(value <= fg->FGSize);
     });
     for (QSpinBox* delay : {ArrMinSpin, ArrSecSpin})
@@ -302,7 +302,7 @@ void TForm1::ConnectEdits()
     });
 }
 
-void TForm1::ConnectMissionPageEdits()
+void MainWindow::ConnectMissionPageEdits()
 {
     MissionDocument& document = parts_.Document;
     QLineEdit* lines[] = {Line1, Line2, Line3};

@@ -1,4 +1,4 @@
-#include "dialogs/Timed10x.h"
+#include "dialogs/TimedNotice.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -16,7 +16,7 @@ constexpr int LabelTop = 20;
 constexpr int Margin = 16;
 } // namespace
 
-TTimeForm::TTimeForm(QWidget* parent, int milliseconds, const QString& text)
+TimedNoticeBox::TimedNoticeBox(QWidget* parent, int milliseconds, const QString& text)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Label1(new QLabel(text, this)),
       Timer1(new QTimer(this))
@@ -45,9 +45,9 @@ TTimeForm::TTimeForm(QWidget* parent, int milliseconds, const QString& text)
     });
 }
 
-void TTimeForm::ShowNotice(QWidget* parent, int milliseconds, const QString& text)
+void TimedNoticeBox::ShowNotice(QWidget* parent, int milliseconds, const QString& text)
 {
-    TTimeForm notice(parent, milliseconds, text);
+    TimedNoticeBox notice(parent, milliseconds, text);
     notice.Timer1->start();
     notice.exec();
     notice.Timer1->stop();
@@ -55,14 +55,14 @@ void TTimeForm::ShowNotice(QWidget* parent, int milliseconds, const QString& tex
 
 // The notice offers no way to close it early: Esc and the window manager's close wait
 // for the timer.
-void TTimeForm::keyPressEvent(QKeyEvent* event)
+void TimedNoticeBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape)
         return;
     QDialog::keyPressEvent(event);
 }
 
-void TTimeForm::closeEvent(QCloseEvent* event)
+void TimedNoticeBox::closeEvent(QCloseEvent* event)
 {
     if (!timeUp_)
         event->ignore();

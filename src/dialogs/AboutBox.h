@@ -7,10 +7,10 @@ class QLabel;
 namespace norvik {
 
 // The program's name, picture and version.
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    TAboutBox(const QString& version, QWidget* parent = nullptr);
+    AboutBox(const QString& version, QWidget* parent = nullptr);
 
     static void ShowAbout(const QString& version, QWidget* parent = nullptr);
 

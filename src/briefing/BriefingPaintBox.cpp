@@ -1,17 +1,17 @@
-#include "briefing/BrfPaintBox.h"
+#include "briefing/BriefingPaintBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace norvik {
 
-BrfPaintBox::BrfPaintBox(QWidget* parent) : QWidget(parent)
+BriefingPaintBox::BriefingPaintBox(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void BrfPaintBox::paintEvent(QPaintEvent*)
+void BriefingPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (frame_)
@@ -20,21 +20,21 @@ void BrfPaintBox::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::black);
 }
 
-void BrfPaintBox::Hand(Pointer pointer, const QMouseEvent* event)
+void BriefingPaintBox::Hand(Pointer pointer, const QMouseEvent* event)
 {
     if (pointer_)
         pointer_(pointer, event->position().toPoint());
 }
 
-void BrfPaintBox::mousePressEvent(QMouseEvent* event)
+void BriefingPaintBox::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         Hand(Pointer::Press, event);
 }
 
-void BrfPaintBox::mouseMoveEvent(QMouseEvent* event) { Hand(Pointer::Move, event); }
+void BriefingPaintBox::mouseMoveEvent(QMouseEvent* event) { Hand(Pointer::Move, event); }
 
-void BrfPaintBox::mouseReleaseEvent(QMouseEvent* event)
+void BriefingPaintBox::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         Hand(Pointer::Release, event);

@@ -32,11 +32,11 @@ struct ProgramParts;
 // the shared property controls of the current item, the mission page and the tool bar.
 // Its first paint starts the start-up, its close the shut-down. It edits through the
 // mission's document and shows what every step changed, whichever window made it.
-class TForm1 : public QMainWindow, public MissionViews {
+class MainWindow : public QMainWindow, public MissionViews {
     Q_OBJECT
 public:
-    TForm1(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent = nullptr);
-    ~TForm1() override;
+    MainWindow(ProgramParts& parts, std::optional<std::string> commandLineFile, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void ShowChange(const MissionChange& change) override;
 
@@ -89,12 +89,12 @@ private:
     void MirrorSelection(QListView* list, const RowSelection& rows, int current);
     void ShowHistory();
     void ShowFGChoosers();
-    void ShowWaypoints(const FGObject& fg);
+    void ShowWaypoints(const FlightGroup& fg);
     void ShowObjective(int winCond);
     void RecolourCurrent();
     void ShowNoItem();
-    const FGObject* CurrentFGRecord() const;
-    const ObObject* CurrentObjectRecord() const;
+    const FlightGroup* CurrentFGRecord() const;
+    const MissionObject* CurrentObjectRecord() const;
     void ShowTitle();
     void SetGridRows(int rows);
     void ShowMissionPage();
@@ -129,7 +129,7 @@ private:
     void GrabIntoLibraryCommand();
     // The command of Ctrl+S, Ctrl+O, Ctrl+A, Ctrl+N, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z;
     // nothing for any other key, nor for Ctrl+A in a control being typed in.
-    void (TForm1::*WindowCommand(const QKeyEvent* key) const)();
+    void (MainWindow::*WindowCommand(const QKeyEvent* key) const)();
     bool ListKey(QListView* list, QKeyEvent* key);
 
     // Start-up: queued on the event loop after the window's first paint, so that the window

@@ -12,10 +12,10 @@ class QPushButton;
 namespace norvik {
 
 // What to open at start-up: an existing mission, a new one, or the last used file.
-class TChoiceBox : public QDialog {
+class StartChoiceDialog : public QDialog {
     Q_OBJECT
 public:
-    TChoiceBox(const QString& version, QWidget* parent = nullptr);
+    StartChoiceDialog(const QString& version, QWidget* parent = nullptr);
 
     // The chosen item of StartUpRadio (0 "Load Existing Mission", 1 "Create New Mission",
     // 2 "Load Last Used File").

@@ -1,5 +1,5 @@
 // The map window's life, painting and view.
-#include "map/Map10xy.h"
+#include "map/MapWindow.h"
 
 #include "app/ProgramParts.h"
 #include "map/MapFilters.h"
@@ -48,7 +48,7 @@ QMargins FrameOf(const QWidget& window)
 
 } // namespace
 
-TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
+MapWindow::MapWindow(ProgramParts& parts, QWidget* mainWindow)
     : QWidget(nullptr, Qt::Window), parts_(parts), mainWindow_(mainWindow), view_(parts.MapView),
       tool_(parts.Document, parts.MapView, state_, options_, parts.UserPrompts),
       paletteStrip_(PaletteStripWidth, PaletteHeight),
@@ -81,25 +81,25 @@ TMapForm::TMapForm(ProgramParts& parts, QWidget* mainWindow)
     ShowListSelection();
     BuildPalette(paletteStrip_, parts_.Icons, state_.PaletteTeam);
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TMapForm::FocusWindowChanged);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MapWindow::FocusWindowChanged);
     parts_.Document.AddViews(*this);
-    parts_.MapWindow = this;
+    parts_.MapLink = this;
     // The window sees every key before the focused control does.
     QApplication::instance()->installEventFilter(this);
 }
 
-TMapForm::~TMapForm()
+MapWindow::~MapWindow()
 {
     QApplication::instance()->removeEventFilter(this);
     parts_.Document.RemoveViews(*this);
-    if (parts_.MapWindow == this)
-        parts_.MapWindow = nullptr;
+    if (parts_.MapLink == this)
+        parts_.MapLink = nullptr;
     PaintBox1->ForgetFrame();
 }
 
 // Buffers at the paint box's size; the scroll box around it is the view's paint area, so
 // the middle and the offsets follow it and the world point at the middle stays there.
-void TMapForm::MakeBuffers()
+void MapWindow::MakeBuffers()
 {
     const QSize size = PaintBox1->size();
     PaintBox1->ForgetFrame();
@@ -121,7 +121,7 @@ void TMapForm::MakeBuffers()
     SetPaintArea(view_, size.width() + ScrollBoxBorder, size.height() + ScrollBoxBorder);
 }
 
-void TMapForm::PaintAreaResized()
+void MapWindow::PaintAreaResized()
 {
     PlacePanels();
     if (tool_.Dragging())
@@ -131,7 +131,7 @@ void TMapForm::PaintAreaResized()
 }
 
 // The settings the painting reads may have changed in Preferences since the last frame.
-void TMapForm::ReadSwitches()
+void MapWindow::ReadSwitches()
 {
     const Settings& settings = parts_.CurrentSettings;
     options_.GhostText = settings.GhostText;
@@ -152,7 +152,7 @@ void TMapForm::ReadSwitches()
     tool_.LockY = LockY->isChecked();
 }
 
-void TMapForm::Redraw()
+void MapWindow::Redraw()
 {
     if (!mapBuffer_)
         return;
@@ -175,14 +175,14 @@ void TMapForm::Redraw()
         painter_.Redraw(bandCanvases_, *bandThreads_, *mapBuffer_, *PaintBox1);
 }
 
-void TMapForm::RedrawSelection()
+void MapWindow::RedrawSelection()
 {
     if (!mapBuffer_ || !isVisible())
         return;
     painter_.RedrawSelection(*backBuffer_, *mapBuffer_, *PaintBox1);
 }
 
-void TMapForm::DrawBackBuffer()
+void MapWindow::DrawBackBuffer()
 {
     if (!backBuffer_)
         return;
@@ -191,14 +191,14 @@ void TMapForm::DrawBackBuffer()
     painter_.DrawOthers(*backBuffer_);
 }
 
-void TMapForm::SetPaletteTeam(int team)
+void MapWindow::SetPaletteTeam(int team)
 {
     state_.PaletteTeam = team;
     BuildPalette(paletteStrip_, parts_.Icons, team);
     Redraw();
 }
 
-void TMapForm::SyncScrollBars()
+void MapWindow::SyncScrollBars()
 {
     const ScrollPositions positions = ScrollBarPositions(view_);
     const QSignalBlocker mutedX(XScroll);
@@ -208,16 +208,16 @@ void TMapForm::SyncScrollBars()
 }
 
 // After the view moved: the bars, then the frame.
-void TMapForm::ShowView()
+void MapWindow::ShowView()
 {
     SyncScrollBars();
     Redraw();
 }
 
 // Every way of zooming sets the bar; its change handler does the rest.
-void TMapForm::SetZoomBar(int position) { ZoomBar->setValue(std::clamp(position, MinMapZoom, MaxMapZoom)); }
+void MapWindow::SetZoomBar(int position) { ZoomBar->setValue(std::clamp(position, MinMapZoom, MaxMapZoom)); }
 
-void TMapForm::ZoomBarChanged(int position)
+void MapWindow::ZoomBarChanged(int position)
 {
     ApplyZoom(view_, position);
     Label5->setText(QString::number(view_.MapZoom));
@@ -225,26 +225,26 @@ void TMapForm::ZoomBarChanged(int position)
     SyncScrollBars();
 }
 
-void TMapForm::ChangeView(int mapView)
+void MapWindow::ChangeView(int mapView)
 {
     std::optional<std::array<int, 3>> start1;
     const MissionModel& mission = parts_.Model;
     if (state_.SelFG >= 0 && static_cast<std::size_t>(state_.SelFG) < mission.MissionFGs.size()) {
-        const FGObject& fg = mission.MissionFGs[static_cast<std::size_t>(state_.SelFG)];
+        const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(state_.SelFG)];
         start1 = std::array<int, 3>{fg.WP[0][0], fg.WP[1][0], fg.WP[2][0]};
     }
     norvik::ChangeView(view_, mapView, parts_.CurrentSettings.AutoCtr, start1);
     ShowView();
 }
 
-void TMapForm::PutViewDown(int mapView)
+void MapWindow::PutViewDown(int mapView)
 {
     QToolButton* buttons[] = {XY, XZ, YZ};
     buttons[mapView]->setChecked(true);
     ChangeView(mapView);
 }
 
-void TMapForm::ShowViewRule(int autoCtr)
+void MapWindow::ShowViewRule(int autoCtr)
 {
     QToolButton* const rules[] = {LockCtr, LockCurr, LockZero};
     for (int rule = 0; rule < 3; ++rule)
@@ -252,7 +252,7 @@ void TMapForm::ShowViewRule(int autoCtr)
 }
 
 // The rule buttons: at most one down; the rule is kept in memory until Preferences writes it.
-void TMapForm::ViewRuleClicked(QToolButton* clicked)
+void MapWindow::ViewRuleClicked(QToolButton* clicked)
 {
     if (clicked->isChecked())
         for (QToolButton* other : {LockCtr, LockCurr, LockZero})
@@ -262,19 +262,19 @@ void TMapForm::ViewRuleClicked(QToolButton* clicked)
         AutoCtrFromButtons(LockCtr->isChecked(), LockCurr->isChecked(), LockZero->isChecked());
 }
 
-void TMapForm::CentreOnOrigin()
+void MapWindow::CentreOnOrigin()
 {
     CentreOn(view_, 0, 0);
     ShowView();
 }
 
-void TMapForm::CentreOnSelFG()
+void MapWindow::CentreOnSelFG()
 {
     norvik::CentreOnSelFG(view_, state_, parts_.Model);
     ShowView();
 }
 
-void TMapForm::CentreWithCurrOnly()
+void MapWindow::CentreWithCurrOnly()
 {
     if (!options_.CurrOnly || !parts_.CurrentSettings.Centre)
         return;
@@ -284,7 +284,7 @@ void TMapForm::CentreWithCurrOnly()
 
 // The "Map" button. The first showing places the map; afterwards it comes back where the
 // user left it.
-void TMapForm::ShowMap()
+void MapWindow::ShowMap()
 {
     if (!shownOnce_ && mainWindow_) {
         shownOnce_ = true;
@@ -297,7 +297,7 @@ void TMapForm::ShowMap()
 
 // Wholly on the screen, beside the main window where there is room, else clear of its
 // waypoint grid, which shows the coordinates the map edits.
-void TMapForm::PlaceBesideMainWindow()
+void MapWindow::PlaceBesideMainWindow()
 {
     // Not yet framed, the map counts with the frame the same window system gave the main window.
     QMargins frame = FrameOf(*this);
@@ -318,7 +318,7 @@ void TMapForm::PlaceBesideMainWindow()
 
 // The frame the window system put round the map may differ from the one it was placed
 // with; the map still lies wholly on the screen.
-void TMapForm::KeepFrameOnScreen()
+void MapWindow::KeepFrameOnScreen()
 {
     const QRect area = screen()->availableGeometry();
     const QRect frame = frameGeometry();
@@ -328,16 +328,16 @@ void TMapForm::KeepFrameOnScreen()
         move(left, top);
 }
 
-void TMapForm::CloseWithMainWindow()
+void MapWindow::CloseWithMainWindow()
 {
-    parts_.MapWindow = nullptr;
+    parts_.MapLink = nullptr;
     hide();
     deleteLater();
 }
 
 // The activation that follows a showing catches up and draws the frame; this serves a
 // showing without one.
-void TMapForm::showEvent(QShowEvent* event)
+void MapWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (frameStale_)
@@ -350,13 +350,13 @@ void TMapForm::showEvent(QShowEvent* event)
 }
 
 // Closing only hides: every state of the map stays for the next showing.
-void TMapForm::closeEvent(QCloseEvent* event)
+void MapWindow::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     hide();
 }
 
-void TMapForm::changeEvent(QEvent* event)
+void MapWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange)
@@ -373,7 +373,7 @@ void TMapForm::changeEvent(QEvent* event)
 
 // A dialog the map opened was closed and another window, not the map, took the keys: the
 // user left the map after all.
-void TMapForm::FocusWindowChanged()
+void MapWindow::FocusWindowChanged()
 {
     const QWindow* focus = QGuiApplication::focusWindow();
     if (!awayInDialog_ || !focus || focus == windowHandle() || QApplication::activeModalWidget())
@@ -382,7 +382,7 @@ void TMapForm::FocusWindowChanged()
     Deactivated();
 }
 
-void TMapForm::Activated()
+void MapWindow::Activated()
 {
     const bool first = !firstActivationDone_;
     if (first)
@@ -400,7 +400,7 @@ void TMapForm::Activated()
     Redraw();
 }
 
-void TMapForm::FirstActivation()
+void MapWindow::FirstActivation()
 {
     // Marked first: a dialog the first activation opens activates the window again.
     firstActivationDone_ = true;
@@ -427,7 +427,7 @@ void TMapForm::FirstActivation()
 }
 
 // The settings' defaults for the map's switches, once, before the first frame.
-void TMapForm::ApplyDefaults()
+void MapWindow::ApplyDefaults()
 {
     const Settings& settings = parts_.CurrentSettings;
     const MapPaintOptions opening = OpeningOptions(settings);
@@ -446,7 +446,7 @@ void TMapForm::ApplyDefaults()
 
 // The main window's flight-group list takes the map's selection as its only row; its own
 // activation then shows the group with what the map changed.
-void TMapForm::Deactivated()
+void MapWindow::Deactivated()
 {
     MissionModel& mission = parts_.Model;
     if (!state_.MapReady || tool_.Dragging() || mission.MissionFGs.empty())
@@ -459,7 +459,7 @@ void TMapForm::Deactivated()
     parts_.Document.PlaceChanged();
 }
 
-void TMapForm::ShowChange(const MissionChange& change)
+void MapWindow::ShowChange(const MissionChange& change)
 {
     // Hidden, the map only notes that it is behind: the activation of its next showing fills
     // its lists and draws.
@@ -479,7 +479,7 @@ void TMapForm::ShowChange(const MissionChange& change)
 
 // A frame takes long on a large mission: the step that asked for it, and any others of the
 // same burst of typing, end first, and one frame shows them all.
-void TMapForm::RedrawWhenIdle()
+void MapWindow::RedrawWhenIdle()
 {
     if (frameQueued_)
         return;

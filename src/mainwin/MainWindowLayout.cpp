@@ -1,5 +1,5 @@
 // The main window's controls and their arrangement.
-#include "mainwin/M10x.h"
+#include "mainwin/MainWindow.h"
 
 #include "model/NameTables.h"
 #include "widgets/ChoiceBox.h"
@@ -51,41 +51,41 @@ QGroupBox* MakeGroup(const QString& title, const QString& name, QWidget* parent)
 
 } // namespace
 
-void TForm1::BuildToolBar()
+void MainWindow::BuildToolBar()
 {
     struct Button {
-        QToolButton* TForm1::*Member;
+        QToolButton* MainWindow::*Member;
         const char* Name;
         const char* Hint;
         bool SpaceBefore;
     };
     static constexpr Button buttons[] = {
-        {&TForm1::NewMissionBut, "NewMissionBut", "New Mission", false},
-        {&TForm1::LoadBtn, "LoadBtn", "Load Mission", false},
-        {&TForm1::SaveAsBtn, "SaveAsBtn", "Save As ", false},
-        {&TForm1::SaveBtn, "SaveBtn", "Save", false},
-        {&TForm1::UndoBtn, "UndoBtn", "Undo", true},
-        {&TForm1::RedoBtn, "RedoBtn", "Redo", false},
-        {&TForm1::UpBtn, "UpBtn", "Move FG Up", true},
-        {&TForm1::DownBtn, "DownBtn", "Move FG Down", false},
-        {&TForm1::NewFGBut, "NewFGBut", "New FG", true},
-        {&TForm1::NewObBtn, "NewObBtn", "New Object", false},
-        {&TForm1::DeleteBut, "DeleteBut", "Delete FG or Object", false},
-        {&TForm1::CopyBtn, "CopyBtn", "Copy FG or Object", false},
-        {&TForm1::PasteBtn, "PasteBtn", "Paste FG or Object", false},
-        {&TForm1::ErrBtn, "ErrBtn", "Error Check", true},
-        {&TForm1::PrefBut, "PrefBut", "Preferences", false},
-        {&TForm1::SpeedButton2, "SpeedButton2", "Map", false},
-        {&TForm1::BrfBtn, "BrfBtn", "Briefings", false},
-        {&TForm1::LibShowBut, "LibShowBut", "FG Library page", false},
-        {&TForm1::SpeedButton4, "SpeedButton4", "Add selected FGs to current library", false},
-        {&TForm1::AboutBtn, "AboutBtn", "", true},
+        {&MainWindow::NewMissionBut, "NewMissionBut", "New Mission", false},
+        {&MainWindow::LoadBtn, "LoadBtn", "Load Mission", false},
+        {&MainWindow::SaveAsBtn, "SaveAsBtn", "Save As ", false},
+        {&MainWindow::SaveBtn, "SaveBtn", "Save", false},
+        {&MainWindow::UndoBtn, "UndoBtn", "Undo", true},
+        {&MainWindow::RedoBtn, "RedoBtn", "Redo", false},
+        {&MainWindow::UpBtn, "UpBtn", "Move FG Up", true},
+        {&MainWindow::DownBtn, "DownBtn", "Move FG Down", false},
+        {&MainWindow::NewFGBut, "NewFGBut", "New FG", true},
+        {&MainWindow::NewObBtn, "NewObBtn", "New Object", false},
+        {&MainWindow::DeleteBut, "DeleteBut", "Delete FG or Object", false},
+        {&MainWindow::CopyBtn, "CopyBtn", "Copy FG or Object", false},
+        {&MainWindow::PasteBtn, "PasteBtn", "Paste FG or Object", false},
+        {&MainWindow::ErrBtn, "ErrBtn", "Error Check", true},
+        {&MainWindow::PrefBut, "PrefBut", "Preferences", false},
+        {&MainWindow::SpeedButton2, "SpeedButton2", "Map", false},
+        {&MainWindow::BrfBtn, "BrfBtn", "Briefings", false},
+        {&MainWindow::LibShowBut, "LibShowBut", "FG Library page", false},
+        {&MainWindow::SpeedButton4, "SpeedButton4", "Add selected FGs to current library", false},
+        {&MainWindow::AboutBtn, "AboutBtn", "", true},
     };
     QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
     for (const Button& button : buttons) {
         if (button.SpaceBefore)
             bar->addSeparator();
-        if (button.Member == &TForm1::AboutBtn) {
+        if (button.Member == &MainWindow::AboutBtn) {
             auto* spacer = new QWidget(bar);
             spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             bar->addWidget(spacer);
@@ -96,7 +96,7 @@ void TForm1::BuildToolBar()
     addToolBar(Qt::TopToolBarArea, bar);
 }
 
-QWidget* TForm1::BuildListsArea()
+QWidget* MainWindow::BuildListsArea()
 {
     auto* area = new QWidget(this);
     auto* layout = new QVBoxLayout(area);
@@ -123,7 +123,7 @@ QWidget* TForm1::BuildListsArea()
     return area;
 }
 
-QWidget* TForm1::BuildFlightGroupBox()
+QWidget* MainWindow::BuildFlightGroupBox()
 {
     FGGroup = MakeGroup(QString(), QStringLiteral("FGGroup"), this);
     auto* layout = new QGridLayout(FGGroup);
@@ -173,7 +173,7 @@ QWidget* TForm1::BuildFlightGroupBox()
     return FGGroup;
 }
 
-QWidget* TForm1::BuildCraftBox()
+QWidget* MainWindow::BuildCraftBox()
 {
     GroupBox4 = MakeGroup(QStringLiteral("Craft"), QStringLiteral("GroupBox4"), this);
     auto* layout = new QGridLayout(GroupBox4);
@@ -198,7 +198,7 @@ QWidget* TForm1::BuildCraftBox()
     return GroupBox4;
 }
 
-QWidget* TForm1::BuildOrderBox()
+QWidget* MainWindow::BuildOrderBox()
 {
     GroupBox14 = MakeGroup(QStringLiteral("Order"), QStringLiteral("GroupBox14"), this);
     auto* layout = new QGridLayout(GroupBox14);
@@ -217,7 +217,7 @@ QWidget* TForm1::BuildOrderBox()
     return GroupBox14;
 }
 
-QWidget* TForm1::BuildArrivalBox()
+QWidget* MainWindow::BuildArrivalBox()
 {
     GroupBox11 = MakeGroup(QStringLiteral("Arrival"), QStringLiteral("GroupBox11"), this);
     auto* layout = new QGridLayout(GroupBox11);
@@ -236,7 +236,7 @@ QWidget* TForm1::BuildArrivalBox()
     return GroupBox11;
 }
 
-QWidget* TForm1::BuildCargoBox()
+QWidget* MainWindow::BuildCargoBox()
 {
     GroupBox6 = MakeGroup(QStringLiteral("Cargo"), QStringLiteral("GroupBox6"), this);
     auto* layout = new QGridLayout(GroupBox6);
@@ -259,7 +259,7 @@ QWidget* TForm1::BuildCargoBox()
     return GroupBox6;
 }
 
-QWidget* TForm1::BuildWaypointArea()
+QWidget* MainWindow::BuildWaypointArea()
 {
     auto* area = new QWidget(this);
     auto* layout = new QGridLayout(area);
@@ -299,7 +299,7 @@ QWidget* TForm1::BuildWaypointArea()
 
 // The grid shows its first rows only: all seven slots for a flight group, one position for
 // an object.
-void TForm1::SetGridRows(int rows)
+void MainWindow::SetGridRows(int rows)
 {
     for (int slot = 0; slot < WaypointSlots; ++slot)
         WPGrid->setRowHidden(slot, slot >= rows);
@@ -307,7 +307,7 @@ void TForm1::SetGridRows(int rows)
                            2 * WPGrid->frameWidth());
 }
 
-QWidget* TForm1::BuildFGsPage()
+QWidget* MainWindow::BuildFGsPage()
 {
     auto* page = new QWidget(FGPages);
     page->setObjectName(QStringLiteral("FGsPage"));
@@ -343,7 +343,7 @@ QWidget* TForm1::BuildFGsPage()
     return page;
 }
 
-QWidget* TForm1::BuildMissionPage()
+QWidget* MainWindow::BuildMissionPage()
 {
     auto* page = new QWidget(FGPages);
     page->setObjectName(QStringLiteral("MissionPage"));

@@ -13,10 +13,10 @@ class QTreeView;
 namespace norvik {
 
 // Chooses a directory: a drive, then a directory in that drive's tree.
-class TBrowseForm : public QDialog {
+class DirectoryBrowser : public QDialog {
     Q_OBJECT
 public:
-    explicit TBrowseForm(QWidget* parent = nullptr);
+    explicit DirectoryBrowser(QWidget* parent = nullptr);
 
     // Opens the tree on the directory and chooses the drive that holds it.
     void SetDirectory(const QString& directory);

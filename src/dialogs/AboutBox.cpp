@@ -1,4 +1,4 @@
-#include "dialogs/Abt10x.h"
+#include "dialogs/AboutBox.h"
 
 #include "widgets/Artwork.h"
 
@@ -16,7 +16,7 @@ constexpr int DesignedWidth = 450;
 constexpr int DesignedHeight = 366;
 } // namespace
 
-TAboutBox::TAboutBox(const QString& version, QWidget* parent)
+AboutBox::AboutBox(const QString& version, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       ProgramIcon(new QLabel),
       ProductName(new QLabel(QStringLiteral("Norvik"))),
@@ -64,9 +64,9 @@ TAboutBox::TAboutBox(const QString& version, QWidget* parent)
     setFixedSize(DesignedWidth, DesignedHeight);
 }
 
-void TAboutBox::ShowAbout(const QString& version, QWidget* parent)
+void AboutBox::ShowAbout(const QString& version, QWidget* parent)
 {
-    TAboutBox box(version, parent);
+    AboutBox box(version, parent);
     box.exec();
 }
 
