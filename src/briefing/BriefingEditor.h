@@ -224,7 +224,7 @@ private:
     // Tab "WYSIWYG"
     QLabel* TitleBox;
     QWidget* MapArea;
-    BriefingPaintBox* PaintBox1;
+    BriefingPaintBox* PreviewArea;
     QScrollBar* HorzBar;
     QScrollBar* VertBar;
     QLabel* TextBox;

@@ -87,8 +87,8 @@ void BriefingEditor::MakeBriefing()
     if (preset >= 0)
         choices.Zoom = ZoomPresets[static_cast<std::size_t>(preset)].Factor;
     choices.ScreenScale = screenScale_;
-    choices.MapWidth = PaintBox1->width();
-    choices.MapHeight = PaintBox1->height();
+    choices.MapWidth = PreviewArea->width();
+    choices.MapHeight = PreviewArea->height();
     const std::vector<std::string> craftNames = BriefingCraftNames(parts_.Model.Names.ShipNames);
     if (!MakeAutoBriefing(document_, {titles_, craftNames}, choices, parts_.UserPrompts))
         return;

@@ -185,9 +185,9 @@ QWidget* BriefingEditor::BuildPreviewTab()
     auto* mapGrid = new QGridLayout(MapArea);
     mapGrid->setContentsMargins(0, 0, 0, 0);
     mapGrid->setSpacing(0);
-    PaintBox1 = new BriefingPaintBox(MapArea);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    PaintBox1->setFixedSize(611, 353);
+    PreviewArea = new BriefingPaintBox(MapArea);
+    PreviewArea->setObjectName(QStringLiteral("PaintBox1"));
+    PreviewArea->setFixedSize(611, 353);
     HorzBar = new QScrollBar(Qt::Horizontal, MapArea);
     HorzBar->setObjectName(QStringLiteral("HorzBar"));
     VertBar = new QScrollBar(Qt::Vertical, MapArea);
@@ -196,7 +196,7 @@ QWidget* BriefingEditor::BuildPreviewTab()
         bar->setRange(-ScrollReach, ScrollReach);
         bar->hide();
     }
-    mapGrid->addWidget(PaintBox1, 0, 0);
+    mapGrid->addWidget(PreviewArea, 0, 0);
     mapGrid->addWidget(VertBar, 0, 1);
     mapGrid->addWidget(HorzBar, 1, 0);
     layout->addWidget(MapArea, 0, Qt::AlignHCenter);

@@ -81,7 +81,7 @@ void BriefingEditor::BuildPreview()
         LowResChk->hide();
     doubledIcons_ = std::make_unique<QtCanvas>(parts_.Icons.Width() * 2, parts_.Icons.Height() * 2);
     DoubleIconSheet(parts_.Icons, *doubledIcons_);
-    const QSize area = PaintBox1->size();
+    const QSize area = PreviewArea->size();
     background_ = std::make_unique<QtCanvas>(area.width(), area.height());
     frame_ = std::make_unique<QtCanvas>(area.width(), area.height());
     view_ = std::make_unique<BriefingView>(*background_, IconSheets{parts_.Icons, *doubledIcons_});
@@ -89,8 +89,8 @@ void BriefingEditor::BuildPreview()
     PreviewTimer = new QTimer(this);
     PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
     PreviewTimer->setInterval(PreviewTimerMilliseconds);
-    PaintBox1->SetFrame([this]() -> const QImage& { return ComposeFrame(); });
-    PaintBox1->SetPointerHandler([this](BriefingPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
+    PreviewArea->SetFrame([this]() -> const QImage& { return ComposeFrame(); });
+    PreviewArea->SetPointerHandler([this](BriefingPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
     ShowViewOptions();
 }
 
@@ -168,7 +168,7 @@ void BriefingEditor::FollowPlayback()
             PreviewTimer->stop();
     }
     if (playback_->TakeRedraw())
-        PaintBox1->update();
+        PreviewArea->update();
 }
 
 void BriefingEditor::PreviewPageShown()
@@ -176,14 +176,14 @@ void BriefingEditor::PreviewPageShown()
     playback_->PageShown();
     view_->InvalidateBackground();
     FollowPlayback();
-    PaintBox1->update();
+    PreviewArea->update();
 }
 
 void BriefingEditor::RedrawPreview(bool mapFGsChanged)
 {
     if (mapFGsChanged)
         view_->InvalidateBackground();
-    PaintBox1->update();
+    PreviewArea->update();
 }
 
 const QImage& BriefingEditor::ComposeFrame()
@@ -300,7 +300,7 @@ void BriefingEditor::FinishViewInsert(BriefingInstruction& instruction)
 MapPoint BriefingEditor::MapPointAt(QPoint at) const
 {
     const PlaybackPicture& picture = playback_->Picture();
-    const Point centre = PaintCentre(PaintBox1->width(), PaintBox1->height());
+    const Point centre = PaintCentre(PreviewArea->width(), PreviewArea->height());
     const int zoom = DrawnZoom(picture.Zoom);
     return {PixelsToMap(at.x(), centre.X, picture.Pan.X, zoom, screenScale_),
             PixelsToMap(at.y(), centre.Y, picture.Pan.Y, zoom, screenScale_)};

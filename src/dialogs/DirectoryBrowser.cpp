@@ -41,9 +41,9 @@ QStringList DriveRoots()
 
 DirectoryBrowser::DirectoryBrowser(QWidget* parent)
     : QDialog(parent),
-      Label1(new QLabel(this)),
-      DriveComboBox1(new ChoiceBox(this)),
-      DirectoryListBox1(new QTreeView(this)),
+      DirectoryLabel(new QLabel(this)),
+      DriveBox(new ChoiceBox(this)),
+      DirectoryTree(new QTreeView(this)),
       OkBtn(new QPushButton(QStringLiteral("OK"), this)),
       directories_(new QFileSystemModel(this))
 {
@@ -53,69 +53,69 @@ DirectoryBrowser::DirectoryBrowser(QWidget* parent)
     bold.setBold(true);
     setFont(bold);
 
-    Label1->setObjectName(QStringLiteral("Label1"));
+    DirectoryLabel->setObjectName(QStringLiteral("Label1"));
     // A long path must not widen the browser.
-    Label1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    DriveComboBox1->setObjectName(QStringLiteral("DriveComboBox1"));
-    DriveComboBox1->addItems(DriveRoots());
-    connect(DriveComboBox1, &QComboBox::activated, this, &DirectoryBrowser::DriveComboBox1Change);
+    DirectoryLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    DriveBox->setObjectName(QStringLiteral("DriveComboBox1"));
+    DriveBox->addItems(DriveRoots());
+    connect(DriveBox, &QComboBox::activated, this, &DirectoryBrowser::DriveComboBox1Change);
 
     directories_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
-    DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
-    DirectoryListBox1->setModel(directories_);
-    DirectoryListBox1->setHeaderHidden(true);
+    DirectoryTree->setObjectName(QStringLiteral("DirectoryListBox1"));
+    DirectoryTree->setModel(directories_);
+    DirectoryTree->setHeaderHidden(true);
     for (int column = 1; column < directories_->columnCount(); ++column)
-        DirectoryListBox1->hideColumn(column);
-    DirectoryListBox1->setUniformRowHeights(true);
-    DirectoryListBox1->setIconSize(QSize(RowHeight, RowHeight));
-    connect(DirectoryListBox1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+        DirectoryTree->hideColumn(column);
+    DirectoryTree->setUniformRowHeights(true);
+    DirectoryTree->setIconSize(QSize(RowHeight, RowHeight));
+    connect(DirectoryTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &DirectoryBrowser::DirectoryListBox1Change);
     // The model reads and sorts folders in the background, so the chosen directory is
     // brought into view again as rows arrive, until the user takes over the tree.
     const auto follow = [this] {
         if (following_)
-            DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
+            DirectoryTree->scrollTo(DirectoryTree->currentIndex());
     };
     connect(directories_, &QFileSystemModel::rowsInserted, this, follow);
     connect(directories_, &QFileSystemModel::rowsInserted, this, [this](const QModelIndex& parent) {
-        if (parent == DirectoryListBox1->rootIndex())
+        if (parent == DirectoryTree->rootIndex())
             HideAllButTheRoot();
     });
     connect(directories_, &QFileSystemModel::layoutChanged, this, follow);
-    DirectoryListBox1->viewport()->installEventFilter(this);
-    DirectoryListBox1->installEventFilter(this);
-    connect(DirectoryListBox1->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { following_ = false; });
+    DirectoryTree->viewport()->installEventFilter(this);
+    DirectoryTree->installEventFilter(this);
+    connect(DirectoryTree->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { following_ = false; });
 
     OkBtn->setObjectName(QStringLiteral("OkBtn"));
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Label1);
-    layout->addWidget(DriveComboBox1);
-    layout->addWidget(DirectoryListBox1, 1);
+    layout->addWidget(DirectoryLabel);
+    layout->addWidget(DriveBox);
+    layout->addWidget(DirectoryTree, 1);
     layout->addWidget(OkBtn, 0, Qt::AlignRight);
     resize(DesignedWidth, DesignedHeight);
 
     SetDirectory(QDir::currentPath());
     // The keys walk the tree; the drive box is a click away.
-    DirectoryListBox1->setFocus();
+    DirectoryTree->setFocus();
 }
 
 void DirectoryBrowser::SetDirectory(const QString& directory)
 {
     const QString path = QDir(directory).absolutePath();
     ShowDrive(QStorageInfo(path).rootPath());
-    DirectoryListBox1->collapseAll();
+    DirectoryTree->collapseAll();
     following_ = true;
     const QModelIndex index = directories_->index(path);
     if (index.isValid()) {
-        DirectoryListBox1->setCurrentIndex(index);
-        DirectoryListBox1->expand(index);
-        DirectoryListBox1->scrollTo(index);
+        DirectoryTree->setCurrentIndex(index);
+        DirectoryTree->expand(index);
+        DirectoryTree->scrollTo(index);
     }
     directory_ = path;
-    Label1->setText(QDir::toNativeSeparators(directory_));
+    DirectoryLabel->setText(QDir::toNativeSeparators(directory_));
 }
 
 QString DirectoryBrowser::Directory() const
@@ -145,35 +145,35 @@ bool DirectoryBrowser::eventFilter(QObject* watched, QEvent* event)
 void DirectoryBrowser::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    DirectoryListBox1->scrollTo(DirectoryListBox1->currentIndex());
+    DirectoryTree->scrollTo(DirectoryTree->currentIndex());
 }
 
 // The tree shows the drive's root as its one top row, opened on the directories under it,
 // so a drive without folders still has a row to choose.
 void DirectoryBrowser::ShowDrive(const QString& root)
 {
-    DriveComboBox1->setCurrentIndex(DriveComboBox1->findText(root));
+    DriveBox->setCurrentIndex(DriveBox->findText(root));
     root_ = root;
     const QModelIndex rootRow = directories_->setRootPath(root);
-    DirectoryListBox1->setRootIndex(rootRow.parent());
+    DirectoryTree->setRootIndex(rootRow.parent());
     HideAllButTheRoot();
-    DirectoryListBox1->expand(rootRow);
-    DirectoryListBox1->setCurrentIndex(rootRow);
+    DirectoryTree->expand(rootRow);
+    DirectoryTree->setCurrentIndex(rootRow);
     directory_ = root;
-    Label1->setText(QDir::toNativeSeparators(directory_));
+    DirectoryLabel->setText(QDir::toNativeSeparators(directory_));
 }
 
 void DirectoryBrowser::HideAllButTheRoot()
 {
-    const QModelIndex level = DirectoryListBox1->rootIndex();
+    const QModelIndex level = DirectoryTree->rootIndex();
     const QModelIndex rootRow = directories_->index(root_);
     for (int row = 0; row < directories_->rowCount(level); ++row)
-        DirectoryListBox1->setRowHidden(row, level, row != rootRow.row());
+        DirectoryTree->setRowHidden(row, level, row != rootRow.row());
 }
 
 void DirectoryBrowser::DriveComboBox1Change(int index)
 {
-    ShowDrive(DriveComboBox1->itemText(index));
+    ShowDrive(DriveBox->itemText(index));
 }
 
 void DirectoryBrowser::DirectoryListBox1Change(const QModelIndex& current)
@@ -181,7 +181,7 @@ void DirectoryBrowser::DirectoryListBox1Change(const QModelIndex& current)
     if (!current.isValid())
         return;
     directory_ = directories_->filePath(current);
-    Label1->setText(QDir::toNativeSeparators(directory_));
+    DirectoryLabel->setText(QDir::toNativeSeparators(directory_));
 }
 
 } // namespace norvik

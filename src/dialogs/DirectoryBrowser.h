@@ -38,9 +38,9 @@ private:
     void DriveComboBox1Change(int index);
     void DirectoryListBox1Change(const QModelIndex& current);
 
-    QLabel* Label1;
-    QComboBox* DriveComboBox1;
-    QTreeView* DirectoryListBox1;
+    QLabel* DirectoryLabel;
+    QComboBox* DriveBox;
+    QTreeView* DirectoryTree;
     QPushButton* OkBtn;
     QFileSystemModel* directories_;
     QString directory_;

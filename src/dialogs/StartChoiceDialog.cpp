@@ -23,7 +23,7 @@ StartChoiceDialog::StartChoiceDialog(const QString& version, QWidget* parent)
                           Qt::WindowStaysOnTopHint),
       ProductName(new QLabel(QStringLiteral("Norvik "), this)),
       VersionLab(new QLabel(version, this)),
-      StartUpRadio(new QGroupBox(QStringLiteral("Choose Action:"), this)),
+      ActionChoices(new QGroupBox(QStringLiteral("Choose Action:"), this)),
       choices_(new QButtonGroup(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this))
 {
@@ -42,11 +42,11 @@ StartChoiceDialog::StartChoiceDialog(const QString& version, QWidget* parent)
     hint->setFont(bold);
     hint->setWordWrap(true);
 
-    StartUpRadio->setObjectName(QStringLiteral("StartUpRadio"));
-    auto* radioLayout = new QVBoxLayout(StartUpRadio);
+    ActionChoices->setObjectName(QStringLiteral("StartUpRadio"));
+    auto* radioLayout = new QVBoxLayout(ActionChoices);
     int id = 0;
     for (const char* choice : Choices) {
-        auto* button = new QRadioButton(QString::fromLatin1(choice), StartUpRadio);
+        auto* button = new QRadioButton(QString::fromLatin1(choice), ActionChoices);
         radioLayout->addWidget(button);
         choices_->addButton(button, id++);
     }
@@ -63,7 +63,7 @@ StartChoiceDialog::StartChoiceDialog(const QString& version, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(title);
     layout->addWidget(hint);
-    layout->addWidget(StartUpRadio);
+    layout->addWidget(ActionChoices);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     setFixedSize(DesignedWidth, DesignedHeight);
 }

@@ -17,7 +17,7 @@ class StartChoiceDialog : public QDialog {
 public:
     StartChoiceDialog(const QString& version, QWidget* parent = nullptr);
 
-    // The chosen item of StartUpRadio (0 "Load Existing Mission", 1 "Create New Mission",
+    // The chosen item of ActionChoices (0 "Load Existing Mission", 1 "Create New Mission",
     // 2 "Load Last Used File").
     int ChosenIndex() const;
 
@@ -27,7 +27,7 @@ public:
 private:
     QLabel* ProductName;
     QLabel* VersionLab;
-    QGroupBox* StartUpRadio;
+    QGroupBox* ActionChoices;
     QButtonGroup* choices_;
     QPushButton* OKButton;
 };

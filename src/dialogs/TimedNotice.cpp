@@ -18,8 +18,8 @@ constexpr int Margin = 16;
 
 TimedNoticeBox::TimedNoticeBox(QWidget* parent, int milliseconds, const QString& text)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Label1(new QLabel(text, this)),
-      Timer1(new QTimer(this))
+      TextLabel(new QLabel(text, this)),
+      CloseTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TTimeForm"));
     setWindowTitle(QStringLiteral("Information"));
@@ -32,14 +32,14 @@ TimedNoticeBox::TimedNoticeBox(QWidget* parent, int milliseconds, const QString&
                                    QFontMetrics(bold).horizontalAdvance(text));
     const int width = textWidth + 2 * Margin;
     setFixedSize(width, DesignedHeight);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setGeometry(Margin, LabelTop, textWidth, DesignedHeight - LabelTop);
+    TextLabel->setObjectName(QStringLiteral("Label1"));
+    TextLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TextLabel->setGeometry(Margin, LabelTop, textWidth, DesignedHeight - LabelTop);
 
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setSingleShot(true);
-    Timer1->setInterval(milliseconds);
-    connect(Timer1, &QTimer::timeout, this, [this] {
+    CloseTimer->setObjectName(QStringLiteral("Timer1"));
+    CloseTimer->setSingleShot(true);
+    CloseTimer->setInterval(milliseconds);
+    connect(CloseTimer, &QTimer::timeout, this, [this] {
         timeUp_ = true;
         accept();
     });
@@ -48,9 +48,9 @@ TimedNoticeBox::TimedNoticeBox(QWidget* parent, int milliseconds, const QString&
 void TimedNoticeBox::ShowNotice(QWidget* parent, int milliseconds, const QString& text)
 {
     TimedNoticeBox notice(parent, milliseconds, text);
-    notice.Timer1->start();
+    notice.CloseTimer->start();
     notice.exec();
-    notice.Timer1->stop();
+    notice.CloseTimer->stop();
 }
 
 // The notice offers no way to close it early: Esc and the window manager's close wait

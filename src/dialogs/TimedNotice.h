@@ -23,8 +23,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* Label1;
-    QTimer* Timer1;
+    QLabel* TextLabel;
+    QTimer* CloseTimer;
     bool timeUp_ = false;
 };
 

@@ -40,7 +40,7 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     setObjectName(QStringLiteral("TLibForm"));
     auto* layout = new QVBoxLayout(this);
     QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
-    Panel1 = bar;
+    LibraryToolBar = bar;
     NewLibBut = AddGlyphButton(bar, QStringLiteral("NewLibBut"), QStringLiteral("New FG Library"));
     LoadLibBut = AddGlyphButton(bar, QStringLiteral("LoadLibBut"), QStringLiteral("Load FG Library"));
     SaveAsLibBut = AddGlyphButton(bar, QStringLiteral("SaveAsLibBut"), QStringLiteral("Save As FG Library"));
@@ -54,7 +54,7 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     UndoLibBut = AddGlyphButton(bar, QStringLiteral("UndoLibBut"), QStringLiteral("Undo"));
     RedoLibBut = AddGlyphButton(bar, QStringLiteral("RedoLibBut"), QStringLiteral("Redo"));
     // Reached by Tab but never by a click, so a button press leaves the focus in the list.
-    Panel1->setFocusPolicy(Qt::TabFocus);
+    LibraryToolBar->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(bar);
 
     const std::vector<FlightGroup>& entries = library_.FGLibrary;
@@ -174,7 +174,7 @@ void LibraryWindow::NewLibrary()
     commands_.NewLibraryFile();
     FillList(-1);
     ShowCaption();
-    Panel1->setFocus();
+    LibraryToolBar->setFocus();
 }
 
 void LibraryWindow::LoadLibrary()
@@ -214,7 +214,7 @@ void LibraryWindow::DeleteEntry()
         return;
     FillList(deleted->RowToSelect);
     if (deleted->LibraryEmptied)
-        Panel1->setFocus();
+        LibraryToolBar->setFocus();
     ShowCaption();
 }
 

@@ -50,7 +50,7 @@ private:
     FGLibraryState& library_;
     LibraryCommands commands_;
 
-    QWidget* Panel1;
+    QWidget* LibraryToolBar;
     QToolButton* NewLibBut;
     QToolButton* LoadLibBut;
     QToolButton* SaveAsLibBut;

@@ -95,7 +95,7 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
     SetItems(OrderBox, OrderNames, 0);
     SetItems(Throttle, ThrottleNames, 0);
     SetItems(ArrCondBox, ArrCondNames, 0);
-    for (QComboBox* chooser : {T1, T2, MotherBox, ArrIndexBox}) {
+    for (QComboBox* chooser : {Target1Box, Target2Box, MotherBox, ArrIndexBox}) {
         chooser->setModel(FGNameRows);
         // A mission may name thousands of flight groups; the drop-down lays them out at once.
         static_cast<QListView*>(chooser->view())->setUniformItemSizes(true);
@@ -259,8 +259,8 @@ void MainWindow::ShowFGChoosers()
 {
     const FlightGroup* fg = CurrentFGRecord();
     const auto index = [fg](std::int16_t FlightGroup::*field) { return fg ? fg->*field + 1 : -1; };
-    ShowIndex(T1, index(&FlightGroup::Target1));
-    ShowIndex(T2, index(&FlightGroup::Target2));
+    ShowIndex(Target1Box, index(&FlightGroup::Target1));
+    ShowIndex(Target2Box, index(&FlightGroup::Target2));
     ShowIndex(MotherBox, index(&FlightGroup::Mother));
     ShowIndex(ArrIndexBox, index(&FlightGroup::ArrIndex));
 }
@@ -334,19 +334,19 @@ void MainWindow::ShowNoItem()
     CargoEd->clear();
     SpecCargEd->clear();
     for (QComboBox* box : {ShipBox, StatusBox, AIBox, IFFBox, ColorBox, FormBox, WinCondBox, OrderBox, Throttle,
-                           ArrCondBox, T1, T2, MotherBox, ArrIndexBox})
+                           ArrCondBox, Target1Box, Target2Box, MotherBox, ArrIndexBox})
         ShowIndex(box, -1);
     ShowObjective(0);
     for (QSpinBox* spin : {PlrPosSpin, FGSizeSpin, SpecShpSpin, WaveSpin, ArrMinSpin, ArrSecSpin}) {
         const QSignalBlocker blocker(spin);
         spin->setValue(spin->minimum());
     }
-    for (QCheckBox* box : {PlayerChk, ArrHypRadio, DepHypRadio}) {
+    for (QCheckBox* box : {PlayerChk, ArriveByHyperspaceChk, DepartByHyperspaceChk}) {
         const QSignalBlocker blocker(box);
         box->setChecked(false);
     }
     PlrPosSpin->setEnabled(false);
-    Label48->setEnabled(false);
+    PlayerPosLabel->setEnabled(false);
     const QSignalBlocker gridBlocker(WPGrid);
     const QSignalBlocker listBlocker(WPEnabledList);
     for (int axis = 0; axis < 3; ++axis)
@@ -372,8 +372,8 @@ void MainWindow::ShowCurrentFG()
         const QSignalBlocker spins[] = {QSignalBlocker(PlrPosSpin), QSignalBlocker(FGSizeSpin),
                                         QSignalBlocker(SpecShpSpin), QSignalBlocker(WaveSpin),
                                         QSignalBlocker(ArrMinSpin), QSignalBlocker(ArrSecSpin),
-                                        QSignalBlocker(PlayerChk), QSignalBlocker(ArrHypRadio),
-                                        QSignalBlocker(DepHypRadio)};
+                                        QSignalBlocker(PlayerChk), QSignalBlocker(ArriveByHyperspaceChk),
+                                        QSignalBlocker(DepartByHyperspaceChk)};
         PlrPosSpin->setValue(fg.PlrPos);
         FGSizeSpin->setValue(fg.FGSize);
         SpecShpSpin->setValue(fg.SpecShip + 1);
@@ -392,9 +392,9 @@ void MainWindow::ShowCurrentFG()
         ShowObjective(fg.WinCond);
         PlayerChk->setChecked(fg.PlrPos != 0);
         PlrPosSpin->setEnabled(fg.PlrPos != 0);
-        Label48->setEnabled(fg.PlrPos != 0);
-        ArrHypRadio->setChecked(fg.ArrHyp != 0);
-        DepHypRadio->setChecked(fg.DepHyp != 0);
+        PlayerPosLabel->setEnabled(fg.PlrPos != 0);
+        ArriveByHyperspaceChk->setChecked(fg.ArrHyp != 0);
+        DepartByHyperspaceChk->setChecked(fg.DepHyp != 0);
         const DelayTime delay = ArrDelayText(fg.ArrDelay);
         ArrMinSpin->setValue(delay.Minutes);
         ArrSecSpin->setValue(delay.Seconds);
@@ -455,8 +455,8 @@ void MainWindow::ShowCurrentNumber()
 void MainWindow::ShowFGOnlyControls(bool visible)
 {
     for (QWidget* control : std::initializer_list<QWidget*>{
-             GroupBox14, GroupBox6, GroupBox11, StatusBox, StatusLabel, AIBox, AILabel, ColorBox, ColorLabel, WavesLabel,
-             WaveSpin, PlayerChk, Label48, PlrPosSpin, EnabledLabel, WPEnabledList, ArrHypRadio, DepHypRadio,
+             OrderGroup, CargoGroup, ArrivalGroup, StatusBox, StatusLabel, AIBox, AILabel, ColorBox, ColorLabel, WavesLabel,
+             WaveSpin, PlayerChk, PlayerPosLabel, PlrPosSpin, EnabledLabel, WPEnabledList, ArriveByHyperspaceChk, DepartByHyperspaceChk,
              MotherLabel, MotherBox, HyperspaceFrame}) {
         QSizePolicy policy = control->sizePolicy();
         policy.setRetainSizeWhenHidden(true);

@@ -38,9 +38,9 @@ void MainWindow::ConnectCommands()
         {DeleteBut, &MainWindow::DeleteCommand},         {CopyBtn, &MainWindow::CopyCommand},
         {PasteBtn, &MainWindow::PasteCommand},           {ErrBtn, &MainWindow::ErrorCheckCommand},
         {PrefBut, &MainWindow::PreferencesCommand},      {AboutBtn, &MainWindow::AboutCommand},
-        {LibShowBut, &MainWindow::LibraryCommand},       {SpeedButton4, &MainWindow::GrabIntoLibraryCommand},
+        {LibShowBut, &MainWindow::LibraryCommand},       {GrabIntoLibraryBtn, &MainWindow::GrabIntoLibraryCommand},
         {BrfBtn, &MainWindow::BriefingCommand},
-        {SpeedButton2, &MainWindow::MapCommand},
+        {MapBtn, &MainWindow::MapCommand},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);

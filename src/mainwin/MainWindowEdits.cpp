@@ -205,8 +205,8 @@ void MainWindow::ConnectEdits()
     const std::pair<QComboBox*, FGChoice> fgChoices[] = {
         {ShipBox, FGChoice::ShipType},   {IFFBox, FGChoice::IFF},         {StatusBox, FGChoice::Status},
         {AIBox, FGChoice::AI},           {ColorBox, FGChoice::Color},     {FormBox, FGChoice::Formation},
-        {OrderBox, FGChoice::Order},     {Throttle, FGChoice::Throttle},  {T1, FGChoice::Target1},
-        {T2, FGChoice::Target2},         {MotherBox, FGChoice::Mother},   {ArrIndexBox, FGChoice::ArrIndex},
+        {OrderBox, FGChoice::Order},     {Throttle, FGChoice::Throttle},  {Target1Box, FGChoice::Target1},
+        {Target2Box, FGChoice::Target2},         {MotherBox, FGChoice::Mother},   {ArrIndexBox, FGChoice::ArrIndex},
         {ArrCondBox, FGChoice::ArrCond}, {WinCondBox, FGChoice::WinCond},
     };
     const std::pair<QComboBox*, ObjectChoice> objectChoices[] = {
@@ -270,14 +270,14 @@ void MainWindow::ConnectEdits()
     for (QSpinBox* delay : {ArrMinSpin, ArrSecSpin})
         connect(delay, &QSpinBox::valueChanged, this,
                 [this, &document] { EditArrivalDelay(document, ArrMinSpin->value(), ArrSecSpin->value()); });
-    connect(ArrHypRadio, &QCheckBox::clicked, this,
+    connect(ArriveByHyperspaceChk, &QCheckBox::clicked, this,
             [&document](bool checked) { EditHyperspace(document, true, checked); });
-    connect(DepHypRadio, &QCheckBox::clicked, this,
+    connect(DepartByHyperspaceChk, &QCheckBox::clicked, this,
             [&document](bool checked) { EditHyperspace(document, false, checked); });
 
     connect(PlayerChk, &QCheckBox::clicked, this, [this](bool checked) {
         PlrPosSpin->setEnabled(checked);
-        Label48->setEnabled(checked);
+        PlayerPosLabel->setEnabled(checked);
         PlrPosSpin->setValue(checked ? 1 : 0);
     });
     connect(PlrPosSpin, &QSpinBox::valueChanged, this, [this, &document](int value) {
@@ -285,7 +285,7 @@ void MainWindow::ConnectEdits()
             const QSignalBlocker blocker(PlayerChk);
             PlayerChk->setChecked(false);
             PlrPosSpin->setEnabled(false);
-            Label48->setEnabled(false);
+            PlayerPosLabel->setEnabled(false);
         }
         EditPlayerPosition(document, value);
     });

@@ -75,10 +75,10 @@ void MainWindow::BuildToolBar()
         {&MainWindow::PasteBtn, "PasteBtn", "Paste FG or Object", false},
         {&MainWindow::ErrBtn, "ErrBtn", "Error Check", true},
         {&MainWindow::PrefBut, "PrefBut", "Preferences", false},
-        {&MainWindow::SpeedButton2, "SpeedButton2", "Map", false},
+        {&MainWindow::MapBtn, "SpeedButton2", "Map", false},
         {&MainWindow::BrfBtn, "BrfBtn", "Briefings", false},
         {&MainWindow::LibShowBut, "LibShowBut", "FG Library page", false},
-        {&MainWindow::SpeedButton4, "SpeedButton4", "Add selected FGs to current library", false},
+        {&MainWindow::GrabIntoLibraryBtn, "SpeedButton4", "Add selected FGs to current library", false},
         {&MainWindow::AboutBtn, "AboutBtn", "", true},
     };
     QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
@@ -113,11 +113,11 @@ QWidget* MainWindow::BuildListsArea()
     auto* player = new QHBoxLayout;
     PlayerChk = new QCheckBox(QStringLiteral("Player's craft"), area);
     PlayerChk->setObjectName(QStringLiteral("PlayerChk"));
-    Label48 = MakeLabel(QStringLiteral("Player pos:"), area, QStringLiteral("Label48"));
+    PlayerPosLabel = MakeLabel(QStringLiteral("Player pos:"), area, QStringLiteral("Label48"));
     PlrPosSpin = MakeSpin(QStringLiteral("PlrPosSpin"), 0, 100, area);
     player->addWidget(PlayerChk);
     player->addStretch();
-    player->addWidget(Label48);
+    player->addWidget(PlayerPosLabel);
     player->addWidget(PlrPosSpin);
     layout->addLayout(player);
     return area;
@@ -151,14 +151,14 @@ QWidget* MainWindow::BuildFlightGroupBox()
 
     HyperspaceFrame = MakeGroup(QString(), QStringLiteral("HyperspaceFrame"), FGGroup);
     auto* hyperspace = new QGridLayout(HyperspaceFrame);
-    ArrHypRadio = new QCheckBox(QStringLiteral("Arrive by Hyperspace"), HyperspaceFrame);
-    ArrHypRadio->setObjectName(QStringLiteral("ArrHypRadio"));
-    DepHypRadio = new QCheckBox(QStringLiteral("Depart by Hyperspace"), HyperspaceFrame);
-    DepHypRadio->setObjectName(QStringLiteral("DepHypRadio"));
+    ArriveByHyperspaceChk = new QCheckBox(QStringLiteral("Arrive by Hyperspace"), HyperspaceFrame);
+    ArriveByHyperspaceChk->setObjectName(QStringLiteral("ArrHypRadio"));
+    DepartByHyperspaceChk = new QCheckBox(QStringLiteral("Depart by Hyperspace"), HyperspaceFrame);
+    DepartByHyperspaceChk->setObjectName(QStringLiteral("DepHypRadio"));
     MotherLabel = MakeLabel(QStringLiteral("Mothership"), HyperspaceFrame);
     MotherBox = MakeChoice(QStringLiteral("MotherBox"), HyperspaceFrame);
-    hyperspace->addWidget(ArrHypRadio, 0, 0);
-    hyperspace->addWidget(DepHypRadio, 1, 0);
+    hyperspace->addWidget(ArriveByHyperspaceChk, 0, 0);
+    hyperspace->addWidget(DepartByHyperspaceChk, 1, 0);
     hyperspace->addWidget(MotherLabel, 0, 1);
     hyperspace->addWidget(MotherBox, 1, 1);
     layout->addWidget(HyperspaceFrame, 1, 0, 1, 3);
@@ -175,88 +175,88 @@ QWidget* MainWindow::BuildFlightGroupBox()
 
 QWidget* MainWindow::BuildCraftBox()
 {
-    GroupBox4 = MakeGroup(QStringLiteral("Craft"), QStringLiteral("GroupBox4"), this);
-    auto* layout = new QGridLayout(GroupBox4);
-    StatusLabel = MakeLabel(QStringLiteral("Status"), GroupBox4);
-    StatusBox = MakeChoice(QStringLiteral("StatusBox"), GroupBox4);
-    AILabel = MakeLabel(QStringLiteral("A.I."), GroupBox4);
-    AIBox = MakeChoice(QStringLiteral("AIBox"), GroupBox4);
-    IFFBox = MakeChoice(QStringLiteral("IFFBox"), GroupBox4);
-    ColorLabel = MakeLabel(QStringLiteral("Color"), GroupBox4);
-    ColorBox = MakeChoice(QStringLiteral("ColorBox"), GroupBox4);
-    FormBox = MakeChoice(QStringLiteral("FormBox"), GroupBox4);
+    CraftGroup = MakeGroup(QStringLiteral("Craft"), QStringLiteral("GroupBox4"), this);
+    auto* layout = new QGridLayout(CraftGroup);
+    StatusLabel = MakeLabel(QStringLiteral("Status"), CraftGroup);
+    StatusBox = MakeChoice(QStringLiteral("StatusBox"), CraftGroup);
+    AILabel = MakeLabel(QStringLiteral("A.I."), CraftGroup);
+    AIBox = MakeChoice(QStringLiteral("AIBox"), CraftGroup);
+    IFFBox = MakeChoice(QStringLiteral("IFFBox"), CraftGroup);
+    ColorLabel = MakeLabel(QStringLiteral("Color"), CraftGroup);
+    ColorBox = MakeChoice(QStringLiteral("ColorBox"), CraftGroup);
+    FormBox = MakeChoice(QStringLiteral("FormBox"), CraftGroup);
     layout->addWidget(StatusLabel, 0, 0);
     layout->addWidget(StatusBox, 0, 1);
     layout->addWidget(AILabel, 1, 0);
     layout->addWidget(AIBox, 1, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("IFF"), GroupBox4), 2, 0);
+    layout->addWidget(MakeLabel(QStringLiteral("IFF"), CraftGroup), 2, 0);
     layout->addWidget(IFFBox, 2, 1);
     layout->addWidget(ColorLabel, 3, 0);
     layout->addWidget(ColorBox, 3, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("Form"), GroupBox4), 4, 0);
+    layout->addWidget(MakeLabel(QStringLiteral("Form"), CraftGroup), 4, 0);
     layout->addWidget(FormBox, 4, 1);
-    return GroupBox4;
+    return CraftGroup;
 }
 
 QWidget* MainWindow::BuildOrderBox()
 {
-    GroupBox14 = MakeGroup(QStringLiteral("Order"), QStringLiteral("GroupBox14"), this);
-    auto* layout = new QGridLayout(GroupBox14);
-    OrderBox = MakeChoice(QStringLiteral("OrderBox"), GroupBox14);
+    OrderGroup = MakeGroup(QStringLiteral("Order"), QStringLiteral("GroupBox14"), this);
+    auto* layout = new QGridLayout(OrderGroup);
+    OrderBox = MakeChoice(QStringLiteral("OrderBox"), OrderGroup);
     OrderBox->setMinimumContentsLength(20);
-    T1 = MakeChoice(QStringLiteral("T1"), GroupBox14);
-    T2 = MakeChoice(QStringLiteral("T2"), GroupBox14);
-    Throttle = MakeChoice(QStringLiteral("Throttle"), GroupBox14);
+    Target1Box = MakeChoice(QStringLiteral("T1"), OrderGroup);
+    Target2Box = MakeChoice(QStringLiteral("T2"), OrderGroup);
+    Throttle = MakeChoice(QStringLiteral("Throttle"), OrderGroup);
     layout->addWidget(OrderBox, 0, 0, 1, 2);
-    layout->addWidget(MakeLabel(QStringLiteral("Primary Target"), GroupBox14), 1, 0);
-    layout->addWidget(T1, 1, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("Secondary Target"), GroupBox14), 2, 0);
-    layout->addWidget(T2, 2, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("Dock time (min)\nor Throttle"), GroupBox14), 3, 0);
+    layout->addWidget(MakeLabel(QStringLiteral("Primary Target"), OrderGroup), 1, 0);
+    layout->addWidget(Target1Box, 1, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("Secondary Target"), OrderGroup), 2, 0);
+    layout->addWidget(Target2Box, 2, 1);
+    layout->addWidget(MakeLabel(QStringLiteral("Dock time (min)\nor Throttle"), OrderGroup), 3, 0);
     layout->addWidget(Throttle, 3, 1);
-    return GroupBox14;
+    return OrderGroup;
 }
 
 QWidget* MainWindow::BuildArrivalBox()
 {
-    GroupBox11 = MakeGroup(QStringLiteral("Arrival"), QStringLiteral("GroupBox11"), this);
-    auto* layout = new QGridLayout(GroupBox11);
-    ArrMinSpin = MakeSpin(QStringLiteral("ArrMinSpin"), 0, 99, GroupBox11);
-    ArrSecSpin = MakeSpin(QStringLiteral("ArrSecSpin"), 0, 1000, GroupBox11);
+    ArrivalGroup = MakeGroup(QStringLiteral("Arrival"), QStringLiteral("GroupBox11"), this);
+    auto* layout = new QGridLayout(ArrivalGroup);
+    ArrMinSpin = MakeSpin(QStringLiteral("ArrMinSpin"), 0, 99, ArrivalGroup);
+    ArrSecSpin = MakeSpin(QStringLiteral("ArrSecSpin"), 0, 1000, ArrivalGroup);
     ArrSecSpin->setSingleStep(6);
-    ArrIndexBox = MakeChoice(QStringLiteral("ArrIndexBox"), GroupBox11);
-    ArrCondBox = MakeChoice(QStringLiteral("ArrCondBox"), GroupBox11);
-    layout->addWidget(MakeLabel(QStringLiteral("FG arrives"), GroupBox11), 0, 0);
+    ArrIndexBox = MakeChoice(QStringLiteral("ArrIndexBox"), ArrivalGroup);
+    ArrCondBox = MakeChoice(QStringLiteral("ArrCondBox"), ArrivalGroup);
+    layout->addWidget(MakeLabel(QStringLiteral("FG arrives"), ArrivalGroup), 0, 0);
     layout->addWidget(ArrMinSpin, 0, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("mins"), GroupBox11), 0, 2);
+    layout->addWidget(MakeLabel(QStringLiteral("mins"), ArrivalGroup), 0, 2);
     layout->addWidget(ArrSecSpin, 0, 3);
-    layout->addWidget(MakeLabel(QStringLiteral("sec. after"), GroupBox11), 0, 4);
+    layout->addWidget(MakeLabel(QStringLiteral("sec. after"), ArrivalGroup), 0, 4);
     layout->addWidget(ArrIndexBox, 1, 0, 1, 5);
     layout->addWidget(ArrCondBox, 2, 0, 1, 5);
-    return GroupBox11;
+    return ArrivalGroup;
 }
 
 QWidget* MainWindow::BuildCargoBox()
 {
-    GroupBox6 = MakeGroup(QStringLiteral("Cargo"), QStringLiteral("GroupBox6"), this);
-    auto* layout = new QGridLayout(GroupBox6);
-    CargoEd = new QLineEdit(GroupBox6);
+    CargoGroup = MakeGroup(QStringLiteral("Cargo"), QStringLiteral("GroupBox6"), this);
+    auto* layout = new QGridLayout(CargoGroup);
+    CargoEd = new QLineEdit(CargoGroup);
     CargoEd->setObjectName(QStringLiteral("CargoEd"));
     CargoEd->setMaxLength(NameChars);
-    SpecCargEd = new QLineEdit(GroupBox6);
+    SpecCargEd = new QLineEdit(CargoGroup);
     SpecCargEd->setObjectName(QStringLiteral("SpecCargEd"));
     SpecCargEd->setMaxLength(NameChars);
-    SpecCargoLabel = MakeLabel(QStringLiteral("Special:   (Special Ship not in FG)"), GroupBox6);
-    SpecShpSpin = MakeSpin(QStringLiteral("SpecShpSpin"), 1, 100, GroupBox6);
+    SpecCargoLabel = MakeLabel(QStringLiteral("Special:   (Special Ship not in FG)"), CargoGroup);
+    SpecShpSpin = MakeSpin(QStringLiteral("SpecShpSpin"), 1, 100, CargoGroup);
     // Arrows only: the special craft is stepped, not typed.
     SpecShpSpin->findChild<QLineEdit*>()->setReadOnly(true);
-    layout->addWidget(MakeLabel(QStringLiteral("Default:"), GroupBox6), 0, 0);
+    layout->addWidget(MakeLabel(QStringLiteral("Default:"), CargoGroup), 0, 0);
     layout->addWidget(CargoEd, 0, 1);
     layout->addWidget(SpecCargoLabel, 1, 0, 1, 2);
     layout->addWidget(SpecCargEd, 2, 1);
-    layout->addWidget(MakeLabel(QStringLiteral("Special\nShip#:"), GroupBox6), 2, 2);
+    layout->addWidget(MakeLabel(QStringLiteral("Special\nShip#:"), CargoGroup), 2, 2);
     layout->addWidget(SpecShpSpin, 2, 3);
-    return GroupBox6;
+    return CargoGroup;
 }
 
 QWidget* MainWindow::BuildWaypointArea()

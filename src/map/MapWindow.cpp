@@ -94,15 +94,15 @@ MapWindow::~MapWindow()
     parts_.Document.RemoveViews(*this);
     if (parts_.MapLink == this)
         parts_.MapLink = nullptr;
-    PaintBox1->ForgetFrame();
+    MapPaintArea->ForgetFrame();
 }
 
 // Buffers at the paint box's size; the scroll box around it is the view's paint area, so
 // the middle and the offsets follow it and the world point at the middle stays there.
 void MapWindow::MakeBuffers()
 {
-    const QSize size = PaintBox1->size();
-    PaintBox1->ForgetFrame();
+    const QSize size = MapPaintArea->size();
+    MapPaintArea->ForgetFrame();
     mapBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
     for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
@@ -170,16 +170,16 @@ void MapWindow::Redraw()
     }
     ReadSwitches();
     if (bandCanvases_.empty())
-        painter_.Redraw(*mapBuffer_, *PaintBox1);
+        painter_.Redraw(*mapBuffer_, *MapPaintArea);
     else
-        painter_.Redraw(bandCanvases_, *bandThreads_, *mapBuffer_, *PaintBox1);
+        painter_.Redraw(bandCanvases_, *bandThreads_, *mapBuffer_, *MapPaintArea);
 }
 
 void MapWindow::RedrawSelection()
 {
     if (!mapBuffer_ || !isVisible())
         return;
-    painter_.RedrawSelection(*backBuffer_, *mapBuffer_, *PaintBox1);
+    painter_.RedrawSelection(*backBuffer_, *mapBuffer_, *MapPaintArea);
 }
 
 void MapWindow::DrawBackBuffer()
@@ -220,7 +220,7 @@ void MapWindow::SetZoomBar(int position) { ZoomBar->setValue(std::clamp(position
 void MapWindow::ZoomBarChanged(int position)
 {
     ApplyZoom(view_, position);
-    Label5->setText(QString::number(view_.MapZoom));
+    ZoomValueLabel->setText(QString::number(view_.MapZoom));
     Redraw();
     SyncScrollBars();
 }
@@ -411,7 +411,7 @@ void MapWindow::FirstActivation()
         const QSignalBlocker muted(ZoomBar);
         ZoomBar->setValue(StartZoom);
     }
-    Label5->setText(QString::number(StartZoom));
+    ZoomValueLabel->setText(QString::number(StartZoom));
     XSnapButtons->button(0)->setChecked(true);
     YSnapButtons->button(0)->setChecked(true);
     state_.FirstFG = 0;
@@ -422,7 +422,7 @@ void MapWindow::FirstActivation()
     XY->setChecked(true);
     state_.MapReady = true;
     SyncScrollBars();
-    PaintBox1->setFocus();
+    MapPaintArea->setFocus();
     KeepFrameOnScreen();
 }
 

@@ -158,15 +158,15 @@ private:
     CoreRows* MapListRows;
 
     // The controls, under their names.
-    QFrame* ScrollBox1;
-    MapPaintBox* PaintBox1;
+    QFrame* MapFrame;
+    MapPaintBox* MapPaintArea;
     QScrollBar* ZoomBar;
-    QLabel* Label3;
-    QLabel* Label5;
+    QLabel* ZoomCaption;
+    QLabel* ZoomValueLabel;
     QToolButton* ZoomInBut;
     QToolButton* ZoomOutBut;
     QToolButton* One16ZoomBut;
-    QToolButton* SpeedButton1;
+    QToolButton* Zoom400Btn;
     QScrollBar* XScroll;
     QScrollBar* YScroll;
     QToolButton* CentreMapBtn;
@@ -181,8 +181,8 @@ private:
     QGroupBox* YSnapRadios;
     QButtonGroup* XSnapButtons;
     QButtonGroup* YSnapButtons;
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* XReadoutCaption;
+    QLabel* YReadoutCaption;
     QToolButton* WPsOFF;
     QToolButton* AllWPs;
     QToolButton* CurrWPs;
@@ -193,16 +193,16 @@ private:
     QToolButton* LockY;
     QToolButton* ShowObs;
     QToolButton* PaletOn;
-    QToolButton* SpeedButton3;
-    QToolButton* SpeedButton4;
-    QToolButton* SpeedButton2;
+    QToolButton* TeamDownBtn;
+    QToolButton* TeamUpBtn;
+    QToolButton* BackToMainBtn;
     QToolButton* ShowFGList;
     QToolButton* ShowOptions;
     QToolButton* RebIFF;
     QToolButton* ImpIFF;
     QToolButton* BluIFF;
     QPushButton* AllIFF;
-    QLabel* Label4;
+    QLabel* CurrentCaption;
     QComboBox* SelectionBox;
     QListView* MapList;
     QWidget* ListPanel;
@@ -211,7 +211,7 @@ private:
     QCheckBox* ShowHyp;
     QCheckBox* ShowTime;
     QCheckBox* ShowDistances;
-    QTimer* Timer1;
+    QTimer* ZoomRepeatTimer;
 };
 
 } // namespace norvik

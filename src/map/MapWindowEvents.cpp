@@ -89,7 +89,7 @@ void MapWindow::ConnectControls()
     connect(ZoomInBut, &QToolButton::clicked, this, [this] { SetZoomBar(ZoomInStep(view_.MapZoom)); });
     connect(ZoomOutBut, &QToolButton::clicked, this, [this] { SetZoomBar(ZoomOutStep(view_.MapZoom)); });
     connect(One16ZoomBut, &QToolButton::clicked, this, [this] { SetZoomBar(16); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { SetZoomBar(400); });
+    connect(Zoom400Btn, &QToolButton::clicked, this, [this] { SetZoomBar(400); });
     connect(XScroll, &QScrollBar::valueChanged, this, [this](int position) {
         ApplyXScroll(view_, position);
         Redraw();
@@ -121,14 +121,14 @@ void MapWindow::ConnectControls()
         });
     connect(ShowFGList, &QToolButton::toggled, ListPanel, &QWidget::setVisible);
     connect(ShowOptions, &QToolButton::toggled, OptionsPanel, &QWidget::setVisible);
-    const std::pair<QToolButton*, int> teamSteps[] = {{SpeedButton3, -1}, {SpeedButton4, 1}};
+    const std::pair<QToolButton*, int> teamSteps[] = {{TeamDownBtn, -1}, {TeamUpBtn, 1}};
     for (const auto& [button, step] : teamSteps)
         connect(button, &QToolButton::clicked, this, [this, step] {
             ReadSwitches();
             if (StepPaletteTeam(state_, options_, step))
                 SetPaletteTeam(state_.PaletteTeam);
         });
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] {
+    connect(BackToMainBtn, &QToolButton::clicked, this, [this] {
         if (!mainWindow_)
             return;
         mainWindow_->raise();
@@ -140,17 +140,17 @@ void MapWindow::ConnectControls()
     connect(AllIFF, &QPushButton::clicked, this, &MapWindow::AllClicked);
     connect(SelectionBox, &QComboBox::activated, this, &MapWindow::SelectionBoxChosen);
     connect(MapList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapWindow::MapListChanged);
-    connect(Timer1, &QTimer::timeout, this, &MapWindow::ZoomTimerTick);
+    connect(ZoomRepeatTimer, &QTimer::timeout, this, &MapWindow::ZoomTimerTick);
 }
 
 void MapWindow::ConnectPaintBox()
 {
-    connect(PaintBox1, &MapPaintBox::Pressed, this, &MapWindow::PaintBoxPressed);
-    connect(PaintBox1, &MapPaintBox::DoubleClicked, this, &MapWindow::PaintBoxDoubleClicked);
-    connect(PaintBox1, &MapPaintBox::Moved, this, &MapWindow::PaintBoxMoved);
-    connect(PaintBox1, &MapPaintBox::Released, this, &MapWindow::PaintBoxReleased);
-    connect(PaintBox1, &MapPaintBox::Wheeled, this, &MapWindow::PaintBoxWheeled);
-    connect(PaintBox1, &MapPaintBox::Resized, this, &MapWindow::PaintAreaResized);
+    connect(MapPaintArea, &MapPaintBox::Pressed, this, &MapWindow::PaintBoxPressed);
+    connect(MapPaintArea, &MapPaintBox::DoubleClicked, this, &MapWindow::PaintBoxDoubleClicked);
+    connect(MapPaintArea, &MapPaintBox::Moved, this, &MapWindow::PaintBoxMoved);
+    connect(MapPaintArea, &MapPaintBox::Released, this, &MapWindow::PaintBoxReleased);
+    connect(MapPaintArea, &MapPaintBox::Wheeled, this, &MapWindow::PaintBoxWheeled);
+    connect(MapPaintArea, &MapPaintBox::Resized, this, &MapWindow::PaintAreaResized);
 }
 
 void MapWindow::PaintBoxPressed(const PointerState& pointer)
@@ -174,7 +174,7 @@ void MapWindow::PaintBoxPressed(const PointerState& pointer)
         RedrawSelection();
         break;
     case MapPress::ZoomTimer:
-        Timer1->start();
+        ZoomRepeatTimer->start();
         break;
     case MapPress::Nothing:
         break;
@@ -187,7 +187,7 @@ void MapWindow::PaintBoxDoubleClicked(const PointerState&)
 {
     if (!state_.MapReady)
         return;
-    Timer1->stop();
+    ZoomRepeatTimer->stop();
     SetZoomBar(DoubleClickZoom(ZoomBar->value()));
 }
 
@@ -202,7 +202,7 @@ void MapWindow::PaintBoxMoved(const PointerState& pointer)
 
 void MapWindow::PaintBoxReleased()
 {
-    Timer1->stop();
+    ZoomRepeatTimer->stop();
     const QScopedValueRollback ownStep(committingOwnStep_, true);
     tool_.Release();
 }
@@ -227,8 +227,8 @@ void MapWindow::ZoomTimerTick()
 void MapWindow::ShowReadout(double px, double py)
 {
     const Readout readout = CoordinateReadout(view_, px, py);
-    Label1->setText(ToQt(readout.Across));
-    Label2->setText(ToQt(readout.Up));
+    XReadoutCaption->setText(ToQt(readout.Across));
+    YReadoutCaption->setText(ToQt(readout.Up));
 }
 
 // After the mission's list of flight groups changed: new groups show, the range and the
@@ -322,7 +322,7 @@ void MapWindow::SelectionBoxChosen(int index)
     SelectFromBox(view_, state_, parts_.Model, options_, index, parts_.CurrentSettings.Centre);
     ShowView();
     // The keys go back to the map, so its letters act there and do not search the box.
-    PaintBox1->setFocus(Qt::OtherFocusReason);
+    MapPaintArea->setFocus(Qt::OtherFocusReason);
 }
 
 void MapWindow::SideFilterClicked(int side, bool down)

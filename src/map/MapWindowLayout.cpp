@@ -116,9 +116,9 @@ void MapWindow::BuildControls()
     // The tool bar keeps its arrangement when the window grows; the map takes the room.
     layout->addWidget(BuildToolArea(), 0, Qt::AlignLeft);
     layout->addWidget(BuildMapArea(), 1);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(ZoomTimerMs);
+    ZoomRepeatTimer = new QTimer(this);
+    ZoomRepeatTimer->setObjectName(QStringLiteral("Timer1"));
+    ZoomRepeatTimer->setInterval(ZoomTimerMs);
 }
 
 QWidget* MapWindow::BuildToolArea()
@@ -177,29 +177,29 @@ QWidget* MapWindow::BuildToolArea()
     centres->addStretch();
     QHBoxLayout* panels = Row(centring);
     ShowFGList = SpeedButton("ShowFGList", "FG List ", nullptr, true);
-    SpeedButton3 = SpeedButton("SpeedButton3", "Decrease Team In Palette", nullptr, false);
+    TeamDownBtn = SpeedButton("SpeedButton3", "Decrease Team In Palette", nullptr, false);
     PaletOn = SpeedButton("PaletOn", "Team Palette", nullptr, true);
-    SpeedButton4 = SpeedButton("SpeedButton4", "Increase Team in Palette", nullptr, false);
+    TeamUpBtn = SpeedButton("SpeedButton4", "Increase Team in Palette", nullptr, false);
     ShowOptions = SpeedButton("ShowOptions", "Options", nullptr, true);
-    for (QToolButton* button : {ShowFGList, SpeedButton3, PaletOn, SpeedButton4, ShowOptions})
+    for (QToolButton* button : {ShowFGList, TeamDownBtn, PaletOn, TeamUpBtn, ShowOptions})
         panels->addWidget(button);
 
     QVBoxLayout* selection = Column(row);
     QHBoxLayout* current = Row(selection);
-    Label4 = MakeLabel(QStringLiteral("Curr:"), area, QStringLiteral("Label4"));
+    CurrentCaption = MakeLabel(QStringLiteral("Curr:"), area, QStringLiteral("Label4"));
     SelectionBox = MakeChoice(QStringLiteral("SelectionBox"), area);
     SelectionBox->setModel(MapListRows);
     SelectionBox->setMaxVisibleItems(SelectionBoxRows);
     SelectionBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SelectionBox->setMinimumContentsLength(10);
-    current->addWidget(Label4);
+    current->addWidget(CurrentCaption);
     current->addWidget(SelectionBox, 1);
     QFrame* readout = Bevel(area, QFrame::Sunken);
     auto* readoutRow = new QHBoxLayout(readout);
     readoutRow->setContentsMargins(4, 1, 4, 1);
-    Label1 = MakeLabel(QStringLiteral("X:"), readout, QStringLiteral("Label1"));
-    Label2 = MakeLabel(QStringLiteral("Y:"), readout, QStringLiteral("Label2"));
-    for (QLabel* label : {Label1, Label2}) {
+    XReadoutCaption = MakeLabel(QStringLiteral("X:"), readout, QStringLiteral("Label1"));
+    YReadoutCaption = MakeLabel(QStringLiteral("Y:"), readout, QStringLiteral("Label2"));
+    for (QLabel* label : {XReadoutCaption, YReadoutCaption}) {
         label->setMinimumWidth(ReadoutWidth / 2);
         readoutRow->addWidget(label);
     }
@@ -226,31 +226,31 @@ QWidget* MapWindow::BuildToolArea()
     sideColumn->addWidget(AllIFF);
     row->addWidget(sides);
 
-    SpeedButton2 = SpeedButton("SpeedButton2", "Back to Main edit window", nullptr, false);
-    SpeedButton2->setIconSize(QSize(24, 24));
-    SpeedButton2->setFixedSize(ZoomButtonSize + 4, ZoomButtonSize + 4);
-    row->addWidget(SpeedButton2);
+    BackToMainBtn = SpeedButton("SpeedButton2", "Back to Main edit window", nullptr, false);
+    BackToMainBtn->setIconSize(QSize(24, 24));
+    BackToMainBtn->setFixedSize(ZoomButtonSize + 4, ZoomButtonSize + 4);
+    row->addWidget(BackToMainBtn);
 
     QVBoxLayout* zoom = Column(row);
     QHBoxLayout* zoomRow = Row(zoom);
-    Label3 = MakeLabel(QStringLiteral("zoom:"), area, QStringLiteral("Label3"));
-    Label5 = MakeLabel(QStringLiteral("32"), area, QStringLiteral("Label5"));
-    Label5->setMinimumWidth(Label5->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
-    SpeedButton1 = SpeedButton("SpeedButton1", "", "400", false);
+    ZoomCaption = MakeLabel(QStringLiteral("zoom:"), area, QStringLiteral("Label3"));
+    ZoomValueLabel = MakeLabel(QStringLiteral("32"), area, QStringLiteral("Label5"));
+    ZoomValueLabel->setMinimumWidth(ZoomValueLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
+    Zoom400Btn = SpeedButton("SpeedButton1", "", "400", false);
     ZoomInBut = SpeedButton("ZoomInBut", "", nullptr, false);
     ZoomOutBut = SpeedButton("ZoomOutBut", "", nullptr, false);
     One16ZoomBut = SpeedButton("One16ZoomBut", "", "16", false);
-    QFont captionFont = SpeedButton1->font();
+    QFont captionFont = Zoom400Btn->font();
     captionFont.setPixelSize(9);
-    for (QToolButton* button : {SpeedButton1, ZoomInBut, ZoomOutBut, One16ZoomBut}) {
+    for (QToolButton* button : {Zoom400Btn, ZoomInBut, ZoomOutBut, One16ZoomBut}) {
         button->setFixedSize(ZoomButtonSize, ZoomButtonSize);
         button->setIconSize(QSize(ZoomButtonSize - 6, ZoomButtonSize - 6));
     }
-    SpeedButton1->setFont(captionFont);
+    Zoom400Btn->setFont(captionFont);
     One16ZoomBut->setFont(captionFont);
-    zoomRow->addWidget(Label3);
-    zoomRow->addWidget(Label5);
-    for (QToolButton* button : {SpeedButton1, ZoomInBut, ZoomOutBut, One16ZoomBut})
+    zoomRow->addWidget(ZoomCaption);
+    zoomRow->addWidget(ZoomValueLabel);
+    for (QToolButton* button : {Zoom400Btn, ZoomInBut, ZoomOutBut, One16ZoomBut})
         zoomRow->addWidget(button);
     QFrame* rules = Bevel(area, QFrame::Raised);
     rules->setObjectName(QStringLiteral("ViewRulePanel"));
@@ -280,21 +280,21 @@ QWidget* MapWindow::BuildMapArea()
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    ScrollBox1 = new QFrame(area);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    ScrollBox1->setLineWidth(ScrollBoxBorder / 2);
-    auto* inside = new QVBoxLayout(ScrollBox1);
+    MapFrame = new QFrame(area);
+    MapFrame->setObjectName(QStringLiteral("ScrollBox1"));
+    MapFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    MapFrame->setLineWidth(ScrollBoxBorder / 2);
+    auto* inside = new QVBoxLayout(MapFrame);
     inside->setContentsMargins(0, 0, 0, 0);
-    PaintBox1 = new MapPaintBox(ScrollBox1);
-    inside->addWidget(PaintBox1);
+    MapPaintArea = new MapPaintBox(MapFrame);
+    inside->addWidget(MapPaintArea);
     XScroll = MakeScrollBar(QStringLiteral("XScroll"), Qt::Horizontal, -6100, 6100, 50, 100, area);
     YScroll = MakeScrollBar(QStringLiteral("YScroll"), Qt::Vertical, -6300, 6300, 50, 100, area);
-    grid->addWidget(ScrollBox1, 0, 0);
+    grid->addWidget(MapFrame, 0, 0);
     grid->addWidget(YScroll, 0, 1);
     grid->addWidget(XScroll, 1, 0);
-    ListPanel = BuildListPanel(ScrollBox1);
-    OptionsPanel = BuildOptionsPanel(ScrollBox1);
+    ListPanel = BuildListPanel(MapFrame);
+    OptionsPanel = BuildOptionsPanel(MapFrame);
     return area;
 }
 
@@ -356,7 +356,7 @@ QWidget* MapWindow::BuildOptionsPanel(QWidget* parent)
 // The panels lie over the map's left and right edges.
 void MapWindow::PlacePanels()
 {
-    const QRect inside = ScrollBox1->contentsRect();
+    const QRect inside = MapFrame->contentsRect();
     ListPanel->setGeometry(inside.left(), inside.top(), ListPanelWidth, inside.height());
     OptionsPanel->move(inside.right() + 1 - OptionsPanel->width() - 2, inside.top() + OptionsPanelTop);
 }
