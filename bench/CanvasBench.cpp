@@ -4,7 +4,6 @@
 #include "widgets/QtCanvas.h"
 #include "wireframe/CraftMarkers.h"
 
-
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -16,10 +15,7 @@ namespace {
 constexpr int OpeningWidth = 771, OpeningHeight = 479;
 
 // Where the n-th of many items lands, spread over the canvas.
-Point Spread(int n, const Canvas& canvas)
-{
-    return {(n * 97) % canvas.Width(), (n * 61) % canvas.Height()};
-}
+Point Spread(int n, const Canvas& canvas) { return {(n * 97) % canvas.Width(), (n * 61) % canvas.Height()}; }
 
 // 500 objects: a mirrored OR copy of an icon each.
 void BM_MirroredIcons(benchmark::State& state)

@@ -12,8 +12,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <benchmark/benchmark.h>
@@ -35,7 +35,7 @@ using bench::SizesOf;
 // The program with the real icon sheet, so that the map draws its icons.
 struct BenchProgram : TestProgram {
     QtCanvas iconSheet{IconSheet()};
-    ProgramParts drawingParts{model,   document, settings,  commands,           prompts,
+    ProgramParts drawingParts{model,   document, settings,  commands,          prompts,
                               dialogs, library,  iconSheet, parts.SettingsPath};
 };
 
@@ -60,10 +60,7 @@ std::unique_ptr<MainWindow> OpenWindow(BenchProgram& program, const std::optiona
     return window;
 }
 
-double Seconds(std::chrono::steady_clock::duration duration)
-{
-    return std::chrono::duration<double>(duration).count();
-}
+double Seconds(std::chrono::steady_clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
 void BM_OpenMission(benchmark::State& state, Mission mission)
 {
@@ -121,8 +118,7 @@ BENCHMARK_CAPTURE(BM_ClickRow, ObjectList, Mission::ManyObjects, "ObjectList")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-template <typename Control>
-Control* Find(QWidget& window, const char* name)
+template <typename Control> Control* Find(QWidget& window, const char* name)
 {
     return window.findChild<Control*>(QString::fromLatin1(name));
 }

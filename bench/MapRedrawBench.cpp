@@ -95,7 +95,7 @@ struct HeavyMap {
             buffer->SetFont(MapTextFont());
         BuildPalette(palette, icons, 0);
     }
-    HeavyMap(int width, int height) : HeavyMap(HeavyMission(), width, height, 300) {}
+    HeavyMap(int width, int height) : HeavyMap(HeavyMission(), width, height, 300) { }
 };
 
 void BM_FullRedraw(benchmark::State& state)
@@ -157,8 +157,7 @@ void BM_LargeFrame(benchmark::State& state, bench::Mission kind, WaypointsShown 
         map->mapBuffer.SetTextLayout(TextLayout::Whole);
         map->painter.SetPassingOver(false);
     }
-    const int bands =
-        way != InBands ? 1 : FrameBands(OpeningWidth, OpeningHeight, std::thread::hardware_concurrency());
+    const int bands = way != InBands ? 1 : FrameBands(OpeningWidth, OpeningHeight, std::thread::hardware_concurrency());
     // The bands go before their threads.
     BandThreads threads(bands);
     std::vector<std::unique_ptr<QtCanvas>> bandCanvases;

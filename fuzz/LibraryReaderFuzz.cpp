@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(!PartialRecordWarning(path, decoded) == (decoded.PartialRecordBytes == 0));
 
     const LibraryRead read = ReadLibraryFile(path);
-    Require(!read.Error && read.Entries == decoded.Entries
-            && read.PartialRecordBytes == decoded.PartialRecordBytes);
+    Require(!read.Error && read.Entries == decoded.Entries && read.PartialRecordBytes == decoded.PartialRecordBytes);
 
     const std::vector<std::uint8_t> saved = EncodeLibrary(decoded.Entries);
     Require(saved.size() == size - decoded.PartialRecordBytes);

@@ -104,7 +104,8 @@ std::vector<FlightGroup> ManyGroups(std::size_t count)
         fg.Mother = static_cast<std::int16_t>(n % 7 == 0 ? -1 : n % 16);
         for (std::size_t axis = 0; axis < fg.WP.size(); ++axis)
             for (std::size_t slot = 0; slot < WaypointSlots; ++slot)
-                fg.WP[axis][slot] = static_cast<std::int16_t>((n * 37 + static_cast<int>(axis * 11 + slot)) % 4000 - 2000);
+                fg.WP[axis][slot] =
+                    static_cast<std::int16_t>((n * 37 + static_cast<int>(axis * 11 + slot)) % 4000 - 2000);
         for (std::size_t b = 0; b < fg.FileWaypoints.size(); ++b)
             fg.FileWaypoints[b] = static_cast<std::uint8_t>(i + b);
         groups.push_back(fg);
@@ -212,7 +213,8 @@ BriefingContent RoomyBriefing()
     // 80 map tags at times 0 to 395, fill the page's 400 words.
     for (std::size_t w = 0; w + 5 <= MaxPageWords; w += 5) {
         const auto n = static_cast<std::uint16_t>(w);
-        const std::uint16_t tag[] = {n, FirstTagCode, static_cast<std::uint16_t>(w % 32), static_cast<std::uint16_t>(0 - n), n};
+        const std::uint16_t tag[] = {n, FirstTagCode, static_cast<std::uint16_t>(w % 32),
+                                     static_cast<std::uint16_t>(0 - n), n};
         std::copy(std::begin(tag), std::end(tag), full.Words.begin() + static_cast<std::ptrdiff_t>(w));
     }
     content.Pages.push_back(full);
@@ -302,16 +304,16 @@ bool WriteSettingsSeeds(const std::string& parent)
     seeds.Write("ships.txt", JoinLinesCrLf(ships) + Edit(1, "Map", "AutoCtr", "7"));
     seeds.Write("history.txt", std::string("C:\\XWING\\B1M1.XWI\r\nc:\\xwing\\b1m1.xwi\nC:\\XWING\\B1M2.XWI\r"
                                            "D:\\M\\ONE.XWI\r\n\r\nD:\\M\\TWO.XWI\r\nD:\\M\\THREE.XWI\r\n"
-                                           "D:\\M\\FOUR.XWI\r\nD:\\M\\FIVE.XWI\r\n")
-                                   + Edit(2, "Directories", "Missions", "c:\\XWING\\b1m2.xwi"));
+                                           "D:\\M\\FOUR.XWI\r\nD:\\M\\FIVE.XWI\r\n") +
+                                   Edit(2, "Directories", "Missions", "c:\\XWING\\b1m2.xwi"));
 
     // Edge cases: nothing, half a header, a bare "=", an empty section name, CR-only
     // breaks, no break at the end, blanks around names, and a key of another case.
     seeds.Write("empty.ini", std::string());
     seeds.Write("half-header.ini", std::string("[") + Edit(3, "", "[", "]"));
     seeds.Write("bare-equals.ini", std::string("=\r\n=x\r\n") + Edit(4, "", "k", ""));
-    seeds.Write("odd-lines.ini", std::string("[]\r\n;c=1\rkey=1\r\r\n [ Map ] \t\r\n  centre = 2 \r\nlast=no break")
-                                     + Edit(6, "MAP", "CENTRE", "1"));
+    seeds.Write("odd-lines.ini", std::string("[]\r\n;c=1\rkey=1\r\r\n [ Map ] \t\r\n  centre = 2 \r\nlast=no break") +
+                                     Edit(6, "MAP", "CENTRE", "1"));
     return seeds.Ok();
 }
 

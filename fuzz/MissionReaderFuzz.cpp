@@ -30,8 +30,8 @@ bool LongEnoughForCounts(const std::uint8_t* data, std::size_t size)
 {
     constexpr std::size_t FGCountOffset = 202;
     constexpr std::size_t ObjectCountOffset = 204;
-    return size >= MissionHeaderBytes
-        && size >= MissionFileBytes(WordAt(data, FGCountOffset), WordAt(data, ObjectCountOffset));
+    return size >= MissionHeaderBytes &&
+           size >= MissionFileBytes(WordAt(data, FGCountOffset), WordAt(data, ObjectCountOffset));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ inline void WriteWholeFile(const std::string& path, const void* data, std::size_
 // One scratch file per fuzzing process, so parallel jobs never share it.
 class ScratchFile {
 public:
-    explicit ScratchFile(const std::string& extension) : path_(ScratchPath(extension).string()) {}
+    explicit ScratchFile(const std::string& extension) : path_(ScratchPath(extension).string()) { }
     ~ScratchFile()
     {
         std::error_code ignored;

@@ -66,15 +66,9 @@ std::string_view TrimBlanks(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-bool HasBreak(std::string_view text)
-{
-    return text.find_first_of("\r\n") != std::string_view::npos;
-}
+bool HasBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-std::string FirstLine(std::string_view text)
-{
-    return std::string(text.substr(0, text.find_first_of("\r\n")));
-}
+std::string FirstLine(std::string_view text) { return std::string(text.substr(0, text.find_first_of("\r\n"))); }
 
 // What a key line can hold: names on one line without the blanks that reading strips,
 // and a key that reads back as a key, not as a comment or a section header.
@@ -139,12 +133,17 @@ void CheckIniFile(const Input& input)
 using Field = std::variant<std::string Settings::*, bool Settings::*, int Settings::*>;
 
 const Field kFields[] = {
-    &Settings::Missions,      &Settings::XW,            &Settings::NORVIK,         &Settings::CheckPlayable,
-    &Settings::ConfirmDeletes, &Settings::Centre,        &Settings::ConfirmClose,   &Settings::OpenProgWith,
-    &Settings::XWVersion,     &Settings::GhostText,     &Settings::DefaultWPs,     &Settings::AutoCtr,
-    &Settings::DefaultName,   &Settings::DefaultWPtime, &Settings::LimitShrink,    &Settings::DefaultWPdist,
-    &Settings::DefaultPallet, &Settings::DefaultFGList, &Settings::DefaultHyp,     &Settings::DefaultOptions,
-    &Settings::DefaultShip,   &Settings::DefaultAI,
+    &Settings::Missions,       &Settings::XW,
+    &Settings::NORVIK,         &Settings::CheckPlayable,
+    &Settings::ConfirmDeletes, &Settings::Centre,
+    &Settings::ConfirmClose,   &Settings::OpenProgWith,
+    &Settings::XWVersion,      &Settings::GhostText,
+    &Settings::DefaultWPs,     &Settings::AutoCtr,
+    &Settings::DefaultName,    &Settings::DefaultWPtime,
+    &Settings::LimitShrink,    &Settings::DefaultWPdist,
+    &Settings::DefaultPallet,  &Settings::DefaultFGList,
+    &Settings::DefaultHyp,     &Settings::DefaultOptions,
+    &Settings::DefaultShip,    &Settings::DefaultAI,
 };
 
 // Gives the picked field another value that the file can hold.
@@ -192,13 +191,13 @@ void CheckSettings(const Input& input, const ScratchDirectory& directory)
 class QuietPrompts : public Prompts {
 public:
     Answer AskBox(const std::string&, AskMode) override { return Answer::Cancel; }
-    void TimedNotice(int, const std::string&) override {}
+    void TimedNotice(int, const std::string&) override { }
     std::optional<std::string> OpenFileDialog(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> SaveFileDialog(const FileDialogRequest&) override { return std::nullopt; }
     std::optional<std::string> BrowseDirectory(const std::string&) override { return std::nullopt; }
 
 protected:
-    void ShowMessage(MessageKind, const std::string&) override {}
+    void ShowMessage(MessageKind, const std::string&) override { }
 };
 
 void CheckLists(const Input& input, const ScratchDirectory& directory)

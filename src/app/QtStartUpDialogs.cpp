@@ -1,7 +1,7 @@
 #include "app/QtStartUpDialogs.h"
 
-#include "dialogs/StartChoiceDialog.h"
 #include "dialogs/PreferencesDialog.h"
+#include "dialogs/StartChoiceDialog.h"
 #include "model/MissionModel.h"
 
 namespace norvik {

@@ -25,7 +25,8 @@ void ApplySettings(ProgramParts& parts)
     const Settings& settings = parts.CurrentSettings;
     parts.Commands.MissionsDirectory = settings.Missions;
     FlightGroup& fg = parts.Model.DefaultFG;
-    if (settings.DefaultShip >= 0 && static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
+    if (settings.DefaultShip >= 0 &&
+        static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
     if (settings.DefaultAI >= 0 && static_cast<std::size_t>(settings.DefaultAI) < AINames.size())
         fg.AI = static_cast<std::uint16_t>(settings.DefaultAI);
@@ -33,7 +34,8 @@ void ApplySettings(ProgramParts& parts)
 
 bool OpenLastUsedFile(ProgramParts& parts)
 {
-    return !parts.Model.Names.MissionHistory.empty() && parts.Commands.OpenFile(parts.Model.Names.MissionHistory.front());
+    return !parts.Model.Names.MissionHistory.empty() &&
+           parts.Commands.OpenFile(parts.Model.Names.MissionHistory.front());
 }
 
 // Whether a mission was read.

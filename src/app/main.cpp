@@ -33,8 +33,8 @@ int main(int argc, char* argv[])
     norvik::QtStartUpDialogs dialogs(model.Names.ShipNames, prompts);
     norvik::FGLibraryState library;
     norvik::QtCanvas icons(norvik::IconSheet());
-    norvik::ProgramParts parts{model,   document, settings, commands,
-                               prompts, dialogs,  library,  icons, norvik::SettingsFilePath()};
+    norvik::ProgramParts parts{
+        model, document, settings, commands, prompts, dialogs, library, icons, norvik::SettingsFilePath()};
     norvik::BriefingEditorOpener briefingEditor(parts);
     parts.BriefingLink = &briefingEditor;
 

@@ -260,7 +260,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
     if (choices.CentreFG >= 0 && static_cast<std::size_t>(choices.CentreFG) < content.MapFGs.size())
         base.Centre = Where(content.MapFGs[static_cast<std::size_t>(choices.CentreFG)], page.CoordSet);
     std::vector<BriefingInstruction> instructions = {Instruction(0, ZoomMapCode, 0, base.Zoom, base.Zoom),
-                                                Instruction(0, MoveMapCode, 0, base.Centre.X, base.Centre.Y)};
+                                                     Instruction(0, MoveMapCode, 0, base.Centre.X, base.Centre.Y)};
     if (HasText(content.Texts[TitleTextNumber - 1]))
         instructions.push_back(Instruction(0, TitleTextCode, TitleTextNumber));
     const std::set<int> leftOut = TextsOfFullTextPages(content.Pages);

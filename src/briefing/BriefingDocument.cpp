@@ -23,8 +23,8 @@ std::vector<BriefingInstruction> ShownInstructions(const BriefingPage& page)
 
 std::size_t BriefingStep::Bytes() const
 {
-    return sizeof(BriefingStep) + Label.capacity() + MergeKey.capacity() + MapFGs.Bytes() + Pages.Bytes()
-         + Texts.Bytes() + Tags.Bytes() + Settings.Bytes();
+    return sizeof(BriefingStep) + Label.capacity() + MergeKey.capacity() + MapFGs.Bytes() + Pages.Bytes() +
+           Texts.Bytes() + Tags.Bytes() + Settings.Bytes();
 }
 
 bool BriefingStep::Empty() const
@@ -146,10 +146,7 @@ BriefingText& BriefingDocument::ChangeText(std::size_t index) { return gesture_-
 
 std::string& BriefingDocument::ChangeTag(std::size_t index) { return gesture_->Tags.Change(content_.Tags, index); }
 
-BriefingSettings& BriefingDocument::ChangeSettings()
-{
-    return gesture_->Settings.Change(content_.Settings);
-}
+BriefingSettings& BriefingDocument::ChangeSettings() { return gesture_->Settings.Change(content_.Settings); }
 
 bool BriefingDocument::Commit()
 {

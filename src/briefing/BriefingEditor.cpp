@@ -2,16 +2,16 @@
 
 #include "app/BriefingEditorLink.h"
 #include "app/ProgramParts.h"
-#include "briefing/BriefingTextForm.h"
-#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
-#include "briefing/BriefingPlayback.h"
-#include "briefing/BriefingView.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPageEdits.h"
+#include "briefing/BriefingPaintBox.h"
+#include "briefing/BriefingPlayback.h"
+#include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingTexts.h"
+#include "briefing/BriefingView.h"
 #include "briefing/DisplayLine.h"
 #include "briefing/NewBriefing.h"
 #include "model/MissionCommands.h"
@@ -68,10 +68,9 @@ std::vector<std::string> Numbered(std::size_t count)
 } // namespace
 
 BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::WindowMinMaxButtonsHint),
-      parts_(parts),
-      missionSaving_(missionSaving),
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
+      parts_(parts), missionSaving_(missionSaving),
       files_(document_, parts.Model, parts.UserPrompts, parts.Commands.MissionsDirectory),
       craftList_(BriefingCraftList(parts.Model.Names.ShortNames))
 {
@@ -128,10 +127,10 @@ void BriefingEditor::OpenBriefingEditor(ProgramParts& parts, MissionSaving& miss
 void BriefingEditor::ConnectCommands()
 {
     const std::pair<QToolButton*, void (BriefingEditor::*)()> commands[] = {
-        {NewBrfBut, &BriefingEditor::NewBriefingFile},     {LoadBrfBut, &BriefingEditor::LoadBriefingFile},
-        {SaveBrfBut, &BriefingEditor::SaveBriefingFile},   {SaveAsBrfBut, &BriefingEditor::SaveBriefingFileAs},
-        {DeletePageBut, &BriefingEditor::DeletePage},      {DeleteInstrBut, &BriefingEditor::DeleteInstructionCommand},
-        {DoneBut, &BriefingEditor::InsertDone},            {CancelBut, &BriefingEditor::InsertCancel},
+        {NewBrfBut, &BriefingEditor::NewBriefingFile},   {LoadBrfBut, &BriefingEditor::LoadBriefingFile},
+        {SaveBrfBut, &BriefingEditor::SaveBriefingFile}, {SaveAsBrfBut, &BriefingEditor::SaveBriefingFileAs},
+        {DeletePageBut, &BriefingEditor::DeletePage},    {DeleteInstrBut, &BriefingEditor::DeleteInstructionCommand},
+        {DoneBut, &BriefingEditor::InsertDone},          {CancelBut, &BriefingEditor::InsertCancel},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
@@ -145,9 +144,9 @@ void BriefingEditor::ConnectCommands()
     connect(InstrDownBut, &QToolButton::clicked, this, [this] { MoveInstructionCommand(false); });
 
     const std::pair<QToolButton*, std::uint16_t> inserts[] = {
-        {InsTitleBut, TitleTextCode}, {InsClickBut, WaitForClickCode}, {InsMoveBut, MoveMapCode},
-        {InsZoomBut, ZoomMapCode},    {InsTextBut, BriefingTextCode}, {InsClearTextBut, ClearTextCode},
-        {InsBoxBut, FirstBoxCode},    {InsClearBoxesBut, ClearBoxesCode}, {InsTagBut, FirstTagCode},
+        {InsTitleBut, TitleTextCode},     {InsClickBut, WaitForClickCode},    {InsMoveBut, MoveMapCode},
+        {InsZoomBut, ZoomMapCode},        {InsTextBut, BriefingTextCode},     {InsClearTextBut, ClearTextCode},
+        {InsBoxBut, FirstBoxCode},        {InsClearBoxesBut, ClearBoxesCode}, {InsTagBut, FirstTagCode},
         {InsClearTagsBut, ClearTagsCode},
     };
     for (const auto& [button, code] : inserts)
@@ -166,8 +165,7 @@ bool BriefingEditor::eventFilter(QObject* watched, QEvent* event)
     const auto* press = static_cast<QKeyEvent*>(event);
     const HistoryKey history = HistoryKeyOf(press);
     const bool control = (press->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    const bool save =
-        control && (press->key() == Qt::Key_S || (press->key() == Qt::Key_A && !SelectsAllText(press)));
+    const bool save = control && (press->key() == Qt::Key_S || (press->key() == Qt::Key_A && !SelectsAllText(press)));
     if (history == HistoryKey::None && !save)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
@@ -310,8 +308,9 @@ const BriefingInstruction* BriefingEditor::SelectedInstruction() const
 {
     const int row = document_.SelectedInstruction();
     const std::vector<BriefingInstruction>& instructions = document_.Instructions();
-    return row >= 0 && static_cast<std::size_t>(row) < instructions.size() ? &instructions[static_cast<std::size_t>(row)]
-                                                                            : nullptr;
+    return row >= 0 && static_cast<std::size_t>(row) < instructions.size()
+               ? &instructions[static_cast<std::size_t>(row)]
+               : nullptr;
 }
 
 bool BriefingEditor::FullTextPageShown() const
@@ -324,8 +323,9 @@ bool BriefingEditor::FullTextPageShown() const
 std::uint16_t BriefingEditor::Increment() const
 {
     const int index = IncrementBox->currentIndex();
-    return index >= 0 && static_cast<std::size_t>(index) < IncrementTicks.size() ? IncrementTicks[static_cast<std::size_t>(index)]
-                                                                                   : IncrementTicks[2];
+    return index >= 0 && static_cast<std::size_t>(index) < IncrementTicks.size()
+               ? IncrementTicks[static_cast<std::size_t>(index)]
+               : IncrementTicks[2];
 }
 
 void BriefingEditor::ShowInstruction()
@@ -430,7 +430,8 @@ void BriefingEditor::ShowSelectedMapFG()
 {
     const std::vector<BriefingMapFG>& mapFGs = document_.Content().MapFGs;
     const int row = document_.SelectedMapFG();
-    const BriefingMapFG* fg = row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
+    const BriefingMapFG* fg =
+        row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
     ShowIndex(ShipBox, fg ? fg->ShipType : -1);
     ShowIndex(IFFBox, fg ? fg->IFF : -1);
     // The name as stored, the cursor where the typing left it.

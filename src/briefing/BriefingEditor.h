@@ -2,8 +2,8 @@
 
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingFileCommands.h"
-#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingMapEdits.h"
+#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingScene.h"
 
 #include <QDialog>

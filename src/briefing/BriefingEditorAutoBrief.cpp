@@ -4,8 +4,8 @@
 
 #include "app/ProgramParts.h"
 #include "briefing/AutoBrief.h"
-#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingLists.h"
+#include "briefing/BriefingPaintBox.h"
 #include "model/MissionModel.h"
 #include "widgets/ControlHelpers.h"
 
@@ -74,7 +74,8 @@ QWidget* BriefingEditor::BuildAutoBriefTab()
 void BriefingEditor::ShowAutoBriefChoices()
 {
     const int chosen = CentreFGBox->currentIndex();
-    SetItems(CentreFGBox, NumberedChoices(titles_, 0), chosen >= 0 ? std::min(chosen, static_cast<int>(titles_.size()) - 1) : 0);
+    SetItems(CentreFGBox, NumberedChoices(titles_, 0),
+             chosen >= 0 ? std::min(chosen, static_cast<int>(titles_.size()) - 1) : 0);
 }
 
 void BriefingEditor::MakeBriefing()

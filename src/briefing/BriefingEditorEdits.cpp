@@ -3,13 +3,13 @@
 #include "briefing/BriefingEditor.h"
 
 #include "app/ProgramParts.h"
-#include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingPlayback.h"
+#include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingTexts.h"
 #include "briefing/DisplayLine.h"
 #include "model/MissionModel.h"
@@ -27,11 +27,11 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QTextCursor>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -50,8 +50,8 @@ std::optional<std::int16_t> TypedInteger(const QString& text)
     const int value = text.toInt(&number);
     if (!number)
         return std::nullopt;
-    return static_cast<std::int16_t>(
-        std::clamp(value, int{std::numeric_limits<std::int16_t>::min()}, int{std::numeric_limits<std::int16_t>::max()}));
+    return static_cast<std::int16_t>(std::clamp(value, int{std::numeric_limits<std::int16_t>::min()},
+                                                int{std::numeric_limits<std::int16_t>::max()}));
 }
 
 // Puts the kept text in the box in place of the typed one by changing only the stretch
@@ -110,8 +110,10 @@ void BriefingEditor::ConnectPageEdits()
         StoreRunningTime(false);
     });
     connect(RunTimeEdit, &QLineEdit::editingFinished, this, [this] { StoreRunningTime(true); });
-    connect(XSnapBox, &QComboBox::activated, this, [this](int item) { xSnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
-    connect(YSnapBox, &QComboBox::activated, this, [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
+    connect(XSnapBox, &QComboBox::activated, this,
+            [this](int item) { xSnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
+    connect(YSnapBox, &QComboBox::activated, this,
+            [this](int item) { ySnap_ = SnapChoices[static_cast<std::size_t>(item)].Step; });
 }
 
 void BriefingEditor::ConnectStringEdits()

@@ -1,9 +1,9 @@
 // The briefing editor's controls and their arrangement.
 #include "briefing/BriefingEditor.h"
 
-#include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
+#include "briefing/BriefingPaintBox.h"
 #include "model/NameTables.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
@@ -325,7 +325,8 @@ QWidget* BriefingEditor::BuildPageTab()
     auto* listButtons = new QHBoxLayout;
     InstrUpBut = TextButton(QStringLiteral("InstrUpBut"), QStringLiteral("Move Instruction up"), page);
     InstrDownBut = TextButton(QStringLiteral("InstrDownBut"), QStringLiteral("Move Instruction down"), page);
-    DeleteInstrBut = TextButton(QStringLiteral("DeleteInstrBut"), QStringLiteral("Delete Current Instruction FG"), page);
+    DeleteInstrBut =
+        TextButton(QStringLiteral("DeleteInstrBut"), QStringLiteral("Delete Current Instruction FG"), page);
     for (QToolButton* button : {InstrUpBut, InstrDownBut, DeleteInstrBut})
         listButtons->addWidget(button);
     listButtons->addStretch();
@@ -445,10 +446,10 @@ QWidget* BriefingEditor::BuildSetupTab()
     QGroupBox* fgs = Group(QStringLiteral("Flight Groups shown in Map"), QStringLiteral("MapFGGroup"), page);
     auto* fgLayout = new QVBoxLayout(fgs);
     const std::vector<BriefingMapFG>& mapFGs = document_.Content().MapFGs;
-    MapFGRows = new CoreRows([&mapFGs] { return mapFGs.size(); },
-                             [this](std::size_t row) { return row < titles_.size() ? titles_[row] : std::string(); },
-                             [&mapFGs](std::size_t row) { return FGColour(mapFGs[row].IFF, mapFGs[row].ShipType); },
-                             this);
+    MapFGRows =
+        new CoreRows([&mapFGs] { return mapFGs.size(); },
+                     [this](std::size_t row) { return row < titles_.size() ? titles_[row] : std::string(); },
+                     [&mapFGs](std::size_t row) { return FGColour(mapFGs[row].IFF, mapFGs[row].ShipType); }, this);
     MapFGList = MakeSideColourList(QStringLiteral("MapFGList"), MapFGRowHeight, MapFGRows, fgs);
     MapFGList->setSelectionMode(QAbstractItemView::SingleSelection);
     fgLayout->addWidget(MapFGList, 1);

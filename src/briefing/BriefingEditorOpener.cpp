@@ -4,6 +4,9 @@
 
 namespace norvik {
 
-void BriefingEditorOpener::OpenBriefingEditor(MissionSaving& saving) { BriefingEditor::OpenBriefingEditor(parts_, saving, parent_); }
+void BriefingEditorOpener::OpenBriefingEditor(MissionSaving& saving)
+{
+    BriefingEditor::OpenBriefingEditor(parts_, saving, parent_);
+}
 
 } // namespace norvik

@@ -11,7 +11,7 @@ struct ProgramParts;
 // Opens the briefing editor over the main window for the program's mission.
 class BriefingEditorOpener : public BriefingEditorLink {
 public:
-    explicit BriefingEditorOpener(ProgramParts& parts) : parts_(parts) {}
+    explicit BriefingEditorOpener(ProgramParts& parts) : parts_(parts) { }
     void SetParent(QWidget* parent) { parent_ = parent; }
     void OpenBriefingEditor(MissionSaving& saving) override;
 

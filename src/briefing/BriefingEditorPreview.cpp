@@ -14,10 +14,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
@@ -90,7 +90,8 @@ void BriefingEditor::BuildPreview()
     PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
     PreviewTimer->setInterval(PreviewTimerMilliseconds);
     PreviewArea->SetFrame([this]() -> const QImage& { return ComposeFrame(); });
-    PreviewArea->SetPointerHandler([this](BriefingPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
+    PreviewArea->SetPointerHandler(
+        [this](BriefingPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
     ShowViewOptions();
 }
 
@@ -201,7 +202,8 @@ void BriefingEditor::TabChosen(int tab)
     playback_->Pause();
     FollowPlayback();
     if (tab == PageTab) {
-        const int next = std::clamp(playback_->Next(), 0, std::max(0, static_cast<int>(document_.Instructions().size()) - 1));
+        const int next =
+            std::clamp(playback_->Next(), 0, std::max(0, static_cast<int>(document_.Instructions().size()) - 1));
         document_.SelectInstruction(next);
         ShowInstructionList();
     }

@@ -80,9 +80,9 @@ bool InheritFGs(BriefingDocument& document, const MissionModel& mission, Prompts
     document.SelectMapFG(0);
     document.Commit();
     if (offered > MaxMapFGs)
-        prompts.InfoBox("A briefing holds at most " + std::to_string(MaxMapFGs) + " map flight groups: the first "
-                        + std::to_string(MaxMapFGs) + " of the mission's " + std::to_string(offered)
-                        + " flight groups and objects were taken, the rest left out.");
+        prompts.InfoBox("A briefing holds at most " + std::to_string(MaxMapFGs) + " map flight groups: the first " +
+                        std::to_string(MaxMapFGs) + " of the mission's " + std::to_string(offered) +
+                        " flight groups and objects were taken, the rest left out.");
     return true;
 }
 
@@ -170,9 +170,12 @@ void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollo
 {
     const int row = document.SelectedInstruction();
     const std::vector<BriefingInstruction>& shown = document.Instructions();
-    if (row < 0 || static_cast<std::size_t>(row) >= shown.size() || shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
+    if (row < 0 || static_cast<std::size_t>(row) >= shown.size() ||
+        shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
         return;
-    const auto within = [](int time) { return static_cast<std::uint16_t>(std::clamp(time, 0, int{MaxInstructionTime})); };
+    const auto within = [](int time) {
+        return static_cast<std::uint16_t>(std::clamp(time, 0, int{MaxInstructionTime}));
+    };
     document.Begin("Change Time");
     std::vector<BriefingInstruction>& instructions = document.ChangeInstructions();
     BriefingInstruction& selected = instructions[static_cast<std::size_t>(row)];

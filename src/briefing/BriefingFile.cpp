@@ -21,16 +21,15 @@ constexpr std::size_t MaxPages = std::numeric_limits<std::uint16_t>::max();
 
 // The longest file whose counts stay within the room; nothing beyond it is ever read.
 constexpr std::uint64_t MaxBriefingBytes =
-    HeaderBytes + MaxMapFGs * (MaxCoordSets * CoordBytes + RecordBytes + TailBytes) + 2
-    + MaxLayoutBlocks * LayoutBlockWords * 2 + 2 + MaxPages * (PageHeaderBytes + 2 * MaxPageWords)
-    + 2 * MapSettingsWords + 192 + 2 + TagCount * (2 + MaxTagLength) + 4 + TextCount * (2 + 2 * MaxTextLength);
+    HeaderBytes + MaxMapFGs * (MaxCoordSets * CoordBytes + RecordBytes + TailBytes) + 2 +
+    MaxLayoutBlocks * LayoutBlockWords * 2 + 2 + MaxPages * (PageHeaderBytes + 2 * MaxPageWords) +
+    2 * MapSettingsWords + 192 + 2 + TagCount * (2 + MaxTagLength) + 4 + TextCount * (2 + 2 * MaxTextLength);
 
 // Reads the sections in order; the first shortfall or count beyond the room is kept as the
 // reason and every later read gives zeros.
 class SectionReader {
 public:
-    SectionReader(std::span<const std::uint8_t> bytes, const std::string& fileName)
-        : bytes_(bytes), fileName_(fileName)
+    SectionReader(std::span<const std::uint8_t> bytes, const std::string& fileName) : bytes_(bytes), fileName_(fileName)
     {
     }
 
@@ -41,9 +40,9 @@ public:
             return false;
         if (bytes_.size() - at_ >= count)
             return true;
-        error_ = FileError{fileName_, "has " + std::to_string(bytes_.size()) + " bytes and ends inside " + section
-                                          + ", which needs " + std::to_string(count) + " bytes from byte "
-                                          + std::to_string(at_) + "."};
+        error_ = FileError{fileName_, "has " + std::to_string(bytes_.size()) + " bytes and ends inside " + section +
+                                          ", which needs " + std::to_string(count) + " bytes from byte " +
+                                          std::to_string(at_) + "."};
         return false;
     }
 
@@ -54,8 +53,8 @@ public:
             return false;
         if (value >= 0 && static_cast<std::size_t>(value) <= max)
             return true;
-        error_ = FileError{fileName_, what + " is " + std::to_string(value) + "; " + room + " "
-                                          + std::to_string(max) + "."};
+        error_ =
+            FileError{fileName_, what + " is " + std::to_string(value) + "; " + room + " " + std::to_string(max) + "."};
         return false;
     }
 
@@ -67,8 +66,7 @@ public:
         return static_cast<std::uint16_t>(low | (Byte() << 8));
     }
     std::int16_t Signed() { return static_cast<std::int16_t>(Unsigned()); }
-    template <std::size_t N>
-    void Bytes(std::array<std::uint8_t, N>& out)
+    template <std::size_t N> void Bytes(std::array<std::uint8_t, N>& out)
     {
         for (std::uint8_t& byte : out)
             byte = Byte();
@@ -97,8 +95,7 @@ public:
         Byte(static_cast<std::uint8_t>(value >> 8));
     }
     void Word(std::int16_t value) { Word(static_cast<std::uint16_t>(value)); }
-    template <typename Range>
-    void Bytes(const Range& range)
+    template <typename Range> void Bytes(const Range& range)
     {
         for (auto byte : range)
             Byte(static_cast<std::uint8_t>(byte));
@@ -124,8 +121,8 @@ void ReadPages(SectionReader& in, BriefingContent& content)
         page.WordCount = in.Unsigned();
         page.CoordSet = in.Unsigned();
         page.PageType = in.Unsigned();
-        if (!in.Within(page.WordCount, MaxPageWords, "the word count of " + PageName(p), "a page holds at most")
-            || !in.Need(2u * page.WordCount, "the words of " + PageName(p)))
+        if (!in.Within(page.WordCount, MaxPageWords, "the word count of " + PageName(p), "a page holds at most") ||
+            !in.Need(2u * page.WordCount, "the words of " + PageName(p)))
             return;
         for (std::size_t w = 0; w < page.WordCount; ++w)
             page.Words[w] = in.Unsigned();
@@ -144,8 +141,8 @@ void ReadTags(SectionReader& in, BriefingContent& content)
             return;
         const std::uint8_t length = in.Byte();
         in.Byte();
-        if (!in.Within(length, MaxTagLength, "the length of " + tag, "a tag holds at most")
-            || !in.Need(length, "the characters of " + tag))
+        if (!in.Within(length, MaxTagLength, "the length of " + tag, "a tag holds at most") ||
+            !in.Need(length, "the characters of " + tag))
             return;
         content.Tags[t].resize(length);
         in.Chars(content.Tags[t].data(), length);
@@ -163,8 +160,8 @@ void ReadTexts(SectionReader& in, BriefingContent& content)
         if (!in.Need(2, "the length of " + text))
             return;
         const std::uint16_t length = in.Unsigned();
-        if (!in.Within(length, MaxTextLength, "the length of " + text, "a text holds at most")
-            || !in.Need(2u * length, "the characters of " + text))
+        if (!in.Within(length, MaxTextLength, "the length of " + text, "a text holds at most") ||
+            !in.Need(2u * length, "the characters of " + text))
             return;
         BriefingText& slot = content.Texts[t];
         in.Chars(slot.Chars.data(), length);
@@ -192,9 +189,9 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
         settings.FormatCode = in.Signed();
         const std::int16_t mapFGCount = in.Signed();
         settings.CoordSetCount = in.Signed();
-        if (in.Within(mapFGCount, MaxMapFGs, "the map flight-group count", "a briefing holds at most")
-            && in.Within(settings.CoordSetCount, MaxCoordSets, "the coordinate set count",
-                         "a map flight group holds at most")) {
+        if (in.Within(mapFGCount, MaxMapFGs, "the map flight-group count", "a briefing holds at most") &&
+            in.Within(settings.CoordSetCount, MaxCoordSets, "the coordinate set count",
+                      "a map flight group holds at most")) {
             fgs = static_cast<std::size_t>(mapFGCount);
             sets = static_cast<std::size_t>(settings.CoordSetCount);
         }
@@ -218,8 +215,8 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
     }
     if (in.Need(2, "the layout block count")) {
         const std::uint16_t blocks = in.Unsigned();
-        if (in.Within(blocks, MaxLayoutBlocks, "the layout block count", "a briefing holds at most")
-            && in.Need(blocks * LayoutBlockWords * 2, "the layout blocks")) {
+        if (in.Within(blocks, MaxLayoutBlocks, "the layout block count", "a briefing holds at most") &&
+            in.Need(blocks * LayoutBlockWords * 2, "the layout blocks")) {
             settings.LayoutBlocks.resize(blocks);
             for (LayoutBlock& block : settings.LayoutBlocks)
                 for (std::uint16_t& word : block)
@@ -244,7 +241,8 @@ BriefingRead DecodeBriefing(std::span<const std::uint8_t> bytes, const std::stri
 
 std::size_t CoordSetsToWrite(const BriefingContent& content)
 {
-    std::size_t sets = static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
+    std::size_t sets =
+        static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
     for (const BriefingPage& page : content.Pages)
         if (page.CoordSet < MaxCoordSets)
             sets = std::max<std::size_t>(sets, page.CoordSet + 1u);
@@ -253,7 +251,8 @@ std::size_t CoordSetsToWrite(const BriefingContent& content)
 
 std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const BriefingMapFG& fg, const BriefingPage& page)
 {
-    const std::size_t held = static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
+    const std::size_t held =
+        static_cast<std::size_t>(std::clamp<std::int16_t>(content.Settings.CoordSetCount, 0, MaxCoordSets));
     if (page.CoordSet >= held)
         return std::nullopt;
     return fg.Coords[page.CoordSet];
@@ -330,8 +329,8 @@ std::optional<std::string> BriefingBeyondTheFile(const BriefingContent& content)
 {
     if (content.MapFGs.size() <= MaxMapFGs)
         return std::nullopt;
-    return "has " + std::to_string(content.MapFGs.size()) + " map flight groups, but a briefing holds at most "
-         + std::to_string(MaxMapFGs) + "; nothing was written.";
+    return "has " + std::to_string(content.MapFGs.size()) + " map flight groups, but a briefing holds at most " +
+           std::to_string(MaxMapFGs) + "; nothing was written.";
 }
 
 BriefingSaved SaveBriefingFile(const std::string& path, const BriefingContent& content)

@@ -31,7 +31,8 @@ std::size_t CoordSetsToWrite(const BriefingContent& content);
 
 // A map flight group's position on a page, or none when the page's set lies beyond the
 // sets the file holds (or beyond the room).
-std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const BriefingMapFG& fg, const BriefingPage& page);
+std::optional<MapCoords> CoordsOnPage(const BriefingContent& content, const BriefingMapFG& fg,
+                                      const BriefingPage& page);
 
 // The file bytes, in the game's layout; the map flight-group count is the list's length.
 std::vector<std::uint8_t> EncodeBriefing(const BriefingContent& content);
@@ -58,7 +59,8 @@ BriefingSaved SaveBriefingFile(const std::string& path, const BriefingContent& c
 std::string DerivedBriefingName(const std::string& missionFileName);
 
 // The briefing that belongs to a mission file: the derived name, or a file beside it whose
-// name matches but for letter case, under the name it was found. Empty when there is none, and for a mission without a file.
+// name matches but for letter case, under the name it was found. Empty when there is none, and for a mission without a
+// file.
 std::string FindBriefingFile(const std::string& missionFileName);
 
 } // namespace norvik

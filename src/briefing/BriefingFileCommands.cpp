@@ -17,10 +17,7 @@ namespace {
 constexpr int NewBriefingNoticeMilliseconds = 1000;
 } // namespace
 
-std::string BriefingCaption(const std::string& path)
-{
-    return "Briefing Editor   -   [" + FileNameOnly(path) + "]";
-}
+std::string BriefingCaption(const std::string& path) { return "Briefing Editor   -   [" + FileNameOnly(path) + "]"; }
 
 BriefingFileCommands::BriefingFileCommands(BriefingDocument& document, MissionModel& mission, Prompts& prompts,
                                            std::string missionsDirectory)
@@ -66,8 +63,8 @@ bool BriefingFileCommands::Load()
 {
     if (!OfferSave("Current Briefing has been changed. Save it?", false))
         return false;
-    const std::optional<std::string> path =
-        prompts_.OpenFileDialog({"X-Wing Briefing files|*.brf", "", missionsDirectory_, mission_.Names.BriefingHistory});
+    const std::optional<std::string> path = prompts_.OpenFileDialog(
+        {"X-Wing Briefing files|*.brf", "", missionsDirectory_, mission_.Names.BriefingHistory});
     if (!path)
         return false;
     if (!FileExists(*path)) {

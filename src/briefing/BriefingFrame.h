@@ -10,7 +10,7 @@ namespace norvik {
 
 struct BriefingFrameRequest {
     std::size_t Page = 1; // counted from 1
-    int Ticks = 0;        // the clock's time; past the page's running time, the last frame
+    int Ticks = 0; // the clock's time; past the page's running time, the last frame
     BriefingViewOptions Options;
 };
 

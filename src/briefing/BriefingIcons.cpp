@@ -14,9 +14,8 @@ struct ColumnRange {
     int Column; // SameAsType: the type's own number
 };
 constexpr int SameAsType = -1;
-constexpr ColumnRange Columns[] = {{0, 0, 24},   {1, 17, SameAsType}, {18, 21, 19}, {22, 22, 20},
-                                   {23, 23, 21}, {24, 24, 22},        {25, 25, 18}, {26, 33, 23},
-                                   {34, 49, 24}, {50, 50, 25}};
+constexpr ColumnRange Columns[] = {{0, 0, 24},   {1, 17, SameAsType}, {18, 21, 19}, {22, 22, 20}, {23, 23, 21},
+                                   {24, 24, 22}, {25, 25, 18},        {26, 33, 23}, {34, 49, 24}, {50, 50, 25}};
 
 // Rows of IFF 1, 2 and 3; any other IFF but 0 takes the last.
 constexpr std::array<int, 3> IFFRows = {0, 1, 2};

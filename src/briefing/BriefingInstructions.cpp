@@ -204,12 +204,14 @@ void SortInstructions(std::vector<BriefingInstruction>& instructions, int& selec
     }
 }
 
-std::uint16_t NextFreeBoxCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts)
+std::uint16_t NextFreeBoxCode(const std::vector<BriefingInstruction>& instructions, std::size_t position,
+                              Prompts& prompts)
 {
     return NextFreeCode(instructions, position, prompts, Boxes);
 }
 
-std::uint16_t NextFreeTagCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts)
+std::uint16_t NextFreeTagCode(const std::vector<BriefingInstruction>& instructions, std::size_t position,
+                              Prompts& prompts)
 {
     return NextFreeCode(instructions, position, prompts, Tags);
 }

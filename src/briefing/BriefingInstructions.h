@@ -66,7 +66,9 @@ void SortInstructions(std::vector<BriefingInstruction>& instructions, int& selec
 // The code "Insert FG Box instruction" and "Insert Map Tag instruction" use, from the
 // instructions before the position: the next box or tag after the last one since the last
 // clearing, or the first when all four are in use (after saying so).
-std::uint16_t NextFreeBoxCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts);
-std::uint16_t NextFreeTagCode(const std::vector<BriefingInstruction>& instructions, std::size_t position, Prompts& prompts);
+std::uint16_t NextFreeBoxCode(const std::vector<BriefingInstruction>& instructions, std::size_t position,
+                              Prompts& prompts);
+std::uint16_t NextFreeTagCode(const std::vector<BriefingInstruction>& instructions, std::size_t position,
+                              Prompts& prompts);
 
 } // namespace norvik

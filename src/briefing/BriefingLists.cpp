@@ -20,7 +20,8 @@ std::vector<std::string> BriefingCraftList(const std::vector<std::string>& short
     if (list.size() > RemovedShortName)
         list.erase(list.begin() + RemovedShortName);
     const std::vector<std::string>& objects = ObjectTypes();
-    list.insert(list.end(), objects.begin(), objects.begin() + static_cast<std::ptrdiff_t>(std::min(ObjectTypesShown, objects.size())));
+    list.insert(list.end(), objects.begin(),
+                objects.begin() + static_cast<std::ptrdiff_t>(std::min(ObjectTypesShown, objects.size())));
     if (list.size() > BWingEntry)
         list[BWingEntry] = "B-W";
     return list;

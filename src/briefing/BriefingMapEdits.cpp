@@ -39,8 +39,8 @@ std::optional<std::size_t> PickTag(const std::vector<BriefingInstruction>& instr
         if (slot < 0 || static_cast<std::size_t>(slot) >= instructions.size())
             continue;
         const BriefingInstruction& tag = instructions[static_cast<std::size_t>(slot)];
-        if (std::abs(tag.X - leftPoint.X) <= Reach(TagPickReachX, zoom)
-            && std::abs(tag.Y - point.Y) <= Reach(TagPickReachY, zoom))
+        if (std::abs(tag.X - leftPoint.X) <= Reach(TagPickReachX, zoom) &&
+            std::abs(tag.Y - point.Y) <= Reach(TagPickReachY, zoom))
             picked = static_cast<std::size_t>(slot);
     }
     return picked;

@@ -25,8 +25,8 @@ BriefingInstruction* SelectedInstruction(BriefingDocument& document)
 bool HasSelectedInstruction(const BriefingDocument& document)
 {
     const int row = document.SelectedInstruction();
-    return document.CurrentPage() < document.Content().Pages.size() && row >= 0
-        && static_cast<std::size_t>(row) < document.Instructions().size();
+    return document.CurrentPage() < document.Content().Pages.size() && row >= 0 &&
+           static_cast<std::size_t>(row) < document.Instructions().size();
 }
 
 template <typename Edit>
@@ -49,7 +49,10 @@ void EditCurrentPage(BriefingDocument& document, const char* label, const char* 
     document.Commit();
 }
 
-std::string Quoted(const std::string& text, const char* what) { return "'" + text + "' is not a valid " + what + " value"; }
+std::string Quoted(const std::string& text, const char* what)
+{
+    return "'" + text + "' is not a valid " + what + " value";
+}
 
 } // namespace
 
@@ -59,8 +62,8 @@ bool DeleteCurrentPage(BriefingDocument& document, Prompts& prompts)
     if (pages < 2)
         return false;
     const std::size_t current = document.CurrentPage();
-    if (prompts.AskBox("Delete Page " + std::to_string(current + 1) + " - Are you sure?", AskMode::YesNo)
-        != Answer::Yes)
+    if (prompts.AskBox("Delete Page " + std::to_string(current + 1) + " - Are you sure?", AskMode::YesNo) !=
+        Answer::Yes)
         return false;
     document.Begin("Delete Current Page");
     document.ErasePage(current);
@@ -96,14 +99,16 @@ std::string NotIntegerMessage(const std::string& text) { return Quoted(text, "in
 
 void SetRunningTime(BriefingDocument& document, std::uint16_t ticks)
 {
-    EditCurrentPage(document, "Total Running Time", "RunningTime", [&](BriefingPage& page) { page.RunningTime = ticks; });
+    EditCurrentPage(document, "Total Running Time", "RunningTime",
+                    [&](BriefingPage& page) { page.RunningTime = ticks; });
 }
 
 bool SetInstructionCode(BriefingDocument& document, std::uint16_t code)
 {
     if (!HasSelectedInstruction(document) || code == 0 || code == EndMarkerCode)
         return false;
-    const BriefingInstruction& shown = document.Instructions()[static_cast<std::size_t>(document.SelectedInstruction())];
+    const BriefingInstruction& shown =
+        document.Instructions()[static_cast<std::size_t>(document.SelectedInstruction())];
     if (shown.Code == EndMarkerCode || shown.Code == code)
         return false;
     document.Begin("Change Instruction");
@@ -116,7 +121,8 @@ bool SetInstructionCode(BriefingDocument& document, std::uint16_t code)
 
 void SetInstructionArg(BriefingDocument& document, std::int16_t arg)
 {
-    EditSelectedInstruction(document, "Change Parameter", "", [&](BriefingInstruction& instruction) { instruction.Arg = arg; });
+    EditSelectedInstruction(document, "Change Parameter", "",
+                            [&](BriefingInstruction& instruction) { instruction.Arg = arg; });
 }
 
 void SetInstructionX(BriefingDocument& document, std::int16_t x)
@@ -130,7 +136,8 @@ void SetInstructionX(BriefingDocument& document, std::int16_t x)
 
 void SetInstructionY(BriefingDocument& document, std::int16_t y)
 {
-    EditSelectedInstruction(document, "Change Y", "InstructionY", [&](BriefingInstruction& instruction) { instruction.Y = y; });
+    EditSelectedInstruction(document, "Change Y", "InstructionY",
+                            [&](BriefingInstruction& instruction) { instruction.Y = y; });
 }
 
 void SetInstructionXY(BriefingDocument& document, std::int16_t x, std::int16_t y)
@@ -166,8 +173,7 @@ bool DeleteInstruction(BriefingDocument& document, bool confirmDeletes, Prompts&
     const std::size_t row = static_cast<std::size_t>(document.SelectedInstruction());
     if (row + 1 >= document.Instructions().size())
         return false;
-    if (confirmDeletes
-        && prompts.AskBox("Delete Current Instruction - Are You Sure?", AskMode::YesNo) != Answer::Yes)
+    if (confirmDeletes && prompts.AskBox("Delete Current Instruction - Are You Sure?", AskMode::YesNo) != Answer::Yes)
         return false;
     document.Begin("Delete Current Instruction");
     std::vector<BriefingInstruction>& instructions = document.ChangeInstructions();

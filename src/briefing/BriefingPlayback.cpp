@@ -192,7 +192,8 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
         return Carried::Rewound;
     default:
         if (instruction.Code >= FirstBoxCode && instruction.Code <= LastBoxCode)
-            picture_.Boxes[static_cast<std::size_t>(instruction.Code - FirstBoxCode)] = {instruction.Arg, JustBoxedSize};
+            picture_.Boxes[static_cast<std::size_t>(instruction.Code - FirstBoxCode)] = {instruction.Arg,
+                                                                                         JustBoxedSize};
         else if (instruction.Code >= FirstTagCode && instruction.Code <= LastTagCode)
             picture_.Tags[static_cast<std::size_t>(instruction.Code - FirstTagCode)] = {static_cast<int>(index), 1};
         break;

@@ -25,7 +25,7 @@ struct BoxSlot {
 
 struct TagSlot {
     int Instruction = -1; // index of the tag instruction that placed it; -1: empty
-    int Shown = 0;        // characters shown so far
+    int Shown = 0; // characters shown so far
     bool operator==(const TagSlot&) const = default;
 };
 

@@ -18,8 +18,8 @@ struct Backdrop {
     Rgb MinorLine;
 };
 // "Deep Space", "Death Star"; any other value draws as the first.
-constexpr std::array<Backdrop, 2> Backdrops = {{{{0, 0, 34}, {0, 128, 0}, {0, 68, 0}},
-                                                {{82, 82, 82}, {255, 255, 255}, {168, 168, 168}}}};
+constexpr std::array<Backdrop, 2> Backdrops = {
+    {{{0, 0, 34}, {0, 128, 0}, {0, 68, 0}}, {{82, 82, 82}, {255, 255, 255}, {168, 168, 168}}}};
 constexpr Rgb NameColour{112, 96, 96};
 constexpr Rgb TagColour{0, 255, 255};
 constexpr Rgb BoxColour{255, 255, 255};
@@ -48,8 +48,8 @@ const MapCoords* CoordsOf(const BriefingScene& scene, int mapFG)
 
 Point PixelsOf(const Canvas& canvas, const BriefingScene& scene, int x, int y, int screenScale)
 {
-    return MapPointToPixels(PaintCentre(canvas.Width(), canvas.Height()), scene.Picture.Pan, x, y,
-                            scene.Picture.Zoom, screenScale);
+    return MapPointToPixels(PaintCentre(canvas.Width(), canvas.Height()), scene.Picture.Pan, x, y, scene.Picture.Zoom,
+                            screenScale);
 }
 
 void DrawGrid(Canvas& canvas, const BriefingScene& scene, const Backdrop& backdrop)
@@ -101,8 +101,8 @@ void DrawBriefingBackground(Canvas& canvas, const BriefingScene& scene, const Ic
             continue;
         if (options.ShowNames)
             canvas.TextOut({at.X, at.Y - NameRise}, ". " + fg.Name.text(), NameColour);
-        const Rect cell = BriefingIconCell(BriefingIconColumn(fg.ShipType), BriefingIconRow(fg.IFF, fg.ShipType),
-                                           options.LowRes);
+        const Rect cell =
+            BriefingIconCell(BriefingIconColumn(fg.ShipType), BriefingIconRow(fg.IFF, fg.ShipType), options.LowRes);
         canvas.CopyRect(BriefingIconPlace(at, options.LowRes), sheet, cell, CopyMode::Or);
     }
 }
@@ -139,12 +139,12 @@ void DrawBriefingOverlay(Canvas& canvas, const BriefingScene& scene, const Brief
     }
 }
 
-BriefingView::BriefingView(Canvas& background, IconSheets icons) : background_(background), icons_(icons) {}
+BriefingView::BriefingView(Canvas& background, IconSheets icons) : background_(background), icons_(icons) { }
 
 BriefingView::BuiltFor BriefingView::KeyOf(const BriefingScene& scene, const BriefingViewOptions& options)
 {
-    return {scene.Picture.Zoom, scene.Picture.Pan, scene.CoordSet,
-            scene.Content.Settings.MapSettings[BackdropWord], options};
+    return {scene.Picture.Zoom, scene.Picture.Pan, scene.CoordSet, scene.Content.Settings.MapSettings[BackdropWord],
+            options};
 }
 
 void BriefingView::RebuildBackground(const BriefingScene& scene)

@@ -46,8 +46,8 @@ std::string DisplayLine(const BriefingInstruction& instruction, const BriefingCo
     if (instruction.Time == EndTime)
         return "<end marker>";
     const std::string time = SecondsText(instruction.Time);
-    std::string line = time + std::string(TimePadding[std::min(time.size(), std::size(TimePadding) - 1)], ' ')
-                     + InstructionOf(instruction.Code).Name;
+    std::string line = time + std::string(TimePadding[std::min(time.size(), std::size(TimePadding) - 1)], ' ') +
+                       InstructionOf(instruction.Code).Name;
     const std::uint16_t code = instruction.Code;
     if (code == WaitForClickCode) {
         line += "        -------------------------------------------"
@@ -65,8 +65,8 @@ std::string DisplayLine(const BriefingInstruction& instruction, const BriefingCo
             line += "        FG#" + std::to_string(instruction.Arg) + " (Does not exist)";
     } else if (code >= FirstTagCode && code <= LastTagCode) {
         const bool known = instruction.Arg >= 0 && static_cast<std::size_t>(instruction.Arg) < content.Tags.size();
-        line += std::string(6, ' ') + '"' + (known ? content.Tags[static_cast<std::size_t>(instruction.Arg)] : "")
-              + "\"    at    " + Position(instruction);
+        line += std::string(6, ' ') + '"' + (known ? content.Tags[static_cast<std::size_t>(instruction.Arg)] : "") +
+                "\"    at    " + Position(instruction);
     }
     return line;
 }

@@ -13,8 +13,10 @@ namespace {
 constexpr std::uint16_t MapPageType = 0;
 constexpr std::uint16_t TextPageType = 1;
 
-constexpr LayoutBlock MapLayout = {0, 0, 12, 212, 1, 114, 0, 138, 212, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 114, 212, 1};
-constexpr LayoutBlock TextLayout = {0, 0, 114, 212, 1, 12, 0, 138, 212, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 114, 212, 0};
+constexpr LayoutBlock MapLayout = {0, 0, 12, 212, 1, 114, 0, 138, 212, 1,   0,   0, 0,
+                                   0, 0, 0,  0,   0, 0,   0, 12,  0,   114, 212, 1};
+constexpr LayoutBlock TextLayout = {0, 0, 114, 212, 1, 12, 0, 138, 212, 1,   0,   0, 0,
+                                    0, 0, 0,   0,   0, 0,  0, 12,  0,   114, 212, 0};
 
 constexpr std::pair<std::size_t, std::string_view> DefaultTexts[] = {
     {10, ">MISSION COMPLETION HINTS"},

@@ -151,8 +151,8 @@ void WriteBriefingSummary(std::ostream& out, const std::string& fileName, const 
     const BriefingSettings& settings = content.Settings;
     out << "Briefing " << fileName << "\n\nFormat code " << settings.FormatCode << ", " << content.MapFGs.size()
         << " map flight groups, " << settings.CoordSetCount << " coordinate sets, " << settings.LayoutBlocks.size()
-        << " layout blocks, backdrop " << NameOr(BackdropNames, settings.MapSettings[BackdropWord]) << "\n\nMap flight groups ("
-        << content.MapFGs.size() << ")\n";
+        << " layout blocks, backdrop " << NameOr(BackdropNames, settings.MapSettings[BackdropWord])
+        << "\n\nMap flight groups (" << content.MapFGs.size() << ")\n";
     for (std::size_t row = 0; row < content.MapFGs.size(); ++row) {
         const BriefingMapFG& fg = content.MapFGs[row];
         out << "  " << row << "  " << Latin1ToUtf8(titles[row]) << "  IFF " << NameAt(IFFNames, fg.IFF);

@@ -9,7 +9,7 @@ namespace norvik {
 // Exit codes of norvik-cli.
 constexpr int ExitOk = 0;
 constexpr int ExitProblems = 1; // a mission was read but the check found problems
-constexpr int ExitFailure = 2;  // unreadable input, failed write, or bad usage
+constexpr int ExitFailure = 2; // unreadable input, failed write, or bad usage
 
 // The whole program without its process: args are the words after the program name.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

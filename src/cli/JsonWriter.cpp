@@ -24,9 +24,8 @@ std::string JsonQuoted(std::string_view utf8)
             text += static_cast<char>(byte);
         } else if (byte < 0x20 || byte == 0x7F) {
             AppendUnicodeEscape(text, byte);
-        } else if (byte == 0xC2 && i + 1 < utf8.size()
-                   && static_cast<unsigned char>(utf8[i + 1]) >= 0x80
-                   && static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
+        } else if (byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(utf8[i + 1]) <= 0x9F) {
             // U+0080..U+009F: legal raw in JSON, but terminals act on them.
             AppendUnicodeEscape(text, static_cast<unsigned char>(utf8[++i]));
         } else {

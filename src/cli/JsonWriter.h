@@ -17,7 +17,7 @@ class JsonWriter {
 public:
     enum class Layout { Lines, OneLine };
 
-    explicit JsonWriter(std::ostream& out) : out_(out) {}
+    explicit JsonWriter(std::ostream& out) : out_(out) { }
 
     void BeginObject();
     void EndObject();
@@ -54,8 +54,7 @@ private:
 };
 
 // A short row of numbers, kept on one line.
-template <typename Numbers>
-void NumberRow(JsonWriter& json, const Numbers& values)
+template <typename Numbers> void NumberRow(JsonWriter& json, const Numbers& values)
 {
     json.BeginArray(JsonWriter::Layout::OneLine);
     for (const auto value : values)

@@ -8,8 +8,7 @@ namespace norvik {
 
 namespace {
 
-template <std::size_t N>
-void TextMember(JsonWriter& json, std::string_view key, const FixedText<N>& text)
+template <std::size_t N> void TextMember(JsonWriter& json, std::string_view key, const FixedText<N>& text)
 {
     json.Member(key, Latin1ToUtf8(text.text()));
 }

@@ -11,7 +11,6 @@ namespace norvik {
 // backup and runs no check. On failure writes "FILE: REASON" to err and returns false.
 bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err);
 
-
 // The extension of the path in lower case, with its dot: the format of the file.
 std::string LowerExtension(const std::string& path);
 

@@ -1,8 +1,8 @@
 #include "cli/MissionSummary.h"
 
-#include "model/Latin1.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
+#include "model/Latin1.h"
 #include "model/NameTables.h"
 #include "model/RowTexts.h"
 
@@ -28,8 +28,7 @@ std::string Shown(std::string_view bytes)
 std::string Quoted(std::string_view bytes) { return "\"" + Shown(bytes) + "\""; }
 
 // "X-wing (1)", or just "(25)" for a value the list has no entry for.
-template <typename List>
-std::string Named(const List& list, long long value)
+template <typename List> std::string Named(const List& list, long long value)
 {
     const std::string name = NameAt(list, value);
     return name.empty() ? "(" + std::to_string(value) + ")" : name + " (" + std::to_string(value) + ")";
@@ -61,9 +60,8 @@ std::string HyperOrMother(std::int16_t hyperspace) { return hyperspace ? "hypers
 void WriteHeader(std::ostream& out, const std::string& fileName, const MissionModel& model)
 {
     const MissionHeader& header = model.Header;
-    const std::string endEvent = header.Location == 1 && header.EndEvent == 1
-        ? std::string(DeathStarEndEvent1) + " (1)"
-        : Named(EndEventNames, header.EndEvent);
+    const std::string endEvent = header.Location == 1 && header.EndEvent == 1 ? std::string(DeathStarEndEvent1) + " (1)"
+                                                                              : Named(EndEventNames, header.EndEvent);
     // The path is the user's own argument, already in the terminal's encoding.
     out << "Mission " << fileName << '\n'
         << "  Time limit:     " << header.TimeLimit << " min\n"
@@ -102,8 +100,8 @@ void WriteFGSummary(std::ostream& out, std::size_t index, const FlightGroup& fg,
 {
     const auto reference = [missionFGNames](std::int16_t fgIndex) { return FGReference(missionFGNames, fgIndex); };
     out << "  [" << index << "] " << Shown(FGRowText(fg, names.ShortNames)) << '\n'
-        << "      Craft " << Named(names.ShipNames, fg.ShipType) << ", IFF " << Named(IFFNames, fg.IFF)
-        << ", status " << Named(StatusNames, fg.Status) << ", AI " << Named(AINames, fg.AI) << ", colour "
+        << "      Craft " << Named(names.ShipNames, fg.ShipType) << ", IFF " << Named(IFFNames, fg.IFF) << ", status "
+        << Named(StatusNames, fg.Status) << ", AI " << Named(AINames, fg.AI) << ", colour "
         << Named(ColorNames, fg.Color) << '\n'
         << "      " << fg.FGSize << " craft in " << fg.Waves + 1 << " wave(s), formation "
         << Named(FGFormations, fg.Formation) << ", player position " << fg.PlrPos << '\n'
@@ -130,9 +128,8 @@ void WriteObject(std::ostream& out, std::size_t index, const MissionObject& obje
 {
     out << "  [" << index << "] " << Shown(ObjectRowText(object)) << '\n'
         << "      At " << CoordText(object.X) << ", " << CoordText(object.Y) << ", " << CoordText(object.Z)
-        << " km, IFF " << Named(IFFNames, object.IFF) << ", formation "
-        << Named(ObjectFormations(), object.Formation) << ", objective "
-        << Named(ObjectObjectives, object.WinCond) << '\n'
+        << " km, IFF " << Named(IFFNames, object.IFF) << ", formation " << Named(ObjectFormations(), object.Formation)
+        << ", objective " << Named(ObjectObjectives, object.WinCond) << '\n'
         << "      Words " << object.Word64 << ' ' << object.Word66 << ' ' << object.Word68 << '\n';
 }
 

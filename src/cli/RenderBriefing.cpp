@@ -24,7 +24,8 @@ std::optional<std::string> RenderBriefingPicture(const RenderRequest& request, c
     const SvgCanvas icons(IconSheetPng, "icons");
     const SvgCanvas doubledIcons(IconSheetPng, "icons", LowResIconScale);
     SvgCanvas picture(width, height);
-    const BriefingFrameRequest frame{static_cast<std::size_t>(request.Page.value_or(1)), request.AtTicks.value_or(0),
+    const BriefingFrameRequest frame{static_cast<std::size_t>(request.Page.value_or(1)),
+                                     request.AtTicks.value_or(0),
                                      {request.Scale.value_or(DefaultScreenScale), request.Names, request.LowRes}};
     if (const std::optional<std::string> problem = DrawBriefingFrame(content, frame, {icons, doubledIcons}, picture)) {
         err << request.File << ": " << *problem << '\n';

@@ -78,10 +78,9 @@ int FittingZoom(const ShipModel& model)
 {
     int longest = 1;
     for (const auto axis : {&ModelVertex::X, &ModelVertex::Y, &ModelVertex::Z}) {
-        const auto [low, high] = std::minmax_element(model.Outline.begin(), model.Outline.end(),
-                                                     [axis](const ModelVertex& a, const ModelVertex& b) {
-                                                         return a.*axis < b.*axis;
-                                                     });
+        const auto [low, high] =
+            std::minmax_element(model.Outline.begin(), model.Outline.end(),
+                                [axis](const ModelVertex& a, const ModelVertex& b) { return a.*axis < b.*axis; });
         longest = std::max(longest, (*high).*axis - (*low).*axis);
     }
     return std::clamp(LongestSidePixels * 1000 / longest, MinModelZoom, MaxModelZoom);
@@ -97,8 +96,8 @@ public:
         for (const Point& corner : corners)
             Take(corner);
     }
-    void TextOut(Point, std::string_view, Rgb) override {}
-    void FillRect(Rect, Rgb) override {}
+    void TextOut(Point, std::string_view, Rgb) override { }
+    void FillRect(Rect, Rgb) override { }
     Rect Bounds() const { return {left_, top_, right_ + 1, bottom_ + 1}; }
 
 protected:
@@ -107,7 +106,7 @@ protected:
         Take(from);
         Take(to);
     }
-    void CopyPixels(Rect, const Canvas&, Rect, CopyMode) override {}
+    void CopyPixels(Rect, const Canvas&, Rect, CopyMode) override { }
 
 private:
     void Take(Point point)
@@ -125,13 +124,12 @@ private:
 
 } // namespace
 
-std::optional<std::string> RenderModelPicture(const RenderRequest& request, const Settings& settings,
-                                              std::ostream& err)
+std::optional<std::string> RenderModelPicture(const RenderRequest& request, const Settings& settings, std::ostream& err)
 {
     const std::optional<unsigned> type = ModelType(request.ModelName);
     if (!type) {
-        err << "norvik-cli render: no model is called \"" << request.ModelName << "\"; the models are "
-            << ModelNames() << ".\n";
+        err << "norvik-cli render: no model is called \"" << request.ModelName << "\"; the models are " << ModelNames()
+            << ".\n";
         return std::nullopt;
     }
     const int xwVersion = request.XWVersion.value_or(settings.XWVersion);

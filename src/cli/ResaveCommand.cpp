@@ -34,8 +34,8 @@ bool WriteOut(const std::string& outPath, const std::vector<std::uint8_t>& bytes
 bool ResaveMission(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)
 {
     MissionModel model;
-    return LoadIntoModel(in, model, err)
-        && WriteOut(outPath, EncodeMission(model.Header, model.MissionFGs, model.MissionObjects), out, err);
+    return LoadIntoModel(in, model, err) &&
+           WriteOut(outPath, EncodeMission(model.Header, model.MissionFGs, model.MissionObjects), out, err);
 }
 
 bool ResaveLibrary(const std::string& in, const std::string& outPath, std::ostream& out, std::ostream& err)

@@ -18,9 +18,7 @@ constexpr int DesignedHeight = 366;
 
 AboutBox::AboutBox(const QString& version, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      ProgramIcon(new QLabel),
-      ProductName(new QLabel(QStringLiteral("Norvik"))),
-      VersionLab(new QLabel(version))
+      ProgramIcon(new QLabel), ProductName(new QLabel(QStringLiteral("Norvik"))), VersionLab(new QLabel(version))
 {
     RegisterArtwork();
     setObjectName(QStringLiteral("TAboutBox"));

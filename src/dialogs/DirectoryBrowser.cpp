@@ -40,11 +40,8 @@ QStringList DriveRoots()
 } // namespace
 
 DirectoryBrowser::DirectoryBrowser(QWidget* parent)
-    : QDialog(parent),
-      DirectoryLabel(new QLabel(this)),
-      DriveBox(new ChoiceBox(this)),
-      DirectoryTree(new QTreeView(this)),
-      OkBtn(new QPushButton(QStringLiteral("OK"), this)),
+    : QDialog(parent), DirectoryLabel(new QLabel(this)), DriveBox(new ChoiceBox(this)),
+      DirectoryTree(new QTreeView(this)), OkBtn(new QPushButton(QStringLiteral("OK"), this)),
       directories_(new QFileSystemModel(this))
 {
     setObjectName(QStringLiteral("TBrowseForm"));
@@ -118,10 +115,7 @@ void DirectoryBrowser::SetDirectory(const QString& directory)
     DirectoryLabel->setText(QDir::toNativeSeparators(directory_));
 }
 
-QString DirectoryBrowser::Directory() const
-{
-    return QDir::toNativeSeparators(directory_);
-}
+QString DirectoryBrowser::Directory() const { return QDir::toNativeSeparators(directory_); }
 
 std::optional<QString> DirectoryBrowser::Browse(QWidget* parent, const QString& startDirectory)
 {
@@ -171,10 +165,7 @@ void DirectoryBrowser::HideAllButTheRoot()
         DirectoryTree->setRowHidden(row, level, row != rootRow.row());
 }
 
-void DirectoryBrowser::DriveComboBox1Change(int index)
-{
-    ShowDrive(DriveBox->itemText(index));
-}
+void DirectoryBrowser::DriveComboBox1Change(int index) { ShowDrive(DriveBox->itemText(index)); }
 
 void DirectoryBrowser::DirectoryListBox1Change(const QModelIndex& current)
 {

@@ -71,10 +71,7 @@ const std::span<const RadioGroupSetting> MapRadioGroups{kMapRadioGroups};
 const std::span<const CheckBoxSetting> MapStateChecks{kMapStateChecks};
 const std::span<const CheckBoxSetting> HiddenMapChecks{kHiddenMapChecks};
 
-int IndexToStore(int shownIndex, int storedIndex)
-{
-    return shownIndex < 0 ? storedIndex : shownIndex;
-}
+int IndexToStore(int shownIndex, int storedIndex) { return shownIndex < 0 ? storedIndex : shownIndex; }
 
 void ReplaceUndefinedDirectories(Settings& settings)
 {

@@ -37,19 +37,14 @@ void ShowDirectory(QLabel* label, const std::string& directory)
     label->setText(QtPrompts::PathToQt(directory));
 }
 
-std::string ShownDirectory(const QLabel* label)
-{
-    return label->property(DirectoryBytes).toByteArray().toStdString();
-}
+std::string ShownDirectory(const QLabel* label) { return label->property(DirectoryBytes).toByteArray().toStdString(); }
 
 } // namespace
 
 PreferencesDialog::PreferencesDialog(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
-                     QWidget* parent)
+                                     QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      settings_(settings),
-      prompts_(prompts),
-      OKButton(new QPushButton(QStringLiteral("OK"), this))
+      settings_(settings), prompts_(prompts), OKButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("TPrefForm"));
     setWindowTitle(QStringLiteral("Preferences"));
@@ -72,7 +67,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const std::vector<std::
 }
 
 bool PreferencesDialog::Edit(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
-                     QWidget* parent)
+                             QWidget* parent)
 {
     PreferencesDialog dialog(settings, shipNames, prompts, parent);
     return dialog.exec() == QDialog::Accepted;
@@ -157,7 +152,8 @@ QWidget* PreferencesDialog::MapPage()
     return page;
 }
 
-void PreferencesDialog::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown)
+void PreferencesDialog::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks,
+                                  bool shown)
 {
     for (const CheckBoxSetting& setting : checks) {
         auto* box = new QCheckBox(ToQt(setting.Caption), owner);

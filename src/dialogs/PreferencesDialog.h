@@ -30,7 +30,7 @@ class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     PreferencesDialog(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
-              QWidget* parent = nullptr);
+                      QWidget* parent = nullptr);
 
     // Shows the dialog modally; true when it was closed with OK.
     static bool Edit(Settings& settings, const std::vector<std::string>& shipNames, Prompts& prompts,
@@ -60,8 +60,7 @@ private:
     QWidget* OptionsPage(const std::vector<std::string>& shipNames);
     QWidget* DirectoriesPage();
     QWidget* MapPage();
-    void AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks,
-                   bool shown = true);
+    void AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown = true);
     QGroupBox* RadioGroup(const RadioGroupSetting& setting);
 
     void LoadPrefControls();

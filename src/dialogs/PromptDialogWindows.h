@@ -7,6 +7,9 @@
 namespace norvik {
 
 // The notice and the directory browser the program's prompts show.
-inline QtPrompts::DialogWindows PromptDialogWindows() { return {&TimedNoticeBox::ShowNotice, &DirectoryBrowser::Browse}; }
+inline QtPrompts::DialogWindows PromptDialogWindows()
+{
+    return {&TimedNoticeBox::ShowNotice, &DirectoryBrowser::Browse};
+}
 
 } // namespace norvik

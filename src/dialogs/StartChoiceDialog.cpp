@@ -21,10 +21,8 @@ constexpr const char* Choices[] = {"Load Existing Mission", "Create New Mission"
 StartChoiceDialog::StartChoiceDialog(const QString& version, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint),
-      ProductName(new QLabel(QStringLiteral("Norvik "), this)),
-      VersionLab(new QLabel(version, this)),
-      ActionChoices(new QGroupBox(QStringLiteral("Choose Action:"), this)),
-      choices_(new QButtonGroup(this)),
+      ProductName(new QLabel(QStringLiteral("Norvik "), this)), VersionLab(new QLabel(version, this)),
+      ActionChoices(new QGroupBox(QStringLiteral("Choose Action:"), this)), choices_(new QButtonGroup(this)),
       OKButton(new QPushButton(QStringLiteral("OK"), this))
 {
     setObjectName(QStringLiteral("TChoiceBox"));
@@ -68,10 +66,7 @@ StartChoiceDialog::StartChoiceDialog(const QString& version, QWidget* parent)
     setFixedSize(DesignedWidth, DesignedHeight);
 }
 
-int StartChoiceDialog::ChosenIndex() const
-{
-    return choices_->checkedId();
-}
+int StartChoiceDialog::ChosenIndex() const { return choices_->checkedId(); }
 
 std::optional<int> StartChoiceDialog::Choose(const QString& version, QWidget* parent)
 {

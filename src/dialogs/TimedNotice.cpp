@@ -17,8 +17,7 @@ constexpr int Margin = 16;
 } // namespace
 
 TimedNoticeBox::TimedNoticeBox(QWidget* parent, int milliseconds, const QString& text)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      TextLabel(new QLabel(text, this)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), TextLabel(new QLabel(text, this)),
       CloseTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("TTimeForm"));
@@ -28,8 +27,8 @@ TimedNoticeBox::TimedNoticeBox(QWidget* parent, int milliseconds, const QString&
     setFont(bold);
 
     // Room for the text as the font draws it, and a margin on either side.
-    const int textWidth = std::max(PixelsPerCharacter * static_cast<int>(text.size()),
-                                   QFontMetrics(bold).horizontalAdvance(text));
+    const int textWidth =
+        std::max(PixelsPerCharacter * static_cast<int>(text.size()), QFontMetrics(bold).horizontalAdvance(text));
     const int width = textWidth + 2 * Margin;
     setFixedSize(width, DesignedHeight);
     TextLabel->setObjectName(QStringLiteral("Label1"));

@@ -45,8 +45,8 @@ FileDialogRequest LibraryCommands::DialogRequest() const
 
 bool LibraryCommands::OfferToSave()
 {
-    if (library_.LibraryChanged
-        && prompts_.AskBox("FG Library file has been changed. Save it?", AskMode::YesNo) == Answer::Yes)
+    if (library_.LibraryChanged &&
+        prompts_.AskBox("FG Library file has been changed. Save it?", AskMode::YesNo) == Answer::Yes)
         return SaveLibraryFile();
     return true;
 }
@@ -193,8 +193,8 @@ std::optional<int> LibraryCommands::MoveEntryDown(int currentRow)
 
 std::optional<LibraryDeletion> LibraryCommands::DeleteEntry(int currentRow, bool confirmDeletes)
 {
-    if (confirmDeletes && !library_.FGLibrary.empty()
-        && prompts_.AskBox("Delete Current Library Entry - Are You Sure?", AskMode::YesNo) != Answer::Yes)
+    if (confirmDeletes && !library_.FGLibrary.empty() &&
+        prompts_.AskBox("Delete Current Library Entry - Are You Sure?", AskMode::YesNo) != Answer::Yes)
         return std::nullopt;
     if (!ValidRow(currentRow))
         return std::nullopt;

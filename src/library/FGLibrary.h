@@ -29,7 +29,7 @@ struct LibraryStep {
 
     std::size_t Bytes() const { return sizeof(LibraryStep) + Label.capacity() + Entries.Bytes(); }
     bool Empty() const { return Entries.Empty(); }
-    void Merge(LibraryStep&&) {}
+    void Merge(LibraryStep&&) { }
 };
 
 inline constexpr std::size_t LibraryHistoryBudget = 16u << 20;

@@ -16,10 +16,7 @@ constexpr std::size_t ShipTypeOffset = 50;
 constexpr std::size_t StatusOffset = 54;
 constexpr std::size_t WaypointBlockOffset = 72;
 
-std::uint16_t WordAt(const std::uint8_t* data, std::size_t offset)
-{
-    return WordReader(data + offset).Unsigned();
-}
+std::uint16_t WordAt(const std::uint8_t* data, std::size_t offset) { return WordReader(data + offset).Unsigned(); }
 
 } // namespace
 
@@ -64,9 +61,9 @@ LibraryRead DecodeLibrary(std::span<const std::uint8_t> bytes)
 std::optional<FileError> WriteLibrary(const std::string& path, const std::vector<FlightGroup>& entries)
 {
     if (entries.size() > MaxLibraryEntries)
-        return FileError{path, "has " + std::to_string(entries.size())
-                                   + " flight groups, but a library file holds at most "
-                                   + std::to_string(MaxLibraryEntries) + "; nothing was written."};
+        return FileError{path, "has " + std::to_string(entries.size()) +
+                                   " flight groups, but a library file holds at most " +
+                                   std::to_string(MaxLibraryEntries) + "; nothing was written."};
     return WriteFileSafely(path, EncodeLibrary(entries));
 }
 
@@ -79,9 +76,9 @@ LibraryRead ReadLibraryFile(const std::string& path)
     if (file.Error) {
         read.Error = file.Error;
     } else if (file.FileSize > MaxBytes) {
-        read.Error = FileError{path, "has " + std::to_string(file.FileSize) + " bytes, more than the "
-                                         + std::to_string(MaxLibraryEntries) + " flight groups of "
-                                         + std::to_string(FGRecordBytes) + " bytes that a library holds."};
+        read.Error = FileError{path, "has " + std::to_string(file.FileSize) + " bytes, more than the " +
+                                         std::to_string(MaxLibraryEntries) + " flight groups of " +
+                                         std::to_string(FGRecordBytes) + " bytes that a library holds."};
     } else {
         read = DecodeLibrary(file.Bytes);
     }
@@ -92,9 +89,9 @@ std::optional<FileError> PartialRecordWarning(const std::string& path, const Lib
 {
     if (read.PartialRecordBytes == 0)
         return std::nullopt;
-    return FileError{path, "ends inside a flight-group record. The " + std::to_string(read.Entries.size())
-                               + " whole record(s) before it were kept; the last "
-                               + std::to_string(read.PartialRecordBytes) + " byte(s) were left out."};
+    return FileError{path, "ends inside a flight-group record. The " + std::to_string(read.Entries.size()) +
+                               " whole record(s) before it were kept; the last " +
+                               std::to_string(read.PartialRecordBytes) + " byte(s) were left out."};
 }
 
 } // namespace norvik

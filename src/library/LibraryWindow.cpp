@@ -16,9 +16,9 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QKeyEvent>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,9 +33,7 @@ constexpr int RowHeight = 13;
 
 LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      parts_(parts),
-      library_(parts.Library),
-      commands_(parts.Library, parts.UserPrompts, parts.CurrentSettings)
+      parts_(parts), library_(parts.Library), commands_(parts.Library, parts.UserPrompts, parts.CurrentSettings)
 {
     setObjectName(QStringLiteral("TLibForm"));
     auto* layout = new QVBoxLayout(this);
@@ -59,10 +57,10 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
 
     const std::vector<FlightGroup>& entries = library_.FGLibrary;
     const std::vector<std::string>& shortNames = parts_.Model.Names.ShortNames;
-    LibRows = new CoreRows(
-        [&entries] { return entries.size(); },
-        [&entries, &shortNames](std::size_t row) { return FGRowText(entries[row], shortNames); },
-        [&entries](std::size_t row) { return FGColour(entries[row].IFF, entries[row].ShipType); }, this);
+    LibRows =
+        new CoreRows([&entries] { return entries.size(); },
+                     [&entries, &shortNames](std::size_t row) { return FGRowText(entries[row], shortNames); },
+                     [&entries](std::size_t row) { return FGColour(entries[row].IFF, entries[row].ShipType); }, this);
     LibShipList = MakeSideColourList(QStringLiteral("LibShipList"), RowHeight, LibRows, this);
     // Two columns: the rows run down the first and on into the second.
     LibShipList->setFlow(QListView::TopToBottom);
@@ -78,7 +76,8 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     exchange->addWidget(new QLabel(QStringLiteral("Add FGs to Mission"), this));
     exchange->addSpacing(24);
     auto* grabBar = MakeGlyphToolBar(QStringLiteral("GrabBar"), this);
-    GrabFGBut = AddGlyphButton(grabBar, QStringLiteral("GrabFGBut"), QStringLiteral("Save selected FGs in Mission to Library"));
+    GrabFGBut =
+        AddGlyphButton(grabBar, QStringLiteral("GrabFGBut"), QStringLiteral("Save selected FGs in Mission to Library"));
     exchange->addWidget(grabBar);
     exchange->addWidget(new QLabel(QStringLiteral("Grab FGs from Mission"), this));
     exchange->addStretch();

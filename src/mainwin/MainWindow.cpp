@@ -48,7 +48,7 @@ constexpr int ObjectNameBoxChars = 49;
 // list's selection model stays silent meanwhile, and the list is drawn again afterwards.
 class QuietList {
 public:
-    explicit QuietList(QAbstractItemView* list) : list_(list), blocker_(list->selectionModel()) {}
+    explicit QuietList(QAbstractItemView* list) : list_(list), blocker_(list->selectionModel()) { }
     ~QuietList() { list_->viewport()->update(); }
     QuietList(const QuietList&) = delete;
     QuietList& operator=(const QuietList&) = delete;
@@ -68,15 +68,12 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
     ShipRows = new CoreRows(
         [&rows] { return rows.MissionFGs.size(); },
         [&rows](std::size_t row) { return FGRowText(rows.MissionFGs[row], rows.Names.ShortNames); },
-        [&rows](std::size_t row) { return FGColour(rows.MissionFGs[row].IFF, rows.MissionFGs[row].ShipType); },
-        this);
-    ObjectRows = new CoreRows(
-        [&rows] { return rows.MissionObjects.size(); },
-        [&rows](std::size_t row) { return ObjectRowText(rows.MissionObjects[row]); },
-        [&rows](std::size_t row) { return IFFColour(rows.MissionObjects[row].IFF); }, this);
-    FGNameRows = new CoreRows(
-        [&rows] { return rows.Names.FGNames.size(); }, [&rows](std::size_t row) { return rows.Names.FGNames[row]; },
-        nullptr, this);
+        [&rows](std::size_t row) { return FGColour(rows.MissionFGs[row].IFF, rows.MissionFGs[row].ShipType); }, this);
+    ObjectRows = new CoreRows([&rows] { return rows.MissionObjects.size(); },
+                              [&rows](std::size_t row) { return ObjectRowText(rows.MissionObjects[row]); },
+                              [&rows](std::size_t row) { return IFFColour(rows.MissionObjects[row].IFF); }, this);
+    FGNameRows = new CoreRows([&rows] { return rows.Names.FGNames.size(); },
+                              [&rows](std::size_t row) { return rows.Names.FGNames[row]; }, nullptr, this);
     BuildToolBar();
     FGPages = new QTabWidget(this);
     FGPages->setObjectName(QStringLiteral("FGPages"));
@@ -312,8 +309,8 @@ void MainWindow::RecolourCurrent()
     }
     if (!colour)
         return;
-    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
-                             static_cast<QWidget*>(FGSizeSpin)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName), static_cast<QWidget*>(FGSizeSpin)})
         SetTextColours(control, QColor(colour->Red, colour->Green, colour->Blue), Qt::black);
 }
 
@@ -324,8 +321,8 @@ void MainWindow::ShowTitle() { setWindowTitle(QtPrompts::MessageText(parts_.Mode
 // nothing ticked.
 void MainWindow::ShowNoItem()
 {
-    for (QWidget* control : {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName),
-                             static_cast<QWidget*>(FGSizeSpin)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName), static_cast<QWidget*>(FGSizeSpin)})
         SetTextColours(control, Qt::white, Qt::black);
     {
         const QSignalBlocker nameBlocker(ShipName);
@@ -369,10 +366,14 @@ void MainWindow::ShowCurrentFG()
         }
         CargoEd->setText(ToQt(fg.Cargo.text()));
         SpecCargEd->setText(ToQt(fg.SpecCargo.text()));
-        const QSignalBlocker spins[] = {QSignalBlocker(PlrPosSpin), QSignalBlocker(FGSizeSpin),
-                                        QSignalBlocker(SpecShpSpin), QSignalBlocker(WaveSpin),
-                                        QSignalBlocker(ArrMinSpin), QSignalBlocker(ArrSecSpin),
-                                        QSignalBlocker(PlayerChk), QSignalBlocker(ArriveByHyperspaceChk),
+        const QSignalBlocker spins[] = {QSignalBlocker(PlrPosSpin),
+                                        QSignalBlocker(FGSizeSpin),
+                                        QSignalBlocker(SpecShpSpin),
+                                        QSignalBlocker(WaveSpin),
+                                        QSignalBlocker(ArrMinSpin),
+                                        QSignalBlocker(ArrSecSpin),
+                                        QSignalBlocker(PlayerChk),
+                                        QSignalBlocker(ArriveByHyperspaceChk),
                                         QSignalBlocker(DepartByHyperspaceChk)};
         PlrPosSpin->setValue(fg.PlrPos);
         FGSizeSpin->setValue(fg.FGSize);
@@ -454,10 +455,27 @@ void MainWindow::ShowCurrentNumber()
 // The controls keep their places while hidden, so that nothing moves between the modes.
 void MainWindow::ShowFGOnlyControls(bool visible)
 {
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             OrderGroup, CargoGroup, ArrivalGroup, StatusBox, StatusLabel, AIBox, AILabel, ColorBox, ColorLabel, WavesLabel,
-             WaveSpin, PlayerChk, PlayerPosLabel, PlrPosSpin, EnabledLabel, WPEnabledList, ArriveByHyperspaceChk, DepartByHyperspaceChk,
-             MotherLabel, MotherBox, HyperspaceFrame}) {
+    for (QWidget* control : std::initializer_list<QWidget*>{OrderGroup,
+                                                            CargoGroup,
+                                                            ArrivalGroup,
+                                                            StatusBox,
+                                                            StatusLabel,
+                                                            AIBox,
+                                                            AILabel,
+                                                            ColorBox,
+                                                            ColorLabel,
+                                                            WavesLabel,
+                                                            WaveSpin,
+                                                            PlayerChk,
+                                                            PlayerPosLabel,
+                                                            PlrPosSpin,
+                                                            EnabledLabel,
+                                                            WPEnabledList,
+                                                            ArriveByHyperspaceChk,
+                                                            DepartByHyperspaceChk,
+                                                            MotherLabel,
+                                                            MotherBox,
+                                                            HyperspaceFrame}) {
         QSizePolicy policy = control->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         control->setSizePolicy(policy);
@@ -532,9 +550,9 @@ void MainWindow::FollowList(QListView* list)
 void MainWindow::ShowMissionPage()
 {
     const MissionHeader& header = parts_.Model.Header;
-    const QSignalBlocker blockers[] = {QSignalBlocker(Line1), QSignalBlocker(Line2), QSignalBlocker(Line3),
-                                       QSignalBlocker(MissTime), QSignalBlocker(LocationButtons),
-                                       QSignalBlocker(OtherButtons)};
+    const QSignalBlocker blockers[] = {QSignalBlocker(Line1),           QSignalBlocker(Line2),
+                                       QSignalBlocker(Line3),           QSignalBlocker(MissTime),
+                                       QSignalBlocker(LocationButtons), QSignalBlocker(OtherButtons)};
     Line1->setText(ToQt(header.EndMessage1.text()));
     Line2->setText(ToQt(header.EndMessage2.text()));
     Line3->setText(ToQt(header.EndMessage3.text()));

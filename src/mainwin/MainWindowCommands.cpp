@@ -31,14 +31,22 @@ namespace norvik {
 void MainWindow::ConnectCommands()
 {
     const std::pair<QToolButton*, void (MainWindow::*)()> commands[] = {
-        {NewMissionBut, &MainWindow::NewMissionCommand}, {LoadBtn, &MainWindow::OpenCommand},
-        {SaveAsBtn, &MainWindow::SaveAsCommand},         {SaveBtn, &MainWindow::SaveCommand},
-        {UndoBtn, &MainWindow::UndoCommand},             {RedoBtn, &MainWindow::RedoCommand},
-        {NewFGBut, &MainWindow::NewFGCommand},           {NewObBtn, &MainWindow::NewObjectCommand},
-        {DeleteBut, &MainWindow::DeleteCommand},         {CopyBtn, &MainWindow::CopyCommand},
-        {PasteBtn, &MainWindow::PasteCommand},           {ErrBtn, &MainWindow::ErrorCheckCommand},
-        {PrefBut, &MainWindow::PreferencesCommand},      {AboutBtn, &MainWindow::AboutCommand},
-        {LibShowBut, &MainWindow::LibraryCommand},       {GrabIntoLibraryBtn, &MainWindow::GrabIntoLibraryCommand},
+        {NewMissionBut, &MainWindow::NewMissionCommand},
+        {LoadBtn, &MainWindow::OpenCommand},
+        {SaveAsBtn, &MainWindow::SaveAsCommand},
+        {SaveBtn, &MainWindow::SaveCommand},
+        {UndoBtn, &MainWindow::UndoCommand},
+        {RedoBtn, &MainWindow::RedoCommand},
+        {NewFGBut, &MainWindow::NewFGCommand},
+        {NewObBtn, &MainWindow::NewObjectCommand},
+        {DeleteBut, &MainWindow::DeleteCommand},
+        {CopyBtn, &MainWindow::CopyCommand},
+        {PasteBtn, &MainWindow::PasteCommand},
+        {ErrBtn, &MainWindow::ErrorCheckCommand},
+        {PrefBut, &MainWindow::PreferencesCommand},
+        {AboutBtn, &MainWindow::AboutCommand},
+        {LibShowBut, &MainWindow::LibraryCommand},
+        {GrabIntoLibraryBtn, &MainWindow::GrabIntoLibraryCommand},
         {BrfBtn, &MainWindow::BriefingCommand},
         {MapBtn, &MainWindow::MapCommand},
     };
@@ -128,15 +136,12 @@ void MainWindow::UndoCommand() { parts_.Document.Undo(); }
 
 void MainWindow::RedoCommand() { parts_.Document.Redo(); }
 
-void MainWindow::LibraryCommand()
-{
-    LibraryWindow::OpenLibraryWindow(parts_, this);
-}
+void MainWindow::LibraryCommand() { LibraryWindow::OpenLibraryWindow(parts_, this); }
 
 void MainWindow::BriefingCommand()
 {
     struct WindowSaving final : MissionSaving {
-        explicit WindowSaving(MainWindow& window) : window_(window) {}
+        explicit WindowSaving(MainWindow& window) : window_(window) { }
         void SaveMission() override { window_.SaveCommand(); }
         void SaveMissionAs() override { window_.SaveAsCommand(); }
         MainWindow& window_;
@@ -158,10 +163,7 @@ void MainWindow::ErrorCheckCommand()
     norvik::ErrorCheckCommand(parts_.Model, parts_.UserPrompts);
 }
 
-void MainWindow::PreferencesCommand()
-{
-    EditPreferences(parts_);
-}
+void MainWindow::PreferencesCommand() { EditPreferences(parts_); }
 
 // The waypoint grid shows the current group before the map takes it as its selection.
 void MainWindow::MapCommand()

@@ -135,8 +135,8 @@ public:
         const int column = index.column();
         connect(editor, &QLineEdit::textEdited, editor, [this, editor, row, column](const QString& text) {
             QPalette palette = editor->palette();
-            palette.setColor(QPalette::Base, IsCoordinate(text) ? QApplication::palette().color(QPalette::Base)
-                                                                : InvalidCell);
+            palette.setColor(QPalette::Base,
+                             IsCoordinate(text) ? QApplication::palette().color(QPalette::Base) : InvalidCell);
             editor->setPalette(palette);
             typed_(row, column, text);
         });
@@ -206,12 +206,13 @@ void MainWindow::ConnectEdits()
         {ShipBox, FGChoice::ShipType},   {IFFBox, FGChoice::IFF},         {StatusBox, FGChoice::Status},
         {AIBox, FGChoice::AI},           {ColorBox, FGChoice::Color},     {FormBox, FGChoice::Formation},
         {OrderBox, FGChoice::Order},     {Throttle, FGChoice::Throttle},  {Target1Box, FGChoice::Target1},
-        {Target2Box, FGChoice::Target2},         {MotherBox, FGChoice::Mother},   {ArrIndexBox, FGChoice::ArrIndex},
+        {Target2Box, FGChoice::Target2}, {MotherBox, FGChoice::Mother},   {ArrIndexBox, FGChoice::ArrIndex},
         {ArrCondBox, FGChoice::ArrCond}, {WinCondBox, FGChoice::WinCond},
     };
-    const std::pair<QComboBox*, ObjectChoice> objectChoices[] = {
-        {ShipBox, ObjectChoice::ShipType}, {IFFBox, ObjectChoice::IFF},
-        {FormBox, ObjectChoice::Formation}, {WinCondBox, ObjectChoice::WinCond}};
+    const std::pair<QComboBox*, ObjectChoice> objectChoices[] = {{ShipBox, ObjectChoice::ShipType},
+                                                                 {IFFBox, ObjectChoice::IFF},
+                                                                 {FormBox, ObjectChoice::Formation},
+                                                                 {WinCondBox, ObjectChoice::WinCond}};
 
     for (const auto& [box, field] : fgChoices) {
         connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {

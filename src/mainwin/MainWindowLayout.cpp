@@ -139,8 +139,8 @@ QWidget* MainWindow::BuildFlightGroupBox()
     ShipName->setCompleter(nullptr);
     ShipName->lineEdit()->setMaxLength(NameChars);
     ShipName->setMinimumContentsLength(NameChars);
-    for (QWidget* black : {static_cast<QWidget*>(FGSizeSpin), static_cast<QWidget*>(ShipBox),
-                           static_cast<QWidget*>(ShipName)})
+    for (QWidget* black :
+         {static_cast<QWidget*>(FGSizeSpin), static_cast<QWidget*>(ShipBox), static_cast<QWidget*>(ShipName)})
         SetTextColours(black, Qt::white, Qt::black);
 
     layout->addWidget(WaveSpin, 0, 0);
@@ -371,7 +371,8 @@ QWidget* MainWindow::BuildMissionPage()
 
     LocationGroup = MakeRadioGroup(QStringLiteral("Mission Location"), QStringLiteral("LocationGroup"), LocationNames,
                                    LocationButtons, page);
-    OtherGroup = MakeRadioGroup(QStringLiteral("Other"), QStringLiteral("OtherGroup"), EndEventNames, OtherButtons, page);
+    OtherGroup =
+        MakeRadioGroup(QStringLiteral("Other"), QStringLiteral("OtherGroup"), EndEventNames, OtherButtons, page);
 
     auto* row = new QHBoxLayout;
     for (QGroupBox* group : {time, LocationGroup, OtherGroup})

@@ -45,26 +45,23 @@ bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t c
     return true;
 }
 
-template <typename Write>
-bool EditFGs(MissionDocument& document, const Edit& edit, Write write)
+template <typename Write> bool EditFGs(MissionDocument& document, const Edit& edit, Write write)
 {
     MissionModel& model = document.Model();
     return model.FGMode && EditRows(document, model.SelectedFGs, model.MissionFGs.size(), model.FGChanged,
-                                              &MissionDocument::ChangeFG, edit, write);
+                                    &MissionDocument::ChangeFG, edit, write);
 }
 
-template <typename Write>
-bool EditObjects(MissionDocument& document, const Edit& edit, Write write)
+template <typename Write> bool EditObjects(MissionDocument& document, const Edit& edit, Write write)
 {
     MissionModel& model = document.Model();
-    return !model.FGMode && EditRows(document, model.SelectedObjects, model.MissionObjects.size(),
-                                               model.ObjectChanged, &MissionDocument::ChangeObject, edit, write);
+    return !model.FGMode && EditRows(document, model.SelectedObjects, model.MissionObjects.size(), model.ObjectChanged,
+                                     &MissionDocument::ChangeObject, edit, write);
 }
 
 // A choice's field, what the item index is offset by (the flight-group choosers show
 // "----" first, so item 0 stores -1) and the step's name.
-template <typename Key, typename Record>
-struct ChoiceField {
+template <typename Key, typename Record> struct ChoiceField {
     Key Choice;
     std::variant<std::uint16_t Record::*, std::int16_t Record::*> Field;
     int Offset;
@@ -154,7 +151,8 @@ bool EditObjectChoice(MissionDocument& document, ObjectChoice choice, int itemIn
     if (itemIndex < 0 || ObjectChoiceRefusal(document.Model(), choice, itemIndex))
         return false;
     const auto& field = FieldOf(kObjectChoices, choice);
-    return EditObjects(document, {field.Label, {}}, [&](MissionObject& object) { WriteChoice(object, field, itemIndex); });
+    return EditObjects(document, {field.Label, {}},
+                       [&](MissionObject& object) { WriteChoice(object, field, itemIndex); });
 }
 
 bool EditName(MissionDocument& document, std::string_view text)
@@ -191,10 +189,7 @@ bool EditSize(MissionDocument& document, int size)
     return EditFGs(document, {"Change Size", "Size"}, [&](FlightGroup& fg) { SetFGSize(fg, value); });
 }
 
-bool SpecialCraftInGroup(const FlightGroup& fg)
-{
-    return fg.SpecShip < fg.FGSize;
-}
+bool SpecialCraftInGroup(const FlightGroup& fg) { return fg.SpecShip < fg.FGSize; }
 
 bool EditSpecialShip(MissionDocument& document, int shipNumber)
 {
@@ -256,8 +251,7 @@ bool EditEnabledSlots(MissionDocument& document, const std::array<bool, Waypoint
 namespace {
 
 // One step on the header; a run of typing in one box is one step.
-template <typename Write>
-bool EditHeader(MissionDocument& document, const Edit& edit, Write write)
+template <typename Write> bool EditHeader(MissionDocument& document, const Edit& edit, Write write)
 {
     JoinedGesture step(document, edit.Label, edit.MergeKey);
     write(document.ChangeHeader());

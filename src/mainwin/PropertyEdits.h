@@ -14,8 +14,20 @@ class MissionDocument;
 
 // The drop-down lists that store their item index (less an offset) in one field.
 enum class FGChoice {
-    ShipType, IFF, Status, AI, Color, Formation, Order, Throttle,
-    Target1, Target2, Mother, ArrIndex, ArrCond, WinCond,
+    ShipType,
+    IFF,
+    Status,
+    AI,
+    Color,
+    Formation,
+    Order,
+    Throttle,
+    Target1,
+    Target2,
+    Mother,
+    ArrIndex,
+    ArrCond,
+    WinCond,
 };
 enum class ObjectChoice { ShipType, IFF, Formation, WinCond };
 

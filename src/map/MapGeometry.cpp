@@ -166,10 +166,7 @@ int DoubleClickZoom(int position)
     return MinMapZoom;
 }
 
-int HeldZoomStep(int position, int zoom)
-{
-    return HoldZoom(position + (zoom < 12 ? 1 : RoundHalfEven(zoom / 5.0)));
-}
+int HeldZoomStep(int position, int zoom) { return HoldZoom(position + (zoom < 12 ? 1 : RoundHalfEven(zoom / 5.0))); }
 
 int SnapStep(int item)
 {

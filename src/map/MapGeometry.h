@@ -84,10 +84,10 @@ void ApplyYScroll(MapViewState& view, int position);
 
 // The zoom steps, from the zoom (or bar position) before to the bar position after, held
 // inside 4..1000.
-int ZoomInStep(int zoom);        // zoom-in button, = key
-int ZoomOutStep(int zoom);       // zoom-out button, - key
-int KeyZoomInStep(int zoom);     // key Z
-int KeyZoomOutStep(int zoom);    // key X
+int ZoomInStep(int zoom); // zoom-in button, = key
+int ZoomOutStep(int zoom); // zoom-out button, - key
+int KeyZoomInStep(int zoom); // key Z
+int KeyZoomOutStep(int zoom); // key X
 int DoubleClickZoom(int position);
 int HeldZoomStep(int position, int zoom); // one tick of the left button held on empty space
 

@@ -13,11 +13,8 @@ struct KeyEntry {
 };
 
 constexpr KeyEntry AnyModifierKeys[] = {
-    {'1', {MapAction::SetPaletteTeam, 0}},
-    {'2', {MapAction::SetPaletteTeam, 1}},
-    {'3', {MapAction::SetPaletteTeam, 2}},
-    {'4', {MapAction::SetPaletteTeam, 3}},
-    {'P', {MapAction::TogglePalette}},
+    {'1', {MapAction::SetPaletteTeam, 0}}, {'2', {MapAction::SetPaletteTeam, 1}}, {'3', {MapAction::SetPaletteTeam, 2}},
+    {'4', {MapAction::SetPaletteTeam, 3}}, {'P', {MapAction::TogglePalette}},
 };
 
 constexpr KeyEntry CtrlKeys[] = {
@@ -48,8 +45,7 @@ constexpr KeyEntry PlainKeys[] = {
     {MapKeyCode::Delete, {MapAction::DeleteSelectedFG}},
 };
 
-template <std::size_t N>
-std::optional<MapKeyAction> Find(const KeyEntry (&table)[N], int key)
+template <std::size_t N> std::optional<MapKeyAction> Find(const KeyEntry (&table)[N], int key)
 {
     const KeyEntry* entry =
         std::find_if(std::begin(table), std::end(table), [key](const KeyEntry& e) { return e.Key == key; });

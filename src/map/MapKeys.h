@@ -34,7 +34,7 @@ enum class MapAction {
     CentreOnOrigin,
     ShowAll,
     SetView, // Value: the view
-    ZoomTo,  // Value: the zoom
+    ZoomTo, // Value: the zoom
     ToggleCurrOnly,
     CentreOnSelFG,
     ToggleLinkHyp,

@@ -10,9 +10,12 @@ namespace norvik {
 WaypointsShown DefaultWaypoints(int defaultWPs)
 {
     switch (defaultWPs) {
-    case 1: return WaypointsShown::All;
-    case 2: return WaypointsShown::Current;
-    default: return WaypointsShown::Off;
+    case 1:
+        return WaypointsShown::All;
+    case 2:
+        return WaypointsShown::Current;
+    default:
+        return WaypointsShown::Off;
     }
 }
 

@@ -24,9 +24,9 @@ public:
     int Width() const override { return width(); }
     int Height() const override { return height(); }
     // The map draws nothing on the paint box but whole frames.
-    void Polygon(std::span<const Point>) override {}
-    void TextOut(Point, std::string_view, Rgb) override {}
-    void FillRect(Rect, Rgb) override {}
+    void Polygon(std::span<const Point>) override { }
+    void TextOut(Point, std::string_view, Rgb) override { }
+    void FillRect(Rect, Rgb) override { }
 
     // Before the frame it shows goes away.
     void ForgetFrame() { frame_ = nullptr; }
@@ -42,7 +42,7 @@ signals:
     void Resized();
 
 protected:
-    void DrawLine(Point, Point) override {}
+    void DrawLine(Point, Point) override { }
     void CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode) override;
 
     void paintEvent(QPaintEvent* event) override;

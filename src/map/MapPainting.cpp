@@ -67,7 +67,7 @@ constexpr const char* PointNames[] = {"", "", "Start 2", "Start 3", "w 1", "w 2"
 
 // How a column takes part in the lines of a flight group.
 enum class Link { Start, Never, Solid, Waypoint, Hyperspace };
-constexpr Link ColumnLinks[] = {Link::Never, Link::Start, Link::Never, Link::Never,
+constexpr Link ColumnLinks[] = {Link::Never, Link::Start,    Link::Never,    Link::Never,
                                 Link::Solid, Link::Waypoint, Link::Waypoint, Link::Hyperspace};
 
 // The craft types whose points show distances.
@@ -159,8 +159,7 @@ void MapPainter::Redraw(Canvas& mapBuffer, Canvas& paintBox) const
     CopyWhole(paintBox, mapBuffer);
 }
 
-void MapPainter::Redraw(std::span<Canvas* const> bands, BandThreads& threads, Canvas& mapBuffer,
-                        Canvas& paintBox) const
+void MapPainter::Redraw(std::span<Canvas* const> bands, BandThreads& threads, Canvas& mapBuffer, Canvas& paintBox) const
 {
     if (!state_.MapReady)
         return;
@@ -286,8 +285,7 @@ void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) co
     for (int k = allPoints ? HypColumn : Start1Column; k >= Start1Column; --k) {
         if (!Enabled(fg, k))
             continue;
-        const Point marker =
-            WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        const Point marker = WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
         if (passingOver_ && PointOff(marker, reach, canvas)) {
             if (k == Start1Column)
                 canvas.SetPenStyle(WireframeStyleLeft(fg, canvas.CurrentPenStyle()));
@@ -332,8 +330,7 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
     for (int k = Start1Column; k <= HypColumn; ++k) {
         if (!Enabled(fg, k))
             continue;
-        const Point point =
-            WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
+        const Point point = WorldToScreen(view_, Coordinate(fg, view_.AxisH, k), Coordinate(fg, view_.AxisV, k));
         canvas.SetPenColour(LinkColour(fg.IFF, fg.ShipType));
         canvas.SetPenStyle(LinkStyle(ColumnLinks[k], options_.ShowHyp));
         bool joins = false;
@@ -435,8 +432,8 @@ MapPainter::PointReach MapPainter::ReachOf(int fgIndex, PointReaches& reaches) c
 bool MapPainter::PointOff(Point point, const PointReach& reach, const Canvas& bitmap)
 {
     const Rect kept = bitmap.Kept();
-    return point.X < kept.Left - reach.Right || point.X > kept.Right + reach.Left || point.Y < kept.Top - reach.UpDown ||
-           point.Y > kept.Bottom + reach.UpDown;
+    return point.X < kept.Left - reach.Right || point.X > kept.Right + reach.Left ||
+           point.Y < kept.Top - reach.UpDown || point.Y > kept.Bottom + reach.UpDown;
 }
 
 bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas& bitmap) const
@@ -473,8 +470,8 @@ int FrameBands(int width, int height, unsigned processors)
     const long long pixels = std::max(1LL, static_cast<long long>(width) * height);
     const long long fitting = std::max(1LL, MostBandPixels / pixels);
     const long long byRows = std::max(1, height / FewestRows);
-    return static_cast<int>(std::min({static_cast<long long>(std::max(1u, processors)), fitting, byRows,
-                                      static_cast<long long>(MostBands)}));
+    return static_cast<int>(std::min(
+        {static_cast<long long>(std::max(1u, processors)), fitting, byRows, static_cast<long long>(MostBands)}));
 }
 
 Rect BandRows(int width, int height, int index, int bands)

@@ -54,7 +54,7 @@ int LastPickedPoint(const MapPaintState& state, const MapPaintOptions& options, 
 }
 
 // An object's coordinate by axis, 0 X, 1 Y, 2 Z.
-constexpr std::int16_t MissionObject::* ObjectAxes[] = {&MissionObject::X, &MissionObject::Y, &MissionObject::Z};
+constexpr std::int16_t MissionObject::*ObjectAxes[] = {&MissionObject::X, &MissionObject::Y, &MissionObject::Z};
 
 // The question names the group that goes on its second line, as the map's selection box
 // shows it, since the main window may show another.
@@ -97,9 +97,8 @@ std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& v
         const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
         for (int k = Start1Point; k <= LastPickedPoint(state, options, i); ++k) {
             const auto slot = static_cast<std::size_t>(k - 1);
-            if (fg.WPEnabled[slot] != 0 &&
-                Hit(at.H, at.V, fg.WP[static_cast<std::size_t>(view.AxisH)][slot],
-                    fg.WP[static_cast<std::size_t>(view.AxisV)][slot], tolerance))
+            if (fg.WPEnabled[slot] != 0 && Hit(at.H, at.V, fg.WP[static_cast<std::size_t>(view.AxisH)][slot],
+                                               fg.WP[static_cast<std::size_t>(view.AxisV)][slot], tolerance))
                 return MapPick{true, i, k};
         }
     }
@@ -121,8 +120,8 @@ void ApplyCurrOnly(MapPaintState& state, const MissionModel& mission, bool currO
     state.RangeFollowsLists = !currOnly;
 }
 
-MapTool::MapTool(MissionDocument& document, MapViewState& view, MapPaintState& state,
-                 const MapPaintOptions& options, Prompts& prompts)
+MapTool::MapTool(MissionDocument& document, MapViewState& view, MapPaintState& state, const MapPaintOptions& options,
+                 Prompts& prompts)
     : document_(document), view_(view), state_(state), options_(options), prompts_(prompts)
 {
 }
@@ -148,7 +147,8 @@ MapPress MapTool::Press(const PointerState& pointer)
         CentreOn(view_, RoundHalfEven(at.H), RoundHalfEven(at.V));
         return MapPress::Centred;
     }
-    if (options_.PaletOn && pointer.Y > view_.AreaHeight - ScrollBoxBorder - PaletteHeight && pointer.X < PaletteShownWidth)
+    if (options_.PaletOn && pointer.Y > view_.AreaHeight - ScrollBoxBorder - PaletteHeight &&
+        pointer.X < PaletteShownWidth)
         return Place(pointer);
     const std::optional<MapPick> pick = PickAt(document_.Model(), view_, state_, options_, at);
     if (!pick) {

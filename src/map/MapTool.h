@@ -50,10 +50,10 @@ void ApplyCurrOnly(MapPaintState& state, const MissionModel& mission, bool currO
 // What the window does after a press.
 enum class MapPress {
     Nothing,
-    Centred,    // redraw the whole map
-    Picked,     // redraw the background without the selection, then the selection
-    Placed,     // the same, for the new item
-    ZoomTimer,  // start the held-button zoom
+    Centred, // redraw the whole map
+    Picked, // redraw the background without the selection, then the selection
+    Placed, // the same, for the new item
+    ZoomTimer, // start the held-button zoom
 };
 
 // The map's pointer handling: a press that picks or places opens one gesture on the

@@ -309,9 +309,9 @@ void MapWindow::PlaceBesideMainWindow()
     Rect keepClear;
     if (const auto* grid = mainWindow_->findChild<const QWidget*>(QStringLiteral("WPGrid")); grid && grid->isVisible())
         keepClear = RectOf(QRect(grid->mapToGlobal(QPoint(0, 0)), grid->size()));
-    const Rect place = MapWindowPlace(RectOf(mainWindow_->screen()->availableGeometry()),
-                                      RectOf(mainWindow_->frameGeometry()), keepClear,
-                                      {wanted.width(), wanted.height()}, {least.width(), least.height()});
+    const Rect place =
+        MapWindowPlace(RectOf(mainWindow_->screen()->availableGeometry()), RectOf(mainWindow_->frameGeometry()),
+                       keepClear, {wanted.width(), wanted.height()}, {least.width(), least.height()});
     resize(place.Right - place.Left - framing.width(), place.Bottom - place.Top - framing.height());
     move(place.Left, place.Top);
 }

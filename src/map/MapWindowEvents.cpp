@@ -41,11 +41,16 @@ struct KeyCode {
     int Code;
 };
 constexpr KeyCode KeyCodes[] = {
-    {Qt::Key_Return, MapKeyCode::Enter},     {Qt::Key_Enter, MapKeyCode::Enter},
-    {Qt::Key_Space, MapKeyCode::Space},      {Qt::Key_Delete, MapKeyCode::Delete},
-    {Qt::Key_F1, MapKeyCode::F1},            {Qt::Key_F2, MapKeyCode::F2},
-    {Qt::Key_F3, MapKeyCode::F3},            {Qt::Key_Equal, MapKeyCode::EqualsPlus},
-    {Qt::Key_Plus, MapKeyCode::EqualsPlus},  {Qt::Key_Minus, MapKeyCode::Minus},
+    {Qt::Key_Return, MapKeyCode::Enter},
+    {Qt::Key_Enter, MapKeyCode::Enter},
+    {Qt::Key_Space, MapKeyCode::Space},
+    {Qt::Key_Delete, MapKeyCode::Delete},
+    {Qt::Key_F1, MapKeyCode::F1},
+    {Qt::Key_F2, MapKeyCode::F2},
+    {Qt::Key_F3, MapKeyCode::F3},
+    {Qt::Key_Equal, MapKeyCode::EqualsPlus},
+    {Qt::Key_Plus, MapKeyCode::EqualsPlus},
+    {Qt::Key_Minus, MapKeyCode::Minus},
     {Qt::Key_Underscore, MapKeyCode::Minus},
 };
 

@@ -316,8 +316,10 @@ QWidget* MapWindow::BuildOptionsPanel(QWidget* parent)
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(4, 2, 4, 4);
     layout->setSpacing(1);
-    XSnapRadios = MakeRadioGroup(QStringLiteral("X Snap"), QStringLiteral("XSnapRadios"), SnapItems, XSnapButtons, panel);
-    YSnapRadios = MakeRadioGroup(QStringLiteral("Y Snap"), QStringLiteral("YSnapRadios"), SnapItems, YSnapButtons, panel);
+    XSnapRadios =
+        MakeRadioGroup(QStringLiteral("X Snap"), QStringLiteral("XSnapRadios"), SnapItems, XSnapButtons, panel);
+    YSnapRadios =
+        MakeRadioGroup(QStringLiteral("Y Snap"), QStringLiteral("YSnapRadios"), SnapItems, YSnapButtons, panel);
     for (QGroupBox* group : {XSnapRadios, YSnapRadios}) {
         group->layout()->setContentsMargins(4, 2, 2, 2);
         group->layout()->setSpacing(0);

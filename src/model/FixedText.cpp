@@ -2,9 +2,6 @@
 
 namespace norvik {
 
-std::string CutAtZero(std::string_view text)
-{
-    return std::string(text.substr(0, text.find('\0')));
-}
+std::string CutAtZero(std::string_view text) { return std::string(text.substr(0, text.find('\0'))); }
 
 } // namespace norvik

@@ -14,8 +14,7 @@ std::string CutAtZero(std::string_view text);
 // A fixed-size text field of a game record: single bytes, zero-padded. Every byte is
 // kept, also those after the first zero, so a record read from a file is written back
 // exactly as it was until the text is set.
-template <std::size_t N>
-struct FixedText {
+template <std::size_t N> struct FixedText {
     std::array<char, N> bytes{};
 
     // The text up to its first zero byte; a field with no zero byte gives all N bytes.

@@ -24,10 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError()
-{
-    return {errno ? errno : EIO, std::generic_category()};
-}
+std::error_code LastError() { return {errno ? errno : EIO, std::generic_category()}; }
 
 #ifdef _WIN32
 
@@ -108,7 +105,8 @@ std::optional<FileError> WriteInPlace(const std::string& path, const fs::path& t
     const std::string copy = JoinPath(folder, CopyName(target));
     if (const std::optional<FileError> kept = WriteFileSafely(copy, old.Bytes))
         return FileError{path, "its folder allows no temporary file, and the copy of the file to write it in place "
-                               "could not be kept: " + kept->Message()};
+                               "could not be kept: " +
+                                   kept->Message()};
 
     std::error_code failure = Overwrite(target, content);
     if (!failure && !Holds(target, content))
@@ -122,9 +120,10 @@ std::optional<FileError> WriteInPlace(const std::string& path, const fs::path& t
         return FileError{path, failure.message() + "; the file was written in place, as its folder allows no "
                                                    "temporary file, and has been put back as it was."};
     }
-    return FileError{path, failure.message() + "; the file was written in place, as its folder allows no temporary "
-                                               "file, and could not be put back: its old bytes are kept in "
-                           + copy + "."};
+    return FileError{path, failure.message() +
+                               "; the file was written in place, as its folder allows no temporary "
+                               "file, and could not be put back: its old bytes are kept in " +
+                               copy + "."};
 }
 
 } // namespace norvik

@@ -24,9 +24,9 @@ public:
 
 private:
     struct Line {
-        std::string Raw;     // the line as it stands (no line break)
+        std::string Raw; // the line as it stands (no line break)
         std::string Section; // the section this line belongs to ("" before any header)
-        std::string Key;     // empty unless the line is key=value
+        std::string Key; // empty unless the line is key=value
         bool Header = false;
     };
     std::vector<Line> lines_;

@@ -12,8 +12,7 @@ namespace norvik {
 // records changed in place (before and after), inserted and erased. Undo runs them back
 // to front, redo front to back, so the rows they name are right at each point. Only the
 // records touched are kept, so a step on one of 65,535 objects stays small.
-template <typename Record>
-class ListChanges {
+template <typename Record> class ListChanges {
 public:
     // Before a record is changed in place; a row already changed since the last insert or
     // erase keeps its first before-value.

@@ -38,10 +38,11 @@ void KeepSelectionWith(RowSelection& selection, std::size_t size, int current)
 
 // Swaps two neighbours as one step; the moved item becomes current and alone selected.
 template <typename Item>
-bool Swap(MissionDocument& document, std::vector<Item>& list, Item& (MissionDocument::*change)(std::size_t),
-          int from, int to, int& current, RowSelection& selection, const char* label)
+bool Swap(MissionDocument& document, std::vector<Item>& list, Item& (MissionDocument::*change)(std::size_t), int from,
+          int to, int& current, RowSelection& selection, const char* label)
 {
-    if (from < 0 || to < 0 || static_cast<std::size_t>(from) >= list.size() || static_cast<std::size_t>(to) >= list.size())
+    if (from < 0 || to < 0 || static_cast<std::size_t>(from) >= list.size() ||
+        static_cast<std::size_t>(to) >= list.size())
         return false;
     document.Begin(label, {}, MissionDocument::Kind::ListCommand);
     Item moved = list[static_cast<std::size_t>(from)];
@@ -119,8 +120,8 @@ bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDele
     const MissionModel& model = document.Model();
     if (model.FGMode ? model.MissionFGs.empty() : model.MissionObjects.empty())
         return false;
-    const char* question = model.FGMode ? "Delete Current Flight Group - Are You Sure?"
-                                        : "Delete Current Object - Are You Sure?";
+    const char* question =
+        model.FGMode ? "Delete Current Flight Group - Are You Sure?" : "Delete Current Object - Are You Sure?";
     if (confirmDeletes && prompts.AskBox(question, AskMode::YesNo) != Answer::Yes)
         return false;
     if (model.FGMode) {
@@ -226,10 +227,7 @@ bool MoveUp(MissionDocument& document, int focusedRow)
     return focusedRow > 0 && Move(document, focusedRow, focusedRow - 1);
 }
 
-bool MoveDown(MissionDocument& document, int focusedRow)
-{
-    return Move(document, focusedRow, focusedRow + 1);
-}
+bool MoveDown(MissionDocument& document, int focusedRow) { return Move(document, focusedRow, focusedRow + 1); }
 
 bool NewMissionCommand(MissionDocument& document, MissionCommands& commands)
 {
@@ -243,9 +241,6 @@ bool NewMissionCommand(MissionDocument& document, MissionCommands& commands)
     return true;
 }
 
-std::string NewMissionTitle()
-{
-    return std::string(ProgramVersion) + " - [" + UnnamedFile + "]";
-}
+std::string NewMissionTitle() { return std::string(ProgramVersion) + " - [" + UnnamedFile + "]"; }
 
 } // namespace norvik

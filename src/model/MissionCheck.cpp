@@ -9,11 +9,10 @@ namespace norvik {
 
 namespace {
 
-
 bool Flyable(unsigned shipType)
 {
-    return std::find(std::begin(FlyableShipTypes), std::end(FlyableShipTypes), static_cast<int>(shipType))
-        != std::end(FlyableShipTypes);
+    return std::find(std::begin(FlyableShipTypes), std::end(FlyableShipTypes), static_cast<int>(shipType)) !=
+           std::end(FlyableShipTypes);
 }
 
 } // namespace
@@ -37,8 +36,8 @@ std::vector<std::string> MissionProblems(const MissionModel& model)
         if (fg.PlrPos == 0)
             continue;
         if (fg.PlrPos > fg.FGSize)
-            problems.push_back("Player position is " + std::to_string(fg.PlrPos) + ", but there are only "
-                               + std::to_string(fg.FGSize) + " ship(s) in the Player's Flight Group!");
+            problems.push_back("Player position is " + std::to_string(fg.PlrPos) + ", but there are only " +
+                               std::to_string(fg.FGSize) + " ship(s) in the Player's Flight Group!");
         else if (!Flyable(fg.ShipType))
             problems.emplace_back("Non flyable ship chosen for Player.");
     }

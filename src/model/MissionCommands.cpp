@@ -16,15 +16,9 @@ namespace {
 
 constexpr const char* BackupFileName = "Backup.xwi";
 
-bool IsBackupName(const std::string& path)
-{
-    return SameIgnoringAsciiCase(FileNameOnly(path), "BACKUP.XWI");
-}
+bool IsBackupName(const std::string& path) { return SameIgnoringAsciiCase(FileNameOnly(path), "BACKUP.XWI"); }
 
-std::string DirectoryOf(const std::string& path)
-{
-    return std::filesystem::path(path).parent_path().string();
-}
+std::string DirectoryOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 } // namespace
 
@@ -33,9 +27,10 @@ void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string&
     if (model.InPlaceSaveTold)
         return;
     model.InPlaceSaveTold = true;
-    prompts.InfoBox("The folder of " + path + " does not allow a safe save: no new file may be made in it. "
-                    "The file was written over the old one itself, with a copy of it kept in "
-                    + StateFolder() + " until the new one was checked.");
+    prompts.InfoBox("The folder of " + path +
+                    " does not allow a safe save: no new file may be made in it. "
+                    "The file was written over the old one itself, with a copy of it kept in " +
+                    StateFolder() + " until the new one was checked.");
 }
 
 std::string TitleAfterRead(const std::string& path)
@@ -80,8 +75,8 @@ bool MissionCommands::OpenFile(const std::string& path)
 
 bool MissionCommands::OpenMissionDialog()
 {
-    const auto path = prompts_.OpenFileDialog(
-        {"Original X-Wing files|*.xwi", "", LastDirectory, model_.Names.MissionHistory});
+    const auto path =
+        prompts_.OpenFileDialog({"Original X-Wing files|*.xwi", "", LastDirectory, model_.Names.MissionHistory});
     if (!path)
         return false;
     if (!FileExists(*path)) {
@@ -95,10 +90,7 @@ bool MissionCommands::OpenMissionDialog()
     return true;
 }
 
-bool MissionCommands::OpenCommand()
-{
-    return OfferSaveBeforeReplace() && OpenMissionDialog();
-}
+bool MissionCommands::OpenCommand() { return OfferSaveBeforeReplace() && OpenMissionDialog(); }
 
 bool MissionCommands::OfferSaveBeforeReplace()
 {
@@ -129,7 +121,6 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
     CheckMission(model_, prompts_);
     return true;
 }
-
 
 bool MissionCommands::SaveCommand()
 {

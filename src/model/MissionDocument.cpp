@@ -20,10 +20,7 @@ std::size_t EditStep::Bytes() const
            SelectionBytes(Before) + SelectionBytes(After);
 }
 
-bool EditStep::Empty() const
-{
-    return FGs.Empty() && Objects.Empty() && Header.Empty();
-}
+bool EditStep::Empty() const { return FGs.Empty() && Objects.Empty() && Header.Empty(); }
 
 void EditStep::Merge(EditStep&& later)
 {
@@ -33,7 +30,7 @@ void EditStep::Merge(EditStep&& later)
     After = std::move(later.After);
 }
 
-MissionDocument::MissionDocument(MissionModel& model) : model_(model) {}
+MissionDocument::MissionDocument(MissionModel& model) : model_(model) { }
 
 void MissionDocument::AddViews(MissionViews& views) { views_.push_back(&views); }
 
@@ -70,10 +67,7 @@ MissionObject& MissionDocument::ChangeObject(std::size_t row)
     return gesture_->Objects.Change(model_.MissionObjects, row);
 }
 
-MissionHeader& MissionDocument::ChangeHeader()
-{
-    return gesture_->Header.Change(model_.Header);
-}
+MissionHeader& MissionDocument::ChangeHeader() { return gesture_->Header.Change(model_.Header); }
 
 void MissionDocument::InsertFG(std::size_t row, FlightGroup fg)
 {

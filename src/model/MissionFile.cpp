@@ -78,9 +78,9 @@ void EncodeObjectRecord(const MissionObject& object, std::uint8_t* data)
 FileError ShortFileError(const std::string& fileName, std::uint64_t size, std::uint16_t fgCount,
                          std::uint16_t objectCount)
 {
-    return {fileName, "has " + std::to_string(size) + " bytes, but its counts of " + std::to_string(fgCount)
-                          + " flight groups and " + std::to_string(objectCount) + " objects need "
-                          + std::to_string(MissionFileBytes(fgCount, objectCount)) + " bytes."};
+    return {fileName, "has " + std::to_string(size) + " bytes, but its counts of " + std::to_string(fgCount) +
+                          " flight groups and " + std::to_string(objectCount) + " objects need " +
+                          std::to_string(MissionFileBytes(fgCount, objectCount)) + " bytes."};
 }
 
 std::uint16_t WordAt(std::span<const std::uint8_t> bytes, std::size_t offset)
@@ -183,8 +183,8 @@ MissionRead DecodeMission(std::span<const std::uint8_t> bytes, const std::string
 {
     MissionRead result;
     if (bytes.size() < MissionHeaderBytes) {
-        result.Error = {fileName, "has " + std::to_string(bytes.size()) + " bytes, but a mission file needs at least "
-                                      + std::to_string(MissionHeaderBytes) + " bytes for its header."};
+        result.Error = {fileName, "has " + std::to_string(bytes.size()) + " bytes, but a mission file needs at least " +
+                                      std::to_string(MissionHeaderBytes) + " bytes for its header."};
         return result;
     }
     MissionContent content;
@@ -249,8 +249,8 @@ std::string FullFileMessage(const std::string& what, const std::string& kind)
 std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t objectCount)
 {
     const auto beyond = [](std::size_t count, const char* what) {
-        return "has " + GroupedDigits(count) + " " + what + ", but a mission file holds at most "
-               + GroupedDigits(MaxFileRecords) + "; nothing was written.";
+        return "has " + GroupedDigits(count) + " " + what + ", but a mission file holds at most " +
+               GroupedDigits(MaxFileRecords) + "; nothing was written.";
     };
     if (fgCount > MaxFileRecords)
         return beyond(fgCount, "flight groups");
@@ -260,8 +260,9 @@ std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t 
 }
 
 std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
-                                          const std::vector<FlightGroup>& fgs, const std::vector<MissionObject>& objects,
-                                          WriteReport* report, WriteFault fault)
+                                          const std::vector<FlightGroup>& fgs,
+                                          const std::vector<MissionObject>& objects, WriteReport* report,
+                                          WriteFault fault)
 {
     if (std::optional<std::string> refusal = CountsBeyondTheFile(fgs.size(), objects.size()))
         return FileError{path, std::move(*refusal)};

@@ -56,8 +56,9 @@ std::optional<std::string> CountsBeyondTheFile(std::size_t fgCount, std::size_t 
 // Writes the mission through the safe writer. Lists longer than the file's counts hold are refused
 // before anything is written, so the file that was there stays as it was.
 std::optional<FileError> WriteMissionFile(const std::string& path, const MissionHeader& header,
-                                          const std::vector<FlightGroup>& fgs, const std::vector<MissionObject>& objects,
-                                          WriteReport* report = nullptr, WriteFault fault = {});
+                                          const std::vector<FlightGroup>& fgs,
+                                          const std::vector<MissionObject>& objects, WriteReport* report = nullptr,
+                                          WriteFault fault = {});
 
 // Reads and decodes a mission file; reads no more than the header's counts need.
 MissionRead LoadMissionFile(const std::string& path);

@@ -5,8 +5,7 @@
 namespace norvik {
 
 NameLists::NameLists()
-    : ShipNames(ToStrings(BuiltInShipNames)),
-      ShortNames(ToStrings(BuiltInShortNames)),
+    : ShipNames(ToStrings(BuiltInShipNames)), ShortNames(ToStrings(BuiltInShortNames)),
       FGNameSuggestions(ToStrings(BuiltInFGNameSuggestions))
 {
 }
@@ -63,15 +62,9 @@ void SelectFirstRowWhenNewlyFilled(MissionModel& model, bool flightGroups, bool 
     }
 }
 
-FlightGroup MakeDefaultFG(const MissionModel& model)
-{
-    return model.DefaultFG;
-}
+FlightGroup MakeDefaultFG(const MissionModel& model) { return model.DefaultFG; }
 
-MissionObject MakeDefaultObject(const MissionModel& model)
-{
-    return model.DefaultObject;
-}
+MissionObject MakeDefaultObject(const MissionModel& model) { return model.DefaultObject; }
 
 bool MissionCountsChanged(const MissionModel& model)
 {

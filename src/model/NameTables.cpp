@@ -6,6 +6,8 @@ namespace norvik {
 
 namespace {
 
+// The name lists keep their hand-made rows.
+// clang-format off
 constexpr std::array<std::string_view, 19> kShipNames{
     "None", "X-wing", "Y-wing", "A-wing", "TIE Fighter", "TIE Interceptor", "TIE Bomber",
     "Gunboat", "Transport", "Shuttle", "Tug", "Container ", "Freighter", "Calamari Cruiser",
@@ -88,6 +90,8 @@ constexpr std::array<std::string_view, 4> kNamedObjectFormations{"Flat", "On Edg
                                                                  "Scattered"};
 
 // A named head followed by the bare numbers up to 60.
+// clang-format on
+
 std::vector<std::string> NamesThenNumbers(std::span<const std::string_view> named)
 {
     std::vector<std::string> list = ToStrings(named);
@@ -143,9 +147,6 @@ std::string NameAt(const std::vector<std::string>& list, long long index)
     return list[static_cast<std::size_t>(index)];
 }
 
-std::vector<std::string> ToStrings(std::span<const std::string_view> list)
-{
-    return {list.begin(), list.end()};
-}
+std::vector<std::string> ToStrings(std::span<const std::string_view> list) { return {list.begin(), list.end()}; }
 
 } // namespace norvik

@@ -6,10 +6,7 @@ namespace norvik {
 
 namespace {
 
-std::string ObjectiveSuffix(long long phraseIndex)
-{
-    return "  --  " + NameAt(ObjectivePhrases, phraseIndex) + "  ";
-}
+std::string ObjectiveSuffix(long long phraseIndex) { return "  --  " + NameAt(ObjectivePhrases, phraseIndex) + "  "; }
 
 } // namespace
 

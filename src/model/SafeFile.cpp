@@ -34,15 +34,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code ErrnoCode(int error)
-{
-    return {error ? error : EIO, std::generic_category()};
-}
+std::error_code ErrnoCode(int error) { return {error ? error : EIO, std::generic_category()}; }
 
-FileError Failure(const std::string& path, const std::error_code& error)
-{
-    return {path, error.message()};
-}
+FileError Failure(const std::string& path, const std::error_code& error) { return {path, error.message()}; }
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -129,28 +123,19 @@ int OpenNew(const fs::path& path, const Existing&)
     return _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
 
-std::FILE* StreamOn(int descriptor)
-{
-    return _fdopen(descriptor, "wb");
-}
+std::FILE* StreamOn(int descriptor) { return _fdopen(descriptor, "wb"); }
 
-void CloseDescriptor(int descriptor)
-{
-    _close(descriptor);
-}
+void CloseDescriptor(int descriptor) { _close(descriptor); }
 
-int SyncToDisk(std::FILE* file)
-{
-    return _commit(_fileno(file));
-}
+int SyncToDisk(std::FILE* file) { return _commit(_fileno(file)); }
 
-void SyncDirectory(const fs::path&) {}
+void SyncDirectory(const fs::path&) { }
 
 #else
 
 struct Existing {
     bool Found = false;
-    struct stat Info {};
+    struct stat Info { };
 };
 
 std::error_code Refusal(const fs::path& target, Existing& existing)
@@ -187,20 +172,11 @@ int OpenNew(const fs::path& path, const Existing& existing)
     return descriptor;
 }
 
-std::FILE* StreamOn(int descriptor)
-{
-    return ::fdopen(descriptor, "wb");
-}
+std::FILE* StreamOn(int descriptor) { return ::fdopen(descriptor, "wb"); }
 
-void CloseDescriptor(int descriptor)
-{
-    ::close(descriptor);
-}
+void CloseDescriptor(int descriptor) { ::close(descriptor); }
 
-int SyncToDisk(std::FILE* file)
-{
-    return ::fsync(::fileno(file));
-}
+int SyncToDisk(std::FILE* file) { return ::fsync(::fileno(file)); }
 
 // Makes the rename itself durable; a failure here cannot undo the save, so it is not reported.
 void SyncDirectory(const fs::path& directory)
@@ -215,10 +191,7 @@ void SyncDirectory(const fs::path& directory)
 #endif
 
 // The folder, not the file, said no: the user may write the file but not make one beside it.
-bool FolderRefusesNewFiles(int error)
-{
-    return error == EACCES || error == EPERM;
-}
+bool FolderRefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 
 bool IsRegularFile(const fs::path& target)
 {
@@ -286,10 +259,7 @@ std::optional<FileError> NoRegularFile(const std::string& path)
 
 #ifdef _WIN32
 
-std::FILE* OpenForReading(const std::string& path)
-{
-    return std::fopen(path.c_str(), "rb");
-}
+std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
 
 #else
 
@@ -300,7 +270,7 @@ std::FILE* OpenForReading(const std::string& path)
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
-    struct stat info {};
+    struct stat info { };
     const bool file = ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
     const int flags = file ? ::fcntl(descriptor, F_GETFL) : -1;
     if (!file || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
@@ -397,7 +367,8 @@ FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
     result.FileSize = size;
     result.Bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(size, maxBytes)));
     errno = 0;
-    const std::size_t got = result.Bytes.empty() ? 0 : std::fread(result.Bytes.data(), 1, result.Bytes.size(), file.get());
+    const std::size_t got =
+        result.Bytes.empty() ? 0 : std::fread(result.Bytes.data(), 1, result.Bytes.size(), file.get());
     if (got != result.Bytes.size()) {
         result.Error = Failure(path, ErrnoCode(std::ferror(file.get()) ? errno : EIO));
         result.Bytes.clear();
@@ -405,10 +376,7 @@ FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
     return result;
 }
 
-std::string FileNameOnly(const std::string& path)
-{
-    return fs::path(path).filename().string();
-}
+std::string FileNameOnly(const std::string& path) { return fs::path(path).filename().string(); }
 
 std::string JoinPath(const std::string& directory, const std::string& fileName)
 {

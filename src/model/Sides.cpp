@@ -13,9 +13,21 @@ constexpr Rgb LinkColours[] = {{149, 255, 149}, {255, 140, 140}, {153, 204, 255}
 TypeSide SideOfType(unsigned shipType)
 {
     switch (shipType) {
-    case 0: case 1: case 2: case 3: case 13: case 14: case 18:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 13:
+    case 14:
+    case 18:
         return TypeSide::Rebel;
-    case 4: case 5: case 6: case 7: case 8: case 16: case 17:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 16:
+    case 17:
         return TypeSide::Imperial;
     default:
         return TypeSide::Other;
@@ -32,17 +44,17 @@ Rgb FGColour(unsigned iff, unsigned shipType)
     if (shipType == 25)
         return RebelGreen;
     switch (SideOfType(shipType)) {
-    case TypeSide::Rebel: return RebelGreen;
-    case TypeSide::Imperial: return ImperialRed;
-    case TypeSide::Other: break;
+    case TypeSide::Rebel:
+        return RebelGreen;
+    case TypeSide::Imperial:
+        return ImperialRed;
+    case TypeSide::Other:
+        break;
     }
     return OtherAzure;
 }
 
-Rgb LinkColour(unsigned iff, unsigned shipType)
-{
-    return LinkColours[FGSideIndex(iff, shipType)];
-}
+Rgb LinkColour(unsigned iff, unsigned shipType) { return LinkColours[FGSideIndex(iff, shipType)]; }
 
 Rgb IFFColour(unsigned iff)
 {

@@ -12,10 +12,9 @@ namespace norvik {
 // has Label, MergeKey, Bytes(), Empty() and Merge(Step&&). A step pushed with the merge key
 // of the step before it, while the run of typing is open, joins that step. The oldest steps
 // go first once the steps hold more than the budget; the newest always stays.
-template <typename Step>
-class UndoHistory {
+template <typename Step> class UndoHistory {
 public:
-    explicit UndoHistory(std::size_t budget) : budget_(budget) {}
+    explicit UndoHistory(std::size_t budget) : budget_(budget) { }
 
     void Push(Step step)
     {

@@ -7,8 +7,7 @@ namespace norvik {
 
 // What one undo step did to a single value (a mission's header, a briefing's settings):
 // its value before the first change and after the last, kept only when they differ.
-template <typename Value>
-class ValueChange {
+template <typename Value> class ValueChange {
 public:
     // The value to change in place; the first call keeps what it was.
     Value& Change(Value& value)

@@ -11,7 +11,7 @@ namespace norvik {
 // The callers size the buffers; these never check bounds.
 class WordReader {
 public:
-    explicit WordReader(const std::uint8_t* data) : at_(data) {}
+    explicit WordReader(const std::uint8_t* data) : at_(data) { }
 
     std::uint16_t Unsigned()
     {
@@ -21,10 +21,8 @@ public:
     }
     std::int16_t Signed() { return static_cast<std::int16_t>(Unsigned()); }
 
-    template <std::size_t N>
-    void Bytes(std::array<char, N>& out) { Copy(out.data(), N); }
-    template <std::size_t N>
-    void Bytes(std::array<std::uint8_t, N>& out) { Copy(out.data(), N); }
+    template <std::size_t N> void Bytes(std::array<char, N>& out) { Copy(out.data(), N); }
+    template <std::size_t N> void Bytes(std::array<std::uint8_t, N>& out) { Copy(out.data(), N); }
 
 private:
     void Copy(void* out, std::size_t count)
@@ -37,7 +35,7 @@ private:
 
 class WordWriter {
 public:
-    explicit WordWriter(std::uint8_t* data) : at_(data) {}
+    explicit WordWriter(std::uint8_t* data) : at_(data) { }
 
     void Word(std::uint16_t value)
     {
@@ -47,10 +45,8 @@ public:
     }
     void Word(std::int16_t value) { Word(static_cast<std::uint16_t>(value)); }
 
-    template <std::size_t N>
-    void Bytes(const std::array<char, N>& in) { Copy(in.data(), N); }
-    template <std::size_t N>
-    void Bytes(const std::array<std::uint8_t, N>& in) { Copy(in.data(), N); }
+    template <std::size_t N> void Bytes(const std::array<char, N>& in) { Copy(in.data(), N); }
+    template <std::size_t N> void Bytes(const std::array<std::uint8_t, N>& in) { Copy(in.data(), N); }
 
 private:
     void Copy(const void* in, std::size_t count)

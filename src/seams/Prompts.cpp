@@ -2,10 +2,7 @@
 
 namespace norvik {
 
-void Prompts::InfoBox(const std::string& text)
-{
-    ShowMessage(MessageKind::Information, text);
-}
+void Prompts::InfoBox(const std::string& text) { ShowMessage(MessageKind::Information, text); }
 
 void Prompts::ErrorBox(const std::string& text)
 {

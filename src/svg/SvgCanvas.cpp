@@ -23,9 +23,12 @@ constexpr int TextSize = 11;
 const char* DashArray(PenStyle style)
 {
     switch (style) {
-    case PenStyle::Dotted: return "1 2";
-    case PenStyle::Dashed: return "4 2";
-    case PenStyle::Solid: break;
+    case PenStyle::Dotted:
+        return "1 2";
+    case PenStyle::Dashed:
+        return "4 2";
+    case PenStyle::Solid:
+        break;
     }
     return nullptr;
 }
@@ -42,7 +45,10 @@ std::string Centre(int pixel) { return std::to_string(pixel) + ".5"; }
 
 std::string CentrePair(Point point) { return Centre(point.X) + " " + Centre(point.Y); }
 
-std::string Attribute(const char* name, const std::string& value) { return std::string(" ") + name + "=\"" + value + "\""; }
+std::string Attribute(const char* name, const std::string& value)
+{
+    return std::string(" ") + name + "=\"" + value + "\"";
+}
 
 // The text as XML character data; control characters, which XML cannot hold, show as the
 // replacement character.
@@ -51,10 +57,18 @@ std::string Escaped(std::string_view latin1)
     std::string escaped;
     for (const char byte : latin1) {
         switch (byte) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
         default:
             if (static_cast<unsigned char>(byte) < 0x20)
                 escaped += "\xef\xbf\xbd";
@@ -87,10 +101,7 @@ std::array<int, 2> PngSize(std::span<const std::uint8_t> png)
 
 } // namespace
 
-SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height)
-{
-    FillRect({0, 0, width, height}, Black);
-}
+SvgCanvas::SvgCanvas(int width, int height) : width_(width), height_(height) { FillRect({0, 0, width, height}, Black); }
 
 SvgCanvas::SvgCanvas(std::span<const std::uint8_t> png, const std::string& id)
 {
@@ -111,8 +122,7 @@ SvgCanvas::SvgCanvas(std::span<const std::uint8_t> png, const std::string& id, i
         return;
     width_ *= scale;
     height_ *= scale;
-    body_ = "<use xlink:href=\"#" + id + "\"" + Attribute("transform", "scale(" + std::to_string(scale) + ")") +
-            "/>\n";
+    body_ = "<use xlink:href=\"#" + id + "\"" + Attribute("transform", "scale(" + std::to_string(scale) + ")") + "/>\n";
 }
 
 std::string SvgCanvas::Stroke() const
@@ -135,8 +145,8 @@ std::string SvgCanvas::Body() const { return openPath_.empty() ? body_ : body_ +
 
 void SvgCanvas::DrawLine(Point from, Point to)
 {
-    const bool goesOn = !openPath_.empty() && from == pathEnd_ && PenColour() == pathColour_ &&
-                        CurrentPenStyle() == pathStyle_;
+    const bool goesOn =
+        !openPath_.empty() && from == pathEnd_ && PenColour() == pathColour_ && CurrentPenStyle() == pathStyle_;
     if (!goesOn) {
         ClosePath();
         openPath_ = "<path" + Stroke() + " d=\"M" + CentrePair(from);
@@ -208,13 +218,12 @@ std::string SvgCanvas::Document() const
 {
     const std::string width = std::to_string(width_);
     const std::string height = std::to_string(height_);
-    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-                           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"" +
-                           Attribute("width", width) + Attribute("height", height) +
-                           Attribute("viewBox", "0 0 " + width + " " + height) + Attribute("xml:space", "preserve") +
-                           Attribute("fill", "none") + Attribute("stroke-width", "1") +
-                           Attribute("font-family", TextFont) + Attribute("font-size", std::to_string(TextSize)) +
-                           ">\n";
+    std::string document =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"" +
+        Attribute("width", width) + Attribute("height", height) + Attribute("viewBox", "0 0 " + width + " " + height) +
+        Attribute("xml:space", "preserve") + Attribute("fill", "none") + Attribute("stroke-width", "1") +
+        Attribute("font-family", TextFont) + Attribute("font-size", std::to_string(TextSize)) + ">\n";
     if (!pictures_.empty()) {
         document += "<defs>\n";
         for (const auto& [id, image] : pictures_)

@@ -17,8 +17,7 @@ namespace norvik {
 
 namespace {
 
-template <typename Names>
-void ReplaceItems(QComboBox* box, const Names& names, int index)
+template <typename Names> void ReplaceItems(QComboBox* box, const Names& names, int index)
 {
     const QSignalBlocker blocker(box);
     QStringList items;

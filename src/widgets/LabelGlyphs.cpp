@@ -105,7 +105,8 @@ const LabelGlyphs::LaidWord& LabelGlyphs::WordOf(std::string_view word)
     if (runs.size() == 1 && runs[0].rawFont() == rawFont_ && first.Simple) {
         const QList<quint32> glyphs = runs[0].glyphIndexes();
         const QList<QPointF> positions = runs[0].positions();
-        laid.Usable = !glyphs.isEmpty() && glyphs.front() == first.Glyph && ToSubpixels(positions.front().x()) == first.X;
+        laid.Usable =
+            !glyphs.isEmpty() && glyphs.front() == first.Glyph && ToSubpixels(positions.front().x()) == first.X;
         for (qsizetype i = 0; laid.Usable && i < glyphs.size(); ++i) {
             laid.Glyphs.push_back(glyphs[i]);
             laid.Positions.push_back(QPoint(ToSubpixels(positions[i].x()), ToSubpixels(positions[i].y())));

@@ -119,7 +119,8 @@ void QtCanvas::TextOut(Point topLeft, std::string_view text, Rgb colour)
         const int reach = labelGlyphs_->Reach();
         const Rect kept = Kept();
         if (labelGlyphs_->Place(text, kept.Left - topLeft.X - reach, kept.Right - topLeft.X + reach, glyphRun_)) {
-            if (!glyphRun_.glyphIndexes().isEmpty() && topLeft.Y <= kept.Bottom + reach && topLeft.Y >= kept.Top - reach)
+            if (!glyphRun_.glyphIndexes().isEmpty() && topLeft.Y <= kept.Bottom + reach &&
+                topLeft.Y >= kept.Top - reach)
                 painter_.drawGlyphRun(QPointF(topLeft.X, topLeft.Y), glyphRun_);
             return;
         }

@@ -13,17 +13,11 @@
 
 namespace norvik {
 
-QString QtPrompts::PathToQt(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
+QString QtPrompts::PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 
 QString QtPrompts::MessageText(const std::string& text) { return PathToQt(text); }
 
-std::string QtPrompts::PathFromQt(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
+std::string QtPrompts::PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 namespace {
 
@@ -32,7 +26,7 @@ namespace {
 // program there (the main window, the parent of them all).
 class BackToAskingWindow {
 public:
-    explicit BackToAskingWindow(QWidget* window) : window_(window) {}
+    explicit BackToAskingWindow(QWidget* window) : window_(window) { }
     ~BackToAskingWindow()
     {
         if (!window_ || !window_->isVisible())
@@ -49,7 +43,7 @@ private:
 
 } // namespace
 
-QtPrompts::QtPrompts(DialogWindows windows, QWidget* parent) : windows_(windows), parent_(parent) {}
+QtPrompts::QtPrompts(DialogWindows windows, QWidget* parent) : windows_(windows), parent_(parent) { }
 
 void QtPrompts::SetParent(QWidget* parent) { parent_ = parent; }
 

@@ -20,7 +20,8 @@ bool TypingRunEnder::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         auto* target = qobject_cast<QWidget*>(watched);
         const QWidget* typedIn = QApplication::focusWidget();
-        if (target && target->window() == window_ && (!typedIn || (target != typedIn && !typedIn->isAncestorOf(target))))
+        if (target && target->window() == window_ &&
+            (!typedIn || (target != typedIn && !typedIn->isAncestorOf(target))))
             endRun_();
     }
     return QObject::eventFilter(watched, event);

@@ -28,10 +28,7 @@ Rect IconCell(int column, int row)
     return {left, top, left + IconWidth, top + IconHeight};
 }
 
-Rect MirroredIconPlace(Point centre)
-{
-    return {centre.X + 7, centre.Y - 10, centre.X - 9, centre.Y + 10};
-}
+Rect MirroredIconPlace(Point centre) { return {centre.X + 7, centre.Y - 10, centre.X - 9, centre.Y + 10}; }
 
 int ObjectIcon(unsigned shipType)
 {

@@ -48,8 +48,8 @@ void DrawWireframe(const FlightGroup& fg, const ShipModel& model, Point marker, 
                    Canvas& canvas)
 {
     const int zoom = scene.Settings.LimitShrink && scene.MapZoom < model.Threshold ? model.Threshold : scene.MapZoom;
-    WireframeState state{canvas, scene.MapView, marker, zoom / ZoomPerWireScale, FGCourse(fg), model.ModelOffsetY,
-                         model.ModelOffsetZ};
+    WireframeState state{
+        canvas, scene.MapView, marker, zoom / ZoomPerWireScale, FGCourse(fg), model.ModelOffsetY, model.ModelOffsetZ};
     canvas.SetPenColour(FGColour(fg.IFF, fg.ShipType));
     canvas.SetPenStyle(PenStyle::Solid);
     PlotModel(state, model.Outline);

@@ -9,6 +9,8 @@ namespace {
 
 // The outlines: one polyline a row or more, each starting pen up.
 
+// The vertex lists keep one row per polyline.
+// clang-format off
 // The base rectangle and the top one as one polyline, then the three other corner edges.
 constexpr ModelVertex ContainerOutline[] = {
     {19, 35, -10, false}, {19, -35, -10, true}, {-19, -35, -10, true}, {-19, 35, -10, true}, {19, 35, -10, true},
@@ -223,9 +225,10 @@ constexpr ModelVertex StarDestroyerDetail[] = {
     {-90, 170, -70, true}, {-90, 330, -60, true},
 };
 
+// clang-format on
+
 // The same model moved along the ship by `dy` metres.
-template <std::size_t N>
-constexpr std::array<ModelVertex, N> MovedAlong(const ModelVertex (&model)[N], int dy)
+template <std::size_t N> constexpr std::array<ModelVertex, N> MovedAlong(const ModelVertex (&model)[N], int dy)
 {
     std::array<ModelVertex, N> moved{};
     for (std::size_t i = 0; i < N; ++i) {
@@ -245,8 +248,10 @@ constexpr ModelStep FreighterProgramme[] = {{100, SilverPen}, {100, CentreSquare
 // Below zoom 101 the first centre square is drawn in the flight group's colour. The last
 // silver square, in whatever style the pen then has, ends every cruiser and star destroyer.
 constexpr ModelStep CalamariWin95Programme[] = {
-    {100, SilverPen}, {100, Detail, CalamariWin95SolidDetail}, {100, DottedPen},
-    {100, Detail, CalamariWin95DottedDetail}, {0, CentreSquare}, {0, SilverPen}, {0, CentreSquare},
+    {100, SilverPen},  {100, Detail, CalamariWin95SolidDetail},
+    {100, DottedPen},  {100, Detail, CalamariWin95DottedDetail},
+    {0, CentreSquare}, {0, SilverPen},
+    {0, CentreSquare},
 };
 constexpr ModelStep CalamariDosProgramme[] = {
     {0, SilverPen}, {50, Detail, CalamariDosDetail}, {0, CentreSquare}, {0, SilverPen}, {0, CentreSquare},
@@ -254,7 +259,9 @@ constexpr ModelStep CalamariDosProgramme[] = {
 constexpr ModelStep NebulonProgramme[] = {{70, SilverPen}, {70, CentreSquare}, {300, Detail, NebulonDetail}};
 constexpr ModelStep CorvetteProgramme[] = {{100, SilverPen}, {100, CentreSquare}};
 constexpr ModelStep StarDestroyerProgramme[] = {
-    {0, SilverPen}, {0, Detail, StarDestroyerDetail}, {0, CentreSquare},
+    {0, SilverPen},
+    {0, Detail, StarDestroyerDetail},
+    {0, CentreSquare},
 };
 
 enum class GameVersions { Both, Dos, Windows95 };
@@ -280,9 +287,12 @@ const ModelEntry Models[] = {
 bool DrawnIn(GameVersions versions, int xwVersion)
 {
     switch (versions) {
-    case GameVersions::Both: return true;
-    case GameVersions::Dos: return xwVersion != 1;
-    case GameVersions::Windows95: return xwVersion == 1;
+    case GameVersions::Both:
+        return true;
+    case GameVersions::Dos:
+        return xwVersion != 1;
+    case GameVersions::Windows95:
+        return xwVersion == 1;
     }
     return false;
 }

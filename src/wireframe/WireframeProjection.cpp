@@ -32,10 +32,14 @@ constexpr ViewRow ViewRows[] = {
 double ValueOf(Factor factor, const Course& course)
 {
     switch (factor) {
-    case Factor::Zero: return 0;
-    case Factor::One: return 1;
-    case Factor::HeadSin: return course.HeadSin;
-    case Factor::HeadCos: return course.HeadCos;
+    case Factor::Zero:
+        return 0;
+    case Factor::One:
+        return 1;
+    case Factor::HeadSin:
+        return course.HeadSin;
+    case Factor::HeadCos:
+        return course.HeadCos;
     }
     return 0;
 }

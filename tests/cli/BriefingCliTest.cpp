@@ -139,8 +139,8 @@ TEST(BriefingCli, CheckRefusesABriefingAndGoesOnWithTheMissions)
     const CliResult result = RunCliWith({"check", briefing, mission});
     EXPECT_EQ(result.Status, ExitFailure);
     EXPECT_EQ(result.Out, mission + ": Seems Ok.\n");
-    EXPECT_EQ(result.Err, briefing + ": is a briefing file; the check is for missions (.xwi). See norvik-cli info "
-                              + briefing + ".\n");
+    EXPECT_EQ(result.Err, briefing + ": is a briefing file; the check is for missions (.xwi). See norvik-cli info " +
+                              briefing + ".\n");
 }
 
 } // namespace

@@ -27,9 +27,10 @@ TEST(CliProgram, HelpDescribesEveryCommand)
         EXPECT_EQ(result.Out, UsageText());
     }
     const std::string help = UsageText();
-    for (const char* part : {"norvik-cli check FILE...", "Seems Ok.", "norvik-cli info FILE [--json]", "\"flightGroups\"",
-                             "WPEnabled", "Latin-1", "norvik-cli resave IN OUT", ".xwi", ".xfg", ".brf", "\"mapFlightGroups\"",
-                             "norvik-cli render FILE.xwi --view XY|XZ|YZ", "render --model NAME", "--help"})
+    for (const char* part :
+         {"norvik-cli check FILE...", "Seems Ok.", "norvik-cli info FILE [--json]", "\"flightGroups\"", "WPEnabled",
+          "Latin-1", "norvik-cli resave IN OUT", ".xwi", ".xfg", ".brf", "\"mapFlightGroups\"",
+          "norvik-cli render FILE.xwi --view XY|XZ|YZ", "render --model NAME", "--help"})
         EXPECT_NE(help.find(part), std::string::npos) << part;
 }
 
@@ -122,8 +123,8 @@ TEST(CliProgram, AWritePastTheFileSizeLimitIsReportedNotFatal)
     large.FGs.resize(40, clitest::MakeFlightGroup("Wing", 2, 0));
     const std::string in = clitest::WriteMission(dir, "in.xwi", large);
     std::filesystem::create_directory(dir.File("out"));
-    const std::string command = "ulimit -f 4 && \"" NORVIK_CLI_PROGRAM "\" resave \"" + in + "\" \""
-                                + dir.File("out/copy.xwi") + "\" 2> \"" + dir.File("err.txt") + "\"";
+    const std::string command = "ulimit -f 4 && \"" NORVIK_CLI_PROGRAM "\" resave \"" + in + "\" \"" +
+                                dir.File("out/copy.xwi") + "\" 2> \"" + dir.File("err.txt") + "\"";
     const int result = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(result)) << "ended by signal " << WTERMSIG(result);
     EXPECT_EQ(WEXITSTATUS(result), ExitFailure);

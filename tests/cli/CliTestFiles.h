@@ -2,9 +2,9 @@
 
 // Runs norvik-cli in-process and makes the mission files it reads.
 
+#include "TempDirectory.h"
 #include "cli/CliCommands.h"
 #include "model/MissionFile.h"
-#include "TempDirectory.h"
 
 #include <cstdint>
 #include <sstream>

@@ -2,8 +2,8 @@
 #include "JsonValue.h"
 #include "LibraryRecords.h"
 
-#include "model/Latin1.h"
 #include "library/FGLibraryFile.h"
+#include "model/Latin1.h"
 #include "model/MissionCheck.h"
 #include "model/RowTexts.h"
 
@@ -105,16 +105,15 @@ TEST_F(InfoJson, HasEveryFieldByName)
     ASSERT_EQ(json["flightGroups"].Items.size(), 2u);
     for (const JsonValue& fg : json["flightGroups"].Items)
         EXPECT_EQ(KeysOf(fg), (std::vector<std::string>{
-                                  "Name",     "Cargo",      "SpecCargo", "SpecShip",      "ShipType", "IFF",
-                                  "Status",   "FGSize",     "Waves",     "ArrCond",       "ArrDelay", "ArrIndex",
-                                  "Mother",   "ArrHyp",     "DepHyp",    "FileWaypoints", "Formation", "PlrPos",
-                                  "AI",       "Order",      "Throttle",  "Color",         "Reserved8C", "WinCond",
-                                  "Target1",  "Target2",    "WP",        "WPEnabled",     "row"}));
+                                  "Name",    "Cargo",   "SpecCargo", "SpecShip",      "ShipType",   "IFF",
+                                  "Status",  "FGSize",  "Waves",     "ArrCond",       "ArrDelay",   "ArrIndex",
+                                  "Mother",  "ArrHyp",  "DepHyp",    "FileWaypoints", "Formation",  "PlrPos",
+                                  "AI",      "Order",   "Throttle",  "Color",         "Reserved8C", "WinCond",
+                                  "Target1", "Target2", "WP",        "WPEnabled",     "row"}));
     ASSERT_EQ(json["objects"].Items.size(), 2u);
     for (const JsonValue& object : json["objects"].Items)
-        EXPECT_EQ(KeysOf(object),
-                  (std::vector<std::string>{"Name", "ShipType", "IFF", "Formation", "FGSize", "X", "Y", "Z", "Word64",
-                                            "Word66", "Word68", "WinCond", "row"}));
+        EXPECT_EQ(KeysOf(object), (std::vector<std::string>{"Name", "ShipType", "IFF", "Formation", "FGSize", "X", "Y",
+                                                            "Z", "Word64", "Word66", "Word68", "WinCond", "row"}));
 }
 
 TEST_F(InfoJson, NumbersAreTheModelsValuesSignedWhereTheFieldIs)
@@ -191,7 +190,9 @@ TEST_F(InfoJson, WaypointsAreInDisplaySlotOrder)
     for (std::size_t i = 0; i < 56; ++i)
         fileBlock.push_back(static_cast<unsigned char>(bytes[block + i]));
     EXPECT_EQ(player["FileWaypoints"].Numbers(), fileBlock);
-    const auto word = [&](std::size_t column) { return static_cast<std::int16_t>(fileBlock[2 * column] | (fileBlock[2 * column + 1] << 8)); };
+    const auto word = [&](std::size_t column) {
+        return static_cast<std::int16_t>(fileBlock[2 * column] | (fileBlock[2 * column + 1] << 8));
+    };
     EXPECT_EQ(word(1), 32767);
     EXPECT_EQ(word(4), 1010);
     EXPECT_EQ(word(2 * WaypointSlots + 6), -32768);
@@ -225,9 +226,10 @@ TEST(InfoCommand, ListsTheMissionAsText)
     EXPECT_EQ(result.Err, "");
     EXPECT_TRUE(testjson::IsValidUtf8(result.Out));
     EXPECT_EQ(result.Out.find("Mission " + path + "\n"), 0u) << result.Out;
-    for (const char* part : {"Hit Exhaust Port", "Death Star surface", "B-Wing (18)", "  [1]    1    x    [ 1 ]  T/F  Wing\n",
-                             "  [0]   [ 1 ]  Mine 2  Mine field \xC3\xA0 l'est  --  Destroy all", "Gr\xC3\xBCn??",
-                             "Player position is 3, but there are only 2 ship(s) in the Player's Flight Group!"})
+    for (const char* part :
+         {"Hit Exhaust Port", "Death Star surface", "B-Wing (18)", "  [1]    1    x    [ 1 ]  T/F  Wing\n",
+          "  [0]   [ 1 ]  Mine 2  Mine field \xC3\xA0 l'est  --  Destroy all", "Gr\xC3\xBCn??",
+          "Player position is 3, but there are only 2 ship(s) in the Player's Flight Group!"})
         EXPECT_NE(result.Out.find(part), std::string::npos) << part;
 }
 
@@ -251,13 +253,13 @@ TEST(InfoCommand, DescribesALibraryByItsFlightGroupsAlone)
     for (std::size_t i = 0; i < 3; ++i) {
         const JsonValue& fg = json["flightGroups"][i];
         EXPECT_EQ(KeysOf(fg), (std::vector<std::string>{
-                                  "Name",     "Cargo",      "SpecCargo", "SpecShip",      "ShipType", "IFF",
-                                  "Status",   "FGSize",     "Waves",     "ArrCond",       "ArrDelay", "ArrIndex",
-                                  "Mother",   "ArrHyp",     "DepHyp",    "FileWaypoints", "Formation", "PlrPos",
-                                  "AI",       "Order",      "Throttle",  "Color",         "Reserved8C", "WinCond",
-                                  "Target1",  "Target2",    "row"}));
+                                  "Name",   "Cargo",         "SpecCargo", "SpecShip", "ShipType", "IFF",    "Status",
+                                  "FGSize", "Waves",         "ArrCond",   "ArrDelay", "ArrIndex", "Mother", "ArrHyp",
+                                  "DepHyp", "FileWaypoints", "Formation", "PlrPos",   "AI",       "Order",  "Throttle",
+                                  "Color",  "Reserved8C",    "WinCond",   "Target1",  "Target2",  "row"}));
         const std::size_t block = i * FGRecordBytes + 72;
-        EXPECT_EQ(fg["FileWaypoints"].Numbers(), std::vector<long long>(bytes.begin() + block, bytes.begin() + block + 56));
+        EXPECT_EQ(fg["FileWaypoints"].Numbers(),
+                  std::vector<long long>(bytes.begin() + block, bytes.begin() + block + 56));
         EXPECT_EQ(fg["Reserved8C"].Number, entries[i].Reserved8C);
         EXPECT_EQ(fg["row"].Text, Latin1ToUtf8(FGRowText(entries[i], names.ShortNames)));
     }
@@ -272,7 +274,8 @@ TEST(InfoCommand, DescribesALibraryByItsFlightGroupsAlone)
     ASSERT_EQ(text.Status, ExitOk) << text.Err;
     EXPECT_EQ(text.Out.find("Flight-group library " + dir.File("lib.XFG") + "\n\nFlight groups (3)\n  [0] "), 0u)
         << text.Out;
-    for (const char* part : {"  [2]    1    x    [ 1 ]  T/F  Gr\xC3\xBCn\n", "Craft TIE Fighter (4)", "Targets none and none"})
+    for (const char* part :
+         {"  [2]    1    x    [ 1 ]  T/F  Gr\xC3\xBCn\n", "Craft TIE Fighter (4)", "Targets none and none"})
         EXPECT_NE(text.Out.find(part), std::string::npos) << part;
     for (const char* absent : {"Objects", "Check", "Waypoints"})
         EXPECT_EQ(text.Out.find(absent), std::string::npos) << absent;

@@ -57,7 +57,8 @@ TEST(RenderBriefing, DrawsThePreviewAtTheTime)
     EXPECT_EQ(svg->Attribute("width"), "611");
     EXPECT_EQ(Texts(*svg), std::vector<std::string>{". Red"});
     ASSERT_EQ(svg->All("polygon").size(), 1u);
-    // The box, settled twelve events after it was placed again at time 0, round the group 32 pixels right of the centre (305, 176).
+    // The box, settled twelve events after it was placed again at time 0, round the group 32 pixels right of the centre
+    // (305, 176).
     EXPECT_EQ(svg->All("polygon")[0]->Attribute("points"), "329.5,166.5 345.5,166.5 345.5,186.5 329.5,186.5");
     EXPECT_EQ(svg->All("polygon")[0]->Attribute("stroke"), "#ff0000");
 
@@ -117,7 +118,8 @@ TEST(RenderBriefing, RefusesAMissingPageAndMissionOptions)
          "--view, --zoom, --centre or --version.\n"},
         {{"render", dir.File("m.xwi"), "--view", "XY", "--names", "-o", "-"},
          "norvik-cli render: --page, --at, --scale, --names and --low-res are for a briefing (.brf).\n"},
-        {{"render", file, "--page", "0", "--at", "0", "-o", "-"}, "norvik-cli render: --page takes a page number counted from 1.\n"},
+        {{"render", file, "--page", "0", "--at", "0", "-o", "-"},
+         "norvik-cli render: --page takes a page number counted from 1.\n"},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCliWith(c.Args);

@@ -205,7 +205,8 @@ TEST(RenderCommand, RefusesWhatItCannotDraw)
     const Case cases[] = {
         {{"render", mission, "-o", "-"}, "norvik-cli render: choose the view with --view XY, XZ or YZ.\n"},
         {{"render", mission, "--view", "XY"}, "norvik-cli render: name the SVG file to write with -o.\n"},
-        {{"render", "--view", "XY", "-o", "-"}, "norvik-cli render: name one mission or briefing file, or one model with --model.\n"},
+        {{"render", "--view", "XY", "-o", "-"},
+         "norvik-cli render: name one mission or briefing file, or one model with --model.\n"},
         {{"render", mission, "--view", "ZX", "-o", "-"}, "norvik-cli render: --view takes XY, XZ or YZ.\n"},
         {{"render", mission, "--view", "XY", "--zoom", "1001", "-o", "-"},
          "norvik-cli render: the map's zoom lies between 4 and 1000.\n"},

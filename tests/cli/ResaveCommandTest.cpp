@@ -83,7 +83,8 @@ TEST(ResaveCommand, WritesALibraryBackByteForByte)
         const std::size_t bytes = c.records * FGRecordBytes;
         EXPECT_EQ(result.Out, dir.File(c.out) + ": " + std::to_string(bytes) + " bytes written.\n");
         EXPECT_EQ(result.Err, c.err);
-        EXPECT_EQ(testfiles::ReadBytes(dir.File(c.out)), std::vector<std::uint8_t>(original.begin(), original.begin() + bytes));
+        EXPECT_EQ(testfiles::ReadBytes(dir.File(c.out)),
+                  std::vector<std::uint8_t>(original.begin(), original.begin() + bytes));
     }
 }
 
@@ -96,7 +97,8 @@ TEST(ResaveCommand, TheExtensionChoosesTheFormat)
     struct Case {
         std::string in, out, err;
     };
-    const std::string unknownKind = ": cannot write files of this kind; the extension chooses the format, one of .xwi, .brf, .xfg.\n";
+    const std::string unknownKind =
+        ": cannot write files of this kind; the extension chooses the format, one of .xwi, .brf, .xfg.\n";
     const Case cases[] = {
         {"m.xwi", "m.txt", dir.File("m.txt") + unknownKind},
         {"m.xwi", "mission", dir.File("mission") + unknownKind},
@@ -159,7 +161,8 @@ TEST(ResaveCommand, NeedsTwoFiles)
          {std::vector<std::string>{"resave"}, {"resave", "a.xwi"}, {"resave", "a.xwi", "b.xwi", "c.xwi"}}) {
         const CliResult result = RunCliWith(args);
         EXPECT_EQ(result.Status, ExitFailure);
-        EXPECT_EQ(result.Err, "norvik-cli resave: name the file to read and the file to write (norvik-cli resave IN OUT).\n");
+        EXPECT_EQ(result.Err,
+                  "norvik-cli resave: name the file to read and the file to write (norvik-cli resave IN OUT).\n");
     }
 }
 

@@ -13,8 +13,7 @@ void* operator new(std::size_t size)
 {
     if (tracking.load(std::memory_order_relaxed)) {
         std::size_t seen = largest.load(std::memory_order_relaxed);
-        while (size > seen && !largest.compare_exchange_weak(seen, size)) {
-        }
+        while (size > seen && !largest.compare_exchange_weak(seen, size)) { }
     }
     if (void* memory = std::malloc(size == 0 ? 1 : size))
         return memory;

@@ -135,7 +135,7 @@ TEST(AutoBrief, TakesTheCoordinateSetOfTheFirstMapPage)
         {{{1, 1}, {0, 0}, {0, 1}}, 0},
         {{{0, 7}, {0, 2}}, 2}, // a set no map can show is passed over
         {{{1, 0}, {1, 1}}, 0}, // no map page: the first page's
-        {{}, 1},               // no page at all: a new page's
+        {{}, 1}, // no page at all: a new page's
     };
     AutoBriefed briefed;
     briefed.Write(3, "Text");
@@ -160,13 +160,13 @@ TEST(AutoBrief, AHighlightedWordBoxesTheGroupsWhoseNameTitleOrCraftItNames)
     const std::pair<const char*, std::vector<int>> cases[] = {
         {"[Red 1] and [gold]", {0, 1}},
         {"[GOLD] and [red 1]", {1, 0}}, // in the order the text names them
-        {"the [X-W Red 1]", {0}},       // the title, as the lists show it
-        {"[T/B]", {3}},                 // the craft of the title
-        {"[TIE]", {2, 3}},              // a word of the craft names "TIE Fighter", "TIE Bomber"
-        {"[tie fighter]s", {2}},        // the craft name
-        {"[Y-wing]", {1}},              //
-        {"[Red], [Beta!]", {0, 3}},     // a word of a name; punctuation round it is no part of it
-        {"[Red$1]", {0}},               // a line break ends a run; a group is boxed once
+        {"the [X-W Red 1]", {0}}, // the title, as the lists show it
+        {"[T/B]", {3}}, // the craft of the title
+        {"[TIE]", {2, 3}}, // a word of the craft names "TIE Fighter", "TIE Bomber"
+        {"[tie fighter]s", {2}}, // the craft name
+        {"[Y-wing]", {1}}, //
+        {"[Red], [Beta!]", {0, 3}}, // a word of a name; punctuation round it is no part of it
+        {"[Red$1]", {0}}, // a line break ends a run; a group is boxed once
         {"[TIE] [X-wing] [Y-wing]", {2, 3, 0, 1}},
         {"[Gold] [TIE] [Red 1]", {1, 2, 3, 0}},
         {"[Beta] [TIE] [Gold] [Red 1]", {3, 2, 1, 0}},
@@ -194,8 +194,8 @@ TEST(AutoBrief, ClearsTheBoxesOnceWhenOnlyTheFirstTextBoxes)
     ASSERT_TRUE(briefed.Make({5, true, 0, 48}));
     EXPECT_EQ(briefed.document.Instructions(),
               (std::vector<BriefingInstruction>{At(0, 16, 0, 48, 48), At(0, 15, 0, 800, 0), At(0, 11, 1), At(0, 12, 3),
-                                           At(0, 22, 0), At(50, 21), At(50, 12, 4), At(100, 12, 6),
-                                           At(EndTime, EndMarkerCode)}));
+                                                At(0, 22, 0), At(50, 21), At(50, 12, 4), At(100, 12, 6),
+                                                At(EndTime, EndMarkerCode)}));
     // The page ends as long after the last text as the texts are apart.
     EXPECT_EQ(briefed.document.Content().Pages[0].RunningTime, 150);
 
@@ -215,7 +215,7 @@ TEST(AutoBrief, ClearsTheBoxesOnceWhenOnlyTheFirstTextBoxes)
 TEST(AutoBrief, TheMapGoesToEveryBoxedGroupAndComesBack)
 {
     struct Case {
-        std::vector<std::string> Texts;           // texts 3 on, 7 seconds apart
+        std::vector<std::string> Texts; // texts 3 on, 7 seconds apart
         std::vector<std::vector<int>> BoxedOnMap; // just before the next text, or the end
     };
     const Case cases[] = {
@@ -233,8 +233,7 @@ TEST(AutoBrief, TheMapGoesToEveryBoxedGroupAndComesBack)
         if (lastBoxes) {
             EXPECT_GT(running, lastText + 70);
             EXPECT_LE(running, lastText + 70 + 80);
-        }
-        else
+        } else
             EXPECT_EQ(running, lastText + 70);
 
         BriefingPlayback playback(briefed.document);

@@ -126,8 +126,12 @@ TEST(BriefingDocument, RefusesAnInstructionThatWouldOverfillThePage)
 TEST(BriefingDocument, RetimingKeepsTimesWithinTheirRangeAndMovesTheFollowingOnes)
 {
     BriefingContent content = Sample();
-    ASSERT_TRUE(EncodePage({{0, 10, 0, 0, 0}, {20, 10, 0, 0, 0}, {9990, 10, 0, 0, 0}, {9999, 34, 0, 0, 0},
-                            {30, 10, 0, 0, 0}, {9999, 41, 0, 0, 0}},
+    ASSERT_TRUE(EncodePage({{0, 10, 0, 0, 0},
+                            {20, 10, 0, 0, 0},
+                            {9990, 10, 0, 0, 0},
+                            {9999, 34, 0, 0, 0},
+                            {30, 10, 0, 0, 0},
+                            {9999, 41, 0, 0, 0}},
                            content.Pages[0]));
     const auto times = [](const BriefingDocument& document) {
         std::vector<int> list;

@@ -158,7 +158,8 @@ TEST(BriefingFile, RefusesAFileThatEndsBeforeItsCounts)
         EXPECT_NE(read.Error.Reason.find("ends inside"), std::string::npos) << read.Error.Reason;
     }
     const BriefingRead inCoordinates = DecodeBriefing(std::span(bytes.data(), 20), "cut.brf");
-    EXPECT_EQ(inCoordinates.Error.Reason, "has 20 bytes and ends inside the coordinates, which needs 36 bytes from byte 6.");
+    EXPECT_EQ(inCoordinates.Error.Reason,
+              "has 20 bytes and ends inside the coordinates, which needs 36 bytes from byte 6.");
 }
 
 TEST(BriefingFile, IgnoresBytesAfterTheTexts)

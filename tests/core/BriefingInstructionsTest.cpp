@@ -25,8 +25,8 @@ TEST(BriefingInstructions, DecodesEachCodeWithItsParameters)
     const std::vector<BriefingInstruction> decoded =
         DecodePage(PageOf({0, 11, 1, 5, 15, 100, -200, 5, 16, 32, 32, 6, 22, 3, 7, 27, 4, -1, 2, 8, 1, 9999, 41}));
     const std::vector<BriefingInstruction> expected = {
-        {0, 11, 1, 0, 0}, {5, 15, 0, 100, -200}, {5, 16, 0, 32, 32}, {6, 22, 3, 0, 0},
-        {7, 27, 4, -1, 2}, {8, 1, 0, 0, 0}, {9999, 41, 0, 0, 0},
+        {0, 11, 1, 0, 0},  {5, 15, 0, 100, -200}, {5, 16, 0, 32, 32},  {6, 22, 3, 0, 0},
+        {7, 27, 4, -1, 2}, {8, 1, 0, 0, 0},       {9999, 41, 0, 0, 0},
     };
     EXPECT_EQ(decoded, expected);
 }
@@ -119,11 +119,12 @@ TEST(BriefingInstructions, NextFreeBoxAndTagCodes)
     RecordingPrompts prompts;
     NextFreeBoxCode(codes({22, 23, 24, 25}), 4, prompts);
     NextFreeTagCode(codes({27, 28, 29, 30}), 4, prompts);
-    EXPECT_EQ(prompts.Texts("info"),
-              (std::vector<std::string>{"Seems like all FG Boxes are in use. It would be best to put in a \"Clear Boxes\" "
-                                        "instruction before boxing more FGs",
-                                        "Seems like all Map Tags are in use. It would be best to put in a \"Clear Tags\" "
-                                        "instruction before adding more Tags"}));
+    EXPECT_EQ(
+        prompts.Texts("info"),
+        (std::vector<std::string>{"Seems like all FG Boxes are in use. It would be best to put in a \"Clear Boxes\" "
+                                  "instruction before boxing more FGs",
+                                  "Seems like all Map Tags are in use. It would be best to put in a \"Clear Tags\" "
+                                  "instruction before adding more Tags"}));
 }
 
 TEST(BriefingInstructions, NamesCodesWithoutANameByTheirNumber)
@@ -166,8 +167,9 @@ TEST(BriefingInstructions, DisplayLines)
         {{1005, 10, 0, 0, 0}, "100.5     Clear Text"},
         {{9998, 10, 0, 0, 0}, "999.8     Clear Text"},
         {{12345, 10, 0, 0, 0}, "1234.5   Clear Text"},
-        {{0, 1, 0, 0, 0}, "0            Wait for click        -------------------------------------------"
-                          "------------------------------------------------------"},
+        {{0, 1, 0, 0, 0},
+         "0            Wait for click        -------------------------------------------"
+         "------------------------------------------------------"},
         {{0, 11, 1, 0, 0}, "0            Title Text:           \"" + sixty.substr(0, 40) + "....\""},
         {{0, 12, 1, 0, 0}, "0            Briefing Text:      \"" + sixty.substr(0, 55) + "....\""},
         {{0, 12, 2, 0, 0}, "0            Briefing Text:      \"$Hello$\""},
@@ -186,7 +188,8 @@ TEST(BriefingInstructions, ShowsA55CharacterTextInFullInATextLine)
 {
     BriefingContent content;
     std::fill_n(content.Texts[0].Chars.begin(), 55, 'b');
-    EXPECT_EQ(DisplayLine({0, 12, 1, 0, 0}, content, {}), "0            Briefing Text:      \"" + std::string(55, 'b') + "\"");
+    EXPECT_EQ(DisplayLine({0, 12, 1, 0, 0}, content, {}),
+              "0            Briefing Text:      \"" + std::string(55, 'b') + "\"");
 }
 
 } // namespace

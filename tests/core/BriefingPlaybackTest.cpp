@@ -12,8 +12,11 @@ namespace {
 
 // A document and its playback, started with Play.
 struct Played {
-    explicit Played(BriefingContent content) : document(std::move(content)), playback(document) {}
-    void Start() { ASSERT_TRUE(playback.Play(std::to_string(document.Content().Pages[0].RunningTime / 10.0), prompts)); }
+    explicit Played(BriefingContent content) : document(std::move(content)), playback(document) { }
+    void Start()
+    {
+        ASSERT_TRUE(playback.Play(std::to_string(document.Content().Pages[0].RunningTime / 10.0), prompts));
+    }
     void Steps(int events)
     {
         for (int event = 0; event < events; ++event)
@@ -149,8 +152,8 @@ TEST(BriefingPlayback, ATagShowsTwoMoreCharactersEachEvent)
 
 TEST(BriefingPlayback, RewindAppliesTimeZeroInstructionsAtOnceButLeavesTagsToThePlaying)
 {
-    Played played(OnePage({At(0, 15, 0, 800, 0), At(0, 16, 0, 32, 32), At(0, 27, 0, 0, 0), At(0, 22, 0),
-                           At(0, 12, 2), At(0, 11, 1)}));
+    Played played(OnePage(
+        {At(0, 15, 0, 800, 0), At(0, 16, 0, 32, 32), At(0, 27, 0, 0, 0), At(0, 22, 0), At(0, 12, 2), At(0, 11, 1)}));
     const PlaybackPicture& picture = played.playback.Picture();
     // The zoom comes first, so the move is taken at zoom 32.
     EXPECT_EQ(picture.Zoom, 32);
@@ -328,8 +331,7 @@ TEST(BriefingPlayback, TheShownTextsCarryTheirHighlighting)
     ASSERT_EQ(title.Highlight.size(), title.Chars.size());
     EXPECT_EQ(HighlightRuns(title),
               (std::vector<TextRun>{{std::string(95, ' ') + "T", false}, {"i", true}, {"tle", false}}));
-    EXPECT_EQ(HighlightRuns(played.playback.ShownMapText()),
-              (std::vector<TextRun>{{"F", true}, {"irst text", false}}));
+    EXPECT_EQ(HighlightRuns(played.playback.ShownMapText()), (std::vector<TextRun>{{"F", true}, {"irst text", false}}));
 }
 
 TEST(BriefingPlayback, AFullPageTextGoesToTheFullPageBox)

@@ -125,7 +125,8 @@ TEST(BriefingTexts, TypingIsCutToWhatATextHolds)
         EXPECT_EQ(fitted.Cut, c.Cut) << c.After;
         EXPECT_LE(StoredLength(fitted.Form), MaxTextLength);
     }
-    EXPECT_EQ(TextCutNotice(1), "A briefing text holds 449 characters: the last character typed or pasted did not fit and was cut.");
+    EXPECT_EQ(TextCutNotice(1),
+              "A briefing text holds 449 characters: the last character typed or pasted did not fit and was cut.");
     EXPECT_EQ(TextCutNotice(12),
               "A briefing text holds 449 characters: the last 12 characters typed or pasted did not fit and were cut.");
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr Point Centre{305, 176};
 
 struct Drawn {
-    explicit Drawn(BriefingContent c) : content(std::move(c)) {}
+    explicit Drawn(BriefingContent c) : content(std::move(c)) { }
     BriefingScene Scene(PlaybackPicture picture = {}) const { return {content, instructions, 0, picture}; }
     BriefingContent content;
     std::vector<BriefingInstruction> instructions;
@@ -139,14 +139,16 @@ TEST(BriefingView, BoxesAreWhiteUntilSettledThenRedAndTagsCyan)
     picture.Boxes[1] = {0, 8};
     picture.Boxes[2] = {7, 20}; // no such map flight group
     picture.Tags[0] = {0, 3};
-    picture.Tags[1] = {1, 1};  // tag 31 is empty
-    picture.Tags[2] = {2, 1};  // not a tag instruction
+    picture.Tags[1] = {1, 1}; // tag 31 is empty
+    picture.Tags[2] = {2, 1}; // not a tag instruction
     picture.Tags[3] = {40, 1}; // no such instruction
     DrawBriefingOverlay(drawn.canvas, drawn.Scene(picture), {});
     const auto shapes = drawn.canvas.All<RecordingCanvas::Shape>();
     ASSERT_EQ(shapes.size(), 2u);
-    const std::vector<Point> large = {{Centre.X - 20, Centre.Y - 22}, {Centre.X + 20, Centre.Y - 22},
-                                      {Centre.X + 20, Centre.Y + 22}, {Centre.X - 20, Centre.Y + 22}};
+    const std::vector<Point> large = {{Centre.X - 20, Centre.Y - 22},
+                                      {Centre.X + 20, Centre.Y - 22},
+                                      {Centre.X + 20, Centre.Y + 22},
+                                      {Centre.X - 20, Centre.Y + 22}};
     EXPECT_EQ(shapes[0], (RecordingCanvas::Shape{large, {255, 255, 255}, PenStyle::Solid, std::nullopt}));
     const int x = Centre.X + 32;
     const std::vector<Point> settled = {

@@ -1,5 +1,5 @@
-#include "wireframe/CraftIcons.h"
 #include "wireframe/CraftMarkers.h"
+#include "wireframe/CraftIcons.h"
 #include "wireframe/WireframeModels.h"
 #include "wireframe/WireframeProjection.h"
 
@@ -32,7 +32,11 @@ FlightGroup Heading(unsigned shipType, int dx, int dy, int dz, bool wp1On = true
 
 TEST(CraftMarkers, CourseFallsBackForADisabledCoincidentOrVerticalFirstLeg)
 {
-    struct Case { const char* what; FlightGroup fg; double dx, dy, dz; };
+    struct Case {
+        const char* what;
+        FlightGroup fg;
+        double dx, dy, dz;
+    };
     const Case cases[] = {
         {"WP 1 off", Heading(11, 50, 0, 0, false), 0, 1, 0},
         {"WP 1 on Start 1", Heading(11, 0, 0, 0), 1, 1, 1},
@@ -40,7 +44,13 @@ TEST(CraftMarkers, CourseFallsBackForADisabledCoincidentOrVerticalFirstLeg)
         {"WP 1 below Start 1", Heading(11, 0, 0, -5), 1, 1, -5},
         {"ahead along +X", Heading(11, 160, 0, 0), 1, 0, 0},
         // Any WPEnabled value but 0 counts as on.
-        {"WP 1 enabled as 2", [] { FlightGroup fg = Heading(11, 0, 0, 0); fg.WPEnabled[3] = 2; return fg; }(), 1, 1, 1},
+        {"WP 1 enabled as 2",
+         [] {
+             FlightGroup fg = Heading(11, 0, 0, 0);
+             fg.WPEnabled[3] = 2;
+             return fg;
+         }(),
+         1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +75,10 @@ TEST(CraftMarkers, EachViewRowPlacesTheModelPointAsItsTableSays)
 {
     // Climbing at 45 degrees along +Y at zoom 1000, so a metre is a pixel.
     const Course climbing = FGCourse(Heading(11, 0, 1, 1));
-    struct Case { int view; Point expected; };
+    struct Case {
+        int view;
+        Point expected;
+    };
     const Case cases[] = {{0, {300, 129}}, {2, {371, 129}}};
     for (const Case c : cases) {
         RecordingCanvas canvas(800, 600);
@@ -94,11 +107,16 @@ TEST(CraftMarkers, ContainerAlongXLandsItsFirstVertexPerView)
 TEST(CraftMarkers, ContainerProgrammeKeepsItsMinimumSizeAndShowsTheCentreSquareAbove200)
 {
     RecordingCanvas icons(472, 60);
-    struct Case { int zoom; bool limitShrink; int firstX; bool square; };
+    struct Case {
+        int zoom;
+        bool limitShrink;
+        int firstX;
+        bool square;
+    };
     // WP 1 ahead along +X, so vertex 1's x is 300 + 35 × the scale.
     const Case cases[] = {
-        {50, true, 304, false}, {50, false, 302, false}, {100, true, 304, false}, {200, true, 307, false},
-        {201, true, 307, true},
+        {50, true, 304, false},  {50, false, 302, false}, {100, true, 304, false},
+        {200, true, 307, false}, {201, true, 307, true},
     };
     for (const Case c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom));
@@ -134,11 +152,16 @@ TEST(CraftMarkers, OtherPointsGetAFilledSquareInTheLinkColour)
 TEST(CraftMarkers, CraftWithoutAWireframeAreMirroredIconsOredOntoTheCanvas)
 {
     RecordingCanvas icons(472, 60);
-    struct Case { unsigned shipType, iff; int point; MarkerSettings settings; Rect from; };
+    struct Case {
+        unsigned shipType, iff;
+        int point;
+        MarkerSettings settings;
+        Rect from;
+    };
     const Case cases[] = {
-        {1, 0, 1, {}, {0, 0, 16, 20}},          // X-Wing, rebel row
-        {4, 3, 0, {}, {57, 40, 73, 60}},        // point 0 draws the craft, IFF 3 the other row
-        {5, 0, 15, {}, {76, 20, 92, 40}},       // and so does point 15
+        {1, 0, 1, {}, {0, 0, 16, 20}}, // X-Wing, rebel row
+        {4, 3, 0, {}, {57, 40, 73, 60}}, // point 0 draws the craft, IFF 3 the other row
+        {5, 0, 15, {}, {76, 20, 92, 40}}, // and so does point 15
         {11, 0, 1, {true, true, 1}, {190, 40, 206, 60}}, // WireframesOff
         {13, 0, 1, {true, true, 1}, {228, 0, 244, 20}}, // and a Calamari Cruiser too
     };
@@ -159,7 +182,7 @@ TEST(CraftMarkers, CraftWithoutAWireframeAreMirroredIconsOredOntoTheCanvas)
 TEST(CraftIcons, ObjectTypesTakeThePaletteIcons)
 {
     const std::pair<unsigned, int> cases[] = {{18, 19}, {21, 19}, {22, 20}, {23, 21}, {24, 22}, {25, 18}, {26, 23},
-                                              {33, 23}, {34, 24}, {48, 24}, {49, 25}, {50, 24}, {0, 24}, {17, 24}};
+                                              {33, 23}, {34, 24}, {48, 24}, {49, 25}, {50, 24}, {0, 24},  {17, 24}};
     for (const auto& [type, icon] : cases)
         EXPECT_EQ(ObjectIcon(type), icon) << "type " << type;
 }

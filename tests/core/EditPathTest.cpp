@@ -1,12 +1,12 @@
 // The rules that every window shares through the edit path: row clicks, what the list
 // commands leave selected, and undo and redo across them.
+#include "RecordingPrompts.h"
 #include "library/FGLibrary.h"
 #include "mainwin/PropertyEdits.h"
 #include "mainwin/RowClicks.h"
 #include "model/ListOperations.h"
 #include "model/MissionDocument.h"
 #include "model/Settings.h"
-#include "RecordingPrompts.h"
 
 #include "NamedRecords.h"
 
@@ -138,7 +138,10 @@ TEST_F(EditPathTest, ListCommandsUndoAndRedo)
         {"Delete FG", [&] { DeleteCurrentFG(document); }},
         {"Paste FG", [&] { PasteCommand(document, prompts); }},
         {"Move FG Down", [&] { MoveDown(document, 2); }},
-        {"Add FGs to Mission", [&] { libraryCommands.AddToMission(document, {1, 0}); }},
+        {"Add FGs to Mission",
+         [&] {
+             libraryCommands.AddToMission(document, {1, 0});
+         }},
         {"Change A.I.", [&] { EditFGChoice(document, FGChoice::AI, 4); }},
         {"Change Time Limit", [&] { EditTimeLimit(document, 12); }},
     };

@@ -1,4 +1,9 @@
 #include "library/FGLibrary.h"
+#include "AllocationTracking.h"
+#include "FileHelpers.h"
+#include "LibraryRecords.h"
+#include "RecordingPrompts.h"
+#include "TempDirectory.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionCheck.h"
 #include "model/MissionDocument.h"
@@ -6,11 +11,6 @@
 #include "model/MissionModel.h"
 #include "model/RowTexts.h"
 #include "model/Settings.h"
-#include "AllocationTracking.h"
-#include "FileHelpers.h"
-#include "LibraryRecords.h"
-#include "RecordingPrompts.h"
-#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +112,8 @@ TEST(LibraryFile, AFileBiggerThanALibraryHoldsIsRefusedReadingNoMore)
     }();
     EXPECT_TRUE(read.Entries.empty());
     EXPECT_EQ(read.Error,
-              (FileError{path, "has 1073741824 bytes, more than the 65535 flight groups of 148 bytes that a library holds."}));
+              (FileError{
+                  path, "has 1073741824 bytes, more than the 65535 flight groups of 148 bytes that a library holds."}));
     EXPECT_LE(largestAllocation, MaxLibraryEntries * FGRecordBytes + 1);
 }
 
@@ -147,14 +148,16 @@ TEST_F(LibraryTest, LoadReplacesTheLibraryOnlyWithAFileItCouldRead)
 
     struct Case {
         std::optional<std::string> chosen;
-        std::size_t entries;   // afterwards; the held library has 1
-        bool read;             // the library, its name and flag were replaced
+        std::size_t entries; // afterwards; the held library has 1
+        bool read; // the library, its name and flag were replaced
         std::vector<Event> after; // the events after the save offer and the open dialog
     };
     const std::string folder = dir.File("folder.xfg");
     const Case cases[] = {
         {dir.File("empty.xfg"), 0, true, {}},
-        {dir.File("partial.xfg"), 2, true,
+        {dir.File("partial.xfg"),
+         2,
+         true,
          {{"warning", dir.File("partial.xfg") + ": ends inside a flight-group record. The 2 whole record(s) before it "
                                                 "were kept; the last 30 byte(s) were left out."}}},
         {dir.File("missing.xfg"), 1, false, {{"error", "FG Library file not found!"}}},
@@ -231,7 +234,8 @@ TEST_F(LibraryTest, SaveAsAsksBeforeOverwriting)
         prompts.Answers = {answer};
         const bool yes = answer == Answer::Yes;
         EXPECT_EQ(commands.SaveLibraryFileAs(), yes);
-        EXPECT_EQ(prompts.Events, (std::vector<Event>{{"save", dir.Path()}, {"ask", "Library file already exists. Overwrite?"}}));
+        EXPECT_EQ(prompts.Events,
+                  (std::vector<Event>{{"save", dir.Path()}, {"ask", "Library file already exists. Overwrite?"}}));
         EXPECT_EQ(ReadBytes(dir.File("there.xfg")), yes ? EncodeLibrary(library.FGLibrary) : previous);
         EXPECT_EQ(library.LibraryFileName, yes ? dir.File("there.xfg") : "none");
         EXPECT_EQ(library.LibraryChanged, !yes);
@@ -243,7 +247,8 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndKeepsTheFlag)
     const std::string path = dir.File("no-such-folder/lib.xfg");
     Hold({"Red"}, path, true);
     EXPECT_FALSE(commands.WriteLibraryFile(path));
-    EXPECT_EQ(prompts.Events, (std::vector<Event>{{"error", path + ": " + PlatformText(std::errc::no_such_file_or_directory)}}));
+    EXPECT_EQ(prompts.Events,
+              (std::vector<Event>{{"error", path + ": " + PlatformText(std::errc::no_such_file_or_directory)}}));
     EXPECT_TRUE(library.LibraryChanged);
 }
 

@@ -1,8 +1,8 @@
+#include "FileHelpers.h"
+#include "TempDirectory.h"
 #include "briefing/BriefingFile.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionFile.h"
-#include "FileHelpers.h"
-#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "model/ListOperations.h"
+#include "RecordingPrompts.h"
+#include "TempDirectory.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
-#include "RecordingPrompts.h"
-#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +147,11 @@ TEST_F(ListOperationsTest, ObjectsStopWhereTheFileCountEnds)
 
 TEST_F(ListOperationsTest, DeleteRemovesTheCurrentFlightGroupAndLeavesReferencesAlone)
 {
-    struct Case { int current; std::vector<std::string> left; int newCurrent; };
+    struct Case {
+        int current;
+        std::vector<std::string> left;
+        int newCurrent;
+    };
     const Case cases[] = {
         {2, {"G0", "G1", "G3", "G4"}, 2}, // the old G3 is now current at index 2
         {4, {"G0", "G1", "G2", "G3"}, 3}, // the last one: the new last one becomes current
@@ -235,7 +239,12 @@ TEST_F(ListOperationsTest, TheLastObjectCanBeDeleted)
 
 TEST_F(ListOperationsTest, DeleteAsksFirstWhenConfirmDeletesIsOn)
 {
-    struct Case { bool fgMode; Answer answer; bool deleted; const char* question; };
+    struct Case {
+        bool fgMode;
+        Answer answer;
+        bool deleted;
+        const char* question;
+    };
     const Case cases[] = {
         {true, Answer::Yes, true, "Delete Current Flight Group - Are You Sure?"},
         {true, Answer::No, false, "Delete Current Flight Group - Are You Sure?"},
@@ -338,14 +347,17 @@ TEST_F(ListOperationsTest, PasteBeforeAnyCopyGivesTheTemplates)
 
 TEST_F(ListOperationsTest, MovesSwapWithTheNeighbourAndStopAtTheEnds)
 {
-    struct Case { bool down; int row; std::vector<std::string> order; int current; };
+    struct Case {
+        bool down;
+        int row;
+        std::vector<std::string> order;
+        int current;
+    };
     const Case cases[] = {
         {false, 0, {"G0", "G1", "G2"}, 0}, // first row up
-        {true, 0, {"G1", "G0", "G2"}, 1},
-        {false, 2, {"G0", "G2", "G1"}, 1},
+        {true, 0, {"G1", "G0", "G2"}, 1},  {false, 2, {"G0", "G2", "G1"}, 1},
         {true, 2, {"G0", "G1", "G2"}, 0}, // last row down
-        {true, -1, {"G0", "G1", "G2"}, 0},
-        {false, 3, {"G0", "G1", "G2"}, 0},
+        {true, -1, {"G0", "G1", "G2"}, 0}, {false, 3, {"G0", "G1", "G2"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.down ? "down " : "up ") + std::to_string(c.row));
@@ -403,8 +415,12 @@ TEST_F(ListOperationsTest, CommandsThatNeedAnItemDoNothingOnAnEmptyList)
 TEST(NewMissionCommand, SaveQuestionDecidesWhetherTheMissionIsReplaced)
 {
     struct Case {
-        const char* what; bool changed; std::optional<Answer> answer; std::optional<std::string> savedAs;
-        bool replaced; bool written;
+        const char* what;
+        bool changed;
+        std::optional<Answer> answer;
+        std::optional<std::string> savedAs;
+        bool replaced;
+        bool written;
     };
     const Case cases[] = {
         {"unchanged", false, std::nullopt, std::nullopt, true, false},

@@ -62,7 +62,11 @@ TEST_F(MapFilters, AllShowsEveryGroupAndPutsEverySideDown)
 
 TEST_F(MapFilters, ThePaletteTeamGoesRoundOnlyWhileThePaletteIsOn)
 {
-    struct Case { int team; int step; int after; };
+    struct Case {
+        int team;
+        int step;
+        int after;
+    };
     options.PaletOn = true;
     for (const Case& c : {Case{0, -1, 3}, Case{3, 1, 0}, Case{1, 1, 2}, Case{2, -1, 1}}) {
         state.PaletteTeam = c.team;
@@ -89,10 +93,13 @@ TEST_F(MapFilters, TheSelectionBoxNarrowsCurrFGOnlyAndCentresByTheSetting)
 
 TEST_F(MapFilters, TheWKeyShowsAllWaypointsOrNone)
 {
-    struct Case { WaypointsShown before; WaypointsShown after; };
-    for (const Case& c : {Case{WaypointsShown::Off, WaypointsShown::All},
-                          Case{WaypointsShown::Current, WaypointsShown::All},
-                          Case{WaypointsShown::All, WaypointsShown::Off}}) {
+    struct Case {
+        WaypointsShown before;
+        WaypointsShown after;
+    };
+    for (const Case& c :
+         {Case{WaypointsShown::Off, WaypointsShown::All}, Case{WaypointsShown::Current, WaypointsShown::All},
+          Case{WaypointsShown::All, WaypointsShown::Off}}) {
         options.Waypoints = c.before;
         CycleWaypoints(options);
         EXPECT_EQ(options.Waypoints, c.after);

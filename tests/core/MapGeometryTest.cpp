@@ -70,7 +70,7 @@ TEST(MapGeometry, ZoomingAfterScrollingKeepsThePointTheBarBroughtToTheMiddle)
 {
     MapViewState view = DesignView();
     ApplyZoom(view, 48);
-    ApplyXScroll(view, 7);  // 7 px right is 23.33 units
+    ApplyXScroll(view, 7); // 7 px right is 23.33 units
     ApplyYScroll(view, -9); // 9 px up is 30 units
     EXPECT_EQ(view.CentreH, 23);
     EXPECT_EQ(view.CentreV, 30);
@@ -115,15 +115,41 @@ void ExpectSteps(int (*step)(int), std::initializer_list<StepCase> cases)
 
 TEST(MapGeometry, ZoomInStepTable)
 {
-    ExpectSteps(ZoomInStep, {{4, 6}, {13, 15}, {14, 16}, {15, 16}, {16, 24}, {47, 48}, {99, 100}, {100, 120},
-                             {119, 120}, {120, 168}, {167, 168}, {168, 200}, {200, 300}, {950, 1000}, {1000, 1000}});
+    ExpectSteps(ZoomInStep, {{4, 6},
+                             {13, 15},
+                             {14, 16},
+                             {15, 16},
+                             {16, 24},
+                             {47, 48},
+                             {99, 100},
+                             {100, 120},
+                             {119, 120},
+                             {120, 168},
+                             {167, 168},
+                             {168, 200},
+                             {200, 300},
+                             {950, 1000},
+                             {1000, 1000}});
 }
 
 TEST(MapGeometry, ZoomOutStepTable)
 {
-    ExpectSteps(ZoomOutStep, {{16, 14}, {17, 16}, {32, 24}, {33, 32}, {100, 80}, {101, 100}, {120, 100},
-                              {121, 120}, {168, 120}, {169, 168}, {200, 168}, {201, 101}, {300, 200}, {1000, 900},
-                              {5, 4}, {4, 4}});
+    ExpectSteps(ZoomOutStep, {{16, 14},
+                              {17, 16},
+                              {32, 24},
+                              {33, 32},
+                              {100, 80},
+                              {101, 100},
+                              {120, 100},
+                              {121, 120},
+                              {168, 120},
+                              {169, 168},
+                              {200, 168},
+                              {201, 101},
+                              {300, 200},
+                              {1000, 900},
+                              {5, 4},
+                              {4, 4}});
 }
 
 TEST(MapGeometry, KeyZoomSteps)
@@ -134,8 +160,21 @@ TEST(MapGeometry, KeyZoomSteps)
 
 TEST(MapGeometry, DoubleClickZoomTable)
 {
-    ExpectSteps(DoubleClickZoom, {{1000, 500}, {991, 500}, {990, 100}, {491, 100}, {490, 64}, {201, 64}, {200, 32},
-                                  {37, 32}, {36, 16}, {32, 16}, {21, 16}, {20, 8}, {11, 8}, {10, 4}, {4, 4}});
+    ExpectSteps(DoubleClickZoom, {{1000, 500},
+                                  {991, 500},
+                                  {990, 100},
+                                  {491, 100},
+                                  {490, 64},
+                                  {201, 64},
+                                  {200, 32},
+                                  {37, 32},
+                                  {36, 16},
+                                  {32, 16},
+                                  {21, 16},
+                                  {20, 8},
+                                  {11, 8},
+                                  {10, 4},
+                                  {4, 4}});
 }
 
 TEST(MapGeometry, HeldButtonZoomsByAFifthFromTwelveOn)
@@ -158,7 +197,7 @@ TEST(MapGeometry, SnapRoundsThenCutsTowardsZero)
         int Snapped;
     };
     const Case cases[] = {{31.6, 16, 32}, {31.4, 16, 16}, {-31, 16, -16}, {15.4, 16, 0}, {-15.4, 16, 0},
-                          {-40, 32, -32}, {-16, 16, -16}, {79.6, 80, 80}, {8.5, 1, 8}, {-8.5, 1, -8}};
+                          {-40, 32, -32}, {-16, 16, -16}, {79.6, 80, 80}, {8.5, 1, 8},   {-8.5, 1, -8}};
     for (const Case& c : cases)
         EXPECT_EQ(SnapValue(c.World, c.Step), c.Snapped) << c.World << " by " << c.Step;
     EXPECT_EQ(SnapStep(0), 1);
@@ -206,11 +245,10 @@ TEST(MapGeometry, ViewChangeFollowsTheAutoCentreRule)
     };
     // Before the change X-Y is centred on (800, 480) at zoom 32: offsets (-160, 96).
     const Case cases[] = {
-        {0, true, {385, 239}, {449, 143}},
-        {1, true, {321, 335}, {385, 239}},
+        {0, true, {385, 239}, {449, 143}},  {1, true, {321, 335}, {385, 239}},
         {1, false, {225, 335}, {289, 239}}, // nothing to centre on: offsets kept
-        {2, true, {225, 239}, {289, 143}},  // horizontal kept, Z = 0 on the middle row
-        {3, true, {225, 335}, {289, 239}},  // offsets kept, now meaning X and Z
+        {2, true, {225, 239}, {289, 143}}, // horizontal kept, Z = 0 on the middle row
+        {3, true, {225, 335}, {289, 239}}, // offsets kept, now meaning X and Z
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "AutoCtr " << c.AutoCtr << (c.WithGroup ? "" : " without a group"));

@@ -57,8 +57,8 @@ TEST(MapKeyLookup, EachKeyWithItsModifiersFindsItsTable)
     };
     for (const KeyCase& c : cases) {
         const MapKeyResult result = MapKeyLookup(c.Key, c.Modifiers);
-        EXPECT_EQ(result.Action, c.Expected) << c.Key << " ctrl " << c.Modifiers.Ctrl << " shift " << c.Modifiers.Shift
-                                              << " alt " << c.Modifiers.Alt;
+        EXPECT_EQ(result.Action, c.Expected)
+            << c.Key << " ctrl " << c.Modifiers.Ctrl << " shift " << c.Modifiers.Shift << " alt " << c.Modifiers.Alt;
         EXPECT_TRUE(result.PassToFocus) << c.Key;
     }
 }

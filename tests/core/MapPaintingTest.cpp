@@ -93,21 +93,36 @@ TEST_F(MapPainting, LinesJoinStart1AndTheWaypointsButNeverStart2Or3)
     // Hyp (449, 175).
     const Point s1{385, 239}, w1{417, 239}, w2{417, 207}, w3{449, 207}, hyp{449, 175};
     const Line solid{s1, w1, LightGreen, PenStyle::Solid};
-    struct Case { const char* what; bool wpsOn, showHyp, wp2On; std::vector<Line> lines; };
+    struct Case {
+        const char* what;
+        bool wpsOn, showHyp, wp2On;
+        std::vector<Line> lines;
+    };
     const std::vector<Case> cases = {
-        {"all linked", true, true, true,
-         {solid, {w1, w2, LightGreen, PenStyle::Dotted}, {w2, w3, LightGreen, PenStyle::Dotted},
+        {"all linked",
+         true,
+         true,
+         true,
+         {solid,
+          {w1, w2, LightGreen, PenStyle::Dotted},
+          {w2, w3, LightGreen, PenStyle::Dotted},
           {w3, hyp, White, PenStyle::Dashed}}},
         {"WPs 1-3 unlinked", false, true, true, {solid, {w1, hyp, White, PenStyle::Dashed}}},
-        {"hyperspace unlinked", true, false, true,
+        {"hyperspace unlinked",
+         true,
+         false,
+         true,
          {solid, {w1, w2, LightGreen, PenStyle::Dotted}, {w2, w3, LightGreen, PenStyle::Dotted}}},
-        {"WP 2 off", true, true, false,
+        {"WP 2 off",
+         true,
+         true,
+         false,
          {solid, {w1, w3, LightGreen, PenStyle::Dotted}, {w3, hyp, White, PenStyle::Dashed}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Placed> points = {{S1, 0, 0}, {S2, -160, 0}, {S3, 0, -160}, {W1, 160, 0},
-                                      {W3, 320, 160},  {Hyp, 320, 320}};
+        std::vector<Placed> points = {{S1, 0, 0},   {S2, -160, 0},  {S3, 0, -160},
+                                      {W1, 160, 0}, {W3, 320, 160}, {Hyp, 320, 320}};
         if (c.wp2On)
             points.push_back({W2, 160, 160});
         Show({Group("Red", 1, points)});
@@ -181,21 +196,41 @@ TEST_F(MapPainting, DistancesAddUpTheLegsBelowEachPoint)
 TEST_F(MapPainting, LabelsFollowNamesCurrentOnlyAndGhostText)
 {
     options.Waypoints = WaypointsShown::All;
-    struct Case { const char* what; bool namesOn, currOnly, ghost; std::vector<Text> texts; };
+    struct Case {
+        const char* what;
+        bool namesOn, currOnly, ghost;
+        std::vector<Text> texts;
+    };
     // WP 1 (417, 239), Start 2 (353, 239), Start 1 (385, 239), labels 6 up.
     const std::vector<Case> cases = {
-        {"names", true, false, false,
+        {"names",
+         true,
+         false,
+         false,
          {{{417, 233}, "  w 1 Red", LightGreen},
           {{353, 233}, "  Start 2 Red", LightGreen},
           {{385, 233}, "   Red", Green},
           {{382, 245}, "p", Silver}}},
-        {"current group only", true, true, false,
-         {{{417, 233}, "  w 1", LightGreen}, {{353, 233}, "  Start 2", LightGreen}, {{385, 233}, "   Red", Green},
+        {"current group only",
+         true,
+         true,
+         false,
+         {{{417, 233}, "  w 1", LightGreen},
+          {{353, 233}, "  Start 2", LightGreen},
+          {{385, 233}, "   Red", Green},
           {{382, 245}, "p", Silver}}},
-        {"names off", false, false, false,
-         {{{417, 233}, "  ", LightGreen}, {{353, 233}, "  ", LightGreen}, {{385, 233}, "  ", Green},
+        {"names off",
+         false,
+         false,
+         false,
+         {{{417, 233}, "  ", LightGreen},
+          {{353, 233}, "  ", LightGreen},
+          {{385, 233}, "  ", Green},
           {{382, 245}, "p", Silver}}},
-        {"ghost names", true, false, true,
+        {"ghost names",
+         true,
+         false,
+         true,
          {{{417, 233}, "  w 1 Red", GhostGrey},
           {{353, 233}, "  Start 2 Red", GhostGrey},
           {{385, 233}, "   Red", GhostGrey},
@@ -219,7 +254,10 @@ TEST_F(MapPainting, TheSelectionBracketIsAsymmetricAndKeepsThePenStyle)
 {
     Show({Group("Red", 1, {{S1, 0, 0}, {W1, 160, 0}, {Hyp, 160, 160}})});
     state.SelFG = 0;
-    struct Case { WaypointsShown waypoints; PenStyle style; };
+    struct Case {
+        WaypointsShown waypoints;
+        PenStyle style;
+    };
     // The hyperspace line leaves the pen dashed; without lines the canvas's style stays.
     const Case cases[] = {{WaypointsShown::All, PenStyle::Dashed}, {WaypointsShown::Off, PenStyle::Dotted}};
     for (const Case c : cases) {
@@ -231,10 +269,10 @@ TEST_F(MapPainting, TheSelectionBracketIsAsymmetricAndKeepsThePenStyle)
         ASSERT_GE(lines.size(), 8u);
         const std::vector<Line> bracket(lines.end() - 8, lines.end());
         const auto yellow = [&](Point from, Point to) { return Line{from, to, Yellow, c.style}; };
-        const std::vector<Line> expected = {
-            yellow({377, 234}, {377, 231}), yellow({377, 231}, {380, 231}), yellow({390, 231}, {392, 231}),
-            yellow({392, 231}, {392, 235}), yellow({392, 244}, {392, 247}), yellow({392, 247}, {389, 247}),
-            yellow({379, 247}, {377, 247}), yellow({377, 247}, {377, 243})};
+        const std::vector<Line> expected = {yellow({377, 234}, {377, 231}), yellow({377, 231}, {380, 231}),
+                                            yellow({390, 231}, {392, 231}), yellow({392, 231}, {392, 235}),
+                                            yellow({392, 244}, {392, 247}), yellow({392, 247}, {389, 247}),
+                                            yellow({379, 247}, {377, 247}), yellow({377, 247}, {377, 243})};
         EXPECT_EQ(bracket, expected);
     }
     state.SelIsFG = false;
@@ -254,7 +292,10 @@ TEST_F(MapPainting, ObjectsAreMirroredOredIconsWithTheirNames)
     mission.MissionObjects = {mine};
     state.SelObject = 0;
     state.SelIsFG = false;
-    struct Case { int mapView; Point at; };
+    struct Case {
+        int mapView;
+        Point at;
+    };
     // X-Y uses X and Y, Y-Z uses Y and Z.
     const Case cases[] = {{0, {417, 207}}, {2, {417, 271}}};
     for (const Case c : cases) {
@@ -279,10 +320,14 @@ TEST_F(MapPainting, AnObjectFarOffTheMapDrawsNothingButOneWhoseNameReachesInIsDr
     MissionObject mine;
     mine.Name.assign("Mine");
     mission.MissionObjects = {mine};
-    struct Case { int x; int y; bool drawn; };
+    struct Case {
+        int x;
+        int y;
+        bool drawn;
+    };
     // In pixels from the middle (385, 239) of the 769 x 477 map at zoom 32, 0.2 pixels a unit.
-    const Case cases[] = {{-500, 0, true},  {-1400, 0, false}, {394, 0, true},  {396, 0, false},
-                          {0, 262, true},   {0, 264, false},   {0, -262, true}, {0, -264, false}};
+    const Case cases[] = {{-500, 0, true}, {-1400, 0, false}, {394, 0, true},  {396, 0, false},
+                          {0, 262, true},  {0, 264, false},   {0, -262, true}, {0, -264, false}};
     for (const Case c : cases) {
         mission.MissionObjects[0].X = static_cast<std::int16_t>(c.x * 5);
         mission.MissionObjects[0].Y = static_cast<std::int16_t>(c.y * 5);
@@ -364,9 +409,13 @@ TEST_F(MapPainting, ThePaletteStripSitsBottomLeftInASilverFrame)
 
 TEST_F(MapPainting, PaletteCellsTakeTheTeamRowOrEachTypesOwnSide)
 {
-    struct Case { int team; int cell; Rect from; };
+    struct Case {
+        int team;
+        int cell;
+        Rect from;
+    };
     const Case cases[] = {
-        {2, 0, {0, 20, 16, 40}},    {1, 20, {380, 0, 396, 20}}, {0, 0, {0, 0, 16, 20}},  {0, 3, {57, 20, 73, 40}},
+        {2, 0, {0, 20, 16, 40}},    {1, 20, {380, 0, 396, 20}}, {0, 0, {0, 0, 16, 20}},      {0, 3, {57, 20, 73, 40}},
         {0, 8, {152, 40, 168, 60}}, {0, 12, {228, 0, 244, 20}}, {0, 20, {380, 40, 396, 60}},
     };
     for (const Case c : cases) {
@@ -390,7 +439,10 @@ TEST_F(MapPainting, TheGridMarksEveryKilometreAndBrightensZeroAndEveryFifth)
     // Columns -12 to 12 over the 769 pixels, rows -7 to 7 over the 477.
     ASSERT_EQ(lines.size(), 25u + 15u);
     const Rgb zero{125, 59, 57}, fifth{77, 43, 41}, other{45, 27, 24};
-    struct Case { std::size_t index; Line line; };
+    struct Case {
+        std::size_t index;
+        Line line;
+    };
     const Case cases[] = {
         {0, {{1, 0}, {1, 479}, other, PenStyle::Solid}},
         {12, {{385, 0}, {385, 479}, zero, PenStyle::Solid}},
@@ -407,7 +459,10 @@ TEST_F(MapPainting, TheGridMarksEveryKilometreAndBrightensZeroAndEveryFifth)
 
 TEST_F(MapPainting, EveryPlayerPositionMarksTheGroupWithAP)
 {
-    struct Case { std::uint16_t plrPos; bool marked; };
+    struct Case {
+        std::uint16_t plrPos;
+        bool marked;
+    };
     for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}, Case{4, true}}) {
         FlightGroup red = Group("Red", 1, {{S1, 0, 0}});
         red.PlrPos = c.plrPos;

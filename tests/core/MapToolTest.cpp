@@ -1,8 +1,8 @@
 #include "map/MapTool.h"
 
+#include "RecordingPrompts.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
-#include "RecordingPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -106,9 +106,12 @@ protected:
 
 TEST(PickTolerance, GrowsInStepsOfTheZoom)
 {
-    struct Case { int zoom; int units; };
-    for (const Case& c : {Case{4, 300}, Case{32, 37}, Case{799, 1}, Case{800, 3}, Case{1000, 2}, Case{1499, 1},
-                          Case{1500, 2}})
+    struct Case {
+        int zoom;
+        int units;
+    };
+    for (const Case& c :
+         {Case{4, 300}, Case{32, 37}, Case{799, 1}, Case{800, 3}, Case{1000, 2}, Case{1499, 1}, Case{1500, 2}})
         EXPECT_EQ(PickTolerance(c.zoom), c.units) << c.zoom;
 }
 
@@ -118,8 +121,8 @@ TEST(PointerButtons, ExactlyMeansThatButtonAndNoModifier)
     right.Right = true;
     EXPECT_TRUE(ExactlyRight(right));
     EXPECT_FALSE(ExactlyLeft(right));
-    for (bool PointerState::* extra : {&PointerState::Left, &PointerState::Middle, &PointerState::Shift,
-                                       &PointerState::Ctrl, &PointerState::Alt}) {
+    for (bool PointerState::*extra :
+         {&PointerState::Left, &PointerState::Middle, &PointerState::Shift, &PointerState::Ctrl, &PointerState::Alt}) {
         PointerState pointer = right;
         pointer.*extra = true;
         EXPECT_FALSE(ExactlyRight(pointer));
@@ -141,11 +144,15 @@ TEST_F(MapToolTest, WaypointsAfterStartOnePickOnlyWhereTheyAreShown)
 {
     Show({Group({{S1, 0, 0}, {W1, 800, 0}}), Group({{S1, 0, 800}, {W1, 800, 800}})});
     state.SelFG = 1;
-    struct Case { WaypointsShown shown; int v; std::optional<MapPick> hit; };
-    for (const Case& c : {Case{WaypointsShown::Off, 0, std::nullopt}, Case{WaypointsShown::Off, 800, std::nullopt},
-                          Case{WaypointsShown::Current, 0, std::nullopt},
-                          Case{WaypointsShown::Current, 800, MapPick{true, 1, W1}},
-                          Case{WaypointsShown::All, 0, MapPick{true, 0, W1}}}) {
+    struct Case {
+        WaypointsShown shown;
+        int v;
+        std::optional<MapPick> hit;
+    };
+    for (const Case& c :
+         {Case{WaypointsShown::Off, 0, std::nullopt}, Case{WaypointsShown::Off, 800, std::nullopt},
+          Case{WaypointsShown::Current, 0, std::nullopt}, Case{WaypointsShown::Current, 800, MapPick{true, 1, W1}},
+          Case{WaypointsShown::All, 0, MapPick{true, 0, W1}}}) {
         options.Waypoints = c.shown;
         EXPECT_EQ(Pick(800, c.v), c.hit) << static_cast<int>(c.shown) << " " << c.v;
     }
@@ -224,7 +231,13 @@ TEST_F(MapToolTest, EscapePutsTheMissionAndTheSelectionBack)
 
 TEST_F(MapToolTest, TheLocksLeaveTheirCoordinateAlone)
 {
-    struct Case { bool lockX; bool lockY; bool lockStart1; Column column; std::array<std::int16_t, 2> after; };
+    struct Case {
+        bool lockX;
+        bool lockY;
+        bool lockStart1;
+        Column column;
+        std::array<std::int16_t, 2> after;
+    };
     for (const Case& c : {Case{true, false, false, S1, {100, 900}}, Case{false, true, false, S1, {700, 200}},
                           Case{false, false, true, S1, {100, 200}}, Case{false, false, true, W1, {700, 900}}}) {
         Show({Group({{S1, 100, 200}, {W1, 100, 200}})});
@@ -240,10 +253,14 @@ TEST_F(MapToolTest, TheLocksLeaveTheirCoordinateAlone)
 
 TEST_F(MapToolTest, TheLocksHoldAnObjectsScreenAxisInEveryView)
 {
-    struct Case { bool lockX; bool lockY; std::array<int, 3> after; };
+    struct Case {
+        bool lockX;
+        bool lockY;
+        std::array<int, 3> after;
+    };
     // In the Y-Z view the horizontal screen axis is Y and the vertical one Z; X never moves.
-    for (const Case& c : {Case{true, false, {50, 100, 900}}, Case{false, true, {50, 700, 200}},
-                          Case{false, false, {50, 700, 900}}}) {
+    for (const Case& c :
+         {Case{true, false, {50, 100, 900}}, Case{false, true, {50, 700, 200}}, Case{false, false, {50, 700, 900}}}) {
         MissionObject object = Object(50, 100);
         object.Z = 200;
         Show({}, {object});
@@ -273,7 +290,11 @@ TEST_F(MapToolTest, ADragSnapsTowardsZero)
     view.SnapH = SnapStep(3);
     view.SnapV = SnapStep(1);
     ASSERT_EQ(tool.Press(LeftAt(0, 0)), MapPress::Picked);
-    struct Case { double px; double py; std::array<std::int16_t, 2> at; };
+    struct Case {
+        double px;
+        double py;
+        std::array<std::int16_t, 2> at;
+    };
     // A pixel is 5 units: 39 pixels right is 195, 7 up is 35, 15.5 right is 77.5.
     for (const Case& c : {Case{385 + 39, 239 - 7, {160, 32}}, Case{385 - 39, 239 + 7, {-160, -32}},
                           Case{385 + 15.5, 239 - 3, {0, 0}}}) {
@@ -292,7 +313,11 @@ TEST_F(MapToolTest, ADragBeyondTheRangeHoldsAtItsEnd)
     ApplyZoom(view, MinMapZoom);
     CentreOn(view, 0, 0);
     ASSERT_EQ(tool.Press(LeftAt(0, 0)), MapPress::Picked);
-    struct Case { double h; double v; std::array<std::int16_t, 2> at; };
+    struct Case {
+        double h;
+        double v;
+        std::array<std::int16_t, 2> at;
+    };
     for (const Case& c : {Case{40000, -40000, {32767, -32768}}, Case{-33000, 33000, {-32768, 32767}},
                           Case{32760, -32760, {32760, -32760}}}) {
         tool.Move(LeftAt(c.h, c.v));
@@ -372,9 +397,12 @@ TEST_F(MapPlacing, ACraftSlotMakesAFlightGroupOfTheTeamThatFollowsThePointer)
 TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
 {
     Show({Group({{S1, 0, 0}})});
-    struct Case { int slot; std::uint16_t type; };
-    for (const Case& c : {Case{18, 18}, Case{19, 22}, Case{20, 23}, Case{21, 24}, Case{22, 26}, Case{23, 34},
-                          Case{24, 49}}) {
+    struct Case {
+        int slot;
+        std::uint16_t type;
+    };
+    for (const Case& c :
+         {Case{18, 18}, Case{19, 22}, Case{20, 23}, Case{21, 24}, Case{22, 26}, Case{23, 34}, Case{24, 49}}) {
         ASSERT_EQ(tool.Press(InSlot(c.slot, 3)), MapPress::Placed);
         tool.Release();
         const MissionObject& placed = mission.MissionObjects.back();
@@ -490,12 +518,13 @@ TEST_F(MapDeleting, DeletesTheSelectedGroupInObjectModeAsOneStepAfterAsking)
     mission.CurrentFG = 0;
     state.SelFG = 1;
     // A game text is single bytes; the question shows it as the lists do.
-    mission.MissionFGs[1].Name.assign("\xC9" "cu");
+    mission.MissionFGs[1].Name.assign("\xC9"
+                                      "cu");
     RebuildFGNames(mission);
     prompts.Answers = {Answer::Yes};
     ASSERT_TRUE(tool.DeleteSelectedFG(true));
-    EXPECT_EQ(prompts.Texts("ask"),
-              std::vector<std::string>{"Delete Current Flight Group - Are You Sure?\nY-W \xC3\x89" "cu"});
+    EXPECT_EQ(prompts.Texts("ask"), std::vector<std::string>{"Delete Current Flight Group - Are You Sure?\nY-W \xC3\x89"
+                                                             "cu"});
     EXPECT_EQ(Types(), (std::vector<int>{1, 3}));
     EXPECT_EQ(state.SelFG, 1);
     EXPECT_EQ(tool.SelPoint(), 1);

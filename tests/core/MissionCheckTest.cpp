@@ -46,12 +46,20 @@ TEST(MissionCheck, ReportsEachProblemInItsOwnErrorBox)
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"new mission", [] { MissionModel m; NewMission(m); return m; }, {}},
+        {"new mission",
+         [] {
+             MissionModel m;
+             NewMission(m);
+             return m;
+         },
+         {}},
         {"16 groups", [] { return Mission(PlayerAndOthers(16)); }, {}},
         {"17 groups", [] { return Mission(PlayerAndOthers(17)); }, {TooMany}},
         {"17 groups, no player", [] { return Mission(std::vector<FlightGroup>(17, Craft(1))); }, {TooMany, NoPlayer}},
         {"position beyond the group",
-         [] { return Mission({Craft(4, 2), Craft(4, 2, 3)}); },
+         [] {
+             return Mission({Craft(4, 2), Craft(4, 2, 3)});
+         },
          {"Player position is 3, but there are only 2 ship(s) in the Player's Flight Group!"}},
         {"last craft of the group", [] { return Mission({Craft(2, 2, 2)}); }, {}},
         {"TIE Fighter", [] { return Mission({Craft(4, 1, 1)}); }, {NotFlyable}},
@@ -59,9 +67,17 @@ TEST(MissionCheck, ReportsEachProblemInItsOwnErrorBox)
         {"None", [] { return Mission({Craft(0, 1, 1)}); }, {NotFlyable}},
         {"A-wing", [] { return Mission({Craft(3, 1, 1)}); }, {}},
         {"B-Wing", [] { return Mission({Craft(18, 1, 1)}); }, {}},
-        {"two players", [] { return Mission({Craft(4, 1, 1), Craft(4, 1, 2)}); }, {TwoPlayers}},
+        {"two players",
+         [] {
+             return Mission({Craft(4, 1, 1), Craft(4, 1, 2)});
+         },
+         {TwoPlayers}},
         {"two players in 17 groups",
-         [] { auto fgs = PlayerAndOthers(17); fgs[16].PlrPos = 9; return Mission(fgs); },
+         [] {
+             auto fgs = PlayerAndOthers(17);
+             fgs[16].PlrPos = 9;
+             return Mission(fgs);
+         },
          {TooMany, TwoPlayers}},
         {"no flight group", [] { return Mission({}); }, {NoPlayer}},
     };

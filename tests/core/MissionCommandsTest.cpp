@@ -1,13 +1,13 @@
 #include "model/MissionCommands.h"
+#include "FileHelpers.h"
+#include "RecordingPrompts.h"
+#include "TempDirectory.h"
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingFileCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/SafeFile.h"
-#include "FileHelpers.h"
-#include "RecordingPrompts.h"
-#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +159,7 @@ TEST_F(MissionCommandsTest, OpenChecksTheMissionJustRead)
     struct ShowingViews : MissionViews {
         WatchingPrompts& prompts;
         const MissionModel& model;
-        ShowingViews(WatchingPrompts& p, const MissionModel& m) : prompts(p), model(m) {}
+        ShowingViews(WatchingPrompts& p, const MissionModel& m) : prompts(p), model(m) { }
         void ShowChange(const MissionChange& change) override
         {
             if (change.Replaced)
@@ -264,8 +264,8 @@ TEST_F(MissionCommandsTest, ChosenPathThatDoesNotExistIsReported)
 TEST_F(MissionCommandsTest, EveryChangeFlagOffersToSaveBeforeOpening)
 {
     const std::string path = WriteMission("RED.XWI", GoodMission());
-    for (bool MissionModel::*flag : {&MissionModel::FGChanged, &MissionModel::ObjectChanged,
-                                     &MissionModel::MissionChanged}) {
+    for (bool MissionModel::*flag :
+         {&MissionModel::FGChanged, &MissionModel::ObjectChanged, &MissionModel::MissionChanged}) {
         NewMission(model);
         model.*flag = true;
         prompts.Events.clear();
@@ -466,11 +466,11 @@ TEST_F(MissionCommandsTest, AFolderWithoutRoomForASafeSaveIsToldOnce)
         EXPECT_FALSE(model.MissionChanged);
     }
     EXPECT_EQ(prompts.Events,
-              (std::vector<Event>{{"info", "The folder of " + path
-                                               + " does not allow a safe save: no new file may be made in it. The "
-                                                 "file was written over the old one itself, with a copy of it kept "
-                                                 "in "
-                                               + state.Folder() + " until the new one was checked."},
+              (std::vector<Event>{{"info", "The folder of " + path +
+                                               " does not allow a safe save: no new file may be made in it. The "
+                                               "file was written over the old one itself, with a copy of it kept "
+                                               "in " +
+                                               state.Folder() + " until the new one was checked."},
                                   {"notice", "354 bytes written."},
                                   {"notice", "354 bytes written."}}));
     EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());

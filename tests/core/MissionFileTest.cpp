@@ -1,8 +1,8 @@
 #include "model/MissionFile.h"
-#include "model/SafeFile.h"
 #include "AllocationTracking.h"
 #include "FileHelpers.h"
 #include "TempDirectory.h"
+#include "model/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -43,10 +43,7 @@ MissionContent Decoded(const std::vector<std::uint8_t>& bytes)
     return read.Content.value_or(MissionContent{});
 }
 
-std::string PlatformText(std::errc error)
-{
-    return std::make_error_code(error).message();
-}
+std::string PlatformText(std::errc error) { return std::make_error_code(error).message(); }
 
 TEST(MissionFile, OneFlightGroupAndNoObjectsMake354Bytes)
 {
@@ -54,13 +51,13 @@ TEST(MissionFile, OneFlightGroupAndNoObjectsMake354Bytes)
     NewMission(model);
     const std::vector<std::uint8_t> bytes = EncodeMission(model.Header, model.MissionFGs, model.MissionObjects);
     ASSERT_EQ(bytes.size(), 354u);
-    EXPECT_EQ(Get16(bytes, 0), 2);   // FormatCode of a new mission
+    EXPECT_EQ(Get16(bytes, 0), 2); // FormatCode of a new mission
     EXPECT_EQ(Get16(bytes, 202), 1); // FGCount
     EXPECT_EQ(Get16(bytes, 204), 0); // ObjectCount
     EXPECT_EQ(std::string(bytes.begin() + Header, bytes.begin() + Header + 8), std::string("Unnamed\0", 8));
-    EXPECT_EQ(Get16(bytes, Header + 130), 1);  // PlrPos
-    EXPECT_EQ(Get16(bytes, Header + 114), 1);  // Start 1 enabled
-    EXPECT_EQ(Get16(bytes, Header + 116), 0);  // WP 1 not
+    EXPECT_EQ(Get16(bytes, Header + 130), 1); // PlrPos
+    EXPECT_EQ(Get16(bytes, Header + 114), 1); // Start 1 enabled
+    EXPECT_EQ(Get16(bytes, Header + 116), 0); // WP 1 not
     EXPECT_EQ(Get16(bytes, Header + 144), 0xFFFF); // Target1 -1
 }
 
@@ -78,8 +75,10 @@ TEST(MissionFile, BWingIsStoredAsType2WithStatusPlusTen)
     EXPECT_EQ(back.FGs[0].Status, 1);
 
     // A status of 10 or more makes a B-Wing whatever type the file holds.
-    struct Case { std::uint16_t fileType, fileStatus, type, status; };
-    const Case cases[] = {{5, 12, 18, 2}, {2, 10, 18, 0}, {7, 13, 18, 3},  {2, 9, 2, 9},
+    struct Case {
+        std::uint16_t fileType, fileStatus, type, status;
+    };
+    const Case cases[] = {{5, 12, 18, 2}, {2, 10, 18, 0}, {7, 13, 18, 3},         {2, 9, 2, 9},
                           {1, 0, 1, 0},   {18, 0, 18, 0}, {4, 0xFFFF, 18, 0xFFF5}};
     for (const Case c : cases) {
         std::vector<std::uint8_t> file = FileWithCounts(1, 0);
@@ -102,7 +101,10 @@ TEST(MissionFile, ObjectObjectiveIsFoldedIntoTheFormation)
     EXPECT_EQ(Get16(bytes, Header + 54), 6);
     EXPECT_EQ(Get16(bytes, Header + 70 + 54), 2);
 
-    struct Case { std::uint16_t stored, formation; std::int16_t winCond; };
+    struct Case {
+        std::uint16_t stored, formation;
+        std::int16_t winCond;
+    };
     for (const Case c : {Case{7, 3, 1}, Case{6, 2, 1}, Case{4, 0, 1}, Case{3, 3, 0}, Case{0, 0, 0}, Case{64, 60, 1}}) {
         std::vector<std::uint8_t> file = FileWithCounts(0, 1);
         Put16(file, Header + 54, c.stored);
@@ -160,7 +162,7 @@ TEST(MissionFile, TextsKeepEveryByte)
 
     // A name with no zero byte fills its field; bytes after a first zero are carried.
     bytes = FileWithCounts(1, 1);
-    const std::string fgName = "ABCDEFGHIJKLMNOP";            // 16 bytes, no zero
+    const std::string fgName = "ABCDEFGHIJKLMNOP"; // 16 bytes, no zero
     const std::string cargo("Food\0old cargo\0\x7F", 16);
     const std::string objectName = std::string("Mine\0", 5) + std::string(45, '\xEE');
     std::copy(fgName.begin(), fgName.end(), bytes.begin() + Header);
@@ -217,7 +219,11 @@ TEST(MissionFile, ReadingAndSavingReproducesTheFile)
 
 TEST(MissionFile, ShortDataIsRefusedNamingTheFileAndTheByteCounts)
 {
-    struct Case { std::uint16_t fgCount, objectCount; std::size_t size; std::string has, needs; };
+    struct Case {
+        std::uint16_t fgCount, objectCount;
+        std::size_t size;
+        std::string has, needs;
+    };
     const Case cases[] = {
         {0, 0, 0, "has 0 bytes", "206 bytes"},
         {0, 0, 205, "has 205 bytes", "206 bytes"},
@@ -421,9 +427,9 @@ TEST_F(SafeFileTest, WritingInPlaceKeepsACopyUntilTheFileHoldsTheNewOrTheOldByte
         testfiles::ScopedFileSizeLimit limit(200);
         error = WriteFileSafely(target, content, &report, folderRefuses);
     }
-    EXPECT_EQ(error, (FileError{target, PlatformText(std::errc::file_too_large)
-                                            + "; the file was written in place, as its folder allows no temporary "
-                                              "file, and has been put back as it was."}));
+    EXPECT_EQ(error, (FileError{target, PlatformText(std::errc::file_too_large) +
+                                            "; the file was written in place, as its folder allows no temporary "
+                                            "file, and has been put back as it was."}));
     EXPECT_EQ(ReadBytes(target), old);
     EXPECT_TRUE(DirectoryEntries(state.Folder()).empty());
 
@@ -533,7 +539,8 @@ TEST_F(SafeFileTest, LinksAreFollowedAndStayLinks)
         if (c.RealExists)
             WriteBytes(root.File(c.Real), {1, 2, 3});
         for (const Link& link : c.Links)
-            fs::create_symlink(link.Absolute ? fs::path(root.File(link.Names)) : fs::path(link.Names), root.File(link.Path));
+            fs::create_symlink(link.Absolute ? fs::path(root.File(link.Names)) : fs::path(link.Names),
+                               root.File(link.Path));
 
         EXPECT_EQ(WriteFileSafely(root.File(c.Links.front().Path), content), std::nullopt);
         for (const Link& link : c.Links)
@@ -580,7 +587,7 @@ TEST_F(SafeFileTest, RootKeepsTheReplacedFilesOwner)
     WriteBytes(target, {1, 2, 3});
     ASSERT_EQ(chown(target.c_str(), Nobody, Nobody), 0);
     EXPECT_EQ(WriteFileSafely(target, content), std::nullopt);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(stat(target.c_str(), &info), 0);
     EXPECT_EQ(info.st_uid, Nobody);
     EXPECT_EQ(info.st_gid, static_cast<gid_t>(Nobody));

@@ -89,8 +89,7 @@ TEST(MissionModel, FGNamesNameEachGroupAfterTheNoneEntry)
     MissionModel model;
     model.MissionFGs = {Group(1, "Red", 1), Group(18, "Blue"), Group(99, "Gold")};
     RebuildFGNames(model);
-    EXPECT_EQ(model.Names.FGNames,
-              (std::vector<std::string>{"----", "X-W Red (Player)", "B-W Blue", " Gold"}));
+    EXPECT_EQ(model.Names.FGNames, (std::vector<std::string>{"----", "X-W Red (Player)", "B-W Blue", " Gold"}));
 }
 
 TEST(MissionModel, ObjectChangedAloneCountsAsChanged)
@@ -103,7 +102,9 @@ TEST(MissionModel, ObjectChangedAloneCountsAsChanged)
 
 TEST(MissionModel, SizeChangeMovesASpecialCraftBeyondTheGroupOut)
 {
-    struct Case { std::uint16_t specShip, size, expected; };
+    struct Case {
+        std::uint16_t specShip, size, expected;
+    };
     for (const Case c : {Case{2, 3, 2}, Case{5, 3, 3}, Case{3, 3, 3}, Case{0, 1, 0}, Case{16, 16, 16}}) {
         FlightGroup fg;
         fg.SpecShip = c.specShip;
@@ -115,10 +116,12 @@ TEST(MissionModel, SizeChangeMovesASpecialCraftBeyondTheGroupOut)
 
 TEST(MissionModel, TotalCraftCountsRealCraftTypesOnly)
 {
-    struct Case { std::uint16_t shipType; bool counted; };
-    const Case cases[] = {{0, false},  {1, true},   {18, true},  {25, true},  {26, false},
-                          {29, false}, {30, true},  {54, true},  {55, false}, {91, false},
-                          {92, true},  {93, false}, {65535, false}};
+    struct Case {
+        std::uint16_t shipType;
+        bool counted;
+    };
+    const Case cases[] = {{0, false}, {1, true},   {18, true},  {25, true}, {26, false}, {29, false},   {30, true},
+                          {54, true}, {55, false}, {91, false}, {92, true}, {93, false}, {65535, false}};
     for (const Case c : cases) {
         MissionModel model;
         FlightGroup fg = Group(c.shipType, "G");
@@ -131,13 +134,15 @@ TEST(MissionModel, TotalCraftCountsRealCraftTypesOnly)
 
 TEST(MissionModel, CraftAtStartCountsGroupsPresentAfterThirtySeconds)
 {
-    struct Case { std::int16_t arrCond, arrDelay; bool counted; };
+    struct Case {
+        std::int16_t arrCond, arrDelay;
+        bool counted;
+    };
     const Case cases[] = {
-        {0, 0, true},   {3, 0, true},   // no delay counts whatever the condition
-        {0, 21, true},  {0, 25, true},  // 6 to 30 seconds after the start
-        {0, 26, false}, {0, 20, false}, {0, 1, false},
-        {1, 21, false}, {-1, 21, false},
-        {0, -1, false}, {0, -32768, false}, // large unsigned codes, not small signed ones
+        {0, 0, true},    {3, 0, true}, // no delay counts whatever the condition
+        {0, 21, true},   {0, 25, true}, // 6 to 30 seconds after the start
+        {0, 26, false},  {0, 20, false}, {0, 1, false},      {1, 21, false},
+        {-1, 21, false}, {0, -1, false}, {0, -32768, false}, // large unsigned codes, not small signed ones
     };
     for (const Case c : cases) {
         MissionModel model;
@@ -146,8 +151,7 @@ TEST(MissionModel, CraftAtStartCountsGroupsPresentAfterThirtySeconds)
         fg.ArrCond = c.arrCond;
         fg.ArrDelay = c.arrDelay;
         model.MissionFGs = {fg};
-        EXPECT_EQ(CraftAtStart(model), c.counted ? 4 : 0)
-            << "ArrCond " << c.arrCond << ", ArrDelay " << c.arrDelay;
+        EXPECT_EQ(CraftAtStart(model), c.counted ? 4 : 0) << "ArrCond " << c.arrCond << ", ArrDelay " << c.arrDelay;
     }
 }
 
@@ -163,11 +167,14 @@ TEST(MissionModel, CraftTotalsOfTheLargestMissionDoNotOverflow)
 
 TEST(ArrivalDelay, CodesAndTimes)
 {
-    struct Case { int minutes, seconds; std::int16_t code; };
+    struct Case {
+        int minutes, seconds;
+        std::int16_t code;
+    };
     // Codes that map both ways.
-    for (const Case c : {Case{0, 0, 0}, Case{20, 0, 20}, Case{21, 0, 230}, Case{25, 0, 270},
-                         Case{1, 0, 1}, Case{0, 30, 25}, Case{1, 30, 35}, Case{0, 6, 21},
-                         Case{0, 54, 29}, Case{1, 6, 31}, Case{99, 54, 1019}}) {
+    for (const Case c :
+         {Case{0, 0, 0}, Case{20, 0, 20}, Case{21, 0, 230}, Case{25, 0, 270}, Case{1, 0, 1}, Case{0, 30, 25},
+          Case{1, 30, 35}, Case{0, 6, 21}, Case{0, 54, 29}, Case{1, 6, 31}, Case{99, 54, 1019}}) {
         EXPECT_EQ(ArrDelayCode(c.minutes, c.seconds), c.code) << c.minutes << ":" << c.seconds;
         EXPECT_EQ(ArrDelayText(c.code), (DelayTime{c.minutes, c.seconds})) << "code " << c.code;
     }
@@ -175,24 +182,29 @@ TEST(ArrivalDelay, CodesAndTimes)
     EXPECT_EQ(ArrDelayText(30), (DelayTime{1, 0}));
     EXPECT_EQ(ArrDelayText(220), (DelayTime{20, 0}));
     // Times the code cannot hold exactly: the seconds go down to a multiple of 6.
-    for (const Case c : {Case{0, 10, 21}, Case{0, 1, 0}, Case{0, 5, 0}, Case{3, 5, 3},
-                         Case{20, 3, 20}, Case{20, 6, 221}, Case{0, 1000, 186}}) {
+    for (const Case c : {Case{0, 10, 21}, Case{0, 1, 0}, Case{0, 5, 0}, Case{3, 5, 3}, Case{20, 3, 20},
+                         Case{20, 6, 221}, Case{0, 1000, 186}}) {
         EXPECT_EQ(ArrDelayCode(c.minutes, c.seconds), c.code) << c.minutes << ":" << c.seconds;
     }
 }
 
 TEST(Sides, ColourAndSideOfEachIffAndType)
 {
-    struct Case { unsigned iff, type; Rgb colour; int side, sideIndex; };
-    const Rgb green = RebelGreen, red = ImperialRed, azure = OtherAzure;
-    const Case cases[] = {
-        {0, 0, green, 1, 0},  {0, 3, green, 1, 0},   {0, 13, green, 1, 0}, {0, 14, green, 1, 0},
-        {0, 18, green, 1, 0}, {0, 4, red, 2, 1},     {0, 8, red, 2, 1},    {0, 16, red, 2, 1},
-        {0, 17, red, 2, 1},   {0, 9, azure, 3, 2},   {0, 15, azure, 3, 2}, {0, 19, azure, 3, 2},
-        {0, 25, green, 3, 2}, // green like the rebels, but on the "other" side
-        {1, 4, green, 1, 0},  {2, 1, red, 2, 1},     {3, 1, azure, 3, 2},  {4, 1, azure, 0, 2},
-        {65535, 4, azure, 0, 2},
+    struct Case {
+        unsigned iff, type;
+        Rgb colour;
+        int side, sideIndex;
     };
+    const Rgb green = RebelGreen, red = ImperialRed, azure = OtherAzure;
+    const Case cases[] =
+        {
+            {0, 0, green, 1, 0},     {0, 3, green, 1, 0}, {0, 13, green, 1, 0}, {0, 14, green, 1, 0},
+            {0, 18, green, 1, 0},    {0, 4, red, 2, 1},   {0, 8, red, 2, 1},    {0, 16, red, 2, 1},
+            {0, 17, red, 2, 1},      {0, 9, azure, 3, 2}, {0, 15, azure, 3, 2}, {0, 19, azure, 3, 2},
+            {0, 25, green, 3, 2}, // green like the rebels, but on the "other" side
+            {1, 4, green, 1, 0},     {2, 1, red, 2, 1},   {3, 1, azure, 3, 2},  {4, 1, azure, 0, 2},
+            {65535, 4, azure, 0, 2},
+        };
     for (const Case c : cases) {
         SCOPED_TRACE("IFF " + std::to_string(c.iff) + ", type " + std::to_string(c.type));
         EXPECT_EQ(FGColour(c.iff, c.type), c.colour);
@@ -208,7 +220,10 @@ TEST(Sides, ColourAndSideOfEachIffAndType)
 
 TEST(Sides, LinkColourIsItsOwnTable)
 {
-    struct Case { unsigned iff, type; Rgb colour; };
+    struct Case {
+        unsigned iff, type;
+        Rgb colour;
+    };
     const Rgb lightGreen{149, 255, 149}, lightRed{255, 140, 140}, lightBlue{153, 204, 255};
     const Case cases[] = {
         {0, 0, lightGreen}, {0, 3, lightGreen}, {0, 13, lightGreen}, {0, 18, lightGreen}, {0, 4, lightRed},
@@ -307,8 +322,8 @@ TEST(History, KeepsSevenPathsMostRecentFirst)
     history.clear();
     for (char name = '1'; name <= '8'; ++name)
         AddToHistory(history, std::string("/m/") + name + ".XWI");
-    EXPECT_EQ(history, (std::vector<std::string>{"/m/8.XWI", "/m/7.XWI", "/m/6.XWI", "/m/5.XWI",
-                                                 "/m/4.XWI", "/m/3.XWI", "/m/2.XWI"}));
+    EXPECT_EQ(history, (std::vector<std::string>{"/m/8.XWI", "/m/7.XWI", "/m/6.XWI", "/m/5.XWI", "/m/4.XWI", "/m/3.XWI",
+                                                 "/m/2.XWI"}));
 
     // A spelling that differs only in the case of A-Z replaces the entry; other letters
     // are compared as they are.

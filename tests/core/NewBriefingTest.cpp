@@ -70,8 +70,10 @@ TEST(NewBriefing, MakesMapFlightGroupsFromTheMissionAndTheDefaultPages)
 
     const std::vector<LayoutBlock>& layout = content.Settings.LayoutBlocks;
     ASSERT_EQ(layout.size(), 2u);
-    EXPECT_EQ(layout[0], (LayoutBlock{0, 0, 12, 212, 1, 114, 0, 138, 212, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 114, 212, 1}));
-    EXPECT_EQ(layout[1], (LayoutBlock{0, 0, 114, 212, 1, 12, 0, 138, 212, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 114, 212, 0}));
+    EXPECT_EQ(layout[0],
+              (LayoutBlock{0, 0, 12, 212, 1, 114, 0, 138, 212, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 114, 212, 1}));
+    EXPECT_EQ(layout[1],
+              (LayoutBlock{0, 0, 114, 212, 1, 12, 0, 138, 212, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 12, 0, 114, 212, 0}));
     EXPECT_EQ(content.Settings.MapSettings, (std::array<std::uint16_t, 4>{}));
     EXPECT_EQ(content.Tags, std::vector<std::string>(32));
 
@@ -94,7 +96,7 @@ TEST(NewBriefing, TheHintPageShowsTheHintTextsThenTextTwoAfterAClick)
     EXPECT_EQ(WordsOf(HintPage()),
               (std::vector<std::uint16_t>{0, 11, 10, 0, 12, 11, 400, 1, 400, 10, 400, 11, 10, 400, 12, 2, 9999, 41}));
     const std::vector<BriefingInstruction> expected = {
-        {0, 11, 10, 0, 0}, {0, 12, 11, 0, 0}, {400, 1, 0, 0, 0}, {400, 10, 0, 0, 0},
+        {0, 11, 10, 0, 0},   {0, 12, 11, 0, 0},  {400, 1, 0, 0, 0},   {400, 10, 0, 0, 0},
         {400, 11, 10, 0, 0}, {400, 12, 2, 0, 0}, {9999, 41, 0, 0, 0},
     };
     EXPECT_EQ(DecodePage(HintPage()), expected);

@@ -1,5 +1,5 @@
-#include "app/StartUp.h"
 #include "dialogs/PrefControls.h"
+#include "app/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@ TEST(PrefControls, EverySettingButCheckPlayableHasOneControl)
     changed.NORVIK = "/n";
     changed.ConfirmDeletes = changed.Centre = changed.ConfirmClose = changed.DefaultName = changed.DefaultWPtime =
         changed.LimitShrink = changed.DefaultHyp = false;
-    changed.GhostText = changed.DefaultWPdist = changed.DefaultPallet = changed.DefaultFGList =
-        changed.DefaultOptions = true;
+    changed.GhostText = changed.DefaultWPdist = changed.DefaultPallet = changed.DefaultFGList = changed.DefaultOptions =
+        true;
     changed.OpenProgWith = 3;
     changed.XWVersion = 0;
     changed.DefaultWPs = 2;
@@ -71,9 +71,10 @@ TEST(PrefControls, TheOtherGamesTreeStartsBrowsingAtTheDriveRoot)
         std::string Directory, Expected;
     };
     const std::string root = DriveRootStandIn(true);
-    for (const Case& c : {Case{"C:\\BalanceOfPower\\MISSIONS", root}, Case{"/games/BALANCEOFPOWER", root},
-                          Case{"/games/balanceofpower2", root}, Case{"/games/Balance Of Power", "/games/Balance Of Power"},
-                          Case{"/games/xwing", "/games/xwing"}}) {
+    for (const Case& c :
+         {Case{"C:\\BalanceOfPower\\MISSIONS", root}, Case{"/games/BALANCEOFPOWER", root},
+          Case{"/games/balanceofpower2", root}, Case{"/games/Balance Of Power", "/games/Balance Of Power"},
+          Case{"/games/xwing", "/games/xwing"}}) {
         std::string directory = c.Directory;
         ReplaceBalanceOfPower(directory);
         EXPECT_EQ(directory, c.Expected) << c.Directory;

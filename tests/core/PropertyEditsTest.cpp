@@ -55,7 +55,12 @@ protected:
 
 TEST_F(PropertyEditsTest, ChoicesGoToEverySelectedFlightGroup)
 {
-    struct Case { FGChoice choice; int item; int stored; int (*field)(const FlightGroup&); };
+    struct Case {
+        FGChoice choice;
+        int item;
+        int stored;
+        int (*field)(const FlightGroup&);
+    };
     const Case cases[] = {
         {FGChoice::ShipType, 4, 4, [](const FlightGroup& f) -> int { return f.ShipType; }},
         {FGChoice::IFF, 2, 2, [](const FlightGroup& f) -> int { return f.IFF; }},
@@ -65,7 +70,7 @@ TEST_F(PropertyEditsTest, ChoicesGoToEverySelectedFlightGroup)
         {FGChoice::Formation, 11, 11, [](const FlightGroup& f) -> int { return f.Formation; }},
         {FGChoice::Order, 31, 31, [](const FlightGroup& f) -> int { return f.Order; }},
         {FGChoice::Throttle, 19, 19, [](const FlightGroup& f) -> int { return f.Throttle; }}, // the entry "20"
-        {FGChoice::Target1, 0, -1, [](const FlightGroup& f) -> int { return f.Target1; }},    // "----"
+        {FGChoice::Target1, 0, -1, [](const FlightGroup& f) -> int { return f.Target1; }}, // "----"
         {FGChoice::Target1, 2, 1, [](const FlightGroup& f) -> int { return f.Target1; }},
         {FGChoice::Target2, 0, -1, [](const FlightGroup& f) -> int { return f.Target2; }},
         {FGChoice::Target2, 3, 2, [](const FlightGroup& f) -> int { return f.Target2; }},
@@ -122,9 +127,14 @@ TEST_F(PropertyEditsTest, CraftTypeAndNameReachTheChooserNames)
 
 TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
 {
-    struct Case { ObjectChoice choice; int item; int stored; int (*field)(const MissionObject&); };
+    struct Case {
+        ObjectChoice choice;
+        int item;
+        int stored;
+        int (*field)(const MissionObject&);
+    };
     const Case cases[] = {
-        {ObjectChoice::ShipType, 0, 18, [](const MissionObject& o) -> int { return o.ShipType; }},  // "Mine 1"
+        {ObjectChoice::ShipType, 0, 18, [](const MissionObject& o) -> int { return o.ShipType; }}, // "Mine 1"
         {ObjectChoice::ShipType, 31, 49, [](const MissionObject& o) -> int { return o.ShipType; }}, // "Death Star"
         {ObjectChoice::IFF, 3, 3, [](const MissionObject& o) -> int { return o.IFF; }},
         {ObjectChoice::Formation, 3, 3, [](const MissionObject& o) -> int { return o.Formation; }},
@@ -150,14 +160,16 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
 // formations 0 to 3 read back as they were saved.
 TEST_F(PropertyEditsTest, ObjectFormationsTheFileCannotHoldAreRefused)
 {
-    struct Case { ObjectChoice choice; int item; bool refused; };
+    struct Case {
+        ObjectChoice choice;
+        int item;
+        bool refused;
+    };
     const Case cases[] = {
-        {ObjectChoice::Formation, 4, true},   // object 2 has no objective
-        {ObjectChoice::Formation, 60, true},
-        {ObjectChoice::Formation, 3, false},
-        {ObjectChoice::WinCond, 0, true},     // object 0 has formation 5
-        {ObjectChoice::WinCond, 1, false},
-        {ObjectChoice::IFF, 2, false},
+        {ObjectChoice::Formation, 4, true}, // object 2 has no objective
+        {ObjectChoice::Formation, 60, true}, {ObjectChoice::Formation, 3, false},
+        {ObjectChoice::WinCond, 0, true}, // object 0 has formation 5
+        {ObjectChoice::WinCond, 1, false},   {ObjectChoice::IFF, 2, false},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -191,7 +203,10 @@ TEST_F(PropertyEditsTest, EditsWriteNothingOutsideTheirModeWhileFillingOrWithout
 {
     const auto before = model.MissionFGs;
     const auto objectsBefore = model.MissionObjects;
-    struct Case { const char* what; bool fgMode, live, emptyLists; };
+    struct Case {
+        const char* what;
+        bool fgMode, live, emptyLists;
+    };
     for (const Case c : {Case{"object mode", false, true, false}, Case{"flight-group mode", true, true, false},
                          Case{"controls being filled", true, false, false}, Case{"empty lists", true, true, true},
                          Case{"empty lists, object mode", false, true, true}}) {
@@ -257,12 +272,18 @@ TEST_F(PropertyEditsTest, TextsAreCutToTheirFieldAndZeroPadded)
     const std::string nineteen = "ABCDEFGHIJKLMNOPQRS";
     const std::string sixty(60, 'x');
     struct Case {
-        const char* what; bool fgMode; bool (*edit)(MissionDocument&, std::string_view);
-        std::string (*stored)(const MissionModel&, int); std::string typed; std::size_t kept;
+        const char* what;
+        bool fgMode;
+        bool (*edit)(MissionDocument&, std::string_view);
+        std::string (*stored)(const MissionModel&, int);
+        std::string typed;
+        std::size_t kept;
     };
     const Case cases[] = {
-        {"name", true, EditName, [](const MissionModel& m, int i) { return m.MissionFGs[i].Name.text(); }, nineteen, 15},
-        {"cargo", true, EditCargo, [](const MissionModel& m, int i) { return m.MissionFGs[i].Cargo.text(); }, nineteen, 15},
+        {"name", true, EditName, [](const MissionModel& m, int i) { return m.MissionFGs[i].Name.text(); }, nineteen,
+         15},
+        {"cargo", true, EditCargo, [](const MissionModel& m, int i) { return m.MissionFGs[i].Cargo.text(); }, nineteen,
+         15},
         {"special cargo", true, EditSpecialCargo,
          [](const MissionModel& m, int i) { return m.MissionFGs[i].SpecCargo.text(); }, nineteen, 15},
         {"object name", false, EditName, [](const MissionModel& m, int i) { return m.MissionObjects[i].Name.text(); },
@@ -294,11 +315,15 @@ TEST_F(PropertyEditsTest, TextsAreCutToTheirFieldAndZeroPadded)
 
 TEST_F(PropertyEditsTest, ArrivalDelayFromMinutesAndSeconds)
 {
-    struct Case { int minutes, seconds; std::int16_t code; DelayTime shownAgain; };
+    struct Case {
+        int minutes, seconds;
+        std::int16_t code;
+        DelayTime shownAgain;
+    };
     const Case cases[] = {
-        {2, 0, 2, {2, 0}},     {0, 36, 26, {0, 36}},   {1, 0, 1, {1, 0}},     {1, 30, 35, {1, 30}},
-        {0, 10, 21, {0, 6}},   {0, 3, 0, {0, 0}},      {20, 5, 20, {20, 0}},  {21, 0, 230, {21, 0}},
-        {0, 0, 0, {0, 0}},     {99, 996, 1176, {115, 36}},
+        {2, 0, 2, {2, 0}},   {0, 36, 26, {0, 36}},       {1, 0, 1, {1, 0}},    {1, 30, 35, {1, 30}},
+        {0, 10, 21, {0, 6}}, {0, 3, 0, {0, 0}},          {20, 5, 20, {20, 0}}, {21, 0, 230, {21, 0}},
+        {0, 0, 0, {0, 0}},   {99, 996, 1176, {115, 36}},
     };
     for (const Case c : cases) {
         SCOPED_TRACE(std::to_string(c.minutes) + " min " + std::to_string(c.seconds) + " s");
@@ -312,7 +337,11 @@ TEST_F(PropertyEditsTest, ArrivalDelayFromMinutesAndSeconds)
 
 TEST_F(PropertyEditsTest, GroupSizeMovesTheSpecialCraftOutOfTheGroup)
 {
-    struct Case { int size; std::uint16_t specShip; bool inGroup; };
+    struct Case {
+        int size;
+        std::uint16_t specShip;
+        bool inGroup;
+    };
     // A group of 4 whose fourth craft (SpecShip 3) carries the special cargo.
     for (const Case c : {Case{4, 3, true}, Case{5, 3, true}, Case{3, 3, false}, Case{2, 2, false}}) {
         SCOPED_TRACE("size " + std::to_string(c.size));
@@ -372,12 +401,15 @@ TEST_F(PropertyEditsTest, TypingAWaypointCellWritesEverySelectedFlightGroup)
 {
     constexpr int Y = 1, WP1 = 3;
     FG(0).WP[Y][WP1] = FG(1).WP[Y][WP1] = FG(2).WP[Y][WP1] = 500;
-    struct Case { const char* typed; bool number; std::int16_t stored; };
+    struct Case {
+        const char* typed;
+        bool number;
+        std::int16_t stored;
+    };
     // One keystroke after another in cell (Y, " WP 1").
     const Case keystrokes[] = {
-        {"-", true, 0},      {"-5", true, -800},  {"-5.", true, -800}, {"-5.5", true, -880},
-        {"1.234", true, 197}, {"0.01", true, 2},  {"abc", false, 2},   {"1.2.3", false, 2},
-        {"0.5", true, 80},   {"", true, 0},
+        {"-", true, 0},    {"-5", true, -800}, {"-5.", true, -800}, {"-5.5", true, -880}, {"1.234", true, 197},
+        {"0.01", true, 2}, {"abc", false, 2},  {"1.2.3", false, 2}, {"0.5", true, 80},    {"", true, 0},
     };
     for (const Case c : keystrokes) {
         SCOPED_TRACE(std::string("typed \"") + c.typed + "\"");

@@ -1,7 +1,7 @@
 #include "model/ReferenceLists.h"
-#include "model/TextLines.h"
 #include "RecordingPrompts.h"
 #include "TempDirectory.h"
+#include "model/TextLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/IniFile.h"
 #include "model/Settings.h"
 #include "TempDirectory.h"
+#include "model/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "app/MapWindowLink.h"
 #include "app/StartUp.h"
+#include "FileHelpers.h"
+#include "RecordingPrompts.h"
+#include "ScriptedStartUpDialogs.h"
+#include "TempDirectory.h"
+#include "TestProgram.h"
+#include "app/MapWindowLink.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
 #include "model/NameTables.h"
 #include "model/SafeFile.h"
-#include "FileHelpers.h"
-#include "RecordingPrompts.h"
-#include "ScriptedStartUpDialogs.h"
-#include "TestProgram.h"
-#include "TempDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +100,9 @@ TEST_F(StartUpTest, LaterPreferencesMoveTheMissionsDirectory)
 // The map window as start-up and Preferences see it: the rules it was told to show.
 struct RecordingMap : MapWindowLink {
     std::vector<int> RulesShown;
-    void ShowMap() override {}
+    void ShowMap() override { }
     void ShowViewRule(int autoCtr) override { RulesShown.push_back(autoCtr); }
-    void CloseWithMainWindow() override {}
+    void CloseWithMainWindow() override { }
 };
 
 // The rule chosen on the map lives in memory: Preferences shows it instead of the file's,
@@ -138,14 +138,10 @@ TEST_F(StartUpTest, StartUpActions)
         bool ExpectLastFile;
     };
     const Case cases[] = {
-        {0, LoadExistingMission, true, true, false},
-        {0, CreateNewMission, true, false, false},
-        {0, LoadLastUsedFile, true, false, true},
-        {0, std::nullopt, true, false, false},
-        {1, std::nullopt, true, false, false},
-        {2, std::nullopt, true, true, false},
-        {3, std::nullopt, true, false, true},
-        {3, std::nullopt, false, false, false},
+        {0, LoadExistingMission, true, true, false}, {0, CreateNewMission, true, false, false},
+        {0, LoadLastUsedFile, true, false, true},    {0, std::nullopt, true, false, false},
+        {1, std::nullopt, true, false, false},       {2, std::nullopt, true, true, false},
+        {3, std::nullopt, true, false, true},        {3, std::nullopt, false, false, false},
         {7, std::nullopt, true, false, false},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,5 @@
-#include "svg/Base64.h"
 #include "svg/SvgCanvas.h"
+#include "svg/Base64.h"
 
 #include "RecordingCanvas.h"
 #include "XmlTree.h"
@@ -28,8 +28,8 @@ XmlElement Parsed(const SvgCanvas& canvas)
 // The header of a PNG of the icon sheet's size; the picture itself does not matter here.
 std::vector<std::uint8_t> SheetHeader()
 {
-    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                                  0,    0,   1,   0xd8, 0,   0,    0,    60,   8, 2, 0, 0,  0};
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0,  0, 0, 13, 'I', 'H', 'D',
+                                  'R',  0,   0,   1,   0xd8, 0,    0,    0,    60, 8, 2, 0,  0,   0};
     return png;
 }
 
@@ -171,8 +171,11 @@ TEST(SvgCanvas, CopyingAPictureCarriesItsSheetAlong)
 
 TEST(Base64, WritesGroupsOfThreeBytesWithPadding)
 {
-    const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {
-        {{}, ""}, {{'f'}, "Zg=="}, {{'f', 'o'}, "Zm8="}, {{'f', 'o', 'o'}, "Zm9v"}, {{0xff, 0xfe, 0xfd, 0x00}, "//79AA=="}};
+    const std::pair<std::vector<std::uint8_t>, std::string> cases[] = {{{}, ""},
+                                                                       {{'f'}, "Zg=="},
+                                                                       {{'f', 'o'}, "Zm8="},
+                                                                       {{'f', 'o', 'o'}, "Zm9v"},
+                                                                       {{0xff, 0xfe, 0xfd, 0x00}, "//79AA=="}};
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(Base64(bytes), text);
 }

@@ -1,6 +1,6 @@
+#include "wireframe/WireframeModels.h"
 #include "map/MapPainting.h"
 #include "wireframe/CraftMarkers.h"
-#include "wireframe/WireframeModels.h"
 
 #include "RecordingCanvas.h"
 
@@ -39,12 +39,30 @@ const ModelFacts Models[] = {
     {"Freighter", 12, Windows95, 96, 10, 42, {-37, 37, -60, 60, -17, 17}, {}},
     {"Calamari Cruiser DOS", 13, Dos, 11, 6, 72, {-245, 245, -785, 600, -93, 12}, {{0, 600, -20}, {0, -785, -20}}},
     {"Calamari Cruiser Windows 95", 13, Windows95, 11, 16, 151, {-275, 275, -700, 600, -93, 45}, {{0, 600, -20}}},
-    {"Nebulon B Frigate", 14, Windows95, 40, 10, 93, {-44, 44, -144, 231, -136, 20},
+    {"Nebulon B Frigate",
+     14,
+     Windows95,
+     40,
+     10,
+     93,
+     {-44, 44, -144, 231, -136, 20},
      {{11, 231, 0}, {8, 181, -136}, {0, -144, -54}}},
-    {"Corellian Corvette Windows 95", 15, Windows95, 73, 19, 115, {-33, 33, -99, 54, -15, 15},
+    {"Corellian Corvette Windows 95",
+     15,
+     Windows95,
+     73,
+     19,
+     115,
+     {-33, 33, -99, 54, -15, 15},
      {{0, 54, 5}, {33, -99, 15}}},
     {"Corellian Corvette DOS", 15, Dos, 73, 19, 115, {-33, 33, -110, 43, -15, 15}, {}},
-    {"Imperial Star Destroyer", 16, Windows95, 8, 17, 86, {-460, 460, -600, 1000, -160, 280},
+    {"Imperial Star Destroyer",
+     16,
+     Windows95,
+     8,
+     17,
+     86,
+     {-460, 460, -600, 1000, -160, 280},
      {{15, 1000, -20}, {15, 1000, 0}, {0, -600, -160}, {0, -280, 280}}},
 };
 

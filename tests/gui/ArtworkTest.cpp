@@ -1,5 +1,5 @@
-#include "model/Sides.h"
 #include "widgets/Artwork.h"
+#include "model/Sides.h"
 #include "widgets/QtCanvas.h"
 
 #include <QImage>

@@ -3,9 +3,9 @@
 #include "app/BriefingEditorLink.h"
 #include "briefing/BriefingEditor.h"
 #include "briefing/BriefingEditorOpener.h"
-#include "briefing/NewBriefing.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingTransform.h"
+#include "briefing/NewBriefing.h"
 #include "widgets/Latin1Text.h"
 
 #include <QApplication>
@@ -13,12 +13,11 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
-#include <QScreen>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
@@ -27,15 +26,15 @@
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 using namespace norvik;
 
@@ -74,8 +73,7 @@ struct Editor {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    template <typename Control>
-    Control* Get(const char* name) const
+    template <typename Control> Control* Get(const char* name) const
     {
         auto* control = window->findChild<Control*>(QString::fromLatin1(name));
         if (!control)
@@ -107,12 +105,16 @@ struct Editor {
     {
         Tab(2);
         QListWidget* texts = Get<QListWidget>("TextList");
-        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {}, texts->visualItemRect(texts->item(number - 1)).center());
+        QTest::mouseClick(texts->viewport(), Qt::LeftButton, {},
+                          texts->visualItemRect(texts->item(number - 1)).center());
         auto* editor = Get<QPlainTextEdit>("TextEditor");
         editor->moveCursor(QTextCursor::End);
         TypeInto(editor, text);
     }
-    QString Shown(const char* label) const { return QTextDocumentFragment::fromHtml(Get<QLabel>(label)->text()).toPlainText(); }
+    QString Shown(const char* label) const
+    {
+        return QTextDocumentFragment::fromHtml(Get<QLabel>(label)->text()).toPlainText();
+    }
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) const
     {
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
@@ -237,7 +239,8 @@ private slots:
         editor.Press("InsZoomBut");
         QVERIFY(editor.Get<QWidget>("InsertGroup")->isVisible());
         QTest::keyClick(editor.Get<QSlider>("ZoomBar"), Qt::Key_Right);
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.window.get(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : editor.window.get(),
+                        Qt::Key_Escape);
         QVERIFY(editor.window->isVisible());
         QVERIFY(!editor.Get<QWidget>("InsertGroup")->isVisible());
         QCOMPARE(editor.Instructions().size(), 3u);
@@ -257,7 +260,8 @@ private slots:
         QTest::keyClicks(box, QStringLiteral("x"));
         editor.program.prompts.WhileTelling = [box] { box->clearFocus(); };
         editor.Press("PlayBut");
-        QCOMPARE(editor.program.prompts.Texts("error"), std::vector<std::string>{"'x' is not a valid floating point value"});
+        QCOMPARE(editor.program.prompts.Texts("error"),
+                 std::vector<std::string>{"'x' is not a valid floating point value"});
         QVERIFY(!editor.Get<QTimer>("PreviewTimer")->isActive());
         // Another press is another message.
         box->setFocus();
@@ -373,7 +377,8 @@ private slots:
         QCOMPARE(box->textCursor().position(), 446);
         QCOMPARE(QString::fromLatin1(editor.Document().Content().Texts[1].Chars.data()), kept);
         QCOMPARE(editor.Get<QLabel>("NoticeLabel")->text(),
-                 QStringLiteral("A briefing text holds 449 characters: the last 60 characters typed or pasted did not fit and were cut."));
+                 QStringLiteral("A briefing text holds 449 characters: the last 60 characters typed or pasted did not "
+                                "fit and were cut."));
         // A full text takes no more typing.
         QTest::keyClicks(box, QStringLiteral("xy"));
         QCOMPARE(box->toPlainText(), kept);
@@ -394,8 +399,9 @@ private slots:
         QCOMPARE(box->itemText(9), QStringLiteral("10: >MISSION COMPLETION HINTS"));
         QStyleOptionComboBox option;
         option.initFrom(box);
-        QTest::mouseClick(box, Qt::LeftButton, {},
-                          box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center());
+        QTest::mouseClick(
+            box, Qt::LeftButton, {},
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center());
         QWidget* list = box->view()->window();
         QVERIFY(QTest::qWaitForWindowExposed(list));
         const QRect screen = box->screen()->availableGeometry();
@@ -503,7 +509,8 @@ private slots:
         box->selectAll();
         QTest::keyClicks(box, QStringLiteral("x"));
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(editor.program.prompts.Texts("error"), std::vector<std::string>{"'x' is not a valid floating point value"});
+        QCOMPARE(editor.program.prompts.Texts("error"),
+                 std::vector<std::string>{"'x' is not a valid floating point value"});
         QCOMPARE(int{editor.Document().Content().Pages[0].RunningTime}, 45);
     }
 
@@ -560,7 +567,8 @@ private slots:
         editor.Choose("IncrementBox", 3);
         QSpinBox* spin = editor.Get<QSpinBox>("TimeSpin");
         QTest::keyClick(spin, Qt::Key_Up);
-        const BriefingInstruction& moved = editor.Instructions()[static_cast<std::size_t>(editor.Document().SelectedInstruction())];
+        const BriefingInstruction& moved =
+            editor.Instructions()[static_cast<std::size_t>(editor.Document().SelectedInstruction())];
         QCOMPARE(moved.Code, TitleTextCode);
         QCOMPARE(moved.Time, 20);
         QCOMPARE(editor.Get<QToolButton>("UndoBrfBut")->toolTip(), QStringLiteral("Undo Change Time"));
@@ -694,7 +702,8 @@ private slots:
         editor.program.prompts.SavePaths = {std::nullopt};
         editor.window->close();
         QVERIFY(editor.window->isVisible());
-        QCOMPARE(editor.program.prompts.Texts("ask"), std::vector<std::string>{"The Briefing has been changed. Save it?"});
+        QCOMPARE(editor.program.prompts.Texts("ask"),
+                 std::vector<std::string>{"The Briefing has been changed. Save it?"});
         editor.program.prompts.Answers = {Answer::Cancel, Answer::No};
         QTest::keyClick(editor.window.get(), Qt::Key_Escape);
         QVERIFY(editor.window->isVisible());
@@ -766,10 +775,10 @@ private slots:
         session.Press("BrfBtn");
         QCOMPARE(pages, QStringLiteral("  Page 1 of 3"));
         QCOMPARE(caption, QStringLiteral("Briefing Editor   -   [EDIT.brf]"));
-        QCOMPARE(session.window->windowTitle(), QString::fromStdString(TitleAfterSave(session.program.directory.File("EDIT.XWI"))));
+        QCOMPARE(session.window->windowTitle(),
+                 QString::fromStdString(TitleAfterSave(session.program.directory.File("EDIT.XWI"))));
         const auto written = [&](const char* name) {
-            return std::to_string(std::filesystem::file_size(session.program.directory.File(name))) +
-                   " bytes written.";
+            return std::to_string(std::filesystem::file_size(session.program.directory.File(name))) + " bytes written.";
         };
         QCOMPARE(session.program.prompts.Texts("notice"),
                  (std::vector<std::string>{written("EDIT.XWI"), written("EDIT.brf")}));

@@ -119,7 +119,8 @@ private slots:
         session.program.prompts.Events.clear();
         session.program.prompts.Answers = {Answer::No, Answer::No};
         QVERIFY(session.window->close());
-        QCOMPARE(session.program.prompts.Texts("ask").front(), std::string("FG Library file has been changed. Save it?"));
+        QCOMPARE(session.program.prompts.Texts("ask").front(),
+                 std::string("FG Library file has been changed. Save it?"));
     }
 
     // The rows chosen with the keys are those added; Ctrl+A in the list (the library knows no

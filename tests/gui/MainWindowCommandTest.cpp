@@ -253,8 +253,7 @@ private slots:
             bool objects;
             Qt::Key key;
         };
-        const Case cases[] = {
-            {false, Qt::Key_V}, {false, Qt::Key_Insert}, {true, Qt::Key_V}, {true, Qt::Key_Insert}};
+        const Case cases[] = {{false, Qt::Key_V}, {false, Qt::Key_Insert}, {true, Qt::Key_V}, {true, Qt::Key_Insert}};
         for (const Case& c : cases) {
             Session session(NamedFGs(2));
             session.Press("NewMissionBut");

@@ -360,8 +360,8 @@ private slots:
             std::int16_t stored;
         };
         // Typed one after the other into the same cell: "abc" keeps the value before it.
-        const Case cases[] = {{"-", 0}, {"-5", -800}, {"-5.5", -880}, {"1.234", 197},
-                              {"0.01", 2}, {"0.5", 80}, {"abc", 80}};
+        const Case cases[] = {{"-", 0},    {"-5", -800}, {"-5.5", -880}, {"1.234", 197},
+                              {"0.01", 2}, {"0.5", 80},  {"abc", 80}};
         for (const Case& c : cases) {
             TypeOver(editor, QString::fromLatin1(c.typed));
             QCOMPARE(session.program.FG(0).WP[1][3], c.stored);
@@ -424,9 +424,9 @@ private slots:
         objects[1].Name.assign("Field");
         objects[1].X = 160;
         EditSession session(fgs, objects);
-        const char* fgOnly[] = {"GroupBox14", "GroupBox6", "GroupBox11", "StatusBox", "AIBox", "ColorBox",
-                                "WaveSpin", "PlayerChk", "PlrPosSpin", "WPEnabledList", "ArrHypRadio",
-                                "DepHypRadio", "MotherBox"};
+        const char* fgOnly[] = {"GroupBox14",  "GroupBox6",   "GroupBox11", "StatusBox",  "AIBox",
+                                "ColorBox",    "WaveSpin",    "PlayerChk",  "PlrPosSpin", "WPEnabledList",
+                                "ArrHypRadio", "DepHypRadio", "MotherBox"};
         QTableWidget* grid = session.Grid();
         const int fullHeight = grid->height();
         ClickRow(session.Ships(), 1);

@@ -26,8 +26,8 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
-#include <QTimer>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -79,8 +79,7 @@ inline bool StartWindow(MainWindow& window)
     return QTest::qWaitForWindowActive(&window);
 }
 
-template <typename Control>
-Control* Find(const MainWindow& window, const char* name)
+template <typename Control> Control* Find(const MainWindow& window, const char* name)
 {
     auto* control = window.findChild<Control*>(QString::fromLatin1(name));
     if (!control)
@@ -101,11 +100,7 @@ struct WindowSession {
         Start(program.WriteMission("EDIT.XWI", fgs, objects));
     }
 
-    template <typename Control>
-    Control* Get(const char* name) const
-    {
-        return Find<Control>(*window, name);
-    }
+    template <typename Control> Control* Get(const char* name) const { return Find<Control>(*window, name); }
     QListView* Ships() const { return Get<QListView>("ShipList"); }
     QListView* Objects() const { return Get<QListView>("ObjectList"); }
     QTableWidget* Grid() const { return Get<QTableWidget>("WPGrid"); }

@@ -102,16 +102,16 @@ private slots:
         player.FGSize = 2;
         player.PlrPos = 1;
         WindowSession session(std::vector<FlightGroup>{player, FlightGroup{}}, {MissionObject{}});
-        const QStringList toolBar = {"NewMissionBut", "LoadBtn",  "SaveAsBtn", "SaveBtn",      "UpBtn",
-                                     "DownBtn",       "NewFGBut", "NewObBtn",  "DeleteBut",    "CopyBtn",
-                                     "PasteBtn",      "ErrBtn",   "PrefBut",   "SpeedButton2", "BrfBtn",
-                                     "LibShowBut",    "SpeedButton4", "AboutBtn", "FGPages"};
-        const QStringList fgsPage = {
-            "ShipList",  "ObjectList", "PlayerChk",  "PlrPosSpin", "WaveSpin",    "FGSizeSpin", "ShipBox",
-            "ShipName",  "ArrHypRadio", "DepHypRadio", "MotherBox", "WinCondBox", "StatusBox",  "AIBox",
-            "IFFBox",    "ColorBox",   "FormBox",    "OrderBox",   "T1",          "T2",         "Throttle",
-            "ArrMinSpin", "ArrSecSpin", "ArrIndexBox", "ArrCondBox", "CargoEd",    "SpecCargEd", "SpecShpSpin",
-            "WPGrid",    "WPEnabledList"};
+        const QStringList toolBar = {"NewMissionBut", "LoadBtn",      "SaveAsBtn", "SaveBtn",      "UpBtn",
+                                     "DownBtn",       "NewFGBut",     "NewObBtn",  "DeleteBut",    "CopyBtn",
+                                     "PasteBtn",      "ErrBtn",       "PrefBut",   "SpeedButton2", "BrfBtn",
+                                     "LibShowBut",    "SpeedButton4", "AboutBtn",  "FGPages"};
+        const QStringList fgsPage = {"ShipList",   "ObjectList", "PlayerChk",   "PlrPosSpin",  "WaveSpin",
+                                     "FGSizeSpin", "ShipBox",    "ShipName",    "ArrHypRadio", "DepHypRadio",
+                                     "MotherBox",  "WinCondBox", "StatusBox",   "AIBox",       "IFFBox",
+                                     "ColorBox",   "FormBox",    "OrderBox",    "T1",          "T2",
+                                     "Throttle",   "ArrMinSpin", "ArrSecSpin",  "ArrIndexBox", "ArrCondBox",
+                                     "CargoEd",    "SpecCargEd", "SpecShpSpin", "WPGrid",      "WPEnabledList"};
         // Tabbing through the lists and out of an open waypoint cell leaves the mode and
         // the keyboard free.
         QCOMPARE(TabRound(session.Ships()), fgsPage + toolBar);
@@ -190,9 +190,7 @@ private slots:
         fgs[2].WinCond = 1;
         WindowSession session(fgs);
         QListView* ships = session.Ships();
-        const auto textWidth = [ships](int row) {
-            return ships->fontMetrics().horizontalAdvance(RowText(ships, row));
-        };
+        const auto textWidth = [ships](int row) { return ships->fontMetrics().horizontalAdvance(RowText(ships, row)); };
         QVERIFY(RowRect(ships, 0).width() > textWidth(2));
 
         ClickRow(ships, 0);

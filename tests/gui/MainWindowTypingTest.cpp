@@ -202,7 +202,8 @@ private slots:
                 widest = std::max(widest, view->fontMetrics().horizontalAdvance(box->itemText(row)));
             for (int row = 0; row < shown; ++row) {
                 const QRect item = view->visualRect(view->model()->index(row, 0));
-                QVERIFY2(view->viewport()->rect().contains(item), qPrintable(QStringLiteral("%1 row %2").arg(name).arg(row)));
+                QVERIFY2(view->viewport()->rect().contains(item),
+                         qPrintable(QStringLiteral("%1 row %2").arg(name).arg(row)));
             }
             QVERIFY2(view->viewport()->width() >= widest + 4, name);
             box->hidePopup();

@@ -26,8 +26,8 @@ constexpr std::uint16_t Container = 11;
 constexpr std::uint16_t CalamariCruiser = 13;
 
 // Kerning pairs, ligatures inside and at the end of a word, bytes above 127, a tab.
-const char* const Names[] = {"AVATAR To", "Asteroid field", "office fi", "Tiffi", "\xC6ther \xE9t\xE9", "Wave\t2",
-                             "Red 7",     "W.Y.V",          "",          "ffi fl"};
+const char* const Names[] = {"AVATAR To", "Asteroid field", "office fi", "Tiffi", "\xC6ther \xE9t\xE9",
+                             "Wave\t2",   "Red 7",          "W.Y.V",     "",      "ffi fl"};
 
 // Spread over three frames each way about the middle, with some groups whose lines cross the
 // frame from points off both sides of it.
@@ -164,7 +164,7 @@ private slots:
     {
         const MissionModel mission = TestMission();
         const QtCanvas icons(IconSheet());
-                const std::vector<FrameCase> cases = {
+        const std::vector<FrameCase> cases = {
             {"opening view, names only", 32, 0, WaypointsShown::Off, 3, true, false, false, true},
             {"all waypoints and distances", 32, 0, WaypointsShown::All, 3, true, true, false, true},
             {"zoomed in, the icon group selected", 150, 0, WaypointsShown::Off, 3, true, false, false, true},

@@ -1,5 +1,5 @@
-#include "MainWindowFixture.h"
 #include "map/MapWindow.h"
+#include "MainWindowFixture.h"
 #include "map/MapGeometry.h"
 
 #include <QDialog>
@@ -65,8 +65,7 @@ struct MapSession {
             qFatal("the main window did not come back");
     }
 
-    template <typename Control>
-    Control* Get(const char* name) const
+    template <typename Control> Control* Get(const char* name) const
     {
         auto* control = map->findChild<Control*>(QString::fromLatin1(name));
         if (!control)

@@ -1,6 +1,6 @@
+#include "dialogs/PreferencesDialog.h"
 #include "RecordingPrompts.h"
 #include "app/StartUp.h"
-#include "dialogs/PreferencesDialog.h"
 #include "model/NameTables.h"
 #include "model/Settings.h"
 
@@ -52,11 +52,15 @@ struct RadioCase {
     int Settings::*Field;
 };
 const RadioCase Radios[] = {
-    {"OpenWithRadio", "Open program with:",
-     {"Choice Box", "Blank Mission", "Open File Dialogue", "Last Used File"}, &Settings::OpenProgWith},
+    {"OpenWithRadio",
+     "Open program with:",
+     {"Choice Box", "Blank Mission", "Open File Dialogue", "Last Used File"},
+     &Settings::OpenProgWith},
     {"Win95Radio", "X-Wing Version", {"DOS", "Windows 95"}, &Settings::XWVersion},
-    {"AutoCtrGrp", "When changing View:",
-     {"Centre Map", "Centre on current FG", "Zero vertical axis", "No Adjustment"}, &Settings::AutoCtr},
+    {"AutoCtrGrp",
+     "When changing View:",
+     {"Centre Map", "Centre on current FG", "Zero vertical axis", "No Adjustment"},
+     &Settings::AutoCtr},
     {"WPsDefaultRadio", "Default WPs ", {"WPs off", "All WPs on", "Curr WPs only"}, &Settings::DefaultWPs},
 };
 
@@ -109,10 +113,7 @@ int CheckedItem(QWidget* dialog, const char* group)
 }
 
 // A click on the box or button itself, not on the empty rest of its row.
-void Tick(QAbstractButton* button)
-{
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-}
+void Tick(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2)); }
 
 void ShowPage(QWidget* dialog, const QString& title)
 {
@@ -207,7 +208,8 @@ private slots:
         QCOMPARE(Control<QComboBox>(&dialog, "DefaultShipBox")->currentText(), QStringLiteral("B-Wing"));
         QCOMPARE(Control<QComboBox>(&dialog, "DefaultAIBox")->currentText(), QStringLiteral("Top Ace"));
         for (const DirectoryCase& directory : Directories)
-            QCOMPARE(Control<QLabel>(&dialog, directory.Label)->text(), QString::fromStdString(stored.*directory.Field));
+            QCOMPARE(Control<QLabel>(&dialog, directory.Label)->text(),
+                     QString::fromStdString(stored.*directory.Field));
         QCOMPARE(settings, stored);
     }
 
@@ -350,7 +352,8 @@ private slots:
         ShowPage(&dialog, QStringLiteral("Directories"));
         QTest::mouseClick(Control<QPushButton>(&dialog, "StartDirBrwsBut"), Qt::LeftButton);
         QCOMPARE(prompts.Texts("browse"), std::vector<std::string>{DriveRootStandIn(true)});
-        QCOMPARE(Control<QLabel>(&dialog, "StartDirLab")->text(), QStringLiteral("C:\\Games\\BalanceOfPower\\Missions"));
+        QCOMPARE(Control<QLabel>(&dialog, "StartDirLab")->text(),
+                 QStringLiteral("C:\\Games\\BalanceOfPower\\Missions"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(settings.Missions, DriveRootStandIn(true));
     }

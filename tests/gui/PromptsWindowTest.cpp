@@ -1,17 +1,17 @@
+#include "TempDirectory.h"
 #include "dialogs/PromptDialogWindows.h"
 #include "dialogs/TimedNotice.h"
-#include "TempDirectory.h"
 #include "widgets/QtPrompts.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QMessageBox>
-#include <QPointer>
 #include <QCompleter>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -101,8 +101,7 @@ private slots:
             {"open dialog", 1, [&](QtPrompts& p) { p.OpenFileDialog(missions); }},
             {"save dialog", 1, [&](QtPrompts& p) { p.SaveFileDialog(missions); }},
             {"directory browser", 1, [](QtPrompts& p) { p.BrowseDirectory(QDir::tempPath().toStdString()); }},
-            {"a notice right after a dialog",
-             2,
+            {"a notice right after a dialog", 2,
              [&](QtPrompts& p) {
                  p.SaveFileDialog(missions);
                  p.TimedNotice(100, "650 bytes written.");

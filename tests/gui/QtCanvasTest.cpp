@@ -1,6 +1,6 @@
+#include "widgets/QtCanvas.h"
 #include "RecordingCanvas.h"
 #include "map/MapPaintBox.h"
-#include "widgets/QtCanvas.h"
 
 #include <QGuiApplication>
 #include <QtTest>
@@ -117,7 +117,8 @@ private slots:
             int MaxLongest;
             bool Broken;
         };
-        const Case cases[] = {{PenStyle::Solid, 40, 40, false}, {PenStyle::Dotted, 1, 2, true}, {PenStyle::Dashed, 3, 8, true}};
+        const Case cases[] = {
+            {PenStyle::Solid, 40, 40, false}, {PenStyle::Dotted, 1, 2, true}, {PenStyle::Dashed, 3, 8, true}};
         for (const Case& c : cases) {
             QtCanvas canvas(48, 4);
             canvas.SetPenColour(RebelGreen);
@@ -186,9 +187,16 @@ private slots:
     // every edge and texts wholly off the canvas, in the map's font and the default one.
     void labelsPlacedGlyphByGlyphMatchTheirWholeLayout()
     {
-        const std::string labels[] = {"   AVATAR To Ty", "   Asteroid field 1234", "  w 2 office fi", "  HYP Tiffi",
-                                      "   \xC6ther \xE9t\xE9 \xFF",  "  Wave\t2 fl",          "p",
-                                      "",                        "  ffi  ffl   Wave",      "   \x85\x9F x"};
+        const std::string labels[] = {"   AVATAR To Ty",
+                                      "   Asteroid field 1234",
+                                      "  w 2 office fi",
+                                      "  HYP Tiffi",
+                                      "   \xC6ther \xE9t\xE9 \xFF",
+                                      "  Wave\t2 fl",
+                                      "p",
+                                      "",
+                                      "  ffi  ffl   Wave",
+                                      "   \x85\x9F x"};
         const Point corners[] = {{4, 6}, {-45, 20}, {150, 2}, {20, -9}, {60, 36}, {-400, 10}, {30, 300}};
         for (const QFont& font : {MapTextFont(), QFont()}) {
             QtCanvas placed(200, 48);

@@ -91,7 +91,8 @@ private slots:
         WhenShown(
             [&](QWidget* box) {
                 if (item >= 0) {
-                    QRadioButton* button = Control<QGroupBox>(box, "StartUpRadio")->findChildren<QRadioButton*>().at(item);
+                    QRadioButton* button =
+                        Control<QGroupBox>(box, "StartUpRadio")->findChildren<QRadioButton*>().at(item);
                     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
                 }
                 if (pressOk)

@@ -36,8 +36,8 @@ struct Program {
     QtStartUpDialogs dialogs{model.Names.ShipNames, prompts};
     FGLibraryState library;
     RecordingCanvas icons{472, 60};
-    ProgramParts parts{model,   document, settings, commands, prompts,
-                       dialogs, library,  icons,    directory.File("Norvik.ini")};
+    ProgramParts parts{
+        model, document, settings, commands, prompts, dialogs, library, icons, directory.File("Norvik.ini")};
 };
 
 // Answers each modal dialog that opens with the next step; records their object names.

@@ -13,9 +13,9 @@
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <chrono>
-#include <cstdlib>
 #include <condition_variable>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/resource.h>
@@ -94,8 +94,7 @@ inline constexpr uid_t Nobody = 65534;
 
 // Root passes every permission check, so a check meant for an ordinary user runs in a child
 // process that has given up root for the "nobody" user first; the child exits 0 if it holds.
-template <typename Check>
-[[noreturn]] void ExitWithCheckAsNobody(const Check& check)
+template <typename Check> [[noreturn]] void ExitWithCheckAsNobody(const Check& check)
 {
     if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
         std::_Exit(2);

@@ -51,13 +51,12 @@ public:
     };
     using Call = std::variant<Line, Shape, Text, Fill, Copy>;
 
-    RecordingCanvas(int width, int height) : width_(width), height_(height) {}
+    RecordingCanvas(int width, int height) : width_(width), height_(height) { }
 
     std::vector<Call> Calls;
 
     // The calls of one kind, in order.
-    template <typename Kind>
-    std::vector<Kind> All() const
+    template <typename Kind> std::vector<Kind> All() const
     {
         std::vector<Kind> found;
         for (const Call& call : Calls)

@@ -14,7 +14,8 @@ public:
     TempDirectory()
     {
         std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() / ("norvik-test-" + std::to_string(seed()) + std::to_string(seed()));
+        path_ =
+            std::filesystem::temp_directory_path() / ("norvik-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
     }
     ~TempDirectory()

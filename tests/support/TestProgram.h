@@ -25,8 +25,8 @@ struct TestProgram {
     ScriptedDialogs dialogs;
     FGLibraryState library;
     RecordingCanvas icons{472, 60};
-    ProgramParts parts{model,   document, settings, commands, prompts,
-                       dialogs, library,  icons,    directory.File("Norvik.ini")};
+    ProgramParts parts{
+        model, document, settings, commands, prompts, dialogs, library, icons, directory.File("Norvik.ini")};
 
     // A settings file naming the temporary directory for all three directories.
     void WriteSettingsWith(int openProgWith, bool confirmDeletes = true) const

@@ -45,7 +45,7 @@ private:
 
 class XmlReader {
 public:
-    explicit XmlReader(std::string_view text) : text_(text) {}
+    explicit XmlReader(std::string_view text) : text_(text) { }
 
     std::optional<XmlElement> Document()
     {

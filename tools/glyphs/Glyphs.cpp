@@ -24,8 +24,17 @@ void newFlightGroup(QPainter& p)
 {
     // A starfighter seen from above, nose up, left of the badge.
     shape(p,
-          QPolygonF({{9, 1.5}, {10.5, 7}, {16.5, 12}, {16.5, 14.5}, {11, 13}, {11.5, 16.5},
-                     {6.5, 16.5}, {7, 13}, {1.5, 14.5}, {1.5, 12}, {7.5, 7}}),
+          QPolygonF({{9, 1.5},
+                     {10.5, 7},
+                     {16.5, 12},
+                     {16.5, 14.5},
+                     {11, 13},
+                     {11.5, 16.5},
+                     {6.5, 16.5},
+                     {7, 13},
+                     {1.5, 14.5},
+                     {1.5, 12},
+                     {7.5, 7}}),
           Metal);
     disc(p, {9, 8.5}, 1.5, Disk);
     plusBadge(p);
@@ -308,10 +317,7 @@ void rebelCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(0, 255, 0)); }
 void imperialCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(255, 0, 0)); }
 void neutralCraft(QPainter& p) { craft(p, {12, 12}, 19, QColor(0, 128, 255)); }
 
-void objects(QPainter& p)
-{
-    spikedMine(p, {12, 12}, 6, 10);
-}
+void objects(QPainter& p) { spikedMine(p, {12, 12}, 6, 10); }
 
 void padlock(QPainter& p)
 {
@@ -332,7 +338,6 @@ void backToMainWindow(QPainter& p)
     shape(p, QPolygonF({{1, 15}, {7, 9.5}, {7, 12.5}, {14, 12.5}, {14, 17.5}, {7, 17.5}, {7, 20.5}}), Arrow);
 }
 
-
 // The briefing window's glyphs: the insert buttons show what the instruction puts on the
 // briefing screen (navy, as the game's), the page and player buttons the usual media shapes.
 
@@ -347,9 +352,10 @@ void briefingTitle(QPainter& p)
 {
     screen(p);
     // A bold yellow "T" for the title line.
-    shape(p, QPolygonF({{5.5, 5.5}, {18.5, 5.5}, {18.5, 9}, {13.75, 9}, {13.75, 18.5}, {10.25, 18.5}, {10.25, 9},
-                        {5.5, 9}}),
-          TitleYellow);
+    shape(
+        p,
+        QPolygonF({{5.5, 5.5}, {18.5, 5.5}, {18.5, 9}, {13.75, 9}, {13.75, 18.5}, {10.25, 18.5}, {10.25, 9}, {5.5, 9}}),
+        TitleYellow);
 }
 
 // Lines of briefing text in white with one word highlighted, as the game shows them.
@@ -478,10 +484,7 @@ void playTriangle(QPainter& p, qreal left, qreal right, const QColor& fill = Arr
     shape(p, QPolygonF({{left, 4.5}, {right, 12}, {left, 19.5}}), fill);
 }
 
-void playerBar(QPainter& p, qreal left, qreal width = 3)
-{
-    box(p, QRectF(left, 4.5, width, 15), Ink);
-}
+void playerBar(QPainter& p, qreal left, qreal width = 3) { box(p, QRectF(left, 4.5, width, 15), Ink); }
 
 void play(QPainter& p) { playTriangle(p, 6.5, 19.5, Add); }
 

@@ -59,8 +59,7 @@ void page(QPainter& p, const QRectF& r, bool withText)
     const QPointF corner(r.right() - fold, r.top());
     shape(p, QPolygonF({r.topLeft(), corner, QPointF(r.right(), r.top() + fold), r.bottomRight(), r.bottomLeft()}),
           Paper);
-    shape(p, QPolygonF({corner, QPointF(corner.x(), r.top() + fold), QPointF(r.right(), r.top() + fold)}),
-          PaperShade);
+    shape(p, QPolygonF({corner, QPointF(corner.x(), r.top() + fold), QPointF(r.right(), r.top() + fold)}), PaperShade);
     if (withText)
         textLines(p, r.left() + 2.5, r.right() - 2.5, r.top() + fold + 3, int((r.height() - fold - 2) / 3));
 }
@@ -99,9 +98,7 @@ void arrow(QPainter& p, qreal angle, const QColor& fill)
     p.translate(12, 12);
     p.rotate(angle);
     p.translate(-12, -12);
-    shape(p,
-          QPolygonF({{12, 2}, {21, 11}, {15.5, 11}, {15.5, 21.5}, {8.5, 21.5}, {8.5, 11}, {3, 11}}),
-          fill);
+    shape(p, QPolygonF({{12, 2}, {21, 11}, {15.5, 11}, {15.5, 21.5}, {8.5, 21.5}, {8.5, 11}, {3, 11}}), fill);
     p.restore();
 }
 

@@ -85,8 +85,13 @@ void tieFighter(QPainter& p)
 {
     // From the front: two flat six-sided wings, upright.
     for (qreal side : {0.0, 12.0}) {
-        fill(p, QPolygonF({{side + 2, 1.5}, {side + 3.5, 4}, {side + 3.5, 16}, {side + 2, 18.5}, {side + 0.5, 16},
-                           {side + 0.5, 4}}),
+        fill(p,
+             QPolygonF({{side + 2, 1.5},
+                        {side + 3.5, 4},
+                        {side + 3.5, 16},
+                        {side + 2, 18.5},
+                        {side + 0.5, 16},
+                        {side + 0.5, 4}}),
              Shade);
     }
     tieCore(p, 3);
@@ -311,7 +316,8 @@ void probe(QPainter& p)
 void asteroid(QPainter& p)
 {
     // A lumpy rock with craters.
-    fill(p, QPolygonF({{6, 2.5}, {11, 3.5}, {14.5, 8}, {13.5, 14}, {10, 17.5}, {4.5, 16.5}, {1.5, 11}, {2.5, 5}}), Hull);
+    fill(p, QPolygonF({{6, 2.5}, {11, 3.5}, {14.5, 8}, {13.5, 14}, {10, 17.5}, {4.5, 16.5}, {1.5, 11}, {2.5, 5}}),
+         Hull);
     disc(p, {6, 8}, 1.5, Shade, Shade);
     disc(p, {10.5, 12}, 2, Shade, Shade);
     disc(p, {5.5, 13}, 1, Shade, Shade);

@@ -36,8 +36,9 @@ QImage sheet()
                 for (int x = 0; x < IconWidth; ++x) {
                     const int level = qGray(shape.pixel(x, y));
                     const QColor& side = SideColours[row];
-                    image.setPixel(int(column) * Pitch + x, row * IconHeight + y,
-                                   qRgb(side.red() * level / 255, side.green() * level / 255, side.blue() * level / 255));
+                    image.setPixel(
+                        int(column) * Pitch + x, row * IconHeight + y,
+                        qRgb(side.red() * level / 255, side.green() * level / 255, side.blue() * level / 255));
                 }
     }
     return image;
@@ -49,7 +50,8 @@ QImage contactSheet(const QImage& icons)
 {
     const int scale = 5, columns = 9, cellW = IconWidth * scale + 24, cellH = IconHeight * scale + 16;
     const int count = int(allIcons().size()), lines = (count + columns - 1) / columns;
-    QImage out(std::max(columns * cellW, icons.width() * 2) + 10, 3 * lines * cellH + icons.height() * 3 + 40, QImage::Format_RGB32);
+    QImage out(std::max(columns * cellW, icons.width() * 2) + 10, 3 * lines * cellH + icons.height() * 3 + 40,
+               QImage::Format_RGB32);
     out.fill(QColor(24, 24, 24));
     QPainter p(&out);
     QFont font = p.font();
