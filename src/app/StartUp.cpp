@@ -42,7 +42,7 @@ bool OpenLastUsedFile(ProgramParts& parts)
 bool RunStartUpAction(ProgramParts& parts)
 {
     switch (parts.CurrentSettings.OpenProgWith) {
-    case 0:
+    case StartUpAction::ChoiceBox:
         if (const std::optional<int> choice = parts.Dialogs.ShowStartUpChoice()) {
             if (*choice == LoadExistingMission)
                 return parts.Commands.OpenMissionDialog();
@@ -50,11 +50,12 @@ bool RunStartUpAction(ProgramParts& parts)
                 return OpenLastUsedFile(parts);
         }
         return false;
-    case 2:
+    case StartUpAction::OpenFileDialog:
         return parts.Commands.OpenMissionDialog();
-    case 3:
+    case StartUpAction::LastUsedFile:
         return OpenLastUsedFile(parts);
-    default: // 1 keeps the blank mission; other values open nothing
+    case StartUpAction::BlankMission:
+    default: // the blank mission stays; a number outside the list opens nothing either
         return false;
     }
 }
@@ -89,7 +90,7 @@ bool EditPreferences(ProgramParts& parts)
 {
     // The rule chosen on the map lives in memory until Preferences writes it; the file's
     // older value must not undo the choice.
-    const int viewRule = parts.CurrentSettings.AutoCtr;
+    const ViewChangeRule viewRule = parts.CurrentSettings.AutoCtr;
     parts.CurrentSettings = ReadSettings(parts.SettingsPath);
     parts.CurrentSettings.AutoCtr = viewRule;
     const bool accepted = ShowSettings(parts, true);

@@ -40,8 +40,8 @@ constexpr std::array<CheckBoxSetting, 3> kMapChecks{{
 }};
 
 constexpr std::array<RadioGroupSetting, 2> kMapRadioGroups{{
-    {"AutoCtrGrp", "When changing View:", kAutoCtrItems, &Settings::AutoCtr},
-    {"WPsDefaultRadio", "Default WPs ", kDefaultWPsItems, &Settings::DefaultWPs},
+    {"AutoCtrGrp", "When changing View:", kAutoCtrItems, ChoiceOf<&Settings::AutoCtr>},
+    {"WPsDefaultRadio", "Default WPs ", kDefaultWPsItems, ChoiceOf<&Settings::DefaultWPs>},
 }};
 
 constexpr std::array<CheckBoxSetting, 5> kMapStateChecks{{
@@ -62,8 +62,9 @@ constexpr std::array<CheckBoxSetting, 4> kHiddenMapChecks{{
 } // namespace
 
 const std::span<const CheckBoxSetting> OptionsChecks{kOptionsChecks};
-const RadioGroupSetting OpenWithSetting{"OpenWithRadio", "Open program with:", kOpenWithItems, &Settings::OpenProgWith};
-const RadioGroupSetting VersionSetting{"Win95Radio", "X-Wing Version", kVersionItems, &Settings::XWVersion};
+const RadioGroupSetting OpenWithSetting{"OpenWithRadio", "Open program with:", kOpenWithItems,
+                                        ChoiceOf<&Settings::OpenProgWith>};
+const RadioGroupSetting VersionSetting{"Win95Radio", "X-Wing Version", kVersionItems, ChoiceOf<&Settings::XWVersion>};
 const std::span<const ListSetting> DefaultFGLists{kDefaultFGLists};
 const std::span<const DirectorySetting> DirectorySettings{kDirectorySettings};
 const std::span<const CheckBoxSetting> MapChecks{kMapChecks};

@@ -244,11 +244,13 @@ void MapWindow::PutViewDown(int mapView)
     ChangeView(mapView);
 }
 
-void MapWindow::ShowViewRule(int autoCtr)
+void MapWindow::ShowViewRule(ViewChangeRule rule)
 {
-    QToolButton* const rules[] = {LockCtr, LockCurr, LockZero};
-    for (int rule = 0; rule < 3; ++rule)
-        rules[rule]->setChecked(rule == autoCtr);
+    const std::pair<QToolButton*, ViewChangeRule> buttons[] = {{LockCtr, ViewChangeRule::CentreMap},
+                                                               {LockCurr, ViewChangeRule::CentreOnCurrentFG},
+                                                               {LockZero, ViewChangeRule::ZeroVerticalAxis}};
+    for (const auto& [button, buttonRule] : buttons)
+        button->setChecked(buttonRule == rule);
 }
 
 // The rule buttons: at most one down; the rule is kept in memory until Preferences writes it.

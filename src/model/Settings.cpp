@@ -13,7 +13,8 @@ namespace norvik {
 
 namespace {
 
-using Member = std::variant<std::string Settings::*, bool Settings::*, int Settings::*>;
+using Member = std::variant<std::string Settings::*, bool Settings::*, int Settings::*, StartUpAction Settings::*,
+                            GameEdition Settings::*, OpeningWaypoints Settings::*, ViewChangeRule Settings::*>;
 
 struct Key {
     const char* Section;
@@ -102,7 +103,7 @@ Settings ReadSettings(const std::string& path)
                     if constexpr (std::is_same_v<Field, bool>)
                         settings.*member = *number != 0;
                     else
-                        settings.*member = *number;
+                        settings.*member = static_cast<Field>(*number);
                 }
             },
             key.Field);
