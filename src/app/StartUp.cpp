@@ -8,6 +8,7 @@
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 #include "model/ReferenceLists.h"
+#include "model/RowIndex.h"
 #include "model/SafeFile.h"
 #include "seams/Prompts.h"
 
@@ -25,10 +26,9 @@ void ApplySettings(ProgramParts& parts)
     const Settings& settings = parts.CurrentSettings;
     parts.Commands.MissionsDirectory = settings.Missions;
     FlightGroup& fg = parts.Model.DefaultFG;
-    if (settings.DefaultShip >= 0 &&
-        static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
+    if (ValidRow(settings.DefaultShip, parts.Model.Names.ShipNames))
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
-    if (settings.DefaultAI >= 0 && static_cast<std::size_t>(settings.DefaultAI) < AINames.size())
+    if (ValidRow(settings.DefaultAI, AINames))
         fg.AI = static_cast<std::uint16_t>(settings.DefaultAI);
 }
 

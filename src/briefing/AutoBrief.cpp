@@ -6,6 +6,7 @@
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingScene.h"
 #include "briefing/NewBriefing.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -257,7 +258,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
     const Camera camera(choices);
     const int ticksEach = std::max(choices.SecondsEach, 1) * 10;
     View base{{}, std::max(choices.Zoom, 1)};
-    if (choices.CentreFG >= 0 && static_cast<std::size_t>(choices.CentreFG) < content.MapFGs.size())
+    if (ValidRow(choices.CentreFG, content.MapFGs))
         base.Centre = Where(content.MapFGs[static_cast<std::size_t>(choices.CentreFG)], page.CoordSet);
     std::vector<BriefingInstruction> instructions = {Instruction(0, ZoomMapCode, 0, base.Zoom, base.Zoom),
                                                      Instruction(0, MoveMapCode, 0, base.Centre.X, base.Centre.Y)};
