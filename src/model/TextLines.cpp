@@ -21,6 +21,15 @@ std::vector<std::string> SplitLines(std::string_view text)
     return lines;
 }
 
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::string JoinLinesCrLf(const std::vector<std::string>& lines)
 {
     std::string text;
