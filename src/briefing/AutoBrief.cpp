@@ -6,6 +6,7 @@
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingScene.h"
 #include "briefing/NewBriefing.h"
+#include "model/MissionRecords.h"
 #include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
@@ -27,9 +28,6 @@ constexpr std::uint16_t MapPageType = 0;
 constexpr std::uint16_t FullTextPageType = 1;
 // The set a new page takes, for a briefing without a page to follow.
 constexpr std::uint16_t NewPageCoordSet = 1;
-// The mission's B-Wing, the one craft the briefing's icon list moves (to 25).
-constexpr std::size_t BWingShipName = 18;
-constexpr std::size_t BWingIconType = 25;
 // A boxed group's point stays this far inside the map's edges, so that its box (a just
 // set box in the low-resolution map is the largest), icon and name are on it.
 constexpr int BoxedGroupMargin = 28;
@@ -228,8 +226,8 @@ Point Where(const BriefingMapFG& fg, std::uint16_t coordSet) { return {fg.Coords
 std::vector<std::string> BriefingCraftNames(const std::vector<std::string>& shipNames)
 {
     std::vector<std::string> names = BriefingCraftList(shipNames);
-    if (shipNames.size() > BWingShipName && names.size() > BWingIconType)
-        names[BWingIconType] = shipNames[BWingShipName];
+    if (shipNames.size() > BWingShipType && names.size() > BWingBriefingType)
+        names[BWingBriefingType] = shipNames[BWingShipType];
     return names;
 }
 

@@ -14,8 +14,6 @@ namespace norvik {
 
 namespace {
 
-constexpr std::uint16_t MissionBWing = 18;
-constexpr std::uint16_t MapBWing = 25;
 constexpr std::size_t Start1Slot = 0;
 constexpr std::size_t TextStartWord = 5;
 constexpr std::size_t MapEndWord = 22;
@@ -52,7 +50,7 @@ std::vector<BriefingMapFG> MapFGsFromMission(const MissionModel& mission)
         }
         mapFG.Name.assign(fg.Name.text());
         mapFG.IFF = fg.IFF;
-        mapFG.ShipType = fg.ShipType == MissionBWing ? MapBWing : fg.ShipType;
+        mapFG.ShipType = fg.ShipType == BWingShipType ? BWingBriefingType : fg.ShipType;
         mapFGs.push_back(mapFG);
     }
     for (const MissionObject& object : mission.MissionObjects) {
