@@ -1,11 +1,11 @@
 #include "model/Settings.h"
 
+#include "model/Environment.h"
 #include "model/IniFile.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <variant>
 
@@ -56,12 +56,6 @@ std::optional<int> ParseInteger(const std::string& text)
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;
-}
-
-std::string EnvironmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
 }
 
 } // namespace
