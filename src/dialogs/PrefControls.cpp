@@ -2,10 +2,9 @@
 
 #include "app/StartUp.h"
 #include "model/MissionCommands.h"
+#include "model/TextLines.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace norvik {
 
@@ -83,10 +82,7 @@ void ReplaceUndefinedDirectories(Settings& settings)
 
 void ReplaceBalanceOfPower(std::string& directory)
 {
-    std::string lower = directory;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
-    if (lower.find("balanceofpower") != std::string::npos)
+    if (LowerCase(directory).find("balanceofpower") != std::string::npos)
         directory = DriveRootStandIn(true);
 }
 

@@ -2,6 +2,9 @@
 
 #include "model/SafeFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace norvik {
 
 std::vector<std::string> SplitLines(std::string_view text)
@@ -27,6 +30,13 @@ std::string_view TrimBlanks(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
+    return text;
+}
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
