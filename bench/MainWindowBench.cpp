@@ -65,7 +65,7 @@ double Seconds(std::chrono::steady_clock::duration duration) { return std::chron
 void BM_OpenMission(benchmark::State& state, Mission mission)
 {
     BenchProgram program;
-    program.WriteSettingsWith(1);
+    program.WriteSettingsWith(StartUpAction::BlankMission);
     std::optional<std::string> path;
     if (mission != Mission::Blank)
         path = WriteMission(program, SizesOf(mission));
@@ -88,7 +88,7 @@ BENCHMARK_CAPTURE(BM_OpenMission, FGsMost, Mission::ManyFGs)->UseManualTime()->U
 void BM_ClickRow(benchmark::State& state, Mission mission, const char* listName)
 {
     BenchProgram program;
-    program.WriteSettingsWith(1);
+    program.WriteSettingsWith(StartUpAction::BlankMission);
     std::unique_ptr<MainWindow> window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
     auto* list = window ? window->findChild<QAbstractItemView*>(QString::fromLatin1(listName)) : nullptr;
     if (!list) {
@@ -139,7 +139,7 @@ struct MapSession {
 
     explicit MapSession(Mission mission)
     {
-        program.WriteSettingsWith(1);
+        program.WriteSettingsWith(StartUpAction::BlankMission);
         window = OpenWindow(program, WriteMission(program, SizesOf(mission)));
         if (window)
             map = std::make_unique<MapWindow>(program.drawingParts, window.get());

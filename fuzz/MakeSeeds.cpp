@@ -283,9 +283,9 @@ bool WriteSettingsSeeds(const std::string& parent)
     custom.Missions = "C:\\XWING\\MISSIONS";
     custom.XW = "C:\\XWING";
     custom.NORVIK = "C:\\NORVIK";
-    custom.XWVersion = 2;
+    custom.XWVersion = static_cast<GameEdition>(2);
     custom.GhostText = true;
-    custom.AutoCtr = -1;
+    custom.AutoCtr = static_cast<ViewChangeRule>(-1);
     const std::string start = "; written by hand\n[options]\ncheckplayable = 0\n\n[Tools]\nEditor=vi\n\n"
                               "[DIRECTORIES]\nmissions=old\n";
     seeds.Write("kept-lines.ini", written(start, custom) + Edit(0, "Options", "NewKey", " spaced value "));

@@ -130,7 +130,8 @@ void CheckIniFile(const Input& input)
                        before.begin() + static_cast<std::ptrdiff_t>(same)));
 }
 
-using Field = std::variant<std::string Settings::*, bool Settings::*, int Settings::*>;
+using Field = std::variant<std::string Settings::*, bool Settings::*, int Settings::*, StartUpAction Settings::*,
+                           GameEdition Settings::*, OpeningWaypoints Settings::*, ViewChangeRule Settings::*>;
 
 const Field kFields[] = {
     &Settings::Missions,       &Settings::XW,
@@ -161,7 +162,7 @@ void Change(Settings& settings, std::uint8_t pick, const std::string& value)
             } else {
                 int number = 0;
                 std::memcpy(&number, value.data(), std::min(value.size(), sizeof number));
-                field = number == field ? (number ^ 1) : number;
+                field = static_cast<Type>(number == static_cast<int>(field) ? (number ^ 1) : number);
             }
         },
         kFields[pick % std::size(kFields)]);

@@ -8,6 +8,7 @@
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
 #include "model/ReferenceLists.h"
+#include "model/RowIndex.h"
 #include "model/SafeFile.h"
 #include "seams/Prompts.h"
 
@@ -25,10 +26,9 @@ void ApplySettings(ProgramParts& parts)
     const Settings& settings = parts.CurrentSettings;
     parts.Commands.MissionsDirectory = settings.Missions;
     FlightGroup& fg = parts.Model.DefaultFG;
-    if (settings.DefaultShip >= 0 &&
-        static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
+    if (ValidRow(settings.DefaultShip, parts.Model.Names.ShipNames))
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
-    if (settings.DefaultAI >= 0 && static_cast<std::size_t>(settings.DefaultAI) < AINames.size())
+    if (ValidRow(settings.DefaultAI, AINames))
         fg.AI = static_cast<std::uint16_t>(settings.DefaultAI);
 }
 
@@ -42,7 +42,7 @@ bool OpenLastUsedFile(ProgramParts& parts)
 bool RunStartUpAction(ProgramParts& parts)
 {
     switch (parts.CurrentSettings.OpenProgWith) {
-    case 0:
+    case StartUpAction::ChoiceBox:
         if (const std::optional<int> choice = parts.Dialogs.ShowStartUpChoice()) {
             if (*choice == LoadExistingMission)
                 return parts.Commands.OpenMissionDialog();
@@ -50,11 +50,12 @@ bool RunStartUpAction(ProgramParts& parts)
                 return OpenLastUsedFile(parts);
         }
         return false;
-    case 2:
+    case StartUpAction::OpenFileDialog:
         return parts.Commands.OpenMissionDialog();
-    case 3:
+    case StartUpAction::LastUsedFile:
         return OpenLastUsedFile(parts);
-    default: // 1 keeps the blank mission; other values open nothing
+    case StartUpAction::BlankMission:
+    default: // the blank mission stays; a number outside the list opens nothing either
         return false;
     }
 }
@@ -89,7 +90,7 @@ bool EditPreferences(ProgramParts& parts)
 {
     // The rule chosen on the map lives in memory until Preferences writes it; the file's
     // older value must not undo the choice.
-    const int viewRule = parts.CurrentSettings.AutoCtr;
+    const ViewChangeRule viewRule = parts.CurrentSettings.AutoCtr;
     parts.CurrentSettings = ReadSettings(parts.SettingsPath);
     parts.CurrentSettings.AutoCtr = viewRule;
     const bool accepted = ShowSettings(parts, true);

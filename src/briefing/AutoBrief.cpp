@@ -6,6 +6,8 @@
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingScene.h"
 #include "briefing/NewBriefing.h"
+#include "model/MissionRecords.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -26,9 +28,6 @@ constexpr std::uint16_t MapPageType = 0;
 constexpr std::uint16_t FullTextPageType = 1;
 // The set a new page takes, for a briefing without a page to follow.
 constexpr std::uint16_t NewPageCoordSet = 1;
-// The mission's B-Wing, the one craft the briefing's icon list moves (to 25).
-constexpr std::size_t BWingShipName = 18;
-constexpr std::size_t BWingIconType = 25;
 // A boxed group's point stays this far inside the map's edges, so that its box (a just
 // set box in the low-resolution map is the largest), icon and name are on it.
 constexpr int BoxedGroupMargin = 28;
@@ -227,8 +226,8 @@ Point Where(const BriefingMapFG& fg, std::uint16_t coordSet) { return {fg.Coords
 std::vector<std::string> BriefingCraftNames(const std::vector<std::string>& shipNames)
 {
     std::vector<std::string> names = BriefingCraftList(shipNames);
-    if (shipNames.size() > BWingShipName && names.size() > BWingIconType)
-        names[BWingIconType] = shipNames[BWingShipName];
+    if (shipNames.size() > BWingShipType && names.size() > BWingBriefingType)
+        names[BWingBriefingType] = shipNames[BWingShipType];
     return names;
 }
 
@@ -257,7 +256,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
     const Camera camera(choices);
     const int ticksEach = std::max(choices.SecondsEach, 1) * 10;
     View base{{}, std::max(choices.Zoom, 1)};
-    if (choices.CentreFG >= 0 && static_cast<std::size_t>(choices.CentreFG) < content.MapFGs.size())
+    if (ValidRow(choices.CentreFG, content.MapFGs))
         base.Centre = Where(content.MapFGs[static_cast<std::size_t>(choices.CentreFG)], page.CoordSet);
     std::vector<BriefingInstruction> instructions = {Instruction(0, ZoomMapCode, 0, base.Zoom, base.Zoom),
                                                      Instruction(0, MoveMapCode, 0, base.Centre.X, base.Centre.Y)};

@@ -16,6 +16,7 @@
 #include "briefing/NewBriefing.h"
 #include "model/MissionCommands.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "model/Settings.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
@@ -297,7 +298,7 @@ void BriefingEditor::ShowInstructionList()
     for (const BriefingInstruction& instruction : instructions)
         InstrList->addItem(ToQt(DisplayLine(instruction, document_.Content(), titles_)));
     const int row = document_.SelectedInstruction();
-    if (row >= 0 && row < InstrList->count()) {
+    if (ValidRow(row, InstrList->count())) {
         InstrList->setCurrentRow(row);
         InstrList->scrollToItem(InstrList->item(row));
     }
@@ -308,9 +309,7 @@ const BriefingInstruction* BriefingEditor::SelectedInstruction() const
 {
     const int row = document_.SelectedInstruction();
     const std::vector<BriefingInstruction>& instructions = document_.Instructions();
-    return row >= 0 && static_cast<std::size_t>(row) < instructions.size()
-               ? &instructions[static_cast<std::size_t>(row)]
-               : nullptr;
+    return RowAt(instructions, row);
 }
 
 bool BriefingEditor::FullTextPageShown() const
@@ -323,9 +322,8 @@ bool BriefingEditor::FullTextPageShown() const
 std::uint16_t BriefingEditor::Increment() const
 {
     const int index = IncrementBox->currentIndex();
-    return index >= 0 && static_cast<std::size_t>(index) < IncrementTicks.size()
-               ? IncrementTicks[static_cast<std::size_t>(index)]
-               : IncrementTicks[2];
+    const std::uint16_t* ticks = RowAt(IncrementTicks, index);
+    return ticks ? *ticks : IncrementTicks[2];
 }
 
 void BriefingEditor::ShowInstruction()
@@ -421,7 +419,7 @@ void BriefingEditor::ShowMapFGs()
 {
     MapFGList->clearSelection();
     const int row = document_.SelectedMapFG();
-    if (row >= 0 && row < MapFGRows->rowCount())
+    if (ValidRow(row, MapFGRows->rowCount()))
         MapFGList->selectionModel()->setCurrentIndex(MapFGRows->index(row), QItemSelectionModel::ClearAndSelect);
     ShowSelectedMapFG();
 }
@@ -430,8 +428,7 @@ void BriefingEditor::ShowSelectedMapFG()
 {
     const std::vector<BriefingMapFG>& mapFGs = document_.Content().MapFGs;
     const int row = document_.SelectedMapFG();
-    const BriefingMapFG* fg =
-        row >= 0 && static_cast<std::size_t>(row) < mapFGs.size() ? &mapFGs[static_cast<std::size_t>(row)] : nullptr;
+    const BriefingMapFG* fg = RowAt(mapFGs, row);
     ShowIndex(ShipBox, fg ? fg->ShipType : -1);
     ShowIndex(IFFBox, fg ? fg->IFF : -1);
     // The name as stored, the cursor where the typing left it.

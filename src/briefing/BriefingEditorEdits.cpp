@@ -13,6 +13,7 @@
 #include "briefing/BriefingTexts.h"
 #include "briefing/DisplayLine.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "model/Settings.h"
 #include "seams/Prompts.h"
 #include "widgets/ControlHelpers.h"
@@ -217,7 +218,7 @@ void BriefingEditor::ChooseParameter(int position)
     } else if (code == MoveMapCode) {
         const BriefingContent& content = document_.Content();
         const std::uint16_t set = content.Pages[document_.CurrentPage()].CoordSet;
-        if (static_cast<std::size_t>(position) < content.MapFGs.size() && set < MaxCoordSets) {
+        if (ValidRow(position, content.MapFGs) && set < MaxCoordSets) {
             const MapCoords& at = content.MapFGs[static_cast<std::size_t>(position)].Coords[set];
             SetInstructionXY(document_, at.X, at.Y);
         }

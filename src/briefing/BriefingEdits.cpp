@@ -4,6 +4,7 @@
 #include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingTexts.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -13,8 +14,6 @@ namespace norvik {
 
 namespace {
 
-constexpr std::uint16_t MissionBWing = 18;
-constexpr std::uint16_t MapBWing = 25;
 constexpr std::size_t Start1Slot = 0;
 constexpr std::size_t TextStartWord = 5;
 constexpr std::size_t MapEndWord = 22;
@@ -25,7 +24,7 @@ int LayoutWordForLines(int lines) { return 125 - 11 * (lines - 1); }
 bool HasSelectedMapFG(const BriefingDocument& document)
 {
     const int row = document.SelectedMapFG();
-    return row >= 0 && static_cast<std::size_t>(row) < document.Content().MapFGs.size();
+    return ValidRow(row, document.Content().MapFGs);
 }
 
 template <typename Edit>
@@ -51,7 +50,7 @@ std::vector<BriefingMapFG> MapFGsFromMission(const MissionModel& mission)
         }
         mapFG.Name.assign(fg.Name.text());
         mapFG.IFF = fg.IFF;
-        mapFG.ShipType = fg.ShipType == MissionBWing ? MapBWing : fg.ShipType;
+        mapFG.ShipType = fg.ShipType == BWingShipType ? BWingBriefingType : fg.ShipType;
         mapFGs.push_back(mapFG);
     }
     for (const MissionObject& object : mission.MissionObjects) {
@@ -170,8 +169,7 @@ void RetimeInstruction(BriefingDocument& document, int newTime, bool adjustFollo
 {
     const int row = document.SelectedInstruction();
     const std::vector<BriefingInstruction>& shown = document.Instructions();
-    if (row < 0 || static_cast<std::size_t>(row) >= shown.size() ||
-        shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
+    if (!ValidRow(row, shown) || shown[static_cast<std::size_t>(row)].Code == EndMarkerCode)
         return;
     const auto within = [](int time) {
         return static_cast<std::uint16_t>(std::clamp(time, 0, int{MaxInstructionTime}));

@@ -1,5 +1,6 @@
 #include "briefing/BriefingLists.h"
 
+#include "model/MissionRecords.h"
 #include "model/NameTables.h"
 
 #include <algorithm>
@@ -8,22 +9,20 @@ namespace norvik {
 
 namespace {
 
-constexpr std::size_t RemovedShortName = 18;
 constexpr std::size_t ObjectTypesShown = 32;
-constexpr std::size_t BWingEntry = 25;
 
 } // namespace
 
 std::vector<std::string> BriefingCraftList(const std::vector<std::string>& shortNames)
 {
     std::vector<std::string> list = shortNames;
-    if (list.size() > RemovedShortName)
-        list.erase(list.begin() + RemovedShortName);
+    if (list.size() > BWingShipType)
+        list.erase(list.begin() + BWingShipType);
     const std::vector<std::string>& objects = ObjectTypes();
     list.insert(list.end(), objects.begin(),
                 objects.begin() + static_cast<std::ptrdiff_t>(std::min(ObjectTypesShown, objects.size())));
-    if (list.size() > BWingEntry)
-        list[BWingEntry] = "B-W";
+    if (list.size() > BWingBriefingType)
+        list[BWingBriefingType] = "B-W";
     return list;
 }
 

@@ -1,5 +1,7 @@
 #include "briefing/BriefingMapEdits.h"
 
+#include "model/RowIndex.h"
+
 #include <cstdlib>
 
 namespace norvik {
@@ -36,9 +38,10 @@ std::optional<std::size_t> PickTag(const std::vector<BriefingInstruction>& instr
 {
     std::optional<std::size_t> picked;
     for (const int slot : tagSlots) {
-        if (slot < 0 || static_cast<std::size_t>(slot) >= instructions.size())
+        const BriefingInstruction* slotted = RowAt(instructions, slot);
+        if (!slotted)
             continue;
-        const BriefingInstruction& tag = instructions[static_cast<std::size_t>(slot)];
+        const BriefingInstruction& tag = *slotted;
         if (std::abs(tag.X - leftPoint.X) <= Reach(TagPickReachX, zoom) &&
             std::abs(tag.Y - point.Y) <= Reach(TagPickReachY, zoom))
             picked = static_cast<std::size_t>(slot);

@@ -3,6 +3,7 @@
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingFile.h"
 #include "briefing/BriefingInstructions.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ constexpr std::size_t LeastCoordSetChoices = 2;
 BriefingInstruction* SelectedInstruction(BriefingDocument& document)
 {
     const int row = document.SelectedInstruction();
-    if (row < 0 || static_cast<std::size_t>(row) >= document.Instructions().size())
+    if (!ValidRow(row, document.Instructions()))
         return nullptr;
     return &document.ChangeInstructions()[static_cast<std::size_t>(row)];
 }
@@ -25,8 +26,7 @@ BriefingInstruction* SelectedInstruction(BriefingDocument& document)
 bool HasSelectedInstruction(const BriefingDocument& document)
 {
     const int row = document.SelectedInstruction();
-    return document.CurrentPage() < document.Content().Pages.size() && row >= 0 &&
-           static_cast<std::size_t>(row) < document.Instructions().size();
+    return document.CurrentPage() < document.Content().Pages.size() && ValidRow(row, document.Instructions());
 }
 
 template <typename Edit>

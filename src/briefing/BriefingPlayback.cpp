@@ -6,6 +6,7 @@
 #include "briefing/BriefingTransform.h"
 #include "model/Coordinates.h"
 #include "model/Rounding.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -59,9 +60,7 @@ bool StepPanAxis(int& value, int target, bool& towardsMore, bool& towardsLess)
 
 const BriefingText* TextNumbered(const BriefingContent& content, int number)
 {
-    if (number < 1 || static_cast<std::size_t>(number) > content.Texts.size())
-        return nullptr;
-    return &content.Texts[static_cast<std::size_t>(number) - 1];
+    return RowAt(content.Texts, number - 1);
 }
 
 } // namespace
@@ -118,8 +117,7 @@ void BriefingPlayback::Step()
     // An instruction whose time has passed (inserted at the current time, retimed while
     // paused) is carried out now rather than holding back the rest of the page.
     const std::vector<BriefingInstruction>& list = Instructions();
-    while (currentTime_ >= 0 && next_ >= 0 && static_cast<std::size_t>(next_) < list.size() &&
-           list[static_cast<std::size_t>(next_)].Time <= currentTime_) {
+    while (currentTime_ >= 0 && ValidRow(next_, list) && list[static_cast<std::size_t>(next_)].Time <= currentTime_) {
         const auto index = static_cast<std::size_t>(next_);
         if (CarryOut(index) == Carried::Rewound)
             return;
@@ -208,8 +206,7 @@ int BriefingPlayback::TagLength(std::size_t instruction) const
         return 0;
     const BriefingInstruction& tag = list[instruction];
     const std::vector<std::string>& tags = document_.Content().Tags;
-    if (tag.Code < FirstTagCode || tag.Code > LastTagCode || tag.Arg < 0 ||
-        static_cast<std::size_t>(tag.Arg) >= tags.size())
+    if (tag.Code < FirstTagCode || tag.Code > LastTagCode || !ValidRow(tag.Arg, tags))
         return 0;
     return static_cast<int>(tags[static_cast<std::size_t>(tag.Arg)].size());
 }
@@ -260,7 +257,7 @@ void BriefingPlayback::CompleteZoom()
 
 void BriefingPlayback::Settle()
 {
-    if (lastCarried_ >= 0 && static_cast<std::size_t>(lastCarried_) < Instructions().size())
+    if (ValidRow(lastCarried_, Instructions()))
         ShowInstruction(static_cast<std::size_t>(lastCarried_));
     if (panRight_ || panLeft_)
         picture_.Pan.X = panTarget_.X;
@@ -389,7 +386,7 @@ void BriefingPlayback::AdvanceToNextInstruction()
     Pause();
     const std::vector<BriefingInstruction>& list = Instructions();
     if (!list.empty()) {
-        if (next_ < 0 || static_cast<std::size_t>(next_) >= list.size())
+        if (!ValidRow(next_, list))
             next_ = 0;
         const auto index = static_cast<std::size_t>(next_);
         const std::uint16_t code = list[index].Code;
@@ -414,7 +411,7 @@ void BriefingPlayback::FastForward()
     if (!list.empty()) {
         // Next is the instruction still to carry out, as the clock step leaves it, so it is
         // carried out first; past the last one the page starts again.
-        if (next_ < 0 || static_cast<std::size_t>(next_) >= list.size()) {
+        if (!ValidRow(next_, list)) {
             next_ = 0;
             clock_ = 1;
         }
@@ -431,7 +428,7 @@ void BriefingPlayback::FastForward()
             clock_ = currentTime_ = list[index].Time;
             Settle();
         } while (code != FastForwardStopCode && code != EndInstructionCode && code != RewindCode &&
-                 static_cast<std::size_t>(next_) < list.size());
+                 ValidRow(next_, list));
         if (!rewound && code == EndInstructionCode && !wasRunning)
             next_ = 0;
     }

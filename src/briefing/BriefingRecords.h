@@ -51,6 +51,10 @@ struct MapCoords {
     bool operator==(const MapCoords&) const = default;
 };
 
+// The mission's B-Wing (ship type BWingShipType) is this type in a briefing, and its name
+// this entry of the briefing's craft list.
+constexpr std::uint16_t BWingBriefingType = 25;
+
 // One flight group of the briefing map: the 64-byte record, its coordinates in each set
 // and its 90-byte tail.
 struct BriefingMapFG {

@@ -3,6 +3,7 @@
 #include "briefing/BriefingIcons.h"
 #include "briefing/BriefingInstructions.h"
 #include "model/Rounding.h"
+#include "model/RowIndex.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +42,7 @@ const Backdrop& BackdropOf(const BriefingContent& content)
 
 const MapCoords* CoordsOf(const BriefingScene& scene, int mapFG)
 {
-    if (mapFG < 0 || static_cast<std::size_t>(mapFG) >= scene.Content.MapFGs.size() || scene.CoordSet >= MaxCoordSets)
+    if (!ValidRow(mapFG, scene.Content.MapFGs) || scene.CoordSet >= MaxCoordSets)
         return nullptr;
     return &scene.Content.MapFGs[static_cast<std::size_t>(mapFG)].Coords[scene.CoordSet];
 }
@@ -124,11 +125,12 @@ void DrawBriefingOverlay(Canvas& canvas, const BriefingScene& scene, const Brief
         canvas.Polygon(corners);
     }
     for (const TagSlot& tag : scene.Picture.Tags) {
-        if (tag.Instruction < 0 || static_cast<std::size_t>(tag.Instruction) >= scene.Instructions.size())
+        const BriefingInstruction* carried = RowAt(scene.Instructions, tag.Instruction);
+        if (!carried)
             continue;
-        const BriefingInstruction& instruction = scene.Instructions[static_cast<std::size_t>(tag.Instruction)];
-        if (instruction.Code < FirstTagCode || instruction.Code > LastTagCode || instruction.Arg < 0 ||
-            static_cast<std::size_t>(instruction.Arg) >= scene.Content.Tags.size())
+        const BriefingInstruction& instruction = *carried;
+        if (instruction.Code < FirstTagCode || instruction.Code > LastTagCode ||
+            !ValidRow(instruction.Arg, scene.Content.Tags))
             continue;
         const std::string& text = scene.Content.Tags[static_cast<std::size_t>(instruction.Arg)];
         const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(std::max(tag.Shown, 0)));

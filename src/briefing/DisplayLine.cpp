@@ -2,6 +2,7 @@
 
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingTexts.h"
+#include "model/RowIndex.h"
 
 namespace norvik {
 
@@ -20,9 +21,8 @@ std::string Quoted(const std::string& text, std::size_t shown)
 
 std::string TextOf(const BriefingContent& content, std::int16_t number)
 {
-    if (number < 1 || static_cast<std::size_t>(number) > content.Texts.size())
-        return {};
-    return TextListForm(content.Texts[static_cast<std::size_t>(number - 1)]);
+    const BriefingText* text = RowAt(content.Texts, number - 1);
+    return text ? TextListForm(*text) : std::string();
 }
 
 std::string Position(const BriefingInstruction& instruction)
@@ -59,12 +59,12 @@ std::string DisplayLine(const BriefingInstruction& instruction, const BriefingCo
     } else if (code == MoveMapCode || code == ZoomMapCode) {
         line += "        " + Position(instruction);
     } else if (code >= FirstBoxCode && code <= LastBoxCode) {
-        if (instruction.Arg >= 0 && static_cast<std::size_t>(instruction.Arg) < titles.size())
+        if (ValidRow(instruction.Arg, titles))
             line += "        " + titles[static_cast<std::size_t>(instruction.Arg)];
         else
             line += "        FG#" + std::to_string(instruction.Arg) + " (Does not exist)";
     } else if (code >= FirstTagCode && code <= LastTagCode) {
-        const bool known = instruction.Arg >= 0 && static_cast<std::size_t>(instruction.Arg) < content.Tags.size();
+        const bool known = ValidRow(instruction.Arg, content.Tags);
         line += std::string(6, ' ') + '"' + (known ? content.Tags[static_cast<std::size_t>(instruction.Arg)] : "") +
                 "\"    at    " + Position(instruction);
     }

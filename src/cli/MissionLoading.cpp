@@ -1,19 +1,15 @@
 #include "cli/MissionLoading.h"
 
 #include "model/MissionFile.h"
+#include "model/TextLines.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace norvik {
 
 std::string LowerExtension(const std::string& path)
 {
-    std::string extension = std::filesystem::path(path).extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return extension;
+    return LowerCase(std::filesystem::path(path).extension().string());
 }
 
 bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err)

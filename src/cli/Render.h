@@ -19,8 +19,7 @@ struct RenderRequest {
     std::optional<std::array<int, 2>> Centre;
     // Width and height in pixels.
     std::optional<std::array<int, 2>> Size;
-    // 0 DOS, 1 Windows 95.
-    std::optional<int> XWVersion;
+    std::optional<GameEdition> XWVersion;
     // A briefing's frame: the page counted from 1, the clock's time in ticks, the screen
     // scale, and the "Show names" and "Low Res Map" switches.
     std::optional<int> Page;

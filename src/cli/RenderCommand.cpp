@@ -125,7 +125,7 @@ const OptionRule Options[] = {
      [](Parsed& parsed, const std::string& value) {
          if (value != "dos" && value != "win95")
              return false;
-         parsed.Request.XWVersion = value == "win95" ? 1 : 0;
+         parsed.Request.XWVersion = value == "win95" ? GameEdition::Windows95 : GameEdition::Dos;
          return true;
      }},
     {"--page", "a page number counted from 1",

@@ -132,8 +132,8 @@ std::optional<std::string> RenderModelPicture(const RenderRequest& request, cons
             << ".\n";
         return std::nullopt;
     }
-    const int xwVersion = request.XWVersion.value_or(settings.XWVersion);
-    const ShipModel& model = *ModelOf(*type, xwVersion);
+    const GameEdition edition = request.XWVersion.value_or(settings.XWVersion);
+    const ShipModel& model = *ModelOf(*type, edition);
     const int zoom = request.Zoom.value_or(FittingZoom(model));
     if (zoom < MinModelZoom || zoom > MaxModelZoom) {
         err << "norvik-cli render: a model's zoom lies between " << MinModelZoom << " and " << MaxModelZoom << ".\n";
@@ -146,7 +146,7 @@ std::optional<std::string> RenderModelPicture(const RenderRequest& request, cons
     fg.ShipType = static_cast<std::uint16_t>(*type);
     fg.WPEnabled[0] = 1;
     const SvgCanvas icons(IconSheetPng, "icons");
-    const MarkerScene scene{icons, request.MapView, zoom, {false, settings.LimitShrink, xwVersion}};
+    const MarkerScene scene{icons, request.MapView, zoom, {false, settings.LimitShrink, edition}};
 
     BoundsCanvas measure;
     DrawFGMarker(fg, 1, {0, 0}, scene, measure);

@@ -2,10 +2,9 @@
 
 #include "app/StartUp.h"
 #include "model/MissionCommands.h"
+#include "model/TextLines.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace norvik {
 
@@ -40,8 +39,8 @@ constexpr std::array<CheckBoxSetting, 3> kMapChecks{{
 }};
 
 constexpr std::array<RadioGroupSetting, 2> kMapRadioGroups{{
-    {"AutoCtrGrp", "When changing View:", kAutoCtrItems, &Settings::AutoCtr},
-    {"WPsDefaultRadio", "Default WPs ", kDefaultWPsItems, &Settings::DefaultWPs},
+    {"AutoCtrGrp", "When changing View:", kAutoCtrItems, ChoiceOf<&Settings::AutoCtr>},
+    {"WPsDefaultRadio", "Default WPs ", kDefaultWPsItems, ChoiceOf<&Settings::DefaultWPs>},
 }};
 
 constexpr std::array<CheckBoxSetting, 5> kMapStateChecks{{
@@ -62,8 +61,9 @@ constexpr std::array<CheckBoxSetting, 4> kHiddenMapChecks{{
 } // namespace
 
 const std::span<const CheckBoxSetting> OptionsChecks{kOptionsChecks};
-const RadioGroupSetting OpenWithSetting{"OpenWithRadio", "Open program with:", kOpenWithItems, &Settings::OpenProgWith};
-const RadioGroupSetting VersionSetting{"Win95Radio", "X-Wing Version", kVersionItems, &Settings::XWVersion};
+const RadioGroupSetting OpenWithSetting{"OpenWithRadio", "Open program with:", kOpenWithItems,
+                                        ChoiceOf<&Settings::OpenProgWith>};
+const RadioGroupSetting VersionSetting{"Win95Radio", "X-Wing Version", kVersionItems, ChoiceOf<&Settings::XWVersion>};
 const std::span<const ListSetting> DefaultFGLists{kDefaultFGLists};
 const std::span<const DirectorySetting> DirectorySettings{kDirectorySettings};
 const std::span<const CheckBoxSetting> MapChecks{kMapChecks};
@@ -82,10 +82,7 @@ void ReplaceUndefinedDirectories(Settings& settings)
 
 void ReplaceBalanceOfPower(std::string& directory)
 {
-    std::string lower = directory;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char character) { return static_cast<char>(std::tolower(character)); });
-    if (lower.find("balanceofpower") != std::string::npos)
+    if (LowerCase(directory).find("balanceofpower") != std::string::npos)
         directory = DriveRootStandIn(true);
 }
 

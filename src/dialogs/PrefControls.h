@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace norvik {
 
@@ -16,11 +17,25 @@ struct CheckBoxSetting {
     bool Settings::*Field;
 };
 
+// One of the settings' enumerations, read and written by its number, which is the index of
+// the radio item that shows it.
+struct ChoiceField {
+    int (*Get)(const Settings&);
+    void (*Set)(Settings&, int);
+};
+
+template <auto Member>
+inline constexpr ChoiceField ChoiceOf{[](const Settings& settings) { return static_cast<int>(settings.*Member); },
+                                      [](Settings& settings, int item) {
+                                          settings.*Member =
+                                              static_cast<std::remove_reference_t<decltype(settings.*Member)>>(item);
+                                      }};
+
 struct RadioGroupSetting {
     std::string_view Name;
     std::string_view Caption;
     std::span<const std::string_view> Items;
-    int Settings::*Field;
+    ChoiceField Field;
 };
 
 struct ListSetting {

@@ -193,7 +193,7 @@ void PreferencesDialog::LoadPrefControls()
         check.Box->setChecked(settings_.*check.Field);
     // An index outside a group shows no choice at all.
     for (const RadioBinding& radio : radios_)
-        CheckById(radio.Group, settings_.*radio.Field);
+        CheckById(radio.Group, radio.Field.Get(settings_));
     for (const ListBinding& list : lists_)
         list.Box->setCurrentIndex(settings_.*list.Field);
     ReplaceUndefinedDirectories(settings_);
@@ -208,7 +208,7 @@ void PreferencesDialog::StorePrefControls()
     for (const CheckBinding& check : checks_)
         settings_.*check.Field = check.Box->isChecked();
     for (const RadioBinding& radio : radios_)
-        settings_.*radio.Field = IndexToStore(radio.Group->checkedId(), settings_.*radio.Field);
+        radio.Field.Set(settings_, IndexToStore(radio.Group->checkedId(), radio.Field.Get(settings_)));
     for (const ListBinding& list : lists_)
         settings_.*list.Field = IndexToStore(list.Box->currentIndex(), settings_.*list.Field);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/PrefControls.h"
 #include "model/Settings.h"
 
 #include <QDialog>
@@ -19,10 +20,6 @@ class QPushButton;
 namespace norvik {
 
 class Prompts;
-struct CheckBoxSetting;
-struct DirectorySetting;
-struct ListSetting;
-struct RadioGroupSetting;
 
 // The settings on three pages. The controls take the settings when the dialog is first
 // activated and give them back only on OK; the caller writes the file.
@@ -46,7 +43,7 @@ private:
     };
     struct RadioBinding {
         QButtonGroup* Group;
-        int Settings::*Field;
+        ChoiceField Field;
     };
     struct ListBinding {
         QComboBox* Box;

@@ -3,6 +3,7 @@
 #include "library/FGLibraryFile.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "model/SafeFile.h"
 #include "model/Settings.h"
 #include "seams/Prompts.h"
@@ -18,7 +19,7 @@ namespace {
 // The rows that name an entry of a list of the given size, once each, in list order.
 std::vector<int> RowsInListOrder(std::vector<int> rows, std::size_t size)
 {
-    std::erase_if(rows, [size](int row) { return row < 0 || static_cast<std::size_t>(row) >= size; });
+    std::erase_if(rows, [size](int row) { return !ValidRow(row, size); });
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
@@ -164,10 +165,7 @@ int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<i
     return static_cast<int>(rows.size());
 }
 
-bool LibraryCommands::ValidRow(int row) const
-{
-    return row >= 0 && static_cast<std::size_t>(row) < library_.FGLibrary.size();
-}
+bool LibraryCommands::ValidRow(int row) const { return norvik::ValidRow(row, library_.FGLibrary); }
 
 std::optional<int> LibraryCommands::Swap(int row, int other, const char* label)
 {

@@ -6,6 +6,7 @@
 #include "library/FGLibrary.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
 #include "widgets/ControlHelpers.h"
@@ -163,7 +164,7 @@ void LibraryWindow::FillList(int rowToSelect)
 {
     LibRows->Rebuild();
     LibShipList->clearSelection();
-    if (rowToSelect >= 0 && rowToSelect < LibRows->rowCount())
+    if (ValidRow(rowToSelect, LibRows->rowCount()))
         LibShipList->selectionModel()->setCurrentIndex(LibRows->index(rowToSelect),
                                                        QItemSelectionModel::ClearAndSelect);
 }

@@ -8,6 +8,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
+#include "model/RowIndex.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
 #include "widgets/ControlHelpers.h"
@@ -209,7 +210,7 @@ void MainWindow::MirrorSelection(QListView* list, const RowSelection& rows, int 
         }
         list->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     }
-    if (!sameCurrent && current >= 0 && current < items->rowCount()) {
+    if (!sameCurrent && ValidRow(current, items->rowCount())) {
         list->selectionModel()->setCurrentIndex(items->index(current, 0), QItemSelectionModel::NoUpdate);
         list->scrollTo(items->index(current, 0));
     }
@@ -284,17 +285,13 @@ void MainWindow::ShowWaypoints(const FlightGroup& fg)
 const FlightGroup* MainWindow::CurrentFGRecord() const
 {
     const MissionModel& model = parts_.Model;
-    if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
-        return nullptr;
-    return &model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
+    return RowAt(model.MissionFGs, model.CurrentFG);
 }
 
 const MissionObject* MainWindow::CurrentObjectRecord() const
 {
     const MissionModel& model = parts_.Model;
-    if (model.CurrentObject < 0 || static_cast<std::size_t>(model.CurrentObject) >= model.MissionObjects.size())
-        return nullptr;
-    return &model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)];
+    return RowAt(model.MissionObjects, model.CurrentObject);
 }
 
 // The current item's side colour in the controls that show its type, name and size.

@@ -5,6 +5,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
+#include "model/RowIndex.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,7 +34,7 @@ template <typename Change, typename Write>
 bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t count, bool& changed, Change change,
               const Edit& edit, Write write)
 {
-    const auto names = [count](int row) { return row >= 0 && static_cast<std::size_t>(row) < count; };
+    const auto names = [count](int row) { return ValidRow(row, count); };
     if (!document.Model().ControlsLive || std::none_of(rows.begin(), rows.end(), names))
         return false;
     JoinedGesture step(document, edit.Label, edit.MergeKey);
@@ -136,9 +137,10 @@ std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, Object
     if (choice != ObjectChoice::Formation && choice != ObjectChoice::WinCond)
         return std::nullopt;
     for (const int row : model.SelectedObjects) {
-        if (row < 0 || static_cast<std::size_t>(row) >= model.MissionObjects.size())
+        const MissionObject* selected = RowAt(model.MissionObjects, row);
+        if (!selected)
             continue;
-        MissionObject object = model.MissionObjects[static_cast<std::size_t>(row)];
+        MissionObject object = *selected;
         WriteChoice(object, FieldOf(kObjectChoices, choice), itemIndex);
         if (!FormationFitsObjective(object.Formation, object.WinCond))
             return NoObjectiveFormationsMessage();
@@ -212,8 +214,7 @@ bool EditHyperspace(MissionDocument& document, bool arrival, bool checked)
 bool EditPlayerPosition(MissionDocument& document, int position)
 {
     MissionModel& model = document.Model();
-    if (!model.FGMode || !model.ControlsLive || model.CurrentFG < 0 ||
-        static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
+    if (!model.FGMode || !model.ControlsLive || !ValidRow(model.CurrentFG, model.MissionFGs))
         return false;
     JoinedGesture step(document, "Change Player Position", "PlayerPosition");
     document.ChangeFG(static_cast<std::size_t>(model.CurrentFG)).PlrPos = static_cast<std::uint16_t>(position);

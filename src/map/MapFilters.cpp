@@ -1,6 +1,7 @@
 #include "map/MapFilters.h"
 
 #include "map/MapTool.h"
+#include "model/RowIndex.h"
 #include "model/Sides.h"
 
 #include <algorithm>
@@ -15,8 +16,7 @@ constexpr std::size_t Start1Slot = 0;
 
 bool RowSelected(const MapPaintState& state, int row)
 {
-    return row >= 0 && static_cast<std::size_t>(row) < state.ListSelected.size() &&
-           state.ListSelected[static_cast<std::size_t>(row)];
+    return ValidRow(row, state.ListSelected) && state.ListSelected[static_cast<std::size_t>(row)];
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void SetCurrOnly(MapViewState& view, MapPaintState& state, const MissionModel& m
 
 void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const MissionModel& mission)
 {
-    if (state.SelFG < 0 || static_cast<std::size_t>(state.SelFG) >= mission.MissionFGs.size())
+    if (!ValidRow(state.SelFG, mission.MissionFGs))
         return;
     const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(state.SelFG)];
     CentreOn(view, fg.WP[static_cast<std::size_t>(view.AxisH)][Start1Slot],

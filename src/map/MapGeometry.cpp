@@ -49,20 +49,20 @@ void SetMapView(MapViewState& view, int mapView)
     view.AxisV = Views[mapView].AxisV;
 }
 
-void ChangeView(MapViewState& view, int mapView, int autoCtr, const std::optional<std::array<int, 3>>& start1)
+void ChangeView(MapViewState& view, int mapView, ViewChangeRule rule, const std::optional<std::array<int, 3>>& start1)
 {
     SetMapView(view, mapView);
-    switch (autoCtr) {
-    case 0:
+    switch (rule) {
+    case ViewChangeRule::CentreMap:
         CentreOn(view, 0, 0);
         break;
-    case 1:
+    case ViewChangeRule::CentreOnCurrentFG:
         if (start1) {
             const std::array<int, 3>& point = *start1;
             CentreOn(view, point[static_cast<std::size_t>(view.AxisH)], point[static_cast<std::size_t>(view.AxisV)]);
         }
         break;
-    case 2:
+    case ViewChangeRule::ZeroVerticalAxis:
         view.OffsetY = 0;
         view.CentreV = 0;
         break;
@@ -71,13 +71,13 @@ void ChangeView(MapViewState& view, int mapView, int autoCtr, const std::optiona
     }
 }
 
-int AutoCtrFromButtons(bool lockCtr, bool lockCurr, bool lockZero)
+ViewChangeRule AutoCtrFromButtons(bool lockCtr, bool lockCurr, bool lockZero)
 {
     if (lockCtr)
-        return 0;
+        return ViewChangeRule::CentreMap;
     if (lockCurr)
-        return 1;
-    return lockZero ? 2 : 3;
+        return ViewChangeRule::CentreOnCurrentFG;
+    return lockZero ? ViewChangeRule::ZeroVerticalAxis : ViewChangeRule::NoAdjustment;
 }
 
 Point WorldToScreen(const MapViewState& view, double h, double v)

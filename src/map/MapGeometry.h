@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Rounding.h"
+#include "model/Settings.h"
 #include "seams/Canvas.h"
 
 #include <array>
@@ -51,13 +52,15 @@ void SetPaintArea(MapViewState& view, int width, int height);
 // 0 X-Y, 1 X-Z, 2 Y-Z: sets the view and its two axes.
 void SetMapView(MapViewState& view, int mapView);
 
-// A view button went down: takes its view and adjusts by the view-change rule AutoCtr:
-// 0 centres on the origin, 1 on the selected flight group's Start 1 (X, Y, Z) in the new
-// axes, and not at all without a flight group; 2 puts world 0 of the new vertical axis on
-// the middle row and keeps the horizontal; 3 keeps the pixel offsets for the new axes.
-void ChangeView(MapViewState& view, int mapView, int autoCtr, const std::optional<std::array<int, 3>>& start1);
-// The rule the three buttons choose: LockCtr 0, else LockCurr 1, else LockZero 2, else 3.
-int AutoCtrFromButtons(bool lockCtr, bool lockCurr, bool lockZero);
+// A view button went down: takes its view and adjusts by the view-change rule: the centre
+// goes on the origin, or on the selected flight group's Start 1 (X, Y, Z) in the new axes
+// (not at all without a flight group); world 0 of the new vertical axis goes on the middle
+// row and the horizontal stays; or the pixel offsets stay for the new axes (also for a rule
+// outside the list).
+void ChangeView(MapViewState& view, int mapView, ViewChangeRule rule, const std::optional<std::array<int, 3>>& start1);
+// The rule the three buttons choose: LockCtr centres the map, else LockCurr centres on the
+// current group, else LockZero zeroes the vertical axis, else no adjustment.
+ViewChangeRule AutoCtrFromButtons(bool lockCtr, bool lockCurr, bool lockZero);
 
 Point WorldToScreen(const MapViewState& view, double h, double v);
 WorldPoint ScreenToWorld(const MapViewState& view, double px, double py);

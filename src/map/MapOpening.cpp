@@ -7,12 +7,12 @@
 
 namespace norvik {
 
-WaypointsShown DefaultWaypoints(int defaultWPs)
+WaypointsShown DefaultWaypoints(OpeningWaypoints defaultWPs)
 {
     switch (defaultWPs) {
-    case 1:
+    case OpeningWaypoints::All:
         return WaypointsShown::All;
-    case 2:
+    case OpeningWaypoints::Current:
         return WaypointsShown::Current;
     default:
         return WaypointsShown::Off;

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "map/MapPainting.h"
+#include "model/Settings.h"
 
 namespace norvik {
 
 struct MissionModel;
-struct Settings;
 
-// The waypoint buttons the settings' DefaultWPs puts down: 1 all, 2 the current group's,
-// anything else none.
-WaypointsShown DefaultWaypoints(int defaultWPs);
+// The waypoint buttons the settings' DefaultWPs puts down; a number outside the list puts
+// down none.
+WaypointsShown DefaultWaypoints(OpeningWaypoints defaultWPs);
 
 // The map's switches when it first shows: those it is made with, then the settings' defaults.
 MapPaintOptions OpeningOptions(const Settings& settings);

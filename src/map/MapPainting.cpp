@@ -2,6 +2,7 @@
 
 #include "model/Coordinates.h"
 #include "model/Rounding.h"
+#include "model/RowIndex.h"
 #include "model/Sides.h"
 #include "wireframe/CraftIcons.h"
 
@@ -252,7 +253,7 @@ void MapPainter::DrawOthers(Canvas& bitmap) const
 
 void MapPainter::DrawFG(int fgIndex, Canvas& canvas) const
 {
-    if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
+    if (!ValidRow(fgIndex, mission_.MissionFGs))
         return;
     PointReaches reaches;
     DrawFG(fgIndex, ReachOf(fgIndex, reaches), canvas);
@@ -322,7 +323,7 @@ void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) co
 
 void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
 {
-    if (fgIndex < 0 || fgIndex >= static_cast<int>(mission_.MissionFGs.size()))
+    if (!ValidRow(fgIndex, mission_.MissionFGs))
         return;
     const FlightGroup& fg = mission_.MissionFGs[static_cast<std::size_t>(fgIndex)];
     // Without Start 1 the first line has no start: the first point reached only moves the pen.
@@ -367,7 +368,7 @@ void MapPainter::DrawLinks(int fgIndex, Canvas& canvas) const
 
 void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
 {
-    if (objectIndex < 0 || objectIndex >= static_cast<int>(mission_.MissionObjects.size()))
+    if (!ValidRow(objectIndex, mission_.MissionObjects))
         return;
     const MissionObject& object = mission_.MissionObjects[static_cast<std::size_t>(objectIndex)];
     const std::array<int, 3> coordinates{object.X, object.Y, object.Z};
@@ -456,8 +457,7 @@ bool MapPainter::FGOffBitmap(int fgIndex, const PointReach& reach, const Canvas&
 
 bool MapPainter::Visible(int fgIndex) const
 {
-    return fgIndex >= 0 && fgIndex < static_cast<int>(state_.FGVisible.size()) &&
-           state_.FGVisible[static_cast<std::size_t>(fgIndex)];
+    return ValidRow(fgIndex, state_.FGVisible) && state_.FGVisible[static_cast<std::size_t>(fgIndex)];
 }
 
 MarkerScene MapPainter::Markers() const { return {icons_, view_.MapView, view_.MapZoom, options_.Markers}; }

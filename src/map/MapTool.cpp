@@ -3,6 +3,7 @@
 #include "model/Latin1.h"
 #include "model/ListOperations.h"
 #include "model/MissionDocument.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -42,8 +43,7 @@ bool Hit(double h, double v, int pointH, int pointV, int tolerance)
 
 bool Shown(const MapPaintState& state, int fgIndex)
 {
-    return static_cast<std::size_t>(fgIndex) < state.FGVisible.size() &&
-           state.FGVisible[static_cast<std::size_t>(fgIndex)];
+    return ValidRow(fgIndex, state.FGVisible) && state.FGVisible[static_cast<std::size_t>(fgIndex)];
 }
 
 int LastPickedPoint(const MapPaintState& state, const MapPaintOptions& options, int fgIndex)

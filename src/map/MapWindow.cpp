@@ -8,6 +8,7 @@
 #include "map/MapPlacement.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "model/Settings.h"
 #include "widgets/SideColourRows.h"
 
@@ -229,9 +230,8 @@ void MapWindow::ChangeView(int mapView)
 {
     std::optional<std::array<int, 3>> start1;
     const MissionModel& mission = parts_.Model;
-    if (state_.SelFG >= 0 && static_cast<std::size_t>(state_.SelFG) < mission.MissionFGs.size()) {
-        const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(state_.SelFG)];
-        start1 = std::array<int, 3>{fg.WP[0][0], fg.WP[1][0], fg.WP[2][0]};
+    if (const FlightGroup* fg = RowAt(mission.MissionFGs, state_.SelFG)) {
+        start1 = std::array<int, 3>{fg->WP[0][0], fg->WP[1][0], fg->WP[2][0]};
     }
     norvik::ChangeView(view_, mapView, parts_.CurrentSettings.AutoCtr, start1);
     ShowView();
@@ -244,11 +244,13 @@ void MapWindow::PutViewDown(int mapView)
     ChangeView(mapView);
 }
 
-void MapWindow::ShowViewRule(int autoCtr)
+void MapWindow::ShowViewRule(ViewChangeRule rule)
 {
-    QToolButton* const rules[] = {LockCtr, LockCurr, LockZero};
-    for (int rule = 0; rule < 3; ++rule)
-        rules[rule]->setChecked(rule == autoCtr);
+    const std::pair<QToolButton*, ViewChangeRule> buttons[] = {{LockCtr, ViewChangeRule::CentreMap},
+                                                               {LockCurr, ViewChangeRule::CentreOnCurrentFG},
+                                                               {LockZero, ViewChangeRule::ZeroVerticalAxis}};
+    for (const auto& [button, buttonRule] : buttons)
+        button->setChecked(buttonRule == rule);
 }
 
 // The rule buttons: at most one down; the rule is kept in memory until Preferences writes it.

@@ -44,7 +44,7 @@ public:
     void ShowChange(const MissionChange& change) override;
 
     void ShowMap() override;
-    void ShowViewRule(int autoCtr) override;
+    void ShowViewRule(ViewChangeRule rule) override;
     void CloseWithMainWindow() override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "model/Coordinates.h"
 
 #include "model/Latin1.h"
+#include "model/TextLines.h"
 
 #include <cstdlib>
 #include <limits>
@@ -23,15 +24,6 @@ std::string CoordText(int units)
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view Trim(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
 
 // A decimal number as its digits and the position of the decimal point within them.
 struct Decimal {
@@ -94,7 +86,7 @@ std::optional<Decimal> ParseDecimal(std::string_view text)
 
 std::optional<std::int16_t> CoordValue(std::string_view rawText)
 {
-    const std::string_view text = Trim(rawText);
+    const std::string_view text = TrimBlanks(rawText);
     if (text.empty() || text == "-")
         return std::int16_t{0};
     const std::optional<Decimal> number = ParseDecimal(text);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cerrno>
 #include <ostream>
 #include <string>
+#include <system_error>
 
 namespace norvik {
 
@@ -18,5 +20,9 @@ struct FileError {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const FileError& error) { return out << error.Message(); }
+
+// The platform's error number as an error code; a call that failed without setting one
+// reads as an input/output error, never as success.
+inline std::error_code ErrnoCode(int error) { return {error ? error : EIO, std::generic_category()}; }
 
 } // namespace norvik

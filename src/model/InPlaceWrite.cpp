@@ -24,8 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError() { return {errno ? errno : EIO, std::generic_category()}; }
-
 #ifdef _WIN32
 
 int OpenExisting(const fs::path& target) { return _wopen(target.c_str(), _O_WRONLY | _O_BINARY); }
@@ -57,7 +55,7 @@ std::error_code Overwrite(const fs::path& target, std::span<const std::uint8_t> 
     errno = 0;
     const int descriptor = OpenExisting(target);
     if (descriptor < 0)
-        return LastError();
+        return ErrnoCode(errno);
     std::error_code failure;
     for (std::size_t done = 0; done < bytes.size() && !failure;) {
         errno = 0;
@@ -67,14 +65,14 @@ std::error_code Overwrite(const fs::path& target, std::span<const std::uint8_t> 
         else if (wrote < 0 && errno == EINTR)
             continue;
         else
-            failure = LastError();
+            failure = ErrnoCode(errno);
     }
     errno = 0;
     if (!failure && (!CutTo(descriptor, bytes.size()) || !Sync(descriptor)))
-        failure = LastError();
+        failure = ErrnoCode(errno);
     errno = 0;
     if (!Close(descriptor) && !failure)
-        failure = LastError();
+        failure = ErrnoCode(errno);
     return failure;
 }
 

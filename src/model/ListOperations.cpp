@@ -4,6 +4,7 @@
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
+#include "model/RowIndex.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -29,8 +30,8 @@ int LastRow(std::size_t size) { return static_cast<int>(size) - 1; }
 // row joins it.
 void KeepSelectionWith(RowSelection& selection, std::size_t size, int current)
 {
-    std::erase_if(selection, [size](int row) { return row < 0 || static_cast<std::size_t>(row) >= size; });
-    if (current >= 0 && static_cast<std::size_t>(current) < size)
+    std::erase_if(selection, [size](int row) { return !ValidRow(row, size); });
+    if (ValidRow(current, size))
         selection.push_back(current);
     std::sort(selection.begin(), selection.end());
     selection.erase(std::unique(selection.begin(), selection.end()), selection.end());
@@ -41,8 +42,7 @@ template <typename Item>
 bool Swap(MissionDocument& document, std::vector<Item>& list, Item& (MissionDocument::*change)(std::size_t), int from,
           int to, int& current, RowSelection& selection, const char* label)
 {
-    if (from < 0 || to < 0 || static_cast<std::size_t>(from) >= list.size() ||
-        static_cast<std::size_t>(to) >= list.size())
+    if (!ValidRow(from, list) || !ValidRow(to, list))
         return false;
     document.Begin(label, {}, MissionDocument::Kind::ListCommand);
     Item moved = list[static_cast<std::size_t>(from)];
@@ -138,7 +138,7 @@ void DeleteCurrentFG(MissionDocument& document)
     if (fgs.empty())
         return;
     JoinedGesture step(document, "Delete FG", {}, MissionDocument::Kind::ListCommand);
-    if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= fgs.size())
+    if (!ValidRow(model.CurrentFG, fgs))
         model.CurrentFG = LastRow(fgs.size());
     if (fgs.size() > 1) {
         document.EraseFG(static_cast<std::size_t>(model.CurrentFG));
@@ -165,7 +165,7 @@ bool DeleteCurrentObject(MissionDocument& document)
     if (objects.empty())
         return false;
     document.Begin("Delete Object", {}, MissionDocument::Kind::ListCommand);
-    if (model.CurrentObject < 0 || static_cast<std::size_t>(model.CurrentObject) >= objects.size())
+    if (!ValidRow(model.CurrentObject, objects))
         model.CurrentObject = LastRow(objects.size());
     document.EraseObject(static_cast<std::size_t>(model.CurrentObject));
     if (static_cast<std::size_t>(model.CurrentObject) >= objects.size())
@@ -180,14 +180,16 @@ bool CopyCommand(MissionModel& model)
 {
     // Whole records go to the clipboards; a paste clears the waypoints and the objective.
     if (model.FGMode) {
-        if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())
+        const FlightGroup* fg = RowAt(model.MissionFGs, model.CurrentFG);
+        if (!fg)
             return false;
-        model.FGClipboard = model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)];
+        model.FGClipboard = *fg;
         return true;
     }
-    if (model.CurrentObject < 0 || static_cast<std::size_t>(model.CurrentObject) >= model.MissionObjects.size())
+    const MissionObject* object = RowAt(model.MissionObjects, model.CurrentObject);
+    if (!object)
         return false;
-    model.ObjectClipboard = model.MissionObjects[static_cast<std::size_t>(model.CurrentObject)];
+    model.ObjectClipboard = *object;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "model/NameTables.h"
 
+#include "model/RowIndex.h"
+
 #include <array>
 
 namespace norvik {
@@ -135,14 +137,14 @@ const std::vector<std::string>& ObjectFormations()
 
 std::string NameAt(std::span<const std::string_view> list, long long index)
 {
-    if (index < 0 || static_cast<unsigned long long>(index) >= list.size())
+    if (!ValidRow(index, list))
         return {};
     return std::string(list[static_cast<std::size_t>(index)]);
 }
 
 std::string NameAt(const std::vector<std::string>& list, long long index)
 {
-    if (index < 0 || static_cast<unsigned long long>(index) >= list.size())
+    if (!ValidRow(index, list))
         return {};
     return list[static_cast<std::size_t>(index)];
 }

@@ -34,8 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code ErrnoCode(int error) { return {error ? error : EIO, std::generic_category()}; }
-
 FileError Failure(const std::string& path, const std::error_code& error) { return {path, error.message()}; }
 
 struct FileCloser {

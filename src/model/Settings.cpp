@@ -1,11 +1,11 @@
 #include "model/Settings.h"
 
+#include "model/Environment.h"
 #include "model/IniFile.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
 
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <variant>
 
@@ -13,7 +13,8 @@ namespace norvik {
 
 namespace {
 
-using Member = std::variant<std::string Settings::*, bool Settings::*, int Settings::*>;
+using Member = std::variant<std::string Settings::*, bool Settings::*, int Settings::*, StartUpAction Settings::*,
+                            GameEdition Settings::*, OpeningWaypoints Settings::*, ViewChangeRule Settings::*>;
 
 struct Key {
     const char* Section;
@@ -57,12 +58,6 @@ std::optional<int> ParseInteger(const std::string& text)
     return value;
 }
 
-std::string EnvironmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
 } // namespace
 
 std::string SettingsFilePath()
@@ -102,7 +97,7 @@ Settings ReadSettings(const std::string& path)
                     if constexpr (std::is_same_v<Field, bool>)
                         settings.*member = *number != 0;
                     else
-                        settings.*member = *number;
+                        settings.*member = static_cast<Field>(*number);
                 }
             },
             key.Field);

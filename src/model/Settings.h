@@ -7,11 +7,27 @@
 
 namespace norvik {
 
-// The program's settings as they are held while it runs; the defaults are those of a
-// first run.
 // A directory setting that names no directory yet.
 inline constexpr const char* UndefinedDirectory = "Undefined";
 
+// The settings that choose one of a few ways, by the numbers the settings file stores. A
+// number the file holds outside the list is kept as it is and acts as its use decides.
+
+// What the program opens with.
+enum class StartUpAction { ChoiceBox = 0, BlankMission = 1, OpenFileDialog = 2, LastUsedFile = 3 };
+
+// The edition of the game; some large ships have another model in each.
+enum class GameEdition { Dos = 0, Windows95 = 1 };
+
+// The waypoint buttons the map puts down when it opens.
+enum class OpeningWaypoints { Off = 0, All = 1, Current = 2 };
+
+// How a view button adjusts the map: centred on the origin, centred on the selected flight
+// group, world 0 of the new vertical axis on the middle row, or the offsets kept.
+enum class ViewChangeRule { CentreMap = 0, CentreOnCurrentFG = 1, ZeroVerticalAxis = 2, NoAdjustment = 3 };
+
+// The program's settings as they are held while it runs; the defaults are those of a
+// first run.
 struct Settings {
     std::string Missions = UndefinedDirectory;
     std::string XW = UndefinedDirectory;
@@ -20,11 +36,11 @@ struct Settings {
     bool ConfirmDeletes = true;
     bool Centre = true;
     bool ConfirmClose = true;
-    int OpenProgWith = 0;
-    int XWVersion = 1;
+    StartUpAction OpenProgWith = StartUpAction::ChoiceBox;
+    GameEdition XWVersion = GameEdition::Windows95;
     bool GhostText = false;
-    int DefaultWPs = 0;
-    int AutoCtr = 3;
+    OpeningWaypoints DefaultWPs = OpeningWaypoints::Off;
+    ViewChangeRule AutoCtr = ViewChangeRule::NoAdjustment;
     bool DefaultName = true;
     bool DefaultWPtime = true;
     bool LimitShrink = true;

@@ -1,20 +1,9 @@
 #include "model/StateFolder.h"
 
+#include "model/Environment.h"
 #include "model/SafeFile.h"
 
-#include <cstdlib>
-
 namespace norvik {
-
-namespace {
-
-std::string EnvironmentValue(const char* name)
-{
-    const char* value = std::getenv(name);
-    return value ? std::string(value) : std::string();
-}
-
-} // namespace
 
 std::string StateFolder()
 {

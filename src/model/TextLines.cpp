@@ -2,6 +2,9 @@
 
 #include "model/SafeFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace norvik {
 
 std::vector<std::string> SplitLines(std::string_view text)
@@ -19,6 +22,22 @@ std::vector<std::string> SplitLines(std::string_view text)
     if (start < text.size())
         lines.emplace_back(text.substr(start));
     return lines;
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string LowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
 }
 
 std::string JoinLinesCrLf(const std::vector<std::string>& lines)

@@ -13,6 +13,12 @@ namespace norvik {
 // last line and makes no empty one; blank lines inside the text are entries of their own.
 std::vector<std::string> SplitLines(std::string_view text);
 
+// The text without the spaces and tabs at either end.
+std::string_view TrimBlanks(std::string_view text);
+
+// The text with each letter in lower case, as the C library's tolower makes it.
+std::string LowerCase(std::string text);
+
 // The lines joined with CR LF after each one.
 std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 

@@ -1,5 +1,6 @@
 #include "widgets/ControlHelpers.h"
 
+#include "model/RowIndex.h"
 #include "widgets/ChoiceBox.h"
 #include "widgets/Latin1Text.h"
 
@@ -38,7 +39,7 @@ void SetItems(QComboBox* box, const std::vector<std::string>& names, int index) 
 void ShowIndex(QComboBox* box, int index)
 {
     const QSignalBlocker blocker(box);
-    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+    box->setCurrentIndex(ValidRow(index, box->count()) ? index : -1);
 }
 
 QComboBox* MakeChoice(const QString& name, QWidget* parent)

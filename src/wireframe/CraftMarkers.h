@@ -15,8 +15,7 @@ struct MarkerSettings {
     bool WireframesOff = false;
     // "Minimum wireframe size".
     bool LimitShrink = true;
-    // 0 DOS, 1 Windows 95.
-    int XWVersion = 1;
+    GameEdition XWVersion = GameEdition::Windows95;
 };
 
 // What a marker is drawn with besides its canvas.

@@ -264,45 +264,46 @@ constexpr ModelStep StarDestroyerProgramme[] = {
     {0, CentreSquare},
 };
 
-enum class GameVersions { Both, Dos, Windows95 };
+// The editions a model is drawn in.
+enum class Editions { Both, DosOnly, Windows95Only };
 
 struct ModelEntry {
     unsigned ShipType;
-    GameVersions Versions;
+    Editions DrawnEditions;
     ShipModel Model;
 };
 
 // The Calamari Cruiser alone is drawn about a point 180 metres ahead and 32 up.
 const ModelEntry Models[] = {
-    {11, GameVersions::Both, {100, ContainerOutline, ContainerProgramme}},
-    {12, GameVersions::Both, {96, FreighterOutline, FreighterProgramme}},
-    {13, GameVersions::Dos, {11, CalamariDosOutline, CalamariDosProgramme, 180, 32}},
-    {13, GameVersions::Windows95, {11, CalamariWin95Outline, CalamariWin95Programme, 180, 32}},
-    {14, GameVersions::Both, {40, NebulonOutline, NebulonProgramme}},
-    {15, GameVersions::Dos, {73, CorvetteDosOutline, CorvetteProgramme}},
-    {15, GameVersions::Windows95, {73, CorvetteWin95Outline, CorvetteProgramme}},
-    {16, GameVersions::Both, {8, StarDestroyerOutline, StarDestroyerProgramme}},
+    {11, Editions::Both, {100, ContainerOutline, ContainerProgramme}},
+    {12, Editions::Both, {96, FreighterOutline, FreighterProgramme}},
+    {13, Editions::DosOnly, {11, CalamariDosOutline, CalamariDosProgramme, 180, 32}},
+    {13, Editions::Windows95Only, {11, CalamariWin95Outline, CalamariWin95Programme, 180, 32}},
+    {14, Editions::Both, {40, NebulonOutline, NebulonProgramme}},
+    {15, Editions::DosOnly, {73, CorvetteDosOutline, CorvetteProgramme}},
+    {15, Editions::Windows95Only, {73, CorvetteWin95Outline, CorvetteProgramme}},
+    {16, Editions::Both, {8, StarDestroyerOutline, StarDestroyerProgramme}},
 };
 
-bool DrawnIn(GameVersions versions, int xwVersion)
+bool DrawnIn(Editions editions, GameEdition edition)
 {
-    switch (versions) {
-    case GameVersions::Both:
+    switch (editions) {
+    case Editions::Both:
         return true;
-    case GameVersions::Dos:
-        return xwVersion != 1;
-    case GameVersions::Windows95:
-        return xwVersion == 1;
+    case Editions::DosOnly:
+        return edition != GameEdition::Windows95;
+    case Editions::Windows95Only:
+        return edition == GameEdition::Windows95;
     }
     return false;
 }
 
 } // namespace
 
-const ShipModel* ModelOf(unsigned shipType, int xwVersion)
+const ShipModel* ModelOf(unsigned shipType, GameEdition edition)
 {
     for (const ModelEntry& entry : Models)
-        if (entry.ShipType == shipType && DrawnIn(entry.Versions, xwVersion))
+        if (entry.ShipType == shipType && DrawnIn(entry.DrawnEditions, edition))
             return &entry.Model;
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Settings.h"
+
 #include <cstdint>
 #include <span>
 
@@ -43,8 +45,8 @@ struct ShipModel {
     std::int16_t ModelOffsetZ = 0;
 };
 
-// The model a ship type draws in the game version `xwVersion` (1 Windows 95, else DOS), or
-// nothing for a type drawn as its icon.
-const ShipModel* ModelOf(unsigned shipType, int xwVersion);
+// The model a ship type draws in the game's edition (a number outside the list draws as
+// DOS), or nothing for a type drawn as its icon.
+const ShipModel* ModelOf(unsigned shipType, GameEdition edition);
 
 } // namespace norvik

@@ -92,7 +92,7 @@ TEST(RenderCommand, DrawsTheMapAsItFirstOpensWithTheSettingsSwitches)
 {
     TempDirectory dir;
     Settings settings;
-    settings.DefaultWPs = 1; // "All WPs"
+    settings.DefaultWPs = OpeningWaypoints::All;
     const SettingsFile file(dir, settings);
     const std::string mission = clitest::WriteMission(dir, "small.xwi", SmallMission());
     const XmlElement root = Picture(RunCliWith({"render", mission, "--view", "XY", "-o", "-"}));
@@ -150,7 +150,7 @@ TEST(RenderCommand, TheSettingsChooseTheLabelsAndTheModelsVersion)
     TempDirectory dir;
     Settings settings;
     settings.GhostText = true;
-    settings.XWVersion = 0;
+    settings.XWVersion = GameEdition::Dos;
     const SettingsFile file(dir, settings);
     MissionContent content;
     FlightGroup cruiser = clitest::MakeFlightGroup("Home", 13, 0);

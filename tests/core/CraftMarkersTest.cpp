@@ -121,7 +121,8 @@ TEST(CraftMarkers, ContainerProgrammeKeepsItsMinimumSizeAndShowsTheCentreSquareA
     for (const Case c : cases) {
         SCOPED_TRACE("zoom " + std::to_string(c.zoom));
         RecordingCanvas canvas(800, 600);
-        DrawFGMarker(Heading(11, 160, 0, 0), 1, {300, 200}, {icons, 0, c.zoom, {false, c.limitShrink, 1}}, canvas);
+        DrawFGMarker(Heading(11, 160, 0, 0), 1, {300, 200},
+                     {icons, 0, c.zoom, {false, c.limitShrink, GameEdition::Windows95}}, canvas);
         EXPECT_EQ(canvas.All<Line>().front().From.X, c.firstX);
         const std::vector<Shape> squares = canvas.All<Shape>();
         ASSERT_EQ(squares.size(), c.square ? 1u : 0u);
@@ -162,8 +163,8 @@ TEST(CraftMarkers, CraftWithoutAWireframeAreMirroredIconsOredOntoTheCanvas)
         {1, 0, 1, {}, {0, 0, 16, 20}}, // X-Wing, rebel row
         {4, 3, 0, {}, {57, 40, 73, 60}}, // point 0 draws the craft, IFF 3 the other row
         {5, 0, 15, {}, {76, 20, 92, 40}}, // and so does point 15
-        {11, 0, 1, {true, true, 1}, {190, 40, 206, 60}}, // WireframesOff
-        {13, 0, 1, {true, true, 1}, {228, 0, 244, 20}}, // and a Calamari Cruiser too
+        {11, 0, 1, {true, true, GameEdition::Windows95}, {190, 40, 206, 60}}, // WireframesOff
+        {13, 0, 1, {true, true, GameEdition::Windows95}, {228, 0, 244, 20}}, // and a Calamari Cruiser too
     };
     for (const Case c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.shipType));

@@ -237,7 +237,7 @@ TEST(MapGeometry, ViewChangeFollowsTheAutoCentreRule)
 {
     const std::array<int, 3> start1{320, -160, 480};
     struct Case {
-        int AutoCtr;
+        ViewChangeRule AutoCtr;
         bool WithGroup;
         // Where the world origin of the new X-Z axes and the group's Start 1 land.
         Point Origin;
@@ -245,13 +245,16 @@ TEST(MapGeometry, ViewChangeFollowsTheAutoCentreRule)
     };
     // Before the change X-Y is centred on (800, 480) at zoom 32: offsets (-160, 96).
     const Case cases[] = {
-        {0, true, {385, 239}, {449, 143}},  {1, true, {321, 335}, {385, 239}},
-        {1, false, {225, 335}, {289, 239}}, // nothing to centre on: offsets kept
-        {2, true, {225, 239}, {289, 143}}, // horizontal kept, Z = 0 on the middle row
-        {3, true, {225, 335}, {289, 239}}, // offsets kept, now meaning X and Z
+        {ViewChangeRule::CentreMap, true, {385, 239}, {449, 143}},
+        {ViewChangeRule::CentreOnCurrentFG, true, {321, 335}, {385, 239}},
+        {ViewChangeRule::CentreOnCurrentFG, false, {225, 335}, {289, 239}}, // nothing to centre on: offsets kept
+        {ViewChangeRule::ZeroVerticalAxis, true, {225, 239}, {289, 143}}, // horizontal kept, Z = 0 on the middle row
+        {ViewChangeRule::NoAdjustment, true, {225, 335}, {289, 239}}, // offsets kept, now meaning X and Z
+        {static_cast<ViewChangeRule>(9), true, {225, 335}, {289, 239}}, // a number outside the list keeps them too
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "AutoCtr " << c.AutoCtr << (c.WithGroup ? "" : " without a group"));
+        SCOPED_TRACE(testing::Message() << "AutoCtr " << static_cast<int>(c.AutoCtr)
+                                        << (c.WithGroup ? "" : " without a group"));
         MapViewState view = DesignView();
         CentreOn(view, 800, 480);
         ChangeView(view, 1, c.AutoCtr, c.WithGroup ? std::optional(start1) : std::nullopt);
@@ -267,10 +270,10 @@ TEST(MapGeometry, ViewChangeFollowsTheAutoCentreRule)
 
 TEST(MapGeometry, RuleButtonsChooseTheFirstThatIsDown)
 {
-    EXPECT_EQ(AutoCtrFromButtons(true, true, true), 0);
-    EXPECT_EQ(AutoCtrFromButtons(false, true, true), 1);
-    EXPECT_EQ(AutoCtrFromButtons(false, false, true), 2);
-    EXPECT_EQ(AutoCtrFromButtons(false, false, false), 3);
+    EXPECT_EQ(AutoCtrFromButtons(true, true, true), ViewChangeRule::CentreMap);
+    EXPECT_EQ(AutoCtrFromButtons(false, true, true), ViewChangeRule::CentreOnCurrentFG);
+    EXPECT_EQ(AutoCtrFromButtons(false, false, true), ViewChangeRule::ZeroVerticalAxis);
+    EXPECT_EQ(AutoCtrFromButtons(false, false, false), ViewChangeRule::NoAdjustment);
 }
 
 TEST(MapGeometry, ViewsChooseTheirAxes)

@@ -16,10 +16,10 @@ TEST(PrefControls, EverySettingButCheckPlayableHasOneControl)
         changed.LimitShrink = changed.DefaultHyp = false;
     changed.GhostText = changed.DefaultWPdist = changed.DefaultPallet = changed.DefaultFGList = changed.DefaultOptions =
         true;
-    changed.OpenProgWith = 3;
-    changed.XWVersion = 0;
-    changed.DefaultWPs = 2;
-    changed.AutoCtr = 1;
+    changed.OpenProgWith = StartUpAction::LastUsedFile;
+    changed.XWVersion = GameEdition::Dos;
+    changed.DefaultWPs = OpeningWaypoints::Current;
+    changed.AutoCtr = ViewChangeRule::CentreOnCurrentFG;
     changed.DefaultShip = 4;
     changed.DefaultAI = 3;
 
@@ -33,10 +33,14 @@ TEST(PrefControls, EverySettingButCheckPlayableHasOneControl)
     for (const auto* checks : {&OptionsChecks, &MapChecks, &MapStateChecks, &HiddenMapChecks})
         for (const CheckBoxSetting& check : *checks)
             copy(check.Field);
-    copy(OpenWithSetting.Field);
-    copy(VersionSetting.Field);
+    auto copyChoice = [&](const ChoiceField& field) {
+        EXPECT_NE(field.Get(copied), field.Get(changed)) << "a setting with two controls";
+        field.Set(copied, field.Get(changed));
+    };
+    copyChoice(OpenWithSetting.Field);
+    copyChoice(VersionSetting.Field);
     for (const RadioGroupSetting& radio : MapRadioGroups)
-        copy(radio.Field);
+        copyChoice(radio.Field);
     for (const ListSetting& list : DefaultFGLists)
         copy(list.Field);
     for (const DirectorySetting& directory : DirectorySettings)

@@ -42,7 +42,7 @@ TEST(Settings, ReadingTakesDefaultsForMissingOrNonNumericValues)
                                   "[Directories]\nNORVIK=/games/norvik\n[Mine]\nx=1\n");
     const Settings settings = ReadSettings(directory.File("Norvik.ini"));
     Settings expected;
-    expected.OpenProgWith = 7; // kept as stored, acted on only where valid
+    expected.OpenProgWith = static_cast<StartUpAction>(7); // kept as stored, acted on only where valid
     expected.ConfirmDeletes = false;
     expected.NORVIK = "/games/norvik";
     EXPECT_EQ(settings, expected);
@@ -53,6 +53,49 @@ TEST(Settings, ReadingTakesDefaultsForMissingOrNonNumericValues)
     EXPECT_NE(text.find("openprogwith=7\r\n"), std::string::npos);
     EXPECT_NE(text.find("DefaultAI=2\r\n"), std::string::npos);
     EXPECT_EQ(ReadSettings(directory.File("Norvik.ini")), settings);
+}
+
+// The file's digits are the game's own: each named choice reads from its number and writes
+// back the same number; a number outside the list is kept as it is.
+TEST(Settings, ChoicesAreStoredAsTheirNumbers)
+{
+    struct Case {
+        int OpenProgWith, XWVersion, DefaultWPs, AutoCtr;
+        StartUpAction Start;
+        GameEdition Edition;
+        OpeningWaypoints Waypoints;
+        ViewChangeRule Rule;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, StartUpAction::ChoiceBox, GameEdition::Dos, OpeningWaypoints::Off, ViewChangeRule::CentreMap},
+        {1, 1, 1, 1, StartUpAction::BlankMission, GameEdition::Windows95, OpeningWaypoints::All,
+         ViewChangeRule::CentreOnCurrentFG},
+        {2, 2, 2, 2, StartUpAction::OpenFileDialog, static_cast<GameEdition>(2), OpeningWaypoints::Current,
+         ViewChangeRule::ZeroVerticalAxis},
+        {3, -1, 3, 3, StartUpAction::LastUsedFile, static_cast<GameEdition>(-1), static_cast<OpeningWaypoints>(3),
+         ViewChangeRule::NoAdjustment},
+        {-4, 7, -1, 4, static_cast<StartUpAction>(-4), static_cast<GameEdition>(7), static_cast<OpeningWaypoints>(-1),
+         static_cast<ViewChangeRule>(4)},
+    };
+    for (const Case& c : cases) {
+        const std::string lines[] = {
+            "OpenProgWith=" + std::to_string(c.OpenProgWith), "XWVersion=" + std::to_string(c.XWVersion),
+            "DefaultWPs=" + std::to_string(c.DefaultWPs), "AutoCtr=" + std::to_string(c.AutoCtr)};
+        SCOPED_TRACE(lines[0] + " " + lines[1] + " " + lines[2] + " " + lines[3]);
+        TempDirectory directory;
+        directory.Write("Norvik.ini",
+                        "[Options]\n" + lines[0] + "\n" + lines[1] + "\n[Map]\n" + lines[2] + "\n" + lines[3] + "\n");
+        const Settings read = ReadSettings(directory.File("Norvik.ini"));
+        EXPECT_EQ(read.OpenProgWith, c.Start);
+        EXPECT_EQ(read.XWVersion, c.Edition);
+        EXPECT_EQ(read.DefaultWPs, c.Waypoints);
+        EXPECT_EQ(read.AutoCtr, c.Rule);
+
+        ASSERT_EQ(WriteSettings(directory.File("Norvik.ini"), read), std::nullopt);
+        const std::string written = directory.Read("Norvik.ini");
+        for (const std::string& line : lines)
+            EXPECT_NE(written.find(line + "\r\n"), std::string::npos) << line;
+    }
 }
 
 TEST(Settings, UnreadableOrMissingFileGivesDefaults)

@@ -54,7 +54,7 @@ TEST_F(StartUpTest, DefaultShipAndAiReachTheNewMission)
                                 s.XW = s.NORVIK = s.Missions = directory.Path();
                                 s.DefaultShip = 4;
                                 s.DefaultAI = 3;
-                                s.OpenProgWith = 1;
+                                s.OpenProgWith = StartUpAction::BlankMission;
                             }}};
     StartUp(parts, std::nullopt);
     ASSERT_EQ(model.MissionFGs.size(), 1u);
@@ -69,7 +69,7 @@ TEST_F(StartUpTest, DefaultShipFromALongerShipList)
 {
     Settings stored;
     stored.Missions = stored.XW = stored.NORVIK = directory.Path();
-    stored.OpenProgWith = 1;
+    stored.OpenProgWith = StartUpAction::BlankMission;
     stored.DefaultShip = 20;
     WriteSettings(parts.SettingsPath, stored);
     std::string ships;
@@ -88,7 +88,7 @@ TEST_F(StartUpTest, DefaultShipFromALongerShipList)
 // starts and the backup goes from then on.
 TEST_F(StartUpTest, LaterPreferencesMoveTheMissionsDirectory)
 {
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     StartUp(parts, std::nullopt);
     const std::string moved = directory.File("moved");
     dialogs.Preferences = {{true, [&](Settings& s) { s.Missions = moved; }}};
@@ -99,9 +99,9 @@ TEST_F(StartUpTest, LaterPreferencesMoveTheMissionsDirectory)
 
 // The map window as start-up and Preferences see it: the rules it was told to show.
 struct RecordingMap : MapWindowLink {
-    std::vector<int> RulesShown;
+    std::vector<ViewChangeRule> RulesShown;
     void ShowMap() override { }
-    void ShowViewRule(int autoCtr) override { RulesShown.push_back(autoCtr); }
+    void ShowViewRule(ViewChangeRule rule) override { RulesShown.push_back(rule); }
     void CloseWithMainWindow() override { }
 };
 
@@ -109,43 +109,50 @@ struct RecordingMap : MapWindowLink {
 // OK writes it, a cancel keeps it, and the map then shows the rule as it stands.
 TEST_F(StartUpTest, PreferencesKeepTheViewRuleChosenOnTheMap)
 {
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     RecordingMap map;
     parts.MapLink = &map;
     StartUp(parts, std::nullopt);
-    EXPECT_EQ(map.RulesShown, std::vector<int>{3});
+    using enum ViewChangeRule;
+    EXPECT_EQ(map.RulesShown, std::vector{NoAdjustment});
 
-    settings.AutoCtr = 2;
-    dialogs.Preferences = {{false}, {true}, {true, [](Settings& s) { s.AutoCtr = 1; }}};
+    settings.AutoCtr = ZeroVerticalAxis;
+    dialogs.Preferences = {{false}, {true}, {true, [](Settings& s) { s.AutoCtr = CentreOnCurrentFG; }}};
     EXPECT_FALSE(EditPreferences(parts));
-    EXPECT_EQ(dialogs.PreferencesShownWith.back().AutoCtr, 2);
-    EXPECT_EQ(ReadSettings(parts.SettingsPath).AutoCtr, 3);
+    EXPECT_EQ(dialogs.PreferencesShownWith.back().AutoCtr, ZeroVerticalAxis);
+    EXPECT_EQ(ReadSettings(parts.SettingsPath).AutoCtr, NoAdjustment);
     EXPECT_TRUE(EditPreferences(parts));
-    EXPECT_EQ(dialogs.PreferencesShownWith.back().AutoCtr, 2);
-    EXPECT_EQ(ReadSettings(parts.SettingsPath).AutoCtr, 2);
+    EXPECT_EQ(dialogs.PreferencesShownWith.back().AutoCtr, ZeroVerticalAxis);
+    EXPECT_EQ(ReadSettings(parts.SettingsPath).AutoCtr, ZeroVerticalAxis);
     EXPECT_TRUE(EditPreferences(parts));
-    EXPECT_EQ(settings.AutoCtr, 1);
-    EXPECT_EQ(map.RulesShown, (std::vector<int>{3, 2, 2, 1}));
+    EXPECT_EQ(settings.AutoCtr, CentreOnCurrentFG);
+    EXPECT_EQ(map.RulesShown, (std::vector{NoAdjustment, ZeroVerticalAxis, ZeroVerticalAxis, CentreOnCurrentFG}));
 }
 
 TEST_F(StartUpTest, StartUpActions)
 {
     struct Case {
-        int OpenProgWith;
+        StartUpAction OpenProgWith;
         std::optional<int> Choice;
         bool WithHistory;
         bool ExpectOpenDialog;
         bool ExpectLastFile;
     };
+    using enum StartUpAction;
     const Case cases[] = {
-        {0, LoadExistingMission, true, true, false}, {0, CreateNewMission, true, false, false},
-        {0, LoadLastUsedFile, true, false, true},    {0, std::nullopt, true, false, false},
-        {1, std::nullopt, true, false, false},       {2, std::nullopt, true, true, false},
-        {3, std::nullopt, true, false, true},        {3, std::nullopt, false, false, false},
-        {7, std::nullopt, true, false, false},
+        {ChoiceBox, LoadExistingMission, true, true, false},
+        {ChoiceBox, CreateNewMission, true, false, false},
+        {ChoiceBox, LoadLastUsedFile, true, false, true},
+        {ChoiceBox, std::nullopt, true, false, false},
+        {BlankMission, std::nullopt, true, false, false},
+        {OpenFileDialog, std::nullopt, true, true, false},
+        {LastUsedFile, std::nullopt, true, false, true},
+        {LastUsedFile, std::nullopt, false, false, false},
+        {static_cast<StartUpAction>(7), std::nullopt, true, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "OpenProgWith " << c.OpenProgWith << " choice " << c.Choice.value_or(-1));
+        SCOPED_TRACE(testing::Message() << "OpenProgWith " << static_cast<int>(c.OpenProgWith) << " choice "
+                                        << c.Choice.value_or(-1));
         TestProgram fresh;
         fresh.parts.SettingsPath = parts.SettingsPath;
         MissionModel& freshModel = fresh.model;
@@ -159,7 +166,7 @@ TEST_F(StartUpTest, StartUpActions)
         freshPrompts.OpenPaths = {WriteMission("CHOSEN.XWI")};
 
         StartUp(freshParts, std::nullopt);
-        EXPECT_EQ(freshDialogs.ChoicesShown, c.OpenProgWith == 0 ? 1 : 0);
+        EXPECT_EQ(freshDialogs.ChoicesShown, c.OpenProgWith == ChoiceBox ? 1 : 0);
         EXPECT_EQ(freshPrompts.OpenRequests.size(), c.ExpectOpenDialog ? 1u : 0u);
         const std::string expectedName = c.ExpectOpenDialog ? directory.File("CHOSEN.XWI")
                                          : c.ExpectLastFile ? last
@@ -173,7 +180,7 @@ TEST_F(StartUpTest, StartUpActions)
 
 TEST_F(StartUpTest, CommandLineWinsOverTheStartUpAction)
 {
-    WriteSettingsWith(2);
+    WriteSettingsWith(StartUpAction::OpenFileDialog);
     const std::string path = WriteMission("ARG.XWI");
     StartUp(parts, path);
     EXPECT_TRUE(prompts.OpenRequests.empty());
@@ -185,7 +192,7 @@ TEST_F(StartUpTest, CommandLineWinsOverTheStartUpAction)
 // A missing file, and a named pipe that would never give its bytes, are refused at once.
 TEST_F(StartUpTest, UnreadableStartUpFileLeavesTheBlankMission)
 {
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     struct Case {
         std::string Path;
         std::string Reason;
@@ -221,7 +228,7 @@ TEST_F(StartUpTest, CloseQuestions)
         {Answer::No, std::nullopt, true, false},
         {Answer::Cancel, std::nullopt, false, false},
     };
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     StartUp(parts, std::nullopt);
     for (const Case& c : cases) {
         std::filesystem::remove(directory.File("SAVED.XWI"));
@@ -245,7 +252,7 @@ TEST_F(StartUpTest, CloseQuestions)
 // A changed library is offered for saving first, Yes saving it, before the mission question.
 TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
 {
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     StartUp(parts, std::nullopt);
     library.FGLibrary.resize(2);
     library.LibraryChanged = true;
@@ -263,7 +270,7 @@ TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
 // and the history files are still written.
 TEST_F(StartUpTest, ALibraryThatWasNotSavedKeepsTheWindowOpen)
 {
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     StartUp(parts, std::nullopt);
     library.FGLibrary.resize(1);
     library.LibraryChanged = true;
@@ -278,7 +285,7 @@ TEST_F(StartUpTest, ALibraryThatWasNotSavedKeepsTheWindowOpen)
 
 TEST_F(StartUpTest, UnchangedMissionClosesWithoutAQuestion)
 {
-    WriteSettingsWith(1);
+    WriteSettingsWith(StartUpAction::BlankMission);
     StartUp(parts, std::nullopt);
     EXPECT_TRUE(ShutDown(parts));
     EXPECT_TRUE(prompts.Texts("ask").empty());

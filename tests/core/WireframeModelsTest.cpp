@@ -20,13 +20,13 @@ using Shape = RecordingCanvas::Shape;
 using Vertex = std::array<int, 3>;
 
 constexpr Rgb Silver{192, 192, 192};
-constexpr int Dos = 0;
-constexpr int Windows95 = 1;
+constexpr GameEdition Dos = GameEdition::Dos;
+constexpr GameEdition Windows95 = GameEdition::Windows95;
 
 struct ModelFacts {
     const char* Ship;
     unsigned ShipType;
-    int XWVersion;
+    GameEdition XWVersion;
     int Threshold;
     int Polylines;
     int Vertices;
@@ -131,7 +131,7 @@ TEST(WireframeModels, TheVersionChoosesOnlyTheCruiserAndTheCorvette)
             EXPECT_EQ(ModelOf(type, Dos) != ModelOf(type, Windows95), type == 13 || type == 15) << type;
         }
     }
-    EXPECT_EQ(ModelOf(13, 2), ModelOf(13, Dos)) << "every version but 1 is DOS";
+    EXPECT_EQ(ModelOf(13, static_cast<GameEdition>(2)), ModelOf(13, Dos)) << "every version but 1 is DOS";
 
     const std::span<const ModelVertex> windows = ModelOf(15, Windows95)->Outline;
     const std::span<const ModelVertex> dos = ModelOf(15, Dos)->Outline;
@@ -152,7 +152,7 @@ FlightGroup Level(unsigned shipType)
     return fg;
 }
 
-std::vector<Line> LinesDrawn(unsigned shipType, int xwVersion, int zoom, int view = 0, bool limitShrink = true)
+std::vector<Line> LinesDrawn(unsigned shipType, GameEdition xwVersion, int zoom, int view = 0, bool limitShrink = true)
 {
     const RecordingCanvas icons(472, 60);
     RecordingCanvas canvas(800, 600);
@@ -162,11 +162,11 @@ std::vector<Line> LinesDrawn(unsigned shipType, int xwVersion, int zoom, int vie
 
 TEST(WireframeModels, OnlyTheCalamariCruiserIsDrawnAheadOfAndAboveItsStartPoint)
 {
-    for (const int version : {Dos, Windows95}) {
+    for (const GameEdition version : {Dos, Windows95}) {
         // Side view at zoom 1000, a metre a pixel: the first vertex is the nose (0, 600, -20).
         const std::vector<Line> lines = LinesDrawn(13, version, 1000, 2);
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines.front().From, (Point{300 + 780, 200 - 12})) << version;
+        EXPECT_EQ(lines.front().From, (Point{300 + 780, 200 - 12})) << static_cast<int>(version);
         EXPECT_EQ(ModelOf(13, version)->ModelOffsetY, 180);
         EXPECT_EQ(ModelOf(13, version)->ModelOffsetZ, 32);
     }
@@ -207,7 +207,7 @@ TEST(WireframeModels, EachProgrammeShowsItsDetailsAndSquaresAboveItsZooms)
     struct Case {
         const char* what;
         unsigned shipType;
-        int xwVersion;
+        GameEdition xwVersion;
         int zoom;
         int silverSolidLines;
         int silverDottedLines;
@@ -279,7 +279,7 @@ TEST(WireframeModels, TheGameVersionSwitchesTheModelsAtTheNextRepaint)
 
     // Zoom 32: the outlines alone, the cruiser's green, the corvette's azure.
     struct Repaint {
-        int xwVersion;
+        GameEdition xwVersion;
         int cruiserLines;
         int corvetteLines;
     };

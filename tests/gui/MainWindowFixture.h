@@ -40,7 +40,10 @@
 namespace norvik::testing {
 
 struct Program : TestProgram {
-    explicit Program(int openProgWith = 1) { WriteSettingsWith(openProgWith, false); }
+    explicit Program(StartUpAction openProgWith = StartUpAction::BlankMission)
+    {
+        WriteSettingsWith(openProgWith, false);
+    }
 
     std::string WriteMission(const std::string& name, const std::vector<FlightGroup>& fgs,
                              const std::vector<MissionObject>& objects = {}, const MissionHeader& header = {}) const
@@ -92,7 +95,7 @@ struct WindowSession {
     Program program;
     std::unique_ptr<MainWindow> window;
 
-    // Without a path the start-up makes a blank mission (OpenProgWith 1).
+    // Without a path the start-up makes a blank mission (OpenProgWith BlankMission).
     explicit WindowSession(const std::optional<std::string>& path = std::nullopt) { Start(path); }
     // A mission read from the command line.
     explicit WindowSession(const std::vector<FlightGroup>& fgs, const std::vector<MissionObject>& objects = {})

@@ -260,7 +260,7 @@ private slots:
 
     void startUpRunsOnceAndTheCommandLineWins()
     {
-        Program program(0); // the choice box would open, but the command line comes first
+        Program program(StartUpAction::ChoiceBox); // the choice box would open, but the command line comes first
         const std::string path = program.WriteMission("B1M1FY.XWI", 3);
         MainWindow window(program.parts, path);
         QCOMPARE(window.windowTitle(), QStringLiteral("Norvik beta 2.62"));

@@ -38,7 +38,7 @@ struct MapSession {
     QPointer<MapWindow> map;
 
     // The settings file holds the view-change rule the start-up puts down on the map.
-    explicit MapSession(const std::vector<FlightGroup>& fgs, int viewRule = 3)
+    explicit MapSession(const std::vector<FlightGroup>& fgs, ViewChangeRule viewRule = ViewChangeRule::NoAdjustment)
     {
         Settings stored = ReadSettings(program.parts.SettingsPath);
         stored.AutoCtr = viewRule;
@@ -378,18 +378,19 @@ private slots:
 
     void theViewRuleChosenOnTheMapGoesToPreferencesAndComesBack()
     {
-        MapSession session(SpreadFGs(1), 1);
+        MapSession session(SpreadFGs(1), ViewChangeRule::CentreOnCurrentFG);
         QVERIFY(session.Get<QToolButton>("LockCurr")->isChecked());
         session.Click("LockZero");
         QVERIFY(!session.Get<QToolButton>("LockCurr")->isChecked());
-        QCOMPARE(session.program.settings.AutoCtr, 2);
+        QCOMPARE(session.program.settings.AutoCtr, ViewChangeRule::ZeroVerticalAxis);
         session.program.dialogs.Preferences.push_back({true, [](Settings&) {}});
         session.BackToMainWindow();
         QTest::mouseClick(Find<QToolButton>(*session.window, "PrefBut"), Qt::LeftButton);
-        QCOMPARE(session.program.dialogs.PreferencesShownWith.back().AutoCtr, 2);
-        QCOMPARE(ReadSettings(session.program.parts.SettingsPath).AutoCtr, 2);
+        QCOMPARE(session.program.dialogs.PreferencesShownWith.back().AutoCtr, ViewChangeRule::ZeroVerticalAxis);
+        QCOMPARE(ReadSettings(session.program.parts.SettingsPath).AutoCtr, ViewChangeRule::ZeroVerticalAxis);
 
-        session.program.dialogs.Preferences.push_back({true, [](Settings& settings) { settings.AutoCtr = 0; }});
+        session.program.dialogs.Preferences.push_back(
+            {true, [](Settings& settings) { settings.AutoCtr = ViewChangeRule::CentreMap; }});
         QTest::mouseClick(Find<QToolButton>(*session.window, "PrefBut"), Qt::LeftButton);
         QVERIFY(session.Get<QToolButton>("LockCtr")->isChecked());
         QVERIFY(!session.Get<QToolButton>("LockZero")->isChecked());

@@ -49,19 +49,19 @@ struct RadioCase {
     const char* Name;
     const char* Caption;
     QStringList Items;
-    int Settings::*Field;
+    ChoiceField Field;
 };
 const RadioCase Radios[] = {
     {"OpenWithRadio",
      "Open program with:",
      {"Choice Box", "Blank Mission", "Open File Dialogue", "Last Used File"},
-     &Settings::OpenProgWith},
-    {"Win95Radio", "X-Wing Version", {"DOS", "Windows 95"}, &Settings::XWVersion},
+     ChoiceOf<&Settings::OpenProgWith>},
+    {"Win95Radio", "X-Wing Version", {"DOS", "Windows 95"}, ChoiceOf<&Settings::XWVersion>},
     {"AutoCtrGrp",
      "When changing View:",
      {"Centre Map", "Centre on current FG", "Zero vertical axis", "No Adjustment"},
-     &Settings::AutoCtr},
-    {"WPsDefaultRadio", "Default WPs ", {"WPs off", "All WPs on", "Curr WPs only"}, &Settings::DefaultWPs},
+     ChoiceOf<&Settings::AutoCtr>},
+    {"WPsDefaultRadio", "Default WPs ", {"WPs off", "All WPs on", "Curr WPs only"}, ChoiceOf<&Settings::DefaultWPs>},
 };
 
 struct DirectoryCase {
@@ -86,10 +86,10 @@ Settings Changed()
     settings.NORVIK = "/opt/n\xC3\xB8rvik"; // the file system's own bytes, not Latin-1
     for (const CheckCase& check : Checks)
         settings.*check.Field = !(settings.*check.Field);
-    settings.OpenProgWith = 2;
-    settings.XWVersion = 0;
-    settings.AutoCtr = 1;
-    settings.DefaultWPs = 2;
+    settings.OpenProgWith = StartUpAction::OpenFileDialog;
+    settings.XWVersion = GameEdition::Dos;
+    settings.AutoCtr = ViewChangeRule::CentreOnCurrentFG;
+    settings.DefaultWPs = OpeningWaypoints::Current;
     settings.DefaultShip = 18;
     settings.DefaultAI = 4;
     return settings;
@@ -204,7 +204,7 @@ private slots:
         for (const CheckCase& check : Checks)
             QCOMPARE(Control<QCheckBox>(&dialog, check.Name)->isChecked(), stored.*check.Field);
         for (const RadioCase& radio : Radios)
-            QCOMPARE(CheckedItem(&dialog, radio.Name), stored.*radio.Field);
+            QCOMPARE(CheckedItem(&dialog, radio.Name), radio.Field.Get(stored));
         QCOMPARE(Control<QComboBox>(&dialog, "DefaultShipBox")->currentText(), QStringLiteral("B-Wing"));
         QCOMPARE(Control<QComboBox>(&dialog, "DefaultAIBox")->currentText(), QStringLiteral("Top Ace"));
         for (const DirectoryCase& directory : Directories)
@@ -285,10 +285,10 @@ private slots:
 
         Settings edited = before;
         edited.ConfirmDeletes = !before.ConfirmDeletes;
-        edited.OpenProgWith = 3;
+        edited.OpenProgWith = StartUpAction::LastUsedFile;
         edited.DefaultAI = 3;
         edited.DefaultHyp = !before.DefaultHyp;
-        edited.AutoCtr = 0;
+        edited.AutoCtr = ViewChangeRule::CentreMap;
         QCOMPARE(settings, stored ? edited : before);
     }
 
@@ -361,8 +361,8 @@ private slots:
     void anIndexNoControlCanShowIsKept()
     {
         Settings settings = Changed();
-        settings.OpenProgWith = 7;
-        settings.AutoCtr = -2;
+        settings.OpenProgWith = static_cast<StartUpAction>(7);
+        settings.AutoCtr = static_cast<ViewChangeRule>(-2);
         settings.DefaultShip = 40;
         settings.DefaultAI = 5;
         const Settings start = settings;

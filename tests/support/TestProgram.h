@@ -29,7 +29,7 @@ struct TestProgram {
         model, document, settings, commands, prompts, dialogs, library, icons, directory.File("Norvik.ini")};
 
     // A settings file naming the temporary directory for all three directories.
-    void WriteSettingsWith(int openProgWith, bool confirmDeletes = true) const
+    void WriteSettingsWith(StartUpAction openProgWith, bool confirmDeletes = true) const
     {
         Settings stored;
         stored.Missions = stored.XW = stored.NORVIK = directory.Path();
