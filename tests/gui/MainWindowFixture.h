@@ -9,6 +9,7 @@
 #include "TestProgram.h"
 #include "app/StartUp.h"
 #include "library/LibraryWindow.h"
+#include "library/LibraryWindowOpener.h"
 #include "mainwin/MainWindow.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
@@ -40,7 +41,13 @@
 namespace norvik::testing {
 
 struct Program : TestProgram {
-    explicit Program(int openProgWith = 1) { WriteSettingsWith(openProgWith, false); }
+    explicit Program(int openProgWith = 1)
+    {
+        WriteSettingsWith(openProgWith, false);
+        parts.LibraryLink = &libraryWindow;
+    }
+
+    LibraryWindowOpener libraryWindow{parts};
 
     std::string WriteMission(const std::string& name, const std::vector<FlightGroup>& fgs,
                              const std::vector<MissionObject>& objects = {}, const MissionHeader& header = {}) const
@@ -111,6 +118,7 @@ private:
     void Start(const std::optional<std::string>& path)
     {
         window = std::make_unique<MainWindow>(program.parts, path);
+        program.libraryWindow.SetParent(window.get());
         if (!StartWindow(*window))
             qFatal("the window did not start");
         // What the check of the backup reported is not what the tests look at.
