@@ -209,6 +209,17 @@ inline void WithLibraryWindow(const WindowSession& session, const std::function<
         qFatal("the library window's steps did not run");
 }
 
+// The window's tool buttons that show neither a picture nor a caption: each names a glyph
+// the resources do not hold.
+inline QStringList ButtonsWithoutGlyph(const QWidget& window)
+{
+    QStringList missing;
+    for (const QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->arrowType() == Qt::NoArrow && button->text().isEmpty() && button->icon().pixmap(24, 24).isNull())
+            missing << button->objectName();
+    return missing;
+}
+
 // Clicks a waypoint cell, which opens its editor, and returns the editor.
 inline QLineEdit* OpenCell(QTableWidget* grid, int row, int column)
 {
