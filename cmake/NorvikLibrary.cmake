@@ -5,7 +5,8 @@
 # what links it can reach them: each library has an include root of its own in the build
 # tree, holding links to the headers it lists and to nothing else. So an include of a
 # header from a library that is not linked (a higher layer, a window from a core file)
-# fails to compile, and a library without QT never sees Qt's include path.
+# fails to compile, and a library without QT never sees Qt's include path. A header nobody
+# lists cannot be included as "folder/Header.h" at all.
 function(norvik_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;HEADERS;LINKS")
   file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
@@ -28,5 +29,22 @@ function(norvik_library name)
   if(arg_QT)
     target_link_libraries(${name} ${scope} Qt6::Widgets)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+
+  # Each header also compiles on its own with only this library's links, so a header that
+  # reaches above its library fails even where only higher libraries include it.
+  set(checks)
+  foreach(header IN LISTS arg_HEADERS)
+    set(check ${CMAKE_CURRENT_BINARY_DIR}/${name}_headers/${header}.cpp)
+    file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${folder}/${header}\"\n")
+    list(APPEND checks ${check})
+  endforeach()
+  if(checks)
+    add_library(${name}_headers OBJECT ${checks})
+    target_link_libraries(${name}_headers PRIVATE ${name})
+    # Only the parse counts: no optimising, no debug information.
+    if(NOT MSVC)
+      target_compile_options(${name}_headers PRIVATE -O0 -g0)
+    endif()
   endif()
 endfunction()
