@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Installs whatever the build needs that this Debian or Ubuntu machine lacks, then
 # configures and builds incrementally. Sourced by run.sh and test.sh.
-#   NORVIK_SANITIZE=ON  builds with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/
+#   NORVIK_SANITIZE=ON  builds with AddressSanitizer and UndefinedBehaviorSanitizer and with the
+#                       assertions on in build-sanitize/
 #   NORVIK_WERROR=ON    turns compiler warnings into errors
 set -euo pipefail
 
 norvik_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 norvik_packages=(build-essential cmake ninja-build pkgconf
                  qt6-base-dev qt6-qpa-plugins libgl-dev
-                 libgtest-dev libgmock-dev libbenchmark-dev)
+                 libgtest-dev libgmock-dev libbenchmark-dev clang-format-14)
 
 norvik_install_missing() {
     local missing=()

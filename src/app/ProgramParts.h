@@ -10,6 +10,7 @@ struct FGLibraryState;
 struct MissionModel;
 struct Settings;
 class BriefingEditorLink;
+class LibraryWindowLink;
 class Canvas;
 class MissionCommands;
 class MissionDocument;
@@ -39,6 +40,8 @@ struct ProgramParts {
     bool BriefingLowResMap = false;
     // The briefing editor, from the main window's creation until the program ends.
     BriefingEditorLink* BriefingLink = nullptr;
+    // The library window, from the main window's creation until the program ends.
+    LibraryWindowLink* LibraryLink = nullptr;
 };
 
 } // namespace norvik

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "seams/StartUpDialogs.h"
+#include "app/StartUpDialogs.h"
 
 #include <string>
 #include <vector>

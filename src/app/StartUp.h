@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/ProgramParts.h"
-#include "seams/StartUpDialogs.h"
+#include "app/StartUpDialogs.h"
 
 #include <optional>
 #include <string>

@@ -3,6 +3,7 @@
 #include "briefing/BriefingEditorOpener.h"
 #include "dialogs/PromptDialogWindows.h"
 #include "library/FGLibrary.h"
+#include "library/LibraryWindowOpener.h"
 #include "mainwin/MainWindow.h"
 #include "map/MapWindow.h"
 #include "model/MissionCommands.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[])
         model, document, settings, commands, prompts, dialogs, library, icons, norvik::SettingsFilePath()};
     norvik::BriefingEditorOpener briefingEditor(parts);
     parts.BriefingLink = &briefingEditor;
+    norvik::LibraryWindowOpener libraryWindow(parts);
+    parts.LibraryLink = &libraryWindow;
 
     std::optional<std::string> commandLineFile;
     const QStringList arguments = application.arguments();
@@ -50,6 +53,7 @@ int main(int argc, char* argv[])
     prompts.SetParent(&window);
     dialogs.SetParent(&window);
     briefingEditor.SetParent(&window);
+    libraryWindow.SetParent(&window);
     window.showMaximized();
     const int result = QApplication::exec();
     // The event loop may end before the freeing the close asked for.

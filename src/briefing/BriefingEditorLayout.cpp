@@ -52,25 +52,21 @@ constexpr std::array<std::string_view, 2> BackdropNames = {"Deep Space", "Death 
 constexpr std::array<std::string_view, 5> IncrementNames = {"1/10", "1/2", "1", "2", "5"};
 constexpr std::array<std::string_view, 5> TextLineNames = {" 1", " 2", " 3", " 4", " 5"};
 
-constexpr const char* GlyphWindow = "Brf10xu";
-
-// A button with the glyph of another button that shows the same command, or with the
-// briefing window's own glyph of its name; the caption stays as the button's text for
-// screen readers and for finding it.
-// A tool button of the window's own glyph, its caption kept as its text.
+// A tool button with its glyph (the main window's where it shows the same command), its
+// caption kept as the button's text for screen readers and for finding it.
 struct CaptionedButton {
     QToolButton* BriefingEditor::*Member;
     const char* Name;
+    const char* Glyph;
     const char* Hint;
     const char* Caption;
 };
 
-QToolButton* AddButton(QToolBar* bar, const char* name, const char* hint, const char* glyph = nullptr,
+QToolButton* AddButton(QToolBar* bar, const char* name, const char* glyph, const char* hint,
                        const char* caption = nullptr)
 {
-    QToolButton* button = AddGlyphButton(bar, QString::fromLatin1(name), QString::fromLatin1(hint));
-    button->setIcon(glyph ? QIcon(QStringLiteral(":/glyphs/") + QString::fromLatin1(glyph) + QStringLiteral(".png"))
-                          : WindowGlyph(QString::fromLatin1(GlyphWindow), QString::fromLatin1(name)));
+    QToolButton* button =
+        AddGlyphButton(bar, QString::fromLatin1(name), QString::fromLatin1(glyph), QString::fromLatin1(hint));
     button->setText(QString::fromLatin1(caption ? caption : hint));
     button->setAccessibleName(button->text());
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -131,15 +127,15 @@ public:
 
 void BriefingEditor::BuildToolBar(QToolBar* bar)
 {
-    NewBrfBut = AddButton(bar, "NewBrfBut", "New Briefing file", "NewMissionBut");
-    LoadBrfBut = AddButton(bar, "LoadBrfBut", "Load Briefing file", "LoadBtn");
-    SaveBrfBut = AddButton(bar, "SaveBrfBut", "Save Briefing", "SaveBtn");
-    SaveAsBrfBut = AddButton(bar, "SaveAsBrfBut", "Save As ", "SaveAsBtn");
+    NewBrfBut = AddButton(bar, "NewBrfBut", "main/NewMission", "New Briefing file");
+    LoadBrfBut = AddButton(bar, "LoadBrfBut", "main/Open", "Load Briefing file");
+    SaveBrfBut = AddButton(bar, "SaveBrfBut", "main/Save", "Save Briefing");
+    SaveAsBrfBut = AddButton(bar, "SaveAsBrfBut", "main/SaveAs", "Save As ");
     bar->addSeparator();
-    UndoBrfBut = AddButton(bar, "UndoBrfBut", "Undo", "UndoBtn");
-    RedoBrfBut = AddButton(bar, "RedoBrfBut", "Redo", "RedoBtn");
+    UndoBrfBut = AddButton(bar, "UndoBrfBut", "main/Undo", "Undo");
+    RedoBrfBut = AddButton(bar, "RedoBrfBut", "main/Redo", "Redo");
     bar->addSeparator();
-    PrevPageBut = AddButton(bar, "PrevPageBut", "Previous page", nullptr, "<");
+    PrevPageBut = AddButton(bar, "PrevPageBut", "briefing/PreviousPage", "Previous page", "<");
     PageBox = new QLineEdit(bar);
     PageBox->setObjectName(QStringLiteral("PageBox"));
     PageBox->setReadOnly(true);
@@ -147,22 +143,26 @@ void BriefingEditor::BuildToolBar(QToolBar* bar)
     PageBox->setFixedWidth(PageBox->fontMetrics().horizontalAdvance(QStringLiteral("  Page 99 of 99  ")));
     SetTextColours(PageBox, Qt::white, Qt::black);
     bar->addWidget(PageBox);
-    NextPageBut = AddButton(bar, "NextPageBut", "Next page", nullptr, ">");
+    NextPageBut = AddButton(bar, "NextPageBut", "briefing/NextPage", "Next page", ">");
     bar->addSeparator();
     static constexpr CaptionedButton InsertButtons[] = {
-        {&BriefingEditor::InsTitleBut, "InsTitleBut", "Insert Title Text instruction", "Title"},
-        {&BriefingEditor::InsClickBut, "InsClickBut", "Insert Wait for Click instruction", "Click"},
-        {&BriefingEditor::InsMoveBut, "InsMoveBut", "Insert Move Map instruction", "Move"},
-        {&BriefingEditor::InsZoomBut, "InsZoomBut", "Insert Zoom instruction", "Zoom"},
-        {&BriefingEditor::InsTextBut, "InsTextBut", "Insert Briefing Text instruction", "Text"},
-        {&BriefingEditor::InsClearTextBut, "InsClearTextBut", "Insert Clear Text instruction", "-Text"},
-        {&BriefingEditor::InsBoxBut, "InsBoxBut", "Insert FG Box instruction", "Box"},
-        {&BriefingEditor::InsClearBoxesBut, "InsClearBoxesBut", "Insert Clear Boxes instruction", "-Boxes"},
-        {&BriefingEditor::InsTagBut, "InsTagBut", "Insert Map Tag instruction", "Tag"},
-        {&BriefingEditor::InsClearTagsBut, "InsClearTagsBut", "Insert Clear Tags instruction", "-Tags"},
+        {&BriefingEditor::InsTitleBut, "InsTitleBut", "briefing/InsertTitle", "Insert Title Text instruction", "Title"},
+        {&BriefingEditor::InsClickBut, "InsClickBut", "briefing/InsertWaitForClick",
+         "Insert Wait for Click instruction", "Click"},
+        {&BriefingEditor::InsMoveBut, "InsMoveBut", "briefing/InsertMoveMap", "Insert Move Map instruction", "Move"},
+        {&BriefingEditor::InsZoomBut, "InsZoomBut", "briefing/InsertZoom", "Insert Zoom instruction", "Zoom"},
+        {&BriefingEditor::InsTextBut, "InsTextBut", "briefing/InsertText", "Insert Briefing Text instruction", "Text"},
+        {&BriefingEditor::InsClearTextBut, "InsClearTextBut", "briefing/InsertClearText",
+         "Insert Clear Text instruction", "-Text"},
+        {&BriefingEditor::InsBoxBut, "InsBoxBut", "briefing/InsertBox", "Insert FG Box instruction", "Box"},
+        {&BriefingEditor::InsClearBoxesBut, "InsClearBoxesBut", "briefing/InsertClearBoxes",
+         "Insert Clear Boxes instruction", "-Boxes"},
+        {&BriefingEditor::InsTagBut, "InsTagBut", "briefing/InsertTag", "Insert Map Tag instruction", "Tag"},
+        {&BriefingEditor::InsClearTagsBut, "InsClearTagsBut", "briefing/InsertClearTags",
+         "Insert Clear Tags instruction", "-Tags"},
     };
     for (const CaptionedButton& row : InsertButtons)
-        this->*row.Member = AddButton(bar, row.Name, row.Hint, nullptr, row.Caption);
+        this->*row.Member = AddButton(bar, row.Name, row.Glyph, row.Hint, row.Caption);
 }
 
 QWidget* BriefingEditor::BuildPreviewTab()
@@ -233,16 +233,17 @@ QWidget* BriefingEditor::BuildPreviewTab()
     PlayerButtons = MakeGlyphToolBar(QStringLiteral("PlayerButtons"), page);
     auto* player = static_cast<QToolBar*>(PlayerButtons);
     static constexpr CaptionedButton Buttons[] = {
-        {&BriefingEditor::PlayBut, "PlayBut", "Play", "Play"},
-        {&BriefingEditor::PauseBut, "PauseBut", "Pause", "Pause"},
-        {&BriefingEditor::RewindStopBut, "RewindStopBut", "Rewind and Stop", "|<"},
-        {&BriefingEditor::RewindPlayBut, "RewindPlayBut", "Rewind and Play", "|<>"},
-        {&BriefingEditor::StepBut, "StepBut", "Advance 0.1 seconds", ">|"},
-        {&BriefingEditor::NextInstrBut, "NextInstrBut", "Advance to next Instruction", ">>|"},
-        {&BriefingEditor::FFBut, "FFBut", "FF through whole Briefing", ">>"},
+        {&BriefingEditor::PlayBut, "PlayBut", "briefing/Play", "Play", "Play"},
+        {&BriefingEditor::PauseBut, "PauseBut", "briefing/Pause", "Pause", "Pause"},
+        {&BriefingEditor::RewindStopBut, "RewindStopBut", "briefing/RewindAndStop", "Rewind and Stop", "|<"},
+        {&BriefingEditor::RewindPlayBut, "RewindPlayBut", "briefing/RewindAndPlay", "Rewind and Play", "|<>"},
+        {&BriefingEditor::StepBut, "StepBut", "briefing/StepTenth", "Advance 0.1 seconds", ">|"},
+        {&BriefingEditor::NextInstrBut, "NextInstrBut", "briefing/NextInstruction", "Advance to next Instruction",
+         ">>|"},
+        {&BriefingEditor::FFBut, "FFBut", "briefing/FastForward", "FF through whole Briefing", ">>"},
     };
     for (const CaptionedButton& row : Buttons)
-        this->*row.Member = AddButton(player, row.Name, row.Hint, nullptr, row.Caption);
+        this->*row.Member = AddButton(player, row.Name, row.Glyph, row.Hint, row.Caption);
     playerRow->addWidget(PlayerButtons);
     PlayTimeLabel = MakeLabel(QStringLiteral(" Time: 0.0"), page, QStringLiteral("PlayTimeLabel"));
     InstrNumLabel = MakeLabel(QStringLiteral("Instruction #1 :"), page, QStringLiteral("InstrNumLabel"));

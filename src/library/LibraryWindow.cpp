@@ -40,18 +40,25 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
     LibraryToolBar = bar;
-    NewLibBut = AddGlyphButton(bar, QStringLiteral("NewLibBut"), QStringLiteral("New FG Library"));
-    LoadLibBut = AddGlyphButton(bar, QStringLiteral("LoadLibBut"), QStringLiteral("Load FG Library"));
-    SaveAsLibBut = AddGlyphButton(bar, QStringLiteral("SaveAsLibBut"), QStringLiteral("Save As FG Library"));
-    SaveLibBut = AddGlyphButton(bar, QStringLiteral("SaveLibBut"), QStringLiteral("Save FG Library"));
+    NewLibBut = AddGlyphButton(bar, QStringLiteral("NewLibBut"), QStringLiteral("library/NewLibrary"),
+                               QStringLiteral("New FG Library"));
+    LoadLibBut = AddGlyphButton(bar, QStringLiteral("LoadLibBut"), QStringLiteral("library/Open"),
+                                QStringLiteral("Load FG Library"));
+    SaveAsLibBut = AddGlyphButton(bar, QStringLiteral("SaveAsLibBut"), QStringLiteral("library/SaveAs"),
+                                  QStringLiteral("Save As FG Library"));
+    SaveLibBut = AddGlyphButton(bar, QStringLiteral("SaveLibBut"), QStringLiteral("library/Save"),
+                                QStringLiteral("Save FG Library"));
     bar->addSeparator();
-    LibUpBut = AddGlyphButton(bar, QStringLiteral("LibUpBut"), QString());
-    LibDownBut = AddGlyphButton(bar, QStringLiteral("LibDownBut"), QString());
+    LibUpBut = AddGlyphButton(bar, QStringLiteral("LibUpBut"), QStringLiteral("library/MoveUp"), QString());
+    LibDownBut = AddGlyphButton(bar, QStringLiteral("LibDownBut"), QStringLiteral("library/MoveDown"), QString());
     bar->addSeparator();
-    DeleteLibFGBut = AddGlyphButton(bar, QStringLiteral("DeleteLibFGBut"), QStringLiteral("Delete current Library FG"));
+    DeleteLibFGBut = AddGlyphButton(bar, QStringLiteral("DeleteLibFGBut"), QStringLiteral("library/Delete"),
+                                    QStringLiteral("Delete current Library FG"));
     bar->addSeparator();
-    UndoLibBut = AddGlyphButton(bar, QStringLiteral("UndoLibBut"), QStringLiteral("Undo"));
-    RedoLibBut = AddGlyphButton(bar, QStringLiteral("RedoLibBut"), QStringLiteral("Redo"));
+    UndoLibBut =
+        AddGlyphButton(bar, QStringLiteral("UndoLibBut"), QStringLiteral("library/Undo"), QStringLiteral("Undo"));
+    RedoLibBut =
+        AddGlyphButton(bar, QStringLiteral("RedoLibBut"), QStringLiteral("library/Redo"), QStringLiteral("Redo"));
     // Reached by Tab but never by a click, so a button press leaves the focus in the list.
     LibraryToolBar->setFocusPolicy(Qt::TabFocus);
     layout->addWidget(bar);
@@ -72,13 +79,14 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
 
     auto* exchange = new QHBoxLayout;
     auto* exchangeBar = MakeGlyphToolBar(QStringLiteral("ExchangeBar"), this);
-    AddBut = AddGlyphButton(exchangeBar, QStringLiteral("AddBut"), QStringLiteral("Add Library selections to Mission"));
+    AddBut = AddGlyphButton(exchangeBar, QStringLiteral("AddBut"), QStringLiteral("library/AddToMission"),
+                            QStringLiteral("Add Library selections to Mission"));
     exchange->addWidget(exchangeBar);
     exchange->addWidget(new QLabel(QStringLiteral("Add FGs to Mission"), this));
     exchange->addSpacing(24);
     auto* grabBar = MakeGlyphToolBar(QStringLiteral("GrabBar"), this);
-    GrabFGBut =
-        AddGlyphButton(grabBar, QStringLiteral("GrabFGBut"), QStringLiteral("Save selected FGs in Mission to Library"));
+    GrabFGBut = AddGlyphButton(grabBar, QStringLiteral("GrabFGBut"), QStringLiteral("library/AddFromMission"),
+                               QStringLiteral("Save selected FGs in Mission to Library"));
     exchange->addWidget(grabBar);
     exchange->addWidget(new QLabel(QStringLiteral("Grab FGs from Mission"), this));
     exchange->addStretch();

@@ -2,11 +2,11 @@
 #include "mainwin/MainWindow.h"
 
 #include "app/BriefingEditorLink.h"
+#include "app/LibraryWindowLink.h"
 #include "app/MapWindowLink.h"
 #include "app/StartUp.h"
 #include "dialogs/AboutBox.h"
 #include "library/FGLibrary.h"
-#include "library/LibraryWindow.h"
 #include "model/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
@@ -136,7 +136,11 @@ void MainWindow::UndoCommand() { parts_.Document.Undo(); }
 
 void MainWindow::RedoCommand() { parts_.Document.Redo(); }
 
-void MainWindow::LibraryCommand() { LibraryWindow::OpenLibraryWindow(parts_, this); }
+void MainWindow::LibraryCommand()
+{
+    if (parts_.LibraryLink)
+        parts_.LibraryLink->OpenLibraryWindow();
+}
 
 void MainWindow::BriefingCommand()
 {

@@ -56,30 +56,32 @@ void MainWindow::BuildToolBar()
     struct Button {
         QToolButton* MainWindow::*Member;
         const char* Name;
+        const char* Glyph;
         const char* Hint;
         bool SpaceBefore;
     };
     static constexpr Button buttons[] = {
-        {&MainWindow::NewMissionBut, "NewMissionBut", "New Mission", false},
-        {&MainWindow::LoadBtn, "LoadBtn", "Load Mission", false},
-        {&MainWindow::SaveAsBtn, "SaveAsBtn", "Save As ", false},
-        {&MainWindow::SaveBtn, "SaveBtn", "Save", false},
-        {&MainWindow::UndoBtn, "UndoBtn", "Undo", true},
-        {&MainWindow::RedoBtn, "RedoBtn", "Redo", false},
-        {&MainWindow::UpBtn, "UpBtn", "Move FG Up", true},
-        {&MainWindow::DownBtn, "DownBtn", "Move FG Down", false},
-        {&MainWindow::NewFGBut, "NewFGBut", "New FG", true},
-        {&MainWindow::NewObBtn, "NewObBtn", "New Object", false},
-        {&MainWindow::DeleteBut, "DeleteBut", "Delete FG or Object", false},
-        {&MainWindow::CopyBtn, "CopyBtn", "Copy FG or Object", false},
-        {&MainWindow::PasteBtn, "PasteBtn", "Paste FG or Object", false},
-        {&MainWindow::ErrBtn, "ErrBtn", "Error Check", true},
-        {&MainWindow::PrefBut, "PrefBut", "Preferences", false},
-        {&MainWindow::MapBtn, "SpeedButton2", "Map", false},
-        {&MainWindow::BrfBtn, "BrfBtn", "Briefings", false},
-        {&MainWindow::LibShowBut, "LibShowBut", "FG Library page", false},
-        {&MainWindow::GrabIntoLibraryBtn, "SpeedButton4", "Add selected FGs to current library", false},
-        {&MainWindow::AboutBtn, "AboutBtn", "", true},
+        {&MainWindow::NewMissionBut, "NewMissionBut", "main/NewMission", "New Mission", false},
+        {&MainWindow::LoadBtn, "LoadBtn", "main/Open", "Load Mission", false},
+        {&MainWindow::SaveAsBtn, "SaveAsBtn", "main/SaveAs", "Save As ", false},
+        {&MainWindow::SaveBtn, "SaveBtn", "main/Save", "Save", false},
+        {&MainWindow::UndoBtn, "UndoBtn", "main/Undo", "Undo", true},
+        {&MainWindow::RedoBtn, "RedoBtn", "main/Redo", "Redo", false},
+        {&MainWindow::UpBtn, "UpBtn", "main/MoveUp", "Move FG Up", true},
+        {&MainWindow::DownBtn, "DownBtn", "main/MoveDown", "Move FG Down", false},
+        {&MainWindow::NewFGBut, "NewFGBut", "main/NewFlightGroup", "New FG", true},
+        {&MainWindow::NewObBtn, "NewObBtn", "main/NewObject", "New Object", false},
+        {&MainWindow::DeleteBut, "DeleteBut", "main/Delete", "Delete FG or Object", false},
+        {&MainWindow::CopyBtn, "CopyBtn", "main/Copy", "Copy FG or Object", false},
+        {&MainWindow::PasteBtn, "PasteBtn", "main/Paste", "Paste FG or Object", false},
+        {&MainWindow::ErrBtn, "ErrBtn", "main/ErrorCheck", "Error Check", true},
+        {&MainWindow::PrefBut, "PrefBut", "main/Preferences", "Preferences", false},
+        {&MainWindow::MapBtn, "SpeedButton2", "main/Map", "Map", false},
+        {&MainWindow::BrfBtn, "BrfBtn", "main/Briefings", "Briefings", false},
+        {&MainWindow::LibShowBut, "LibShowBut", "main/Library", "FG Library page", false},
+        {&MainWindow::GrabIntoLibraryBtn, "SpeedButton4", "main/AddToLibrary", "Add selected FGs to current library",
+         false},
+        {&MainWindow::AboutBtn, "AboutBtn", "main/About", "", true},
     };
     QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
     for (const Button& button : buttons) {
@@ -90,7 +92,8 @@ void MainWindow::BuildToolBar()
             spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
             bar->addWidget(spacer);
         }
-        QToolButton* tool = AddGlyphButton(bar, QString::fromLatin1(button.Name), QString::fromLatin1(button.Hint));
+        QToolButton* tool = AddGlyphButton(bar, QString::fromLatin1(button.Name), QString::fromLatin1(button.Glyph),
+                                           QString::fromLatin1(button.Hint));
         this->*button.Member = tool;
     }
     addToolBar(Qt::TopToolBarArea, bar);

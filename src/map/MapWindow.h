@@ -60,7 +60,9 @@ private:
     QWidget* BuildMapArea();
     QWidget* BuildListPanel(QWidget* parent);
     QWidget* BuildOptionsPanel(QWidget* parent);
+    // A speed button with its caption as text, or with a glyph.
     QToolButton* SpeedButton(const char* name, const char* hint, const char* caption, bool checkable);
+    QToolButton* GlyphSpeedButton(const char* name, const char* glyph, const char* hint, bool checkable);
     void PlacePanels();
 
     // Connections

@@ -28,9 +28,6 @@ namespace norvik {
 
 namespace {
 
-// The map's glyphs are its own, whatever the main window shows under the same names.
-const QString GlyphWindow = QStringLiteral("Map10xy");
-
 constexpr std::array<std::string_view, 4> SnapItems{"Off", "0.1 km", "0.2 km", "0.5 km"};
 constexpr int ListPanelWidth = 99;
 constexpr int OptionsPanelWidth = 89;
@@ -92,19 +89,22 @@ QFrame* MakeRaisedPanel(const QString& name, QWidget* parent)
 QToolButton* MapWindow::SpeedButton(const char* name, const char* hint, const char* caption, bool checkable)
 {
     auto* button = new QToolButton(this);
-    const QString objectName = QString::fromLatin1(name);
-    button->setObjectName(objectName);
+    button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromLatin1(hint));
     if (caption)
         button->setText(QString::fromLatin1(caption));
-    else
-        button->setIcon(WindowGlyph(GlyphWindow, objectName));
     button->setIconSize(QSize(GlyphSize, GlyphSize));
-    if (!caption)
-        button->setFixedSize(GlyphButtonSize, GlyphButtonSize);
     button->setCheckable(checkable);
     // Speed buttons never take the focus, so the keys stay with the map and the lists.
     button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QToolButton* MapWindow::GlyphSpeedButton(const char* name, const char* glyph, const char* hint, bool checkable)
+{
+    QToolButton* button = SpeedButton(name, hint, nullptr, checkable);
+    button->setIcon(GlyphIcon(QString::fromLatin1(glyph)));
+    button->setFixedSize(GlyphButtonSize, GlyphButtonSize);
     return button;
 }
 
@@ -161,7 +161,7 @@ QWidget* MapWindow::BuildToolArea()
         display->addWidget(button);
     }
     QHBoxLayout* locks = Row(display);
-    LockBtn = SpeedButton("LockBtn", "Lock Start 1 waypoint", nullptr, true);
+    LockBtn = GlyphSpeedButton("LockBtn", "map/LockStart", "Lock Start 1 waypoint", true);
     LockX = SpeedButton("LockX", "Lock current X coordinate", "X", true);
     LockY = SpeedButton("LockY", "Lock current Y coordinate", "Y", true);
     for (QToolButton* button : {LockBtn, LockX, LockY})
@@ -169,18 +169,18 @@ QWidget* MapWindow::BuildToolArea()
 
     QVBoxLayout* centring = Column(row);
     QHBoxLayout* centres = Row(centring);
-    CentreMapBtn = SpeedButton("CentreMapBtn", "Center Map", nullptr, false);
-    CtrFGBtn = SpeedButton("CtrFGBtn", "Center on Current FG", nullptr, false);
+    CentreMapBtn = GlyphSpeedButton("CentreMapBtn", "map/CentreMap", "Center Map", false);
+    CtrFGBtn = GlyphSpeedButton("CtrFGBtn", "map/CentreOnFlightGroup", "Center on Current FG", false);
     centres->addStretch();
     centres->addWidget(CentreMapBtn);
     centres->addWidget(CtrFGBtn);
     centres->addStretch();
     QHBoxLayout* panels = Row(centring);
-    ShowFGList = SpeedButton("ShowFGList", "FG List ", nullptr, true);
-    TeamDownBtn = SpeedButton("SpeedButton3", "Decrease Team In Palette", nullptr, false);
-    PaletOn = SpeedButton("PaletOn", "Team Palette", nullptr, true);
-    TeamUpBtn = SpeedButton("SpeedButton4", "Increase Team in Palette", nullptr, false);
-    ShowOptions = SpeedButton("ShowOptions", "Options", nullptr, true);
+    ShowFGList = GlyphSpeedButton("ShowFGList", "map/FlightGroupList", "FG List ", true);
+    TeamDownBtn = GlyphSpeedButton("SpeedButton3", "map/TeamDown", "Decrease Team In Palette", false);
+    PaletOn = GlyphSpeedButton("PaletOn", "map/TeamPalette", "Team Palette", true);
+    TeamUpBtn = GlyphSpeedButton("SpeedButton4", "map/TeamUp", "Increase Team in Palette", false);
+    ShowOptions = GlyphSpeedButton("ShowOptions", "map/Options", "Options", true);
     for (QToolButton* button : {ShowFGList, TeamDownBtn, PaletOn, TeamUpBtn, ShowOptions})
         panels->addWidget(button);
 
@@ -211,10 +211,10 @@ QWidget* MapWindow::BuildToolArea()
     sideColumn->setContentsMargins(2, 2, 2, 2);
     sideColumn->setSpacing(1);
     QHBoxLayout* sideRow = Row(sideColumn);
-    RebIFF = SpeedButton("RebIFF", "Show Rebel craft", nullptr, true);
-    ImpIFF = SpeedButton("ImpIFF", "Show Imperial craft", nullptr, true);
-    BluIFF = SpeedButton("BluIFF", "Show Neutral craft", nullptr, true);
-    ShowObs = SpeedButton("ShowObs", "Show Objects", nullptr, true);
+    RebIFF = GlyphSpeedButton("RebIFF", "map/RebelCraft", "Show Rebel craft", true);
+    ImpIFF = GlyphSpeedButton("ImpIFF", "map/ImperialCraft", "Show Imperial craft", true);
+    BluIFF = GlyphSpeedButton("BluIFF", "map/NeutralCraft", "Show Neutral craft", true);
+    ShowObs = GlyphSpeedButton("ShowObs", "map/Objects", "Show Objects", true);
     for (QToolButton* button : {RebIFF, ImpIFF, BluIFF, ShowObs}) {
         button->setChecked(true);
         button->setFixedSize(SmallButtonSize, SmallButtonSize);
@@ -226,7 +226,7 @@ QWidget* MapWindow::BuildToolArea()
     sideColumn->addWidget(AllIFF);
     row->addWidget(sides);
 
-    BackToMainBtn = SpeedButton("SpeedButton2", "Back to Main edit window", nullptr, false);
+    BackToMainBtn = GlyphSpeedButton("SpeedButton2", "map/BackToMain", "Back to Main edit window", false);
     BackToMainBtn->setIconSize(QSize(24, 24));
     BackToMainBtn->setFixedSize(ZoomButtonSize + 4, ZoomButtonSize + 4);
     row->addWidget(BackToMainBtn);
@@ -237,8 +237,8 @@ QWidget* MapWindow::BuildToolArea()
     ZoomValueLabel = MakeLabel(QStringLiteral("32"), area, QStringLiteral("Label5"));
     ZoomValueLabel->setMinimumWidth(ZoomValueLabel->fontMetrics().horizontalAdvance(QStringLiteral("0000")));
     Zoom400Btn = SpeedButton("SpeedButton1", "", "400", false);
-    ZoomInBut = SpeedButton("ZoomInBut", "", nullptr, false);
-    ZoomOutBut = SpeedButton("ZoomOutBut", "", nullptr, false);
+    ZoomInBut = GlyphSpeedButton("ZoomInBut", "map/ZoomIn", "", false);
+    ZoomOutBut = GlyphSpeedButton("ZoomOutBut", "map/ZoomOut", "", false);
     One16ZoomBut = SpeedButton("One16ZoomBut", "", "16", false);
     QFont captionFont = Zoom400Btn->font();
     captionFont.setPixelSize(9);
@@ -257,9 +257,9 @@ QWidget* MapWindow::BuildToolArea()
     auto* ruleRow = new QHBoxLayout(rules);
     ruleRow->setContentsMargins(2, 2, 2, 2);
     ruleRow->setSpacing(1);
-    LockCtr = SpeedButton("LockCtr", "Centre Map when change View", nullptr, true);
-    LockCurr = SpeedButton("LockCurr", "Centre on Current FG when change View", nullptr, true);
-    LockZero = SpeedButton("LockZero", "Zero Y axis when change view", nullptr, true);
+    LockCtr = GlyphSpeedButton("LockCtr", "map/ViewRuleCentre", "Centre Map when change View", true);
+    LockCurr = GlyphSpeedButton("LockCurr", "map/ViewRuleCurrent", "Centre on Current FG when change View", true);
+    LockZero = GlyphSpeedButton("LockZero", "map/ViewRuleZero", "Zero Y axis when change view", true);
     for (QToolButton* button : {LockCtr, LockCurr, LockZero}) {
         button->setFixedSize(SmallButtonSize, SmallButtonSize);
         button->setIconSize(QSize(SmallGlyphSize, SmallGlyphSize));

@@ -12,6 +12,13 @@ std::size_t SelectionBytes(const EditPlace& place)
     return (place.SelectedFGs.capacity() + place.SelectedObjects.capacity()) * sizeof(int);
 }
 
+// Every change belongs to the open gesture; a change with none open is the caller's fault.
+EditStep& Open(std::optional<EditStep>& gesture)
+{
+    assert(gesture && "no gesture is open");
+    return *gesture;
+}
+
 } // namespace
 
 std::size_t EditStep::Bytes() const
@@ -60,28 +67,28 @@ void MissionDocument::Begin(std::string label, std::string mergeKey, Kind kind)
     gesture_->Before = CurrentPlace();
 }
 
-FlightGroup& MissionDocument::ChangeFG(std::size_t row) { return gesture_->FGs.Change(model_.MissionFGs, row); }
+FlightGroup& MissionDocument::ChangeFG(std::size_t row) { return Open(gesture_).FGs.Change(model_.MissionFGs, row); }
 
 MissionObject& MissionDocument::ChangeObject(std::size_t row)
 {
-    return gesture_->Objects.Change(model_.MissionObjects, row);
+    return Open(gesture_).Objects.Change(model_.MissionObjects, row);
 }
 
-MissionHeader& MissionDocument::ChangeHeader() { return gesture_->Header.Change(model_.Header); }
+MissionHeader& MissionDocument::ChangeHeader() { return Open(gesture_).Header.Change(model_.Header); }
 
 void MissionDocument::InsertFG(std::size_t row, FlightGroup fg)
 {
-    gesture_->FGs.Insert(model_.MissionFGs, row, std::move(fg));
+    Open(gesture_).FGs.Insert(model_.MissionFGs, row, std::move(fg));
 }
 
-void MissionDocument::EraseFG(std::size_t row) { gesture_->FGs.Erase(model_.MissionFGs, row); }
+void MissionDocument::EraseFG(std::size_t row) { Open(gesture_).FGs.Erase(model_.MissionFGs, row); }
 
 void MissionDocument::InsertObject(std::size_t row, MissionObject object)
 {
-    gesture_->Objects.Insert(model_.MissionObjects, row, std::move(object));
+    Open(gesture_).Objects.Insert(model_.MissionObjects, row, std::move(object));
 }
 
-void MissionDocument::EraseObject(std::size_t row) { gesture_->Objects.Erase(model_.MissionObjects, row); }
+void MissionDocument::EraseObject(std::size_t row) { Open(gesture_).Objects.Erase(model_.MissionObjects, row); }
 
 // What the views show again after the step; the choosers are refilled only when the names
 // differ, since refilling four choosers of 65,536 names is not free.

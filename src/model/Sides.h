@@ -1,15 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "seams/Rgb.h"
 
 namespace norvik {
-
-struct Rgb {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-    bool operator==(const Rgb&) const = default;
-};
 
 inline constexpr Rgb RebelGreen{0, 255, 0};
 inline constexpr Rgb ImperialRed{255, 0, 0};

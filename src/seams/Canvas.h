@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Sides.h"
+#include "seams/Rgb.h"
 
 #include <optional>
 #include <span>

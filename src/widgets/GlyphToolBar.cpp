@@ -18,22 +18,22 @@ QToolBar* MakeGlyphToolBar(const QString& name, QWidget* parent)
     return bar;
 }
 
-QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& hint)
+QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& glyph, const QString& hint)
 {
     auto* tool = new QToolButton(bar);
     tool->setObjectName(name);
     tool->setToolTip(hint);
-    tool->setIcon(QIcon(QStringLiteral(":/glyphs/") + name + QStringLiteral(".png")));
+    tool->setIcon(GlyphIcon(glyph));
     tool->setAutoRaise(true);
     tool->setFocusPolicy(Qt::TabFocus);
     bar->addWidget(tool);
     return tool;
 }
 
-QIcon WindowGlyph(const QString& window, const QString& name)
+QIcon GlyphIcon(const QString& glyph)
 {
     RegisterArtwork();
-    return QIcon(QStringLiteral(":/glyphs/") + window + QLatin1Char('/') + name + QStringLiteral(".png"));
+    return QIcon(QStringLiteral(":/glyphs/") + glyph + QStringLiteral(".png"));
 }
 
 } // namespace norvik

@@ -12,11 +12,11 @@ namespace norvik {
 // A fixed tool bar of glyph buttons, as the program's windows have at their top.
 QToolBar* MakeGlyphToolBar(const QString& name, QWidget* parent);
 
-// A button showing the glyph ":/glyphs/NAME.png", with its hint.
-QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& hint);
+// A button of the object name showing the glyph, with its hint.
+QToolButton* AddGlyphButton(QToolBar* bar, const QString& name, const QString& glyph, const QString& hint);
 
-// The glyph ":/glyphs/WINDOW/NAME.png" of a window with glyphs of its own, so that buttons of
-// one name in two windows show each window's picture.
-QIcon WindowGlyph(const QString& window, const QString& name);
+// The glyph ":/glyphs/WINDOW/ROLE.png", named by the window that shows it first and by what
+// its button does ("main/Map", "map/BackToMain"); other windows may show it too.
+QIcon GlyphIcon(const QString& glyph);
 
 } // namespace norvik

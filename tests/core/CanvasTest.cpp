@@ -1,4 +1,5 @@
 #include "RecordingCanvas.h"
+#include "model/Sides.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "wireframe/WireframeProjection.h"
 
 #include "RecordingCanvas.h"
+#include "model/Sides.h"
 
 #include <gtest/gtest.h>
 

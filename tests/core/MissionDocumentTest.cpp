@@ -224,6 +224,23 @@ TEST_F(MissionDocumentTest, CancelLeavesTheMissionAsItWas)
     EXPECT_TRUE(views.Told.empty());
 }
 
+// A change outside a gesture, or a second gesture inside one, is a fault of the caller: the
+// checked build, with its assertions, stops there instead of writing through nothing.
+TEST_F(MissionDocumentTest, AChangeOutsideAGestureStops)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "only the checked build keeps its assertions";
+#else
+    EXPECT_DEATH(document.ChangeFG(0), "no gesture is open");
+    EXPECT_DEATH(document.ChangeObject(0), "no gesture is open");
+    EXPECT_DEATH(document.ChangeHeader(), "no gesture is open");
+    EXPECT_DEATH(document.EraseFG(0), "no gesture is open");
+    document.Begin("Move");
+    EXPECT_DEATH(document.Begin("Move"), "a gesture is already open");
+    document.Cancel();
+#endif
+}
+
 // The save question follows the history: back where the file was read or saved, the
 // mission counts as unchanged; anywhere else as changed.
 TEST_F(MissionDocumentTest, TheChangeFlagsFollowTheSavedState)

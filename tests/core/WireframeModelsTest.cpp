@@ -3,6 +3,7 @@
 #include "wireframe/CraftMarkers.h"
 
 #include "RecordingCanvas.h"
+#include "model/Sides.h"
 
 #include <gtest/gtest.h>
 

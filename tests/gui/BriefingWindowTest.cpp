@@ -145,13 +145,20 @@ private slots:
         QCOMPARE(editor.Document().Content().MapFGs.size(), 3u);
     }
 
-    // The briefing-only buttons show the window's own glyphs and keep hint and caption.
+    // The buttons show their glyphs, the briefing-only ones the window's own and the file
+    // commands the main window's, and keep hint and caption.
     void theInsertPageAndPlayerButtonsShowGlyphs()
     {
         Editor editor;
         const std::pair<const char*, const char*> buttons[] = {
-            {"InsTitleBut", "Title"}, {"InsClearTagsBut", "-Tags"}, {"PrevPageBut", "<"},
-            {"NextPageBut", ">"},     {"PlayBut", "Play"},          {"FFBut", ">>"},
+            {"InsTitleBut", "Title"},
+            {"InsClearTagsBut", "-Tags"},
+            {"PrevPageBut", "<"},
+            {"NextPageBut", ">"},
+            {"PlayBut", "Play"},
+            {"FFBut", ">>"},
+            {"NewBrfBut", "New Briefing file"},
+            {"UndoBrfBut", "Undo"},
         };
         for (const auto& [name, caption] : buttons) {
             QToolButton* button = editor.Get<QToolButton>(name);

@@ -123,6 +123,12 @@ private slots:
                  std::string("FG Library file has been changed. Save it?"));
     }
 
+    void everyLibraryButtonShowsAGlyph()
+    {
+        WindowSession session;
+        WithLibraryWindow(session, [](LibraryWindow& window) { QCOMPARE(ButtonsWithoutGlyph(window), QStringList()); });
+    }
+
     // The rows chosen with the keys are those added; Ctrl+A in the list (the library knows no
     // Save As key) selects every entry.
     void theKeysChooseTheEntriesAddedToTheMission()

@@ -9,6 +9,7 @@
 #include "TestProgram.h"
 #include "app/StartUp.h"
 #include "library/LibraryWindow.h"
+#include "library/LibraryWindowOpener.h"
 #include "mainwin/MainWindow.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
@@ -43,7 +44,10 @@ struct Program : TestProgram {
     explicit Program(StartUpAction openProgWith = StartUpAction::BlankMission)
     {
         WriteSettingsWith(openProgWith, false);
+        parts.LibraryLink = &libraryWindow;
     }
+
+    LibraryWindowOpener libraryWindow{parts};
 
     std::string WriteMission(const std::string& name, const std::vector<FlightGroup>& fgs,
                              const std::vector<MissionObject>& objects = {}, const MissionHeader& header = {}) const
@@ -114,6 +118,7 @@ private:
     void Start(const std::optional<std::string>& path)
     {
         window = std::make_unique<MainWindow>(program.parts, path);
+        program.libraryWindow.SetParent(window.get());
         if (!StartWindow(*window))
             qFatal("the window did not start");
         // What the check of the backup reported is not what the tests look at.
@@ -202,6 +207,17 @@ inline void WithLibraryWindow(const WindowSession& session, const std::function<
     session.Press("LibShowBut");
     if (!ran)
         qFatal("the library window's steps did not run");
+}
+
+// The window's tool buttons that show neither a picture nor a caption: each names a glyph
+// the resources do not hold.
+inline QStringList ButtonsWithoutGlyph(const QWidget& window)
+{
+    QStringList missing;
+    for (const QToolButton* button : window.findChildren<QToolButton*>())
+        if (button->arrowType() == Qt::NoArrow && button->text().isEmpty() && button->icon().pixmap(24, 24).isNull())
+            missing << button->objectName();
+    return missing;
 }
 
 // Clicks a waypoint cell, which opens its editor, and returns the editor.

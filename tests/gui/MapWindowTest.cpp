@@ -365,6 +365,14 @@ private slots:
         QCOMPARE(session.map->frameGeometry(), moved);
     }
 
+    // Every button without a caption shows its glyph, on the map and in the main window.
+    void everyButtonWithoutACaptionShowsAGlyph()
+    {
+        MapSession session(SpreadFGs(1));
+        QCOMPARE(ButtonsWithoutGlyph(*session.map), QStringList());
+        QCOMPARE(ButtonsWithoutGlyph(*session.window), QStringList());
+    }
+
     void theMapsButtonsShowTheirOwnGlyphs()
     {
         MapSession session(SpreadFGs(1));

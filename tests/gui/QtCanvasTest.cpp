@@ -1,6 +1,7 @@
 #include "widgets/QtCanvas.h"
 #include "RecordingCanvas.h"
 #include "map/MapPaintBox.h"
+#include "model/Sides.h"
 
 #include <QGuiApplication>
 #include <QtTest>

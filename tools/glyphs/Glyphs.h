@@ -4,15 +4,14 @@
 #include <QString>
 #include <span>
 
-// One tool-bar glyph: the resource name the windows ask for and how it is drawn. A window
-// with glyphs of its own keeps them in a folder of its name (":/glyphs/Map10xy/...").
+// One tool-bar glyph: the name the windows ask for, "WINDOW/ROLE" (the window whose tool
+// bar draws it first, then what its button does), and how it is drawn.
 struct Glyph {
     const char* name;
     void (*draw)(QPainter&);
-    const char* window = nullptr;
 };
 
-// The resource path below ":/glyphs/": "NAME.png" or "WINDOW/NAME.png".
+// The resource path below ":/glyphs/": "WINDOW/ROLE.png".
 QString glyphPath(const Glyph& glyph);
 
 // Every glyph in tool-bar order: the main window's, the flight-group library window's, then

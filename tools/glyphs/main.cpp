@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -61,8 +62,8 @@ int main(int argc, char** argv)
     for (const Glyph& glyph : allGlyphs()) {
         rendered.emplace_back(&glyph, render(glyph));
         const QString path = assets.filePath(QStringLiteral("glyphs/") + glyphPath(glyph));
-        if (glyph.window && !assets.mkpath(QStringLiteral("glyphs/") + glyph.window)) {
-            std::fprintf(stderr, "cannot create %s/glyphs/%s\n", qPrintable(assets.path()), glyph.window);
+        if (!QDir().mkpath(QFileInfo(path).path())) {
+            std::fprintf(stderr, "cannot create %s\n", qPrintable(QFileInfo(path).path()));
             return 1;
         }
         if (!rendered.back().second.save(path)) {
