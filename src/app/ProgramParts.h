@@ -6,7 +6,7 @@
 
 namespace norvik {
 
-struct FGLibraryState;
+class FGLibraryState;
 struct MissionModel;
 struct Settings;
 class BriefingEditorLink;
