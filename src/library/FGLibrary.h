@@ -43,10 +43,9 @@ inline constexpr std::size_t LibraryHistoryBudget = 16u << 20;
 // the window that shows it, with its own undo history; its views are told what each
 // step, undo, redo, read, save and changed current row changed. Only each entry's 148-byte
 // record counts; its waypoint arrays are never read.
-class FGLibraryState : public EditDocument<LibraryStep, LibraryChange> {
+class FGLibraryState final : public EditDocument<LibraryStep, LibraryChange> {
 public:
     FGLibraryState() : EditDocument(LibraryHistoryBudget) { }
-    ~FGLibraryState() = default;
 
     std::vector<FlightGroup> FGLibrary;
     std::string LibraryFileName = NoLibraryFile;

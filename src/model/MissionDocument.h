@@ -47,10 +47,9 @@ struct EditStep {
 // history: MissionChanged holds exactly while the mission differs from its file, and
 // FGChanged (ObjectChanged) while a step changed a flight group (an object) since the
 // last undo, redo, read or save.
-class MissionDocument : public EditDocument<EditStep, MissionChange> {
+class MissionDocument final : public EditDocument<EditStep, MissionChange> {
 public:
     explicit MissionDocument(MissionModel& model);
-    ~MissionDocument() = default;
 
     MissionModel& Model() { return model_; }
     const MissionModel& Model() const { return model_; }
