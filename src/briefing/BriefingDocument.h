@@ -1,9 +1,10 @@
 #pragma once
 
 #include "briefing/BriefingFile.h"
+#include "model/EditDocument.h"
 #include "model/ListChanges.h"
-#include "model/UndoHistory.h"
 #include "model/ValueChange.h"
+#include "seams/BriefingViews.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,12 +44,11 @@ struct BriefingStep {
 // one path: a gesture begins, makes changes, and commits (one undo step of the briefing's
 // own history) or cancels. The instruction list is the current page's, decoded and in
 // time order; a page is encoded from it only when a gesture changed it, so a page that was
-// only shown is written as it was read.
-class BriefingDocument {
+// only shown is written as it was read. Every registered view is told what each step,
+// undo, redo, cancelled gesture, read, save and changed place changed.
+class BriefingDocument final : public EditDocument<BriefingStep, BriefingChange> {
 public:
     explicit BriefingDocument(BriefingContent content = {}, std::string name = UnnamedBriefing);
-    BriefingDocument(const BriefingDocument&) = delete;
-    BriefingDocument& operator=(const BriefingDocument&) = delete;
 
     const BriefingContent& Content() const { return content_; }
     const std::string& Name() const { return name_; }
@@ -61,8 +61,7 @@ public:
     // Writes under the current name, or under path, which becomes the name once written.
     BriefingSaved Save();
     BriefingSaved SaveAs(const std::string& path);
-    // The briefing differs from what was last read, made or saved.
-    bool Changed() const { return !history_.AtSavedState(); }
+    // Changed(): the briefing differs from what was last read, made or saved.
 
     // Counts the changes to what the current page plays: every step, undo, redo, cancel,
     // read and page shown adds one, so a view of the page knows when to follow.
@@ -72,18 +71,15 @@ public:
     const std::vector<BriefingInstruction>& Instructions() const { return instructions_; }
     int SelectedInstruction() const { return place_.SelectedInstruction; }
     int SelectedMapFG() const { return place_.SelectedMapFG; }
-    // Place changes: outside a gesture they make no step; inside one the step puts them
-    // back on undo. Showing a page decodes it and selects its first row.
+    // Place changes: outside a gesture they make no step and the views are told at once;
+    // inside one the step puts them back on undo and the commit tells them. Showing a page decodes it and selects its
+    // first row.
     void ShowPage(std::size_t page);
     void SelectInstruction(int row);
     void SelectMapFG(int row);
 
-    // A gesture. Label names the step; a merge key joins it to the previous step of the
-    // same key (typing in one box).
-    void Begin(std::string label, std::string mergeKey = {});
-    bool InGesture() const { return gesture_.has_value(); }
-    // The current page's instructions (there must be a page); the commit puts them in time order (the selected
-    // row following) and encodes them into the page.
+    // Within a gesture (Begin, Commit, Cancel): the current page's instructions (there must be a page); the commit puts
+    // them in time order (the selected row following) and encodes them into the page.
     std::vector<BriefingInstruction>& ChangeInstructions();
     BriefingPage& ChangePage(std::size_t index);
     void InsertPage(std::size_t index, BriefingPage page);
@@ -94,35 +90,28 @@ public:
     BriefingText& ChangeText(std::size_t index);
     std::string& ChangeTag(std::size_t index);
     BriefingSettings& ChangeSettings();
-    // Ends the gesture; true when it changed the briefing. Instructions that take more
-    // words than a page holds cancel the whole gesture and give false.
-    bool Commit();
-    void Cancel();
-
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
-    std::string UndoLabel() const { return history_.UndoLabel(); }
-    std::string RedoLabel() const { return history_.RedoLabel(); }
-    bool Undo();
-    bool Redo();
-    void BreakMerge() { history_.BreakMerge(); }
+    // Commit(): instructions that take more words than a page holds cancel the whole
+    // gesture and give false.
 
     static constexpr std::size_t HistoryBudget = 16u << 20;
 
 private:
+    BriefingPlace CurrentPlace() const override { return place_; }
     // Puts the place back and decodes its page again.
-    void PutPlace(const BriefingPlace& place);
-    void UndoChanges(const BriefingStep& step);
-    bool Apply(const BriefingStep* step, bool undo);
+    void PutPlace(const BriefingPlace& place) override;
+    // The current page's instructions, in time order, encoded into the page.
+    bool CloseGesture() override;
+    void Finish(BriefingStep& step) override;
+    void Revert(const BriefingStep& step) override;
+    void Reapply(const BriefingStep& step) override;
+    BriefingChange Follow(const BriefingStep& step, StepTaken taken) override;
 
     BriefingContent content_;
     std::string name_;
     BriefingPlace place_;
     std::vector<BriefingInstruction> instructions_;
-    std::optional<BriefingStep> gesture_;
     bool instructionsChanged_ = false;
     std::uint64_t revision_ = 0;
-    UndoHistory<BriefingStep> history_{HistoryBudget};
 };
 
 } // namespace norvik

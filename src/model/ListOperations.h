@@ -10,8 +10,8 @@ class MissionDocument;
 class Prompts;
 
 // The commands that change the flight-group and object lists as a whole, each one undo
-// step of the document. They change the lists, the current item and the selection; those
-// that change a list set MissionChanged. The views are told, and show the lists and the
+// step of the document. They change the lists, the current item and the selection; the
+// change flags follow the document's history. The views are told, and show the lists and the
 // current item again. Each returns false when it did nothing; with an empty list, the
 // commands that need an item do nothing.
 //
@@ -35,8 +35,8 @@ bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDele
 void DeleteCurrentFG(MissionDocument& document);
 bool DeleteCurrentObject(MissionDocument& document);
 
-// The current record into the clipboard.
-bool CopyCommand(MissionModel& model);
+// The current record into the clipboard; no undo step holds it.
+bool CopyCommand(MissionDocument& document);
 // Appends a copy of the clipboard, with no waypoint (objects: no objective unless its formation
 // needs one). The pasted item does not become current, unless the list was empty: then it becomes
 // current and selected. Flight groups are refused beyond 16, objects beyond what the file can
