@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwin/PropertyEdits.h"
+#include "model/PropertyEdits.h"
 #include "seams/MissionViews.h"
 
 #include <QMainWindow>

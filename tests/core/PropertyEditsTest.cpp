@@ -1,4 +1,4 @@
-#include "mainwin/PropertyEdits.h"
+#include "model/PropertyEdits.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/MissionDocument.h"
