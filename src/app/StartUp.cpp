@@ -100,7 +100,7 @@ bool EditPreferences(ProgramParts& parts)
 void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
 {
     MissionModel& model = parts.Model;
-    model.MissionFileName = UnnamedFile;
+    BeginRun(model);
     LoadSettings(parts, !FileExists(parts.SettingsPath));
     ShowViewRuleOnMap(parts);
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)

@@ -98,12 +98,6 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
         static_cast<QListView*>(chooser->view())->setUniformItemSizes(true);
     }
 
-    MissionModel& model = parts_.Model;
-    model.ControlsLive = true;
-    model.WindowTitle = std::string("Norvik ") + ProgramVersion;
-    model.Header.FormatCode = 2;
-    model.FileKnown = false;
-    model.FGChanged = false;
     SwitchToFGMode();
     ConnectEdits();
     ConnectMissionPageEdits();
@@ -255,11 +249,22 @@ void MainWindow::ShowHistory()
 void MainWindow::ShowFGChoosers()
 {
     const FlightGroup* fg = CurrentFGRecord();
-    const auto index = [fg](std::int16_t FlightGroup::*field) { return fg ? fg->*field + 1 : -1; };
-    ShowIndex(Target1Box, index(&FlightGroup::Target1));
-    ShowIndex(Target2Box, index(&FlightGroup::Target2));
-    ShowIndex(MotherBox, index(&FlightGroup::Mother));
-    ShowIndex(ArrIndexBox, index(&FlightGroup::ArrIndex));
+    const std::pair<QComboBox*, FGChoice> choosers[] = {{Target1Box, FGChoice::Target1},
+                                                        {Target2Box, FGChoice::Target2},
+                                                        {MotherBox, FGChoice::Mother},
+                                                        {ArrIndexBox, FGChoice::ArrIndex}};
+    for (const auto& [box, choice] : choosers)
+        ShowIndex(box, fg ? FGChoiceItem(*fg, choice) : -1);
+}
+
+// The special craft's number, and its cargo box while the craft is in the group.
+void MainWindow::ShowSpecialCraft(const FlightGroup& fg)
+{
+    {
+        const QSignalBlocker blocker(SpecShpSpin);
+        SpecShpSpin->setValue(SpecialShipNumber(fg));
+    }
+    SpecCargEd->setVisible(SpecialCraftInGroup(fg));
 }
 
 void MainWindow::ShowObjective(int winCond)
@@ -377,19 +382,10 @@ void MainWindow::ShowCurrentFG()
                                         QSignalBlocker(DepartByHyperspaceChk)};
         PlrPosSpin->setValue(fg.PlrPos);
         FGSizeSpin->setValue(fg.FGSize);
-        SpecShpSpin->setValue(fg.SpecShip + 1);
-        WaveSpin->setValue(fg.Waves + 1);
-        SpecCargEd->setVisible(SpecialCraftInGroup(fg));
-        ShowIndex(ShipBox, fg.ShipType);
-        ShowIndex(StatusBox, fg.Status);
-        ShowIndex(AIBox, fg.AI);
-        ShowIndex(IFFBox, fg.IFF);
-        ShowIndex(ColorBox, fg.Color);
-        ShowIndex(FormBox, fg.Formation);
-        ShowIndex(WinCondBox, fg.WinCond);
-        ShowIndex(OrderBox, fg.Order);
-        ShowIndex(Throttle, fg.Throttle);
-        ShowIndex(ArrCondBox, fg.ArrCond);
+        WaveSpin->setValue(WaveCount(fg));
+        ShowSpecialCraft(fg);
+        for (const auto& [box, choice] : FGChoiceBoxes())
+            ShowIndex(box, FGChoiceItem(fg, choice));
         ShowObjective(fg.WinCond);
         PlayerChk->setChecked(fg.PlrPos != 0);
         PlrPosSpin->setEnabled(fg.PlrPos != 0);
@@ -421,11 +417,9 @@ void MainWindow::ShowCurrentObject()
             const QSignalBlocker sizeBlocker(FGSizeSpin);
             FGSizeSpin->setValue(object.FGSize);
         }
-        ShowIndex(ShipBox, object.ShipType - FirstObjectType);
-        ShowIndex(IFFBox, object.IFF);
-        ShowIndex(WinCondBox, object.WinCond);
+        for (const auto& [box, choice] : ObjectChoiceBoxes())
+            ShowIndex(box, ObjectChoiceItem(object, choice));
         ShowObjective(object.WinCond);
-        ShowIndex(FormBox, object.Formation > 3 ? object.Formation - 4 : object.Formation);
         const QSignalBlocker gridBlocker(WPGrid);
         const std::int16_t position[] = {object.X, object.Y, object.Z};
         for (int axis = 0; axis < 3; ++axis)
@@ -560,7 +554,7 @@ void MainWindow::ShowMissionPage()
     MissTime->setValue(std::clamp<int>(header.TimeLimit, 0, 99));
     CheckById(LocationButtons, header.Location);
     CheckById(OtherButtons, header.EndEvent);
-    OtherButtons->button(1)->setText(QString::fromLatin1(header.Location == 1 ? DeathStarEndEvent1 : EndEventNames[1]));
+    OtherButtons->button(1)->setText(ToQt(EndEventName(header.Location, 1)));
 }
 
 // The whole mission after a read or New Mission: the lists, the mission page and the

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QButtonGroup;
@@ -90,6 +91,7 @@ private:
     void ShowHistory();
     void ShowFGChoosers();
     void ShowWaypoints(const FlightGroup& fg);
+    void ShowSpecialCraft(const FlightGroup& fg);
     void ShowObjective(int winCond);
     void RecolourCurrent();
     void ShowNoItem();
@@ -101,6 +103,9 @@ private:
     void ShowCurrentNumber();
 
     // Editing
+    // The drop-down lists and the field each of them edits and shows.
+    std::vector<std::pair<QComboBox*, FGChoice>> FGChoiceBoxes() const;
+    std::vector<std::pair<QComboBox*, ObjectChoice>> ObjectChoiceBoxes() const;
     void ConnectEdits();
     void ConnectMissionPageEdits();
     void TypedCoordinate(int row, int column, const QString& text);
