@@ -19,6 +19,7 @@
 #include "model/Settings.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
+#include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
@@ -261,12 +262,7 @@ void BriefingEditor::ShowCaption()
 
 void BriefingEditor::FollowDocument()
 {
-    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
-        button->setEnabled(can);
-        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
-    };
-    show(UndoBrfBut, "Undo", document_.CanUndo(), document_.UndoLabel());
-    show(RedoBrfBut, "Redo", document_.CanRedo(), document_.RedoLabel());
+    ShowHistoryButtons(UndoBrfBut, RedoBrfBut, document_);
     FollowPlayback();
 }
 

@@ -10,6 +10,7 @@
 #include "model/Sides.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
+#include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
@@ -141,15 +142,7 @@ void LibraryWindow::ShowCaption()
     ShowHistory();
 }
 
-void LibraryWindow::ShowHistory()
-{
-    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
-        button->setEnabled(can);
-        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
-    };
-    show(UndoLibBut, "Undo", library_.History.CanUndo(), library_.History.UndoLabel());
-    show(RedoLibBut, "Redo", library_.History.CanRedo(), library_.History.RedoLabel());
-}
+void LibraryWindow::ShowHistory() { ShowHistoryButtons(UndoLibBut, RedoLibBut, library_.History); }
 
 void LibraryWindow::StepThroughHistory(bool undo)
 {

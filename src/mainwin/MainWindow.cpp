@@ -11,6 +11,7 @@
 #include "model/RowTexts.h"
 #include "model/Sides.h"
 #include "widgets/ControlHelpers.h"
+#include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
@@ -234,16 +235,7 @@ void MainWindow::ShowCurrentItem()
 }
 
 // The buttons name the step they would take back or do again.
-void MainWindow::ShowHistory()
-{
-    const MissionDocument& document = parts_.Document;
-    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
-        button->setEnabled(can);
-        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
-    };
-    show(UndoBtn, "Undo", document.CanUndo(), document.UndoLabel());
-    show(RedoBtn, "Redo", document.CanRedo(), document.RedoLabel());
-}
+void MainWindow::ShowHistory() { ShowHistoryButtons(UndoBtn, RedoBtn, parts_.Document); }
 
 // The four choosers name flight groups by position, with "----" first.
 void MainWindow::ShowFGChoosers()
