@@ -112,7 +112,6 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
 MainWindow::~MainWindow()
 {
     parts_.Document.RemoveViews(*this);
-    QApplication::instance()->removeEventFilter(this);
     // A window destroyed while shown is closed on the way, which moves the focus out of a
     // text box; neither its controls nor the application may report that to a window that
     // is half gone.

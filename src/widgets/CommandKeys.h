@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace norvik {
+
+// The history's keys in every window: Ctrl+Z takes a step back, Ctrl+Y and Ctrl+Shift+Z do
+// it again. The desktop's own lists for undo and redo add other keys on some systems.
+QList<QKeySequence> UndoKeys();
+QList<QKeySequence> RedoKeys();
+
+// An action of the control that runs the command on its keys: with Qt::WindowShortcut on a
+// window wherever the focus is in it, with Qt::WidgetShortcut while the control itself has
+// the focus.
+QAction* AddKeyCommand(QWidget* control, Qt::ShortcutContext context, const QList<QKeySequence>& keys,
+                       std::function<void()> command);
+
+// Qt offers every key to the focused control before the window's short cuts, and a text
+// box, spin box, editable drop-down list or grid cell claims the keys of its own editing:
+// Ctrl+Z would undo its typing and the window's undo would never run. This piece stands in
+// front of whichever control of the window has the focus and leaves the keys of the
+// window's enabled actions to them. A control being typed in keeps Ctrl+A, which selects
+// its text.
+class CommandKeyOverride : public QObject {
+public:
+    explicit CommandKeyOverride(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool IsWindowCommand(const QKeyEvent* key) const;
+
+    QWidget* window_;
+};
+
+// Installs the filter on the control of the window that has the focus, and moves it along
+// with the focus: the filter sees that control's events before the control does, and never
+// those of another window.
+void FilterFocusedControl(QWidget* window, QObject* filter);
+
+} // namespace norvik
