@@ -8,6 +8,7 @@
 #include "model/MissionModel.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
 #include "widgets/HistoryButtons.h"
@@ -17,7 +18,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QToolBar>
@@ -95,6 +95,9 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     connect(GrabFGBut, &QToolButton::clicked, this, &LibraryWindow::GrabFromMission);
     connect(UndoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(true); });
     connect(RedoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(false); });
+    // The history's keys, wherever the focus is in the window.
+    AddKeyCommand(this, Qt::WindowShortcut, UndoKeys(), [this] { StepThroughHistory(true); });
+    AddKeyCommand(this, Qt::WindowShortcut, RedoKeys(), [this] { StepThroughHistory(false); });
 
     resize(769, 554);
     FillList(-1);
@@ -112,17 +115,6 @@ void LibraryWindow::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         ShowCaption();
-}
-
-// The list passes on the keys it has no use for.
-void LibraryWindow::keyPressEvent(QKeyEvent* event)
-{
-    const HistoryKey key = HistoryKeyOf(event);
-    if (key == HistoryKey::None) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
-    StepThroughHistory(key == HistoryKey::Undo);
 }
 
 // Each column takes half the list's width, so there are always two.

@@ -29,11 +29,17 @@ QAction* AddKeyCommand(QWidget* control, Qt::ShortcutContext context, const QLis
 
 CommandKeyOverride::CommandKeyOverride(QWidget* window) : QObject(window), window_(window)
 {
+    window->installEventFilter(this);
     FilterFocusedControl(window, this);
 }
 
 bool CommandKeyOverride::eventFilter(QObject* watched, QEvent* event)
 {
+    // The controls the window holds when it is shown; those made later (a grid cell's
+    // editor) are met when they take the focus.
+    if (watched == window_ && event->type() == QEvent::Show)
+        for (QWidget* control : window_->findChildren<QWidget*>())
+            control->installEventFilter(this);
     if (event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -56,9 +62,7 @@ bool CommandKeyOverride::IsWindowCommand(const QKeyEvent* key) const
 
 void FilterFocusedControl(QWidget* window, QObject* filter)
 {
-    const auto follow = [window, filter](QWidget* old, QWidget* now) {
-        if (old && old != window)
-            old->removeEventFilter(filter);
+    const auto follow = [window, filter](QWidget*, QWidget* now) {
         if (now && now != window && now->window() == window)
             now->installEventFilter(filter);
     };

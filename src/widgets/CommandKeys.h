@@ -26,8 +26,8 @@ QAction* AddKeyCommand(QWidget* control, Qt::ShortcutContext context, const QLis
 // Qt offers every key to the focused control before the window's short cuts, and a text
 // box, spin box, editable drop-down list or grid cell claims the keys of its own editing:
 // Ctrl+Z would undo its typing and the window's undo would never run. This piece stands in
-// front of whichever control of the window has the focus and leaves the keys of the
-// window's enabled actions to them. A control being typed in keeps Ctrl+A, which selects
+// front of the window's controls and leaves the keys of the window's enabled actions to
+// them. A control being typed in keeps Ctrl+A, which selects
 // its text.
 class CommandKeyOverride : public QObject {
 public:
@@ -42,9 +42,8 @@ private:
     QWidget* window_;
 };
 
-// Installs the filter on the control of the window that has the focus, and moves it along
-// with the focus: the filter sees that control's events before the control does, and never
-// those of another window.
+// Installs the filter on each control of the window as it takes the focus: the filter sees
+// the focused control's events before the control does, and never those of another window.
 void FilterFocusedControl(QWidget* window, QObject* filter);
 
 } // namespace norvik
