@@ -11,6 +11,7 @@
 #include "model/Settings.h"
 #include "widgets/SideColourRows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -84,13 +85,11 @@ MapWindow::MapWindow(ProgramParts& parts, QWidget* mainWindow)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MapWindow::FocusWindowChanged);
     parts_.Document.AddViews(*this);
     parts_.MapLink = this;
-    // The window sees every key before the focused control does.
-    QApplication::instance()->installEventFilter(this);
+    ConnectKeys();
 }
 
 MapWindow::~MapWindow()
 {
-    QApplication::instance()->removeEventFilter(this);
     parts_.Document.RemoveViews(*this);
     if (parts_.MapLink == this)
         parts_.MapLink = nullptr;
@@ -421,6 +420,8 @@ void MapWindow::FirstActivation()
     WPsOFF->setChecked(true);
     XY->setChecked(true);
     state_.MapReady = true;
+    for (QAction* key : historyKeys_)
+        key->setEnabled(true);
     SyncScrollBars();
     MapPaintArea->setFocus();
     KeepFrameOnScreen();
