@@ -10,6 +10,7 @@
 #include "model/MissionModel.h"
 #include "model/Settings.h"
 #include "widgets/SideColourRows.h"
+#include "widgets/SpinTyping.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,6 +87,8 @@ MapWindow::MapWindow(ProgramParts& parts, QWidget* mainWindow)
     parts_.Document.AddViews(*this);
     parts_.MapLink = this;
     ConnectKeys();
+    // A press on the map finishes a number being typed in the main window's spin boxes.
+    new SpinTypingFinisher(this);
 }
 
 MapWindow::~MapWindow()

@@ -13,6 +13,7 @@
 #include "widgets/Latin1Text.h"
 #include "widgets/SideColourRows.h"
 #include "widgets/TextFocus.h"
+#include "widgets/WindowControls.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -456,8 +457,7 @@ void MapWindow::ConnectKeys()
     for (QAction* key : historyKeys_)
         key->setEnabled(false);
     new CommandKeyOverride(this);
-    installEventFilter(this);
-    FilterFocusedControl(this, this);
+    FilterWindowControls(this, this);
 }
 
 // The map sees each key once, at the control that has the focus, before that control does;

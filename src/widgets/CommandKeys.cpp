@@ -1,9 +1,9 @@
 #include "widgets/CommandKeys.h"
 
 #include "widgets/TextFocus.h"
+#include "widgets/WindowControls.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -29,17 +29,11 @@ QAction* AddKeyCommand(QWidget* control, Qt::ShortcutContext context, const QLis
 
 CommandKeyOverride::CommandKeyOverride(QWidget* window) : QObject(window), window_(window)
 {
-    window->installEventFilter(this);
-    FilterFocusedControl(window, this);
+    FilterWindowControls(window, this);
 }
 
 bool CommandKeyOverride::eventFilter(QObject* watched, QEvent* event)
 {
-    // The controls the window holds when it is shown; those made later (a grid cell's
-    // editor) are met when they take the focus.
-    if (watched == window_ && event->type() == QEvent::Show)
-        for (QWidget* control : window_->findChildren<QWidget*>())
-            control->installEventFilter(this);
     if (event->type() != QEvent::ShortcutOverride)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -58,16 +52,6 @@ bool CommandKeyOverride::IsWindowCommand(const QKeyEvent* key) const
             action->shortcuts().contains(pressed))
             return true;
     return false;
-}
-
-void FilterFocusedControl(QWidget* window, QObject* filter)
-{
-    const auto follow = [window, filter](QWidget*, QWidget* now) {
-        if (now && now != window && now->window() == window)
-            now->installEventFilter(filter);
-    };
-    QObject::connect(qApp, &QApplication::focusChanged, filter, follow);
-    follow(nullptr, QApplication::focusWidget());
 }
 
 } // namespace norvik

@@ -42,8 +42,4 @@ private:
     QWidget* window_;
 };
 
-// Installs the filter on each control of the window as it takes the focus: the filter sees
-// the focused control's events before the control does, and never those of another window.
-void FilterFocusedControl(QWidget* window, QObject* filter);
-
 } // namespace norvik
