@@ -168,7 +168,7 @@ void BriefingEditor::ConnectKeys()
         {RedoKeys(), [this] { StepThroughHistory(false); }},
     };
     for (const auto& [keys, command] : commands)
-        AddKeyCommand(this, Qt::WindowShortcut, keys, command);
+        AddKeyCommand(this, keys, command);
     new CommandKeyOverride(this);
 }
 

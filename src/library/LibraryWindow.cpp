@@ -96,8 +96,8 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     connect(UndoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(true); });
     connect(RedoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(false); });
     // The history's keys, wherever the focus is in the window.
-    AddKeyCommand(this, Qt::WindowShortcut, UndoKeys(), [this] { StepThroughHistory(true); });
-    AddKeyCommand(this, Qt::WindowShortcut, RedoKeys(), [this] { StepThroughHistory(false); });
+    AddKeyCommand(this, UndoKeys(), [this] { StepThroughHistory(true); });
+    AddKeyCommand(this, RedoKeys(), [this] { StepThroughHistory(false); });
 
     resize(769, 554);
     FillList(-1);

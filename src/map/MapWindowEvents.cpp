@@ -452,8 +452,8 @@ void MapWindow::RunKeyAction(const MapKeyAction& action)
 // the focus.
 void MapWindow::ConnectKeys()
 {
-    historyKeys_ = {AddKeyCommand(this, Qt::WindowShortcut, UndoKeys(), [this] { parts_.Document.Undo(); }),
-                    AddKeyCommand(this, Qt::WindowShortcut, RedoKeys(), [this] { parts_.Document.Redo(); })};
+    historyKeys_ = {AddKeyCommand(this, UndoKeys(), [this] { parts_.Document.Undo(); }),
+                    AddKeyCommand(this, RedoKeys(), [this] { parts_.Document.Redo(); })};
     for (QAction* key : historyKeys_)
         key->setEnabled(false);
     new CommandKeyOverride(this);

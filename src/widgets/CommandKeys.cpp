@@ -16,14 +16,13 @@ QList<QKeySequence> RedoKeys()
     return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
 }
 
-QAction* AddKeyCommand(QWidget* control, Qt::ShortcutContext context, const QList<QKeySequence>& keys,
-                       std::function<void()> command)
+QAction* AddKeyCommand(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> command)
 {
-    auto* action = new QAction(control);
+    auto* action = new QAction(window);
     action->setShortcuts(keys);
-    action->setShortcutContext(context);
-    QObject::connect(action, &QAction::triggered, control, [command = std::move(command)] { command(); });
-    control->addAction(action);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, [command = std::move(command)] { command(); });
+    window->addAction(action);
     return action;
 }
 

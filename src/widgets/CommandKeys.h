@@ -17,18 +17,15 @@ namespace norvik {
 QList<QKeySequence> UndoKeys();
 QList<QKeySequence> RedoKeys();
 
-// An action of the control that runs the command on its keys: with Qt::WindowShortcut on a
-// window wherever the focus is in it, with Qt::WidgetShortcut while the control itself has
-// the focus.
-QAction* AddKeyCommand(QWidget* control, Qt::ShortcutContext context, const QList<QKeySequence>& keys,
-                       std::function<void()> command);
+// An action of the window that runs the command on its keys wherever the focus is in the
+// window, while the window is the active one.
+QAction* AddKeyCommand(QWidget* window, const QList<QKeySequence>& keys, std::function<void()> command);
 
 // Qt offers every key to the focused control before the window's short cuts, and a text
 // box, spin box, editable drop-down list or grid cell claims the keys of its own editing:
 // Ctrl+Z would undo its typing and the window's undo would never run. This piece stands in
 // front of the window's controls and leaves the keys of the window's enabled actions to
-// them. A control being typed in keeps Ctrl+A, which selects
-// its text.
+// them. A control being typed in keeps Ctrl+A, which selects its text.
 class CommandKeyOverride : public QObject {
 public:
     explicit CommandKeyOverride(QWidget* window);
