@@ -1,7 +1,7 @@
 // One edit through the edit path with its undo step, and one undo, on a mission of 32,767
 // objects: the history keeps only what a step touched, so neither grows with the mission.
-#include "mainwin/PropertyEdits.h"
 #include "model/MissionDocument.h"
+#include "model/PropertyEdits.h"
 
 #include <benchmark/benchmark.h>
 

@@ -103,7 +103,7 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
 {
     // Start-up builds the program's mission before any window shows it.
     MissionModel& model = parts.Document.Model();
-    model.MissionFileName = UnnamedFile;
+    BeginRun(model);
     LoadSettings(parts, !FileExists(parts.SettingsPath));
     ShowViewRuleOnMap(parts);
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)

@@ -19,22 +19,21 @@
 #include "model/MissionModel.h"
 #include "model/RowIndex.h"
 #include "model/Settings.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
+#include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
-#include "widgets/TextFocus.h"
 #include "widgets/TypingRuns.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -52,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <functional>
 
 namespace norvik {
 
@@ -104,7 +104,7 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     ConnectSetupEdits();
     BuildPreview();
     ConnectPreview();
-    QApplication::instance()->installEventFilter(this);
+    ConnectKeys();
     typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
     files_.OpenForMission();
@@ -113,7 +113,6 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
 
 BriefingEditor::~BriefingEditor()
 {
-    QApplication::instance()->removeEventFilter(this);
     // Controls report edits as they lose the focus while they are freed (the running-time
     // box, a tag cell being edited), after the document is gone.
     for (const QObject* child : findChildren<QObject*>())
@@ -158,31 +157,21 @@ void BriefingEditor::ConnectCommands()
 // Ctrl+S saves the mission and then the briefing, Ctrl+A saves the mission under a new name
 // (in a control being typed in it selects the text); the history keys step through the
 // briefing's own history, whichever control has the focus.
-bool BriefingEditor::eventFilter(QObject* watched, QEvent* event)
+void BriefingEditor::ConnectKeys()
 {
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!key || !widget || widget->window() != this)
-        return QDialog::eventFilter(watched, event);
-    const auto* press = static_cast<QKeyEvent*>(event);
-    const HistoryKey history = HistoryKeyOf(press);
-    const bool control = (press->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
-    const bool save = control && (press->key() == Qt::Key_S || (press->key() == Qt::Key_A && !SelectsAllText(press)));
-    if (history == HistoryKey::None && !save)
-        return QDialog::eventFilter(watched, event);
-    if (event->type() == QEvent::ShortcutOverride) {
-        event->accept();
-        return true;
-    }
-    if (history != HistoryKey::None) {
-        StepThroughHistory(history == HistoryKey::Undo);
-    } else if (press->key() == Qt::Key_S) {
-        missionSaving_.SaveMission();
-        SaveBriefingFile();
-    } else {
-        missionSaving_.SaveMissionAs();
-    }
-    return true;
+    const std::pair<QList<QKeySequence>, std::function<void()>> commands[] = {
+        {QKeySequence::keyBindings(QKeySequence::Save),
+         [this] {
+             missionSaving_.SaveMission();
+             SaveBriefingFile();
+         }},
+        {{QKeySequence(Qt::CTRL | Qt::Key_A)}, [this] { missionSaving_.SaveMissionAs(); }},
+        {UndoKeys(), [this] { StepThroughHistory(true); }},
+        {RedoKeys(), [this] { StepThroughHistory(false); }},
+    };
+    for (const auto& [keys, command] : commands)
+        AddKeyCommand(this, keys, command);
+    new CommandKeyOverride(this);
 }
 
 void BriefingEditor::reject()
@@ -263,12 +252,7 @@ void BriefingEditor::ShowCaption()
 
 void BriefingEditor::FollowDocument()
 {
-    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
-        button->setEnabled(can);
-        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
-    };
-    show(UndoBrfBut, "Undo", document_.CanUndo(), document_.UndoLabel());
-    show(RedoBrfBut, "Redo", document_.CanRedo(), document_.RedoLabel());
+    ShowHistoryButtons(UndoBrfBut, RedoBrfBut, document_);
     FollowPlayback();
 }
 

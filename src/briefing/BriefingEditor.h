@@ -63,7 +63,6 @@ protected:
     // with the save question.
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class InsertMode { None, Zoom, MoveMap, Text, Box, Tag };
@@ -80,6 +79,7 @@ private:
     void MakeBriefing();
     void ShowAutoBriefChoices();
     void ConnectCommands();
+    void ConnectKeys();
     void ConnectPageEdits();
     void ConnectStringEdits();
     void ConnectSetupEdits();

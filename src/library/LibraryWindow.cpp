@@ -9,15 +9,16 @@
 #include "model/RowIndex.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/GlyphToolBar.h"
+#include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QScopedValueRollback>
@@ -104,6 +105,9 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     connect(GrabFGBut, &QToolButton::clicked, this, &LibraryWindow::GrabFromMission);
     connect(UndoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(true); });
     connect(RedoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(false); });
+    // The history's keys, wherever the focus is in the window.
+    AddKeyCommand(this, UndoKeys(), [this] { StepThroughHistory(true); });
+    AddKeyCommand(this, RedoKeys(), [this] { StepThroughHistory(false); });
 
     connect(LibShipList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
@@ -146,17 +150,6 @@ void LibraryWindow::changeEvent(QEvent* event)
         ShowCaption();
 }
 
-// The list passes on the keys it has no use for.
-void LibraryWindow::keyPressEvent(QKeyEvent* event)
-{
-    const HistoryKey key = HistoryKeyOf(event);
-    if (key == HistoryKey::None) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
-    StepThroughHistory(key == HistoryKey::Undo);
-}
-
 // Each column takes half the list's width, so there are always two.
 bool LibraryWindow::eventFilter(QObject* watched, QEvent* event)
 {
@@ -174,15 +167,7 @@ void LibraryWindow::ShowCaption()
     ShowHistory();
 }
 
-void LibraryWindow::ShowHistory()
-{
-    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
-        button->setEnabled(can);
-        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
-    };
-    show(UndoLibBut, "Undo", library_.CanUndo(), library_.UndoLabel());
-    show(RedoLibBut, "Redo", library_.CanRedo(), library_.RedoLabel());
-}
+void LibraryWindow::ShowHistory() { ShowHistoryButtons(UndoLibBut, RedoLibBut, library_); }
 
 void LibraryWindow::StepThroughHistory(bool undo)
 {

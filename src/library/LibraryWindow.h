@@ -32,7 +32,6 @@ public:
 protected:
     // Activation shows the library's name again, whoever set it.
     void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,17 +1,18 @@
 #include "mainwin/MainWindow.h"
 
 #include "app/StartUp.h"
-#include "mainwin/RowClicks.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
+#include "model/RowClicks.h"
 #include "model/RowIndex.h"
 #include "model/RowTexts.h"
 #include "model/Sides.h"
 #include "widgets/ControlHelpers.h"
+#include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
@@ -99,12 +100,6 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
         static_cast<QListView*>(chooser->view())->setUniformItemSizes(true);
     }
 
-    MissionModel& model = parts_.Document.Model();
-    model.ControlsLive = true;
-    model.WindowTitle = std::string("Norvik ") + ProgramVersion;
-    model.Header.FormatCode = 2;
-    model.FileKnown = false;
-    model.FGChanged = false;
     SwitchToFGMode();
     ConnectEdits();
     ConnectMissionPageEdits();
@@ -118,7 +113,6 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
 MainWindow::~MainWindow()
 {
     parts_.Document.RemoveViews(*this);
-    QApplication::instance()->removeEventFilter(this);
     // A window destroyed while shown is closed on the way, which moves the focus out of a
     // text box; neither its controls nor the application may report that to a window that
     // is half gone.
@@ -241,26 +235,28 @@ void MainWindow::ShowCurrentItem()
 }
 
 // The buttons name the step they would take back or do again.
-void MainWindow::ShowHistory()
-{
-    const MissionDocument& document = parts_.Document;
-    const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
-        button->setEnabled(can);
-        button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
-    };
-    show(UndoBtn, "Undo", document.CanUndo(), document.UndoLabel());
-    show(RedoBtn, "Redo", document.CanRedo(), document.RedoLabel());
-}
+void MainWindow::ShowHistory() { ShowHistoryButtons(UndoBtn, RedoBtn, parts_.Document); }
 
 // The four choosers name flight groups by position, with "----" first.
 void MainWindow::ShowFGChoosers()
 {
     const FlightGroup* fg = CurrentFGRecord();
-    const auto index = [fg](std::int16_t FlightGroup::*field) { return fg ? fg->*field + 1 : -1; };
-    ShowIndex(Target1Box, index(&FlightGroup::Target1));
-    ShowIndex(Target2Box, index(&FlightGroup::Target2));
-    ShowIndex(MotherBox, index(&FlightGroup::Mother));
-    ShowIndex(ArrIndexBox, index(&FlightGroup::ArrIndex));
+    const std::pair<QComboBox*, FGChoice> choosers[] = {{Target1Box, FGChoice::Target1},
+                                                        {Target2Box, FGChoice::Target2},
+                                                        {MotherBox, FGChoice::Mother},
+                                                        {ArrIndexBox, FGChoice::ArrIndex}};
+    for (const auto& [box, choice] : choosers)
+        ShowIndex(box, fg ? FGChoiceItem(*fg, choice) : -1);
+}
+
+// The special craft's number, and its cargo box while the craft is in the group.
+void MainWindow::ShowSpecialCraft(const FlightGroup& fg)
+{
+    {
+        const QSignalBlocker blocker(SpecShpSpin);
+        SpecShpSpin->setValue(SpecialShipNumber(fg));
+    }
+    SpecCargEd->setVisible(SpecialCraftInGroup(fg));
 }
 
 void MainWindow::ShowObjective(int winCond)
@@ -373,19 +369,10 @@ void MainWindow::ShowCurrentFG()
                                         QSignalBlocker(DepartByHyperspaceChk)};
         PlrPosSpin->setValue(fg.PlrPos);
         FGSizeSpin->setValue(fg.FGSize);
-        SpecShpSpin->setValue(fg.SpecShip + 1);
-        WaveSpin->setValue(fg.Waves + 1);
-        SpecCargEd->setVisible(SpecialCraftInGroup(fg));
-        ShowIndex(ShipBox, fg.ShipType);
-        ShowIndex(StatusBox, fg.Status);
-        ShowIndex(AIBox, fg.AI);
-        ShowIndex(IFFBox, fg.IFF);
-        ShowIndex(ColorBox, fg.Color);
-        ShowIndex(FormBox, fg.Formation);
-        ShowIndex(WinCondBox, fg.WinCond);
-        ShowIndex(OrderBox, fg.Order);
-        ShowIndex(Throttle, fg.Throttle);
-        ShowIndex(ArrCondBox, fg.ArrCond);
+        WaveSpin->setValue(WaveCount(fg));
+        ShowSpecialCraft(fg);
+        for (const auto& [box, choice] : FGChoiceBoxes())
+            ShowIndex(box, FGChoiceItem(fg, choice));
         ShowObjective(fg.WinCond);
         PlayerChk->setChecked(fg.PlrPos != 0);
         PlrPosSpin->setEnabled(fg.PlrPos != 0);
@@ -416,11 +403,9 @@ void MainWindow::ShowCurrentObject()
             const QSignalBlocker sizeBlocker(FGSizeSpin);
             FGSizeSpin->setValue(object.FGSize);
         }
-        ShowIndex(ShipBox, object.ShipType - FirstObjectType);
-        ShowIndex(IFFBox, object.IFF);
-        ShowIndex(WinCondBox, object.WinCond);
+        for (const auto& [box, choice] : ObjectChoiceBoxes())
+            ShowIndex(box, ObjectChoiceItem(object, choice));
         ShowObjective(object.WinCond);
-        ShowIndex(FormBox, object.Formation > 3 ? object.Formation - 4 : object.Formation);
         const QSignalBlocker gridBlocker(WPGrid);
         const std::int16_t position[] = {object.X, object.Y, object.Z};
         for (int axis = 0; axis < 3; ++axis)
@@ -555,7 +540,7 @@ void MainWindow::ShowMissionPage()
     MissTime->setValue(std::clamp<int>(header.TimeLimit, 0, 99));
     CheckById(LocationButtons, header.Location);
     CheckById(OtherButtons, header.EndEvent);
-    OtherButtons->button(1)->setText(QString::fromLatin1(header.Location == 1 ? DeathStarEndEvent1 : EndEventNames[1]));
+    OtherButtons->button(1)->setText(ToQt(EndEventName(header.Location, 1)));
 }
 
 // The whole mission after a read or New Mission: the lists, the mission page and the

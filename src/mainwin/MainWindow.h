@@ -1,14 +1,16 @@
 #pragma once
 
-#include "mainwin/PropertyEdits.h"
+#include "model/PropertyEdits.h"
 #include "seams/MissionViews.h"
 
 #include <QMainWindow>
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -59,6 +61,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // The lists' keys.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,6 +93,7 @@ private:
     void ShowHistory();
     void ShowFGChoosers();
     void ShowWaypoints(const FlightGroup& fg);
+    void ShowSpecialCraft(const FlightGroup& fg);
     void ShowObjective(int winCond);
     void RecolourCurrent();
     void ShowNoItem();
@@ -101,6 +105,9 @@ private:
     void ShowCurrentNumber();
 
     // Editing
+    // The drop-down lists and the field each of them edits and shows.
+    std::vector<std::pair<QComboBox*, FGChoice>> FGChoiceBoxes() const;
+    std::vector<std::pair<QComboBox*, ObjectChoice>> ObjectChoiceBoxes() const;
     void ConnectEdits();
     void ConnectMissionPageEdits();
     void TypedCoordinate(int row, int column, const QString& text);
@@ -127,10 +134,7 @@ private:
     void LibraryCommand();
     void BriefingCommand();
     void GrabIntoLibraryCommand();
-    // The command of Ctrl+S, Ctrl+O, Ctrl+A, Ctrl+N, Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z;
-    // nothing for any other key, nor for Ctrl+A in a control being typed in.
-    void (MainWindow::*WindowCommand(const QKeyEvent* key) const)();
-    bool ListKey(QListView* list, QKeyEvent* key);
+    void ConnectKeys();
 
     // Start-up: queued on the event loop after the window's first paint, so that the window
     // is on screen before a long read; once, because every dialog it opens activates this
@@ -145,6 +149,8 @@ private:
     bool startUpDone_ = false;
     // The mode the shared controls are set up for.
     bool controlsInFGMode_ = false;
+    // The actions of the window's keys.
+    std::vector<QAction*> keyCommands_;
 
     // The lists read the model's rows; FGNameRows serves the four flight-group choosers.
     CoreRows* ShipRows;

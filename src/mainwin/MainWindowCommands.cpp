@@ -13,18 +13,21 @@
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "seams/Prompts.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/SpinTyping.h"
-#include "widgets/TextFocus.h"
 #include "widgets/TypingRuns.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace norvik {
 
@@ -70,9 +73,66 @@ void MainWindow::ConnectCommands()
             ShowCurrentFG();
     });
     new TypingRunEnder(this, [&document = parts_.Document] { document.BreakMerge(); });
+    ConnectKeys();
+}
 
-    // The window sees its keys before any text box does.
-    QApplication::instance()->installEventFilter(this);
+// The window's keys, wherever the focus is: Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N, and the
+// history's keys; Ctrl+A in a control being typed in selects its text. None of them acts
+// before the start-up is done.
+void MainWindow::ConnectKeys()
+{
+    const std::pair<QList<QKeySequence>, void (MainWindow::*)()> windowCommands[] = {
+        {QKeySequence::keyBindings(QKeySequence::Save), &MainWindow::SaveCommand},
+        {QKeySequence::keyBindings(QKeySequence::Open), &MainWindow::OpenCommand},
+        {{QKeySequence(Qt::CTRL | Qt::Key_A)}, &MainWindow::SaveAsCommand},
+        {QKeySequence::keyBindings(QKeySequence::New), &MainWindow::NewMissionCommand},
+        {UndoKeys(), &MainWindow::UndoCommand},
+        {RedoKeys(), &MainWindow::RedoCommand},
+    };
+    for (const auto& [keys, command] : windowCommands)
+        keyCommands_.push_back(AddKeyCommand(this, keys, [this, command] {
+            FinishSpinTyping();
+            (this->*command)();
+        }));
+    new CommandKeyOverride(this);
+
+    for (QAction* command : keyCommands_)
+        command->setEnabled(false);
+    // The lists' own keys are those they receive, as their arrows are: not short cuts of
+    // the window, so each list filters its own.
+    ShipList->installEventFilter(this);
+    ObjectList->installEventFilter(this);
+}
+
+// In the two lists, with or without Shift: C copies, V pastes, Insert adds and Delete
+// deletes. A key acts on the list it was typed in; other keys (Tab among them) leave the
+// mode alone.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* list = qobject_cast<QListView*>(watched);
+    if (event->type() != QEvent::KeyPress || !startUpDone_ || (list != ShipList && list != ObjectList))
+        return QMainWindow::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const std::pair<int, void (MainWindow::*)()> listCommands[] = {
+        {Qt::Key_C, &MainWindow::CopyCommand},
+        {Qt::Key_V, &MainWindow::PasteCommand},
+        {Qt::Key_Insert, list == ShipList ? &MainWindow::NewFGCommand : &MainWindow::NewObjectCommand},
+        {Qt::Key_Delete, &MainWindow::DeleteCommand},
+    };
+    const auto command = std::find_if(std::begin(listCommands), std::end(listCommands),
+                                      [key](const auto& entry) { return entry.first == key->key(); });
+    if (command == std::end(listCommands))
+        return false;
+    if ((list == ShipList) != parts_.Model.FGMode) {
+        if (list == ShipList)
+            ShipListClick();
+        else
+            ObjectListClick();
+    }
+    (this->*command->second)();
+    return true;
 }
 
 // The title, the lists and the buttons follow through ShowChange; a read mission is on
@@ -180,95 +240,6 @@ void MainWindow::MapCommand()
 
 void MainWindow::AboutCommand() { AboutBox::ShowAbout(QString::fromLatin1(ProgramVersion), this); }
 
-// The window's keys, wherever the focus is: Ctrl+S, Ctrl+O, Ctrl+A and Ctrl+N with no other
-// modifier, and the history's keys. Ctrl+A in a control being typed in selects its text.
-void (MainWindow::*MainWindow::WindowCommand(const QKeyEvent* key) const)()
-{
-    static constexpr std::pair<int, void (MainWindow::*)()> commands[] = {
-        {Qt::Key_S, &MainWindow::SaveCommand},
-        {Qt::Key_O, &MainWindow::OpenCommand},
-        {Qt::Key_A, &MainWindow::SaveAsCommand},
-        {Qt::Key_N, &MainWindow::NewMissionCommand},
-    };
-    switch (HistoryKeyOf(key)) {
-    case HistoryKey::Undo:
-        return &MainWindow::UndoCommand;
-    case HistoryKey::Redo:
-        return &MainWindow::RedoCommand;
-    case HistoryKey::None:
-        break;
-    }
-    if (key->modifiers() != Qt::ControlModifier || SelectsAllText(key))
-        return nullptr;
-    for (const auto& [code, command] : commands)
-        if (key->key() == code)
-            return command;
-    return nullptr;
-}
-
-// C copies, V pastes, Insert adds and Delete deletes, in the two lists only.
-bool MainWindow::ListKey(QListView* list, QKeyEvent* key)
-{
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    const int command = key->key();
-    if (command != Qt::Key_C && command != Qt::Key_V && command != Qt::Key_Insert && command != Qt::Key_Delete)
-        return false;
-    // A command key acts on the list it was typed in; other keys (Tab among them) leave
-    // the mode alone.
-    if ((list == ShipList) != parts_.Model.FGMode) {
-        if (list == ShipList)
-            ShipListClick();
-        else
-            ObjectListClick();
-    }
-    switch (command) {
-    case Qt::Key_C:
-        CopyCommand();
-        break;
-    case Qt::Key_V:
-        PasteCommand();
-        break;
-    case Qt::Key_Insert:
-        if (list == ShipList)
-            NewFGCommand();
-        else
-            NewObjectCommand();
-        break;
-    default:
-        DeleteCommand();
-        break;
-    }
-    return true;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
-    if (!key)
-        return QMainWindow::eventFilter(watched, event);
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this || !startUpDone_)
-        return QMainWindow::eventFilter(watched, event);
-    auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const auto command = WindowCommand(keyEvent);
-    if (event->type() == QEvent::ShortcutOverride) {
-        // Claimed here so that no text box takes the window's keys (Ctrl+Z among them) as
-        // its own.
-        if (command)
-            event->accept();
-        return command != nullptr;
-    }
-    if (command) {
-        FinishSpinTyping();
-        (this->*command)();
-        return true;
-    }
-    if (watched == ShipList || watched == ObjectList)
-        return ListKey(static_cast<QListView*>(watched), keyEvent);
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);
@@ -295,6 +266,8 @@ void MainWindow::RunStartUp()
     StartUp(parts_, commandLineFile_);
     FGPages->setFocus();
     startUpDone_ = true;
+    for (QAction* command : keyCommands_)
+        command->setEnabled(true);
     emit StartUpFinished();
 }
 

@@ -196,25 +196,32 @@ void MainWindow::LeftCoordinateCell(int, int, const QString& text)
         Qt::QueuedConnection);
 }
 
-// Each control runs its edit through the document, which tells the window what to show
-// again (the lists, the counts); what is left here is the control's own look.
-void MainWindow::ConnectEdits()
+std::vector<std::pair<QComboBox*, FGChoice>> MainWindow::FGChoiceBoxes() const
 {
-    MissionDocument& document = parts_.Document;
-    const MissionModel& model = parts_.Model;
-    const std::pair<QComboBox*, FGChoice> fgChoices[] = {
+    return {
         {ShipBox, FGChoice::ShipType},   {IFFBox, FGChoice::IFF},         {StatusBox, FGChoice::Status},
         {AIBox, FGChoice::AI},           {ColorBox, FGChoice::Color},     {FormBox, FGChoice::Formation},
         {OrderBox, FGChoice::Order},     {Throttle, FGChoice::Throttle},  {Target1Box, FGChoice::Target1},
         {Target2Box, FGChoice::Target2}, {MotherBox, FGChoice::Mother},   {ArrIndexBox, FGChoice::ArrIndex},
         {ArrCondBox, FGChoice::ArrCond}, {WinCondBox, FGChoice::WinCond},
     };
-    const std::pair<QComboBox*, ObjectChoice> objectChoices[] = {{ShipBox, ObjectChoice::ShipType},
-                                                                 {IFFBox, ObjectChoice::IFF},
-                                                                 {FormBox, ObjectChoice::Formation},
-                                                                 {WinCondBox, ObjectChoice::WinCond}};
+}
 
-    for (const auto& [box, field] : fgChoices) {
+std::vector<std::pair<QComboBox*, ObjectChoice>> MainWindow::ObjectChoiceBoxes() const
+{
+    return {{ShipBox, ObjectChoice::ShipType},
+            {IFFBox, ObjectChoice::IFF},
+            {FormBox, ObjectChoice::Formation},
+            {WinCondBox, ObjectChoice::WinCond}};
+}
+
+// Each control runs its edit through the document, which tells the window what to show
+// again (the lists, the counts); what is left here is the control's own look.
+void MainWindow::ConnectEdits()
+{
+    MissionDocument& document = parts_.Document;
+    const MissionModel& model = parts_.Model;
+    for (const auto& [box, field] : FGChoiceBoxes()) {
         connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {
             if (!model.FGMode)
                 return;
@@ -223,7 +230,7 @@ void MainWindow::ConnectEdits()
                 ShowObjective(index);
         });
     }
-    for (const auto& [box, field] : objectChoices) {
+    for (const auto& [box, field] : ObjectChoiceBoxes()) {
         connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {
             if (model.FGMode)
                 return;
@@ -254,19 +261,13 @@ void MainWindow::ConnectEdits()
     connect(WaveSpin, &QSpinBox::valueChanged, this, [&document](int value) { EditWaves(document, value); });
     connect(FGSizeSpin, &QSpinBox::valueChanged, this, [this, &document, &model](int value) {
         EditSize(document, value);
-        const FlightGroup* fg = model.FGMode ? CurrentFGRecord() : nullptr;
-        if (!fg)
-            return;
-        if (!SpecialCraftInGroup(*fg)) {
-            const QSignalBlocker blocker(SpecShpSpin);
-            SpecShpSpin->setValue(value + 1);
-        }
-        SpecCargEd->setVisible(SpecialCraftInGroup(*fg));
+        if (const FlightGroup* fg = model.FGMode ? CurrentFGRecord() : nullptr)
+            ShowSpecialCraft(*fg);
     });
     connect(SpecShpSpin, &QSpinBox::valueChanged, this, [this, &document, &model](int value) {
         EditSpecialShip(document, value);
         if (const FlightGroup* fg = model.FGMode ? CurrentFGRecord() : nullptr)
-            SpecCargEd->setVisible(value <= fg->FGSize);
+            SpecCargEd->setVisible(SpecialCraftInGroup(*fg));
     });
     for (QSpinBox* delay : {ArrMinSpin, ArrSecSpin})
         connect(delay, &QSpinBox::valueChanged, this,

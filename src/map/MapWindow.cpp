@@ -11,7 +11,9 @@
 #include "model/RowIndex.h"
 #include "model/Settings.h"
 #include "widgets/SideColourRows.h"
+#include "widgets/SpinTyping.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -85,13 +87,13 @@ MapWindow::MapWindow(ProgramParts& parts, QWidget* mainWindow)
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MapWindow::FocusWindowChanged);
     parts_.Document.AddViews(*this);
     parts_.MapLink = this;
-    // The window sees every key before the focused control does.
-    QApplication::instance()->installEventFilter(this);
+    ConnectKeys();
+    // A press on the map finishes a number being typed in the main window's spin boxes.
+    new SpinTypingFinisher(this);
 }
 
 MapWindow::~MapWindow()
 {
-    QApplication::instance()->removeEventFilter(this);
     parts_.Document.RemoveViews(*this);
     if (parts_.MapLink == this)
         parts_.MapLink = nullptr;
@@ -423,6 +425,8 @@ void MapWindow::FirstActivation()
     WPsOFF->setChecked(true);
     XY->setChecked(true);
     state_.MapReady = true;
+    for (QAction* key : historyKeys_)
+        key->setEnabled(true);
     SyncScrollBars();
     MapPaintArea->setFocus();
     KeepFrameOnScreen();

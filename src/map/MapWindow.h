@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -68,6 +69,7 @@ private:
     // Connections
     void ConnectControls();
     void ConnectPaintBox();
+    void ConnectKeys();
 
     // Painting
     void Redraw();
@@ -152,6 +154,8 @@ private:
     bool fillingLists_ = false;
     // While a key the map acted on goes on to the focused control.
     bool forwardingKey_ = false;
+    // The history's keys, which wait for the map to be ready.
+    std::vector<QAction*> historyKeys_;
     // While the map commits its own step: the screen already shows it.
     bool committingOwnStep_ = false;
     // A modal dialog of the map's own (a question, a message, a file dialog) is open: the

@@ -8,10 +8,12 @@
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
+#include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/SideColourRows.h"
 #include "widgets/TextFocus.h"
+#include "widgets/WindowControls.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -444,8 +446,22 @@ void MapWindow::RunKeyAction(const MapKeyAction& action)
     }
 }
 
+// The history's keys are the map's alone, wherever the focus is in the window. The keys of
+// the map's tables act and then go on to the focused control too, which a short cut cannot
+// do: the window filters the keys of its focused control, and its own while no control has
+// the focus.
+void MapWindow::ConnectKeys()
+{
+    historyKeys_ = {AddKeyCommand(this, UndoKeys(), [this] { parts_.Document.Undo(); }),
+                    AddKeyCommand(this, RedoKeys(), [this] { parts_.Document.Redo(); })};
+    for (QAction* key : historyKeys_)
+        key->setEnabled(false);
+    new CommandKeyOverride(this);
+    FilterWindowControls(this, this);
+}
+
 // The map sees each key once, at the control that has the focus, before that control does;
-// the control then gets it too. The history keys are the map's alone.
+// the control then gets it too.
 bool MapWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress || forwardingKey_ || !state_.MapReady)
@@ -454,16 +470,6 @@ bool MapWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched != (focus && focus->window() == this ? focus : static_cast<QWidget*>(this)))
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
-    switch (HistoryKeyOf(key)) {
-    case HistoryKey::Undo:
-        parts_.Document.Undo();
-        return true;
-    case HistoryKey::Redo:
-        parts_.Document.Redo();
-        return true;
-    case HistoryKey::None:
-        break;
-    }
     if (key->key() == Qt::Key_Escape && tool_.Dragging()) {
         tool_.Cancel();
         Redraw();

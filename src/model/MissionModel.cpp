@@ -17,6 +17,16 @@ FlightGroup MissionModel::TemplateFG()
     return fg;
 }
 
+void BeginRun(MissionModel& model)
+{
+    model.MissionFileName = UnnamedFile;
+    model.FileKnown = false;
+    model.FGChanged = false;
+    model.ControlsLive = true;
+    model.WindowTitle = std::string("Norvik ") + ProgramVersion;
+    model.Header.FormatCode = 2;
+}
+
 void NewMission(MissionModel& model)
 {
     model.MissionFGs.clear();

@@ -66,6 +66,11 @@ struct MissionModel {
     static FlightGroup TemplateFG();
 };
 
+// The run state a program starts from: no file read yet (so the first blank mission gets
+// its flight group), nothing changed, the program's own title, controls live, and a header
+// of format 2.
+void BeginRun(MissionModel& model);
+
 // Empties both lists and rebuilds the run state of a blank mission.
 void NewMission(MissionModel& model);
 

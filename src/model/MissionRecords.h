@@ -97,4 +97,12 @@ constexpr bool FormationFitsObjective(std::uint16_t formation, std::int16_t winC
     return winCond != 0 || formation < ObjectiveFormationOffset;
 }
 
+// The formation an object's box shows: a value above 3 shows less the offset, as if it
+// held a folded objective; only 0 to 3 show as they are.
+constexpr std::uint16_t ShownObjectFormation(std::uint16_t formation)
+{
+    return formation >= ObjectiveFormationOffset ? static_cast<std::uint16_t>(formation - ObjectiveFormationOffset)
+                                                 : formation;
+}
+
 } // namespace norvik

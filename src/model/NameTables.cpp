@@ -123,6 +123,14 @@ const std::span<const std::string_view> EndEventNames{kEndEventNames};
 const std::span<const std::string_view> LocationNames{kLocationNames};
 const std::string_view DeathStarEndEvent1 = "Clear Laser Towers";
 
+std::string EndEventName(std::int16_t location, std::int16_t endEvent)
+{
+    constexpr std::int16_t DeathStarSurface = 1;
+    if (location == DeathStarSurface && endEvent == 1)
+        return std::string(DeathStarEndEvent1);
+    return NameAt(EndEventNames, endEvent);
+}
+
 const std::vector<std::string>& ObjectTypes()
 {
     static const std::vector<std::string> list = NamesThenNumbers(kNamedObjectTypes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ extern const std::span<const std::string_view> LocationNames;
 
 // "Clear Laser Towers" takes the place of "Captured" on the Death Star surface.
 extern const std::string_view DeathStarEndEvent1;
+// The end event's name at the location (empty for an event outside the list).
+std::string EndEventName(std::int16_t location, std::int16_t endEvent);
 
 // The 61 object types (type = 18 + position) and formations ("Flat" .. "60"), built once.
 const std::vector<std::string>& ObjectTypes();

@@ -7,7 +7,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -102,25 +101,6 @@ void SetTextColours(QWidget* control, const QColor& text, const QColor& base)
     palette.setColor(QPalette::Base, base);
     palette.setColor(QPalette::Button, base);
     control->setPalette(palette);
-}
-
-HistoryKey HistoryKeyOf(const QKeyEvent* key)
-{
-    struct Binding {
-        int Key;
-        Qt::KeyboardModifiers Modifiers;
-        HistoryKey Meaning;
-    };
-    static const Binding bindings[] = {
-        {Qt::Key_Z, Qt::ControlModifier, HistoryKey::Undo},
-        {Qt::Key_Y, Qt::ControlModifier, HistoryKey::Redo},
-        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, HistoryKey::Redo},
-    };
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    for (const Binding& binding : bindings)
-        if (key->key() == binding.Key && modifiers == binding.Modifiers)
-            return binding.Meaning;
-    return HistoryKey::None;
 }
 
 } // namespace norvik

@@ -9,7 +9,6 @@
 #include <vector>
 
 class QButtonGroup;
-class QKeyEvent;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -37,11 +36,6 @@ QGroupBox* MakeRadioGroup(const QString& title, const QString& name, std::span<c
                           QButtonGroup*& buttons, QWidget* parent);
 // Checks the button of the given id; an id of no button leaves none checked.
 void CheckById(QButtonGroup* buttons, int id);
-
-// The keys of a window's history: Ctrl+Z takes the last step back, Ctrl+Y and Ctrl+Shift+Z
-// do it again.
-enum class HistoryKey { None, Undo, Redo };
-HistoryKey HistoryKeyOf(const QKeyEvent* key);
 
 // Foreground and background of a control's text area.
 void SetTextColours(QWidget* control, const QColor& text, const QColor& base);

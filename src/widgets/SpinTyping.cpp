@@ -1,5 +1,7 @@
 #include "widgets/SpinTyping.h"
 
+#include "widgets/WindowControls.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QEvent>
@@ -19,10 +21,7 @@ QAbstractSpinBox* FocusedSpin()
 
 } // namespace
 
-SpinTypingFinisher::SpinTypingFinisher(QObject* parent) : QObject(parent)
-{
-    QApplication::instance()->installEventFilter(this);
-}
+SpinTypingFinisher::SpinTypingFinisher(QWidget* window) : QObject(window) { FilterWindowControls(window, this); }
 
 bool SpinTypingFinisher::eventFilter(QObject* watched, QEvent* event)
 {

@@ -1,5 +1,7 @@
 #include "widgets/TypingRuns.h"
 
+#include "widgets/WindowControls.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
@@ -12,7 +14,7 @@ TypingRunEnder::TypingRunEnder(QWidget* window, std::function<void()> endRun)
     : QObject(window), window_(window), endRun_(std::move(endRun))
 {
     connect(qApp, &QApplication::focusChanged, this, [this] { endRun_(); });
-    QApplication::instance()->installEventFilter(this);
+    FilterWindowControls(window, this);
 }
 
 bool TypingRunEnder::eventFilter(QObject* watched, QEvent* event)

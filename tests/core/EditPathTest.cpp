@@ -2,10 +2,10 @@
 // commands leave selected, and undo and redo across them.
 #include "RecordingPrompts.h"
 #include "library/FGLibrary.h"
-#include "mainwin/PropertyEdits.h"
-#include "mainwin/RowClicks.h"
 #include "model/ListOperations.h"
 #include "model/MissionDocument.h"
+#include "model/PropertyEdits.h"
+#include "model/RowClicks.h"
 #include "model/Settings.h"
 
 #include "NamedRecords.h"

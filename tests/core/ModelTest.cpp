@@ -297,6 +297,25 @@ TEST(NameTables, ThrottleEntryTwentyStoresNineteen)
     EXPECT_EQ(position("18"), 20); // there is no "18"
 }
 
+// On the Death Star surface the first end event is to clear the laser towers.
+TEST(NameTables, EndEventOneIsNamedByTheLocation)
+{
+    struct Case {
+        std::int16_t location;
+        std::int16_t endEvent;
+        std::string name;
+    };
+    const Case cases[] = {
+        {0, 1, std::string(EndEventNames[1])},
+        {1, 1, "Clear Laser Towers"},
+        {1, 0, std::string(EndEventNames[0])},
+        {2, 1, std::string(EndEventNames[1])},
+        {1, 99, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EndEventName(c.location, c.endEvent), c.name) << c.location << " " << c.endEvent;
+}
+
 TEST(NameTables, ObjectTypesAndFormationsEndWithBareNumbers)
 {
     ASSERT_EQ(ObjectTypes().size(), 61u);

@@ -1,4 +1,4 @@
-#include "mainwin/PropertyEdits.h"
+#include "model/PropertyEdits.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/MissionDocument.h"
@@ -155,6 +155,49 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
         EXPECT_EQ(Obj(1), untouched);
         EXPECT_EQ(model.ObjectChanged, Obj(0) != before) << "the flag follows what the step changed";
         EXPECT_FALSE(model.FGChanged);
+    }
+}
+
+// The boxes show what a choice wrote: the item chosen comes back from the record, with the
+// flight-group choosers' "----" first and the object types after the craft types.
+TEST_F(PropertyEditsTest, EveryChoiceShowsTheItemItWrote)
+{
+    const FGChoice fgChoices[] = {FGChoice::ShipType, FGChoice::IFF,       FGChoice::Status, FGChoice::AI,
+                                  FGChoice::Color,    FGChoice::Formation, FGChoice::Order,  FGChoice::Throttle,
+                                  FGChoice::Target1,  FGChoice::Target2,   FGChoice::Mother, FGChoice::ArrIndex,
+                                  FGChoice::ArrCond,  FGChoice::WinCond};
+    for (const FGChoice choice : fgChoices) {
+        SCOPED_TRACE("flight-group choice " + std::to_string(static_cast<int>(choice)));
+        for (const int item : {0, 2}) {
+            ASSERT_TRUE(EditFGChoice(Rows({1}), choice, item));
+            EXPECT_EQ(FGChoiceItem(FG(1), choice), item);
+        }
+    }
+    EXPECT_EQ(FG(1).Target1, 1); // item 2 follows "----" and flight group 0
+    EXPECT_EQ(FGChoiceItem(FG(0), FGChoice::Mother), 0); // no mothership shows "----"
+
+    ObjectMode();
+    for (const ObjectChoice choice :
+         {ObjectChoice::ShipType, ObjectChoice::IFF, ObjectChoice::Formation, ObjectChoice::WinCond}) {
+        SCOPED_TRACE("object choice " + std::to_string(static_cast<int>(choice)));
+        ASSERT_TRUE(EditObjectChoice(Rows({1}), choice, 1));
+        EXPECT_EQ(ObjectChoiceItem(Obj(1), choice), 1);
+    }
+    EXPECT_EQ(Obj(1).ShipType, FirstObjectType + 1);
+}
+
+// A formation above 3 shows as the file would fold it with an objective: less 4.
+TEST_F(PropertyEditsTest, ObjectFormationsAboveThreeShowLessFour)
+{
+    struct Case {
+        std::uint16_t stored;
+        int shown;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{4, 0}, Case{7, 3}, Case{8, 4}, Case{60, 56}}) {
+        SCOPED_TRACE("formation " + std::to_string(c.stored));
+        Obj(0).WinCond = 1;
+        Obj(0).Formation = c.stored;
+        EXPECT_EQ(ObjectChoiceItem(Obj(0), ObjectChoice::Formation), c.shown);
     }
 }
 
@@ -356,6 +399,7 @@ TEST_F(PropertyEditsTest, GroupSizeMovesTheSpecialCraftOutOfTheGroup)
 
         EXPECT_EQ(FG(0).FGSize, c.size);
         EXPECT_EQ(FG(0).SpecShip, c.specShip);
+        EXPECT_EQ(SpecialShipNumber(FG(0)), c.specShip + 1);
         EXPECT_EQ(SpecialCraftInGroup(FG(0)), c.inGroup);
         EXPECT_EQ(FG(2).FGSize, c.size);
         EXPECT_EQ(FG(2).SpecShip, 1); // the second craft stays the special one in every size
@@ -373,6 +417,9 @@ TEST_F(PropertyEditsTest, SpinsStoreTheirValueLessOne)
     EXPECT_EQ(FG(0).Waves, 0);
     EXPECT_EQ(FG(1).Waves, 999);
     EXPECT_EQ(FG(2).Waves, 999);
+    // The spins show the numbers typed.
+    EXPECT_EQ(SpecialShipNumber(FG(1)), 4);
+    EXPECT_EQ(WaveCount(FG(1)), 1000);
 }
 
 TEST_F(PropertyEditsTest, ObjectSizeHasNoSpecialCraft)

@@ -179,6 +179,27 @@ TEST_F(StartUpTest, StartUpActions)
     }
 }
 
+// A model left as an earlier mission left it starts the run afresh: the blank mission gets
+// its flight group only while no file counts as read.
+TEST_F(StartUpTest, TheRunStartsFromNoFileReadAndNothingChanged)
+{
+    WriteSettingsWith(StartUpAction::BlankMission);
+    model.FileKnown = true;
+    model.FGChanged = true;
+    model.ControlsLive = false;
+    model.Header.FormatCode = 7;
+    model.WindowTitle = "Norvik - (OLD.XWI)";
+
+    StartUp(parts, std::nullopt);
+
+    EXPECT_EQ(model.MissionFGs.size(), 1u);
+    EXPECT_FALSE(model.FileKnown);
+    EXPECT_FALSE(MissionCountsChanged(model));
+    EXPECT_TRUE(model.ControlsLive);
+    EXPECT_EQ(model.Header.FormatCode, 2);
+    EXPECT_EQ(model.WindowTitle, std::string("Norvik ") + ProgramVersion);
+}
+
 TEST_F(StartUpTest, CommandLineWinsOverTheStartUpAction)
 {
     WriteSettingsWith(StartUpAction::OpenFileDialog);

@@ -776,6 +776,8 @@ private slots:
                 return;
             pages = editor->findChild<QLineEdit*>(QStringLiteral("PageBox"))->text();
             caption = editor->windowTitle();
+            // The keys are short cuts of the active window, which the editor becomes as it opens.
+            QTRY_COMPARE(QApplication::activeWindow(), editor);
             QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
             editor->close();
         });

@@ -260,6 +260,46 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), toolBar);
     }
 
+    // The history keys act wherever the focus is in the window; the buttons name the step.
+    void theHistoryKeysAndButtonsStepThroughTheLibrary()
+    {
+        LibraryWindowSession library;
+        library.program.library.FGLibrary = NamedFGs(2);
+        library.Open({});
+        library.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(library.window.get()));
+        auto* undo = library.window->findChild<QToolButton*>(QStringLiteral("UndoLibBut"));
+        auto* redo = library.window->findChild<QToolButton*>(QStringLiteral("RedoLibBut"));
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo"));
+
+        ClickRow(library.List(), 0);
+        library.Press("DeleteLibFGBut");
+        QCOMPARE(library.Rows().size(), 1);
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo Delete Entry"));
+        QVERIFY(!redo->isEnabled());
+        QCOMPARE(redo->toolTip(), QStringLiteral("Redo"));
+
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int rows;
+        };
+        const Key keys[] = {{Qt::Key_Z, Qt::ControlModifier, 2},
+                            {Qt::Key_Y, Qt::ControlModifier, 1},
+                            {Qt::Key_Z, Qt::ControlModifier, 2},
+                            {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 1}};
+        for (const Key& k : keys) {
+            QTest::keyClick(library.List(), k.key, k.modifiers);
+            QCOMPARE(library.Rows().size(), k.rows);
+        }
+        QTest::keyClick(library.List(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(redo->toolTip(), QStringLiteral("Redo Delete Entry"));
+        library.Press("RedoLibBut");
+        QCOMPARE(library.Rows().size(), 1);
+    }
+
     void theCaptionFollowsTheFileAfterEveryCommandAndActivation()
     {
         LibraryWindowSession library;

@@ -207,6 +207,11 @@ inline void WithLibraryWindow(const WindowSession& session, const std::function<
     session.Press("LibShowBut");
     if (!ran)
         qFatal("the library window's steps did not run");
+    // The desktop makes the main window active again, and the user goes on there; until
+    // then its keys are no short cuts.
+    session.window->activateWindow();
+    if (!QTest::qWaitForWindowActive(session.window.get()))
+        qFatal("the main window did not come back");
 }
 
 // The window's tool buttons that show neither a picture nor a caption: each names a glyph

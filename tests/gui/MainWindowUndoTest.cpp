@@ -161,6 +161,8 @@ private slots:
             ClickRow(list, 0);
             PressIn(library, "DeleteLibFGBut");
             QCOMPARE(RowCount(list), 2);
+            // The keys are short cuts of the active window, which the library becomes as it opens.
+            QTRY_COMPARE(QApplication::activeWindow(), &library);
             QTest::keyClick(&library, Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(RowCount(list), 3);
             QCOMPARE(list->currentIndex().row(), 0);

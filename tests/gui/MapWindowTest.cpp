@@ -406,6 +406,23 @@ private slots:
 
     // Typing in the main window beside a shown map: the map's list shows the typed row at
     // once and alone, and the frame waits until the typing leaves the event loop idle.
+    // A number being typed in the main window counts once the user presses on the map,
+    // whose buttons and rows take no focus from the box.
+    void aPressOnTheMapFinishesTheTypingInTheMainWindow()
+    {
+        MapSession session(SpreadFGs(2));
+        session.BackToMainWindow();
+        auto* spin = Find<QSpinBox>(*session.window, "WaveSpin");
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QStringLiteral("7"));
+        const MissionModel& model = session.program.model;
+        const auto waves = [&model] { return model.MissionFGs[static_cast<std::size_t>(model.CurrentFG)].Waves; };
+        QCOMPARE(waves(), 0);
+        session.Click("NamesOn");
+        QCOMPARE(waves(), 6);
+    }
+
     void aShownMapDrawsTheTypingWhenTheEventLoopIsIdle()
     {
         MapSession session(SpreadFGs(3));

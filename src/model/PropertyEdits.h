@@ -42,6 +42,11 @@ bool EditFGChoice(MissionDocument& document, FGChoice choice, int itemIndex);
 bool EditObjectChoice(MissionDocument& document, ObjectChoice choice, int itemIndex);
 // The message for such a choice, or nothing when it fits every selected object.
 std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, ObjectChoice choice, int itemIndex);
+// The item index a drop-down list shows for the record, the way back of its choice. An
+// object's formation above 3 shows as if the file had folded an objective into it
+// (ShownObjectFormation).
+int FGChoiceItem(const FlightGroup& fg, FGChoice choice);
+int ObjectChoiceItem(const MissionObject& object, ObjectChoice choice);
 
 // Name (first 15 characters; objects 49) and cargo texts, written on every keystroke. The
 // texts are the game's single bytes (Latin-1).
@@ -55,8 +60,12 @@ bool EditSize(MissionDocument& document, int size);
 // The special craft is in the group while its number is below the size; the special cargo
 // box is shown only then.
 bool SpecialCraftInGroup(const FlightGroup& fg);
-// The 1-based number of the special craft ("Ship#:").
+// The 1-based number of the special craft ("Ship#:"). A size that leaves the special craft
+// out of the group moves it to the number after the last craft.
 bool EditSpecialShip(MissionDocument& document, int shipNumber);
+int SpecialShipNumber(const FlightGroup& fg);
+// The number of waves ("waves of:"), one more than the field holds.
+int WaveCount(const FlightGroup& fg);
 // Seconds are first rounded down to a multiple of 6.
 bool EditArrivalDelay(MissionDocument& document, int minutes, int seconds);
 // Arrival and departure by hyperspace are separate fields.

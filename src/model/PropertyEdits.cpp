@@ -1,4 +1,4 @@
-#include "mainwin/PropertyEdits.h"
+#include "model/PropertyEdits.h"
 
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
@@ -111,6 +111,11 @@ void WriteChoice(Record& record, const ChoiceField<Key, Record>& choice, int ite
         choice.Field);
 }
 
+template <typename Key, typename Record> int ReadChoice(const Record& record, const ChoiceField<Key, Record>& choice)
+{
+    return std::visit([&](auto member) { return static_cast<int>(record.*member) - choice.Offset; }, choice.Field);
+}
+
 std::string NoObjectiveFormationsMessage()
 {
     std::string message = "An object without an objective can only have the formation ";
@@ -144,6 +149,15 @@ std::optional<std::string> ObjectChoiceRefusal(const MissionModel& model, Object
             return NoObjectiveFormationsMessage();
     }
     return std::nullopt;
+}
+
+int FGChoiceItem(const FlightGroup& fg, FGChoice choice) { return ReadChoice(fg, FieldOf(kFGChoices, choice)); }
+
+int ObjectChoiceItem(const MissionObject& object, ObjectChoice choice)
+{
+    if (choice == ObjectChoice::Formation)
+        return ShownObjectFormation(object.Formation);
+    return ReadChoice(object, FieldOf(kObjectChoices, choice));
 }
 
 bool EditObjectChoice(MissionDocument& document, ObjectChoice choice, int itemIndex)
@@ -196,6 +210,10 @@ bool EditSpecialShip(MissionDocument& document, int shipNumber)
     return EditFGs(document, {"Change Special Craft", "SpecialShip"},
                    [&](FlightGroup& fg) { fg.SpecShip = static_cast<std::uint16_t>(shipNumber - 1); });
 }
+
+int SpecialShipNumber(const FlightGroup& fg) { return fg.SpecShip + 1; }
+
+int WaveCount(const FlightGroup& fg) { return fg.Waves + 1; }
 
 bool EditArrivalDelay(MissionDocument& document, int minutes, int seconds)
 {

@@ -1,4 +1,4 @@
-#include "mainwin/RowClicks.h"
+#include "model/RowClicks.h"
 
 #include "model/MissionDocument.h"
 
