@@ -8,6 +8,7 @@
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingPaintBox.h"
+#include "briefing/BriefingParameters.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingTexts.h"
@@ -49,13 +50,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace norvik {
 
 namespace {
-
-constexpr std::array<std::uint16_t, 5> IncrementTicks = {1, 5, 10, 20, 50};
 
 std::vector<std::string> Numbered(std::size_t count)
 {
@@ -239,20 +236,6 @@ void BriefingEditor::RebuildTitles()
     ShowAutoBriefChoices();
 }
 
-std::vector<std::string> BriefingEditor::TextListForms() const
-{
-    std::vector<std::string> texts;
-    for (const BriefingText& text : document_.Content().Texts)
-        texts.push_back(TextListForm(text));
-    return texts;
-}
-
-std::vector<std::string> BriefingEditor::TextChoices() const { return NumberedChoices(TextListForms(), 1); }
-
-std::vector<std::string> BriefingEditor::TagChoices() const { return NumberedChoices(document_.Content().Tags, 0); }
-
-std::vector<std::string> BriefingEditor::FGChoices() const { return NumberedChoices(titles_, 0); }
-
 void BriefingEditor::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(BriefingCaption(document_.Name())));
@@ -280,7 +263,7 @@ void BriefingEditor::ShowPage()
     RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
     CheckById(PageTypeButtons, page.PageType);
     SetItems(CoordSetBox, Numbered(CoordSetChoices(document_)), page.CoordSet);
-    const bool fullText = FullTextPageShown();
+    const bool fullText = FullTextPageShown(document_);
     MapArea->setVisible(!fullText);
     FullPageBox->setVisible(fullText);
     ShowInsertControls(insertMode_);
@@ -313,19 +296,13 @@ const BriefingInstruction* BriefingEditor::SelectedInstruction() const
                : nullptr;
 }
 
-bool BriefingEditor::FullTextPageShown() const
-{
-    constexpr std::uint16_t FullTextPage = 1;
-    const std::vector<BriefingPage>& pages = document_.Content().Pages;
-    return document_.CurrentPage() < pages.size() && pages[document_.CurrentPage()].PageType == FullTextPage;
-}
-
 std::uint16_t BriefingEditor::Increment() const
 {
     const int index = IncrementBox->currentIndex();
-    return index >= 0 && static_cast<std::size_t>(index) < IncrementTicks.size()
-               ? IncrementTicks[static_cast<std::size_t>(index)]
-               : IncrementTicks[2];
+    return TimeIncrements[index >= 0 && static_cast<std::size_t>(index) < TimeIncrements.size()
+                              ? static_cast<std::size_t>(index)
+                              : DefaultTimeIncrement]
+        .Ticks;
 }
 
 void BriefingEditor::ShowInstruction()
@@ -356,32 +333,13 @@ void BriefingEditor::ShowInstruction()
 
 void BriefingEditor::ShowParameters(const BriefingInstruction& instruction)
 {
-    const std::uint16_t code = instruction.Code;
-    bool choice = true;
-    bool x = false;
-    bool y = false;
-    QString label;
-    if (code == TitleTextCode || code == BriefingTextCode) {
-        SetItems(ParamBox, TextChoices(), instruction.Arg - 1);
-    } else if (code == MoveMapCode) {
-        SetItems(ParamBox, FGChoices(), -1);
-        x = y = true;
-    } else if (code == ZoomMapCode) {
-        std::vector<std::string> presets;
-        for (const ZoomPreset& preset : ZoomPresets)
-            presets.emplace_back(preset.Text);
-        SetItems(ParamBox, presets, 0);
-        x = true;
-    } else if (code >= FirstBoxCode && code <= LastBoxCode) {
-        SetItems(ParamBox, FGChoices(), instruction.Arg);
-    } else if (code >= FirstTagCode && code <= LastTagCode) {
-        SetItems(ParamBox, TagChoices(), instruction.Arg);
-        x = y = true;
-    } else {
-        choice = false;
-    }
-    ParamLabel->setText(ToQt(InstructionOf(code).Label));
-    ParamBox->setVisible(choice);
+    const InstructionKind kind = InstructionOf(instruction.Code);
+    const ParameterBox box = ParameterBoxOf(instruction, document_.Content(), titles_);
+    SetItems(ParamBox, box.Items, box.Shown);
+    ParamLabel->setText(ToQt(kind.Label));
+    ParamBox->setVisible(kind.Choice != ParamChoice::None);
+    const bool x = HasCoordinates(kind.Params);
+    const bool y = x && !kind.YFollowsX;
     for (QWidget* widget : {static_cast<QWidget*>(XLabel), static_cast<QWidget*>(XEdit)})
         widget->setVisible(x);
     for (QWidget* widget : {static_cast<QWidget*>(YLabel), static_cast<QWidget*>(YEdit)})
@@ -398,7 +356,7 @@ void BriefingEditor::ShowStrings()
     }
     const QSignalBlocker blocker(TextList);
     TextList->clear();
-    for (const std::string& text : TextListForms())
+    for (const std::string& text : TextListForms(content))
         TextList->addItem(ToQt(text));
     TextList->setCurrentRow(currentText_ - 1);
 }
@@ -489,11 +447,9 @@ void BriefingEditor::SaveBriefingFileAs()
 
 void BriefingEditor::StepPage(int step)
 {
-    const std::size_t pages = document_.Content().Pages.size();
-    if (pages == 0)
+    if (document_.Content().Pages.empty())
         return;
-    const std::size_t current = document_.CurrentPage();
-    document_.ShowPage(step < 0 ? (current + pages - 1) % pages : (current + 1) % pages);
+    norvik::StepPage(document_, step);
     ShowPage();
     PreviewPageShown();
 }

@@ -2,6 +2,7 @@
 
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingFileCommands.h"
+#include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingScene.h"
@@ -66,7 +67,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class InsertMode { None, Zoom, MoveMap, Text, Box, Tag };
     static constexpr int PreviewTab = 0;
     static constexpr int PageTab = 1;
 
@@ -99,15 +99,7 @@ private:
     // After every step: the history buttons and the preview follow the document.
     void FollowDocument();
     void RebuildTitles();
-    // The texts as the text list shows them, and the items of the boxes that choose a
-    // text, a tag or a map flight group.
-    std::vector<std::string> TextListForms() const;
-    std::vector<std::string> TextChoices() const;
-    std::vector<std::string> TagChoices() const;
-    std::vector<std::string> FGChoices() const;
     const BriefingInstruction* SelectedInstruction() const;
-    // The current page is a full page of text, shown without the map.
-    bool FullTextPageShown() const;
     std::uint16_t Increment() const;
 
     // Commands
@@ -124,7 +116,6 @@ private:
     void MoveInstructionCommand(bool up);
     void DeleteInstructionCommand();
     void InsertCommand(std::uint16_t code);
-    void ChooseParameter(int position);
     void TypedCoordinate(bool isX, const QString& text);
     void Retime(int newTime);
     // The running-time box into the page; a text that is not a number is reported only
@@ -137,7 +128,7 @@ private:
     void ShowNotice(const QString& notice);
 
     // Insert modes
-    void StartInsertMode(InsertMode mode, const BriefingInstruction& instruction);
+    void StartInsertMode(const BriefingInstruction& instruction);
     void InsertDone();
     void InsertCancel();
     void EndInsertMode();
@@ -157,12 +148,10 @@ private:
     // The view an insert starts from, kept for "Cancel"; the preview pauses first.
     void SaveView();
     void RestoreView();
-    std::size_t PreviewInsertRow() const;
-    std::uint16_t PreviewTime() const;
-    void PreviewInserted(std::size_t row);
     void ViewBarsMoved();
     void ZoomBarMoved(int zoom);
-    void FinishViewInsert(BriefingInstruction& instruction);
+    // The view the zoom bar or the scroll bars of the open insert show.
+    PlaybackPicture InsertedView() const;
     // The mouse on the preview map: drags, the tag placement and the position labels.
     void PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at);
     MapPoint MapPointAt(QPoint at) const;

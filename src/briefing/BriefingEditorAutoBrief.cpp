@@ -55,10 +55,7 @@ QWidget* BriefingEditor::BuildAutoBriefTab()
     form->addRow(QStringLiteral("Map centred at first on:"), CentreFGBox);
     AutoZoomBox = MakeChoice(QStringLiteral("AutoZoomBox"), page);
     AutoZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    std::vector<std::string> presets;
-    for (const ZoomPreset& preset : ZoomPresets)
-        presets.emplace_back(preset.Text);
-    SetItems(AutoZoomBox, presets, DefaultZoomPreset);
+    SetItems(AutoZoomBox, ZoomPresetItems(), DefaultZoomPreset);
     form->addRow(QStringLiteral("Zoom at first:"), AutoZoomBox);
     layout->addLayout(form);
     MakeBriefingBut = new QToolButton(page);

@@ -4,10 +4,12 @@
 
 #include "app/ProgramParts.h"
 #include "briefing/BriefingEdits.h"
+#include "briefing/BriefingInserts.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPageEdits.h"
+#include "briefing/BriefingParameters.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingTexts.h"
@@ -90,7 +92,11 @@ void BriefingEditor::ConnectPageEdits()
         ShowInstructionList();
         FollowDocument();
     });
-    connect(ParamBox, &QComboBox::activated, this, &BriefingEditor::ChooseParameter);
+    connect(ParamBox, &QComboBox::activated, this, [this](int item) {
+        ChooseParameter(document_, item);
+        ShowInstructionList();
+        FollowDocument();
+    });
     connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
     connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(false, text); });
     connect(PageTypeButtons, &QButtonGroup::idClicked, this, [this](int type) {
@@ -206,30 +212,6 @@ void BriefingEditor::Retime(int newTime)
     FollowDocument();
 }
 
-void BriefingEditor::ChooseParameter(int position)
-{
-    const BriefingInstruction* instruction = SelectedInstruction();
-    if (!instruction || position < 0)
-        return;
-    const std::uint16_t code = instruction->Code;
-    if (code == TitleTextCode || code == BriefingTextCode) {
-        SetInstructionArg(document_, static_cast<std::int16_t>(position + 1));
-    } else if (code == MoveMapCode) {
-        const BriefingContent& content = document_.Content();
-        const std::uint16_t set = content.Pages[document_.CurrentPage()].CoordSet;
-        if (static_cast<std::size_t>(position) < content.MapFGs.size() && set < MaxCoordSets) {
-            const MapCoords& at = content.MapFGs[static_cast<std::size_t>(position)].Coords[set];
-            SetInstructionXY(document_, at.X, at.Y);
-        }
-    } else if (code == ZoomMapCode) {
-        SetInstructionX(document_, ZoomPresets[static_cast<std::size_t>(position)].Factor);
-    } else {
-        SetInstructionArg(document_, static_cast<std::int16_t>(position));
-    }
-    ShowInstructionList();
-    FollowDocument();
-}
-
 void BriefingEditor::TypedCoordinate(bool isX, const QString& text)
 {
     const std::optional<std::int16_t> value = TypedInteger(text);
@@ -308,84 +290,39 @@ void BriefingEditor::DeleteInstructionCommand()
 
 void BriefingEditor::InsertCommand(std::uint16_t code)
 {
-    const std::vector<BriefingInstruction>& instructions = document_.Instructions();
     const bool onPreview = BrfPages->currentIndex() == PreviewTab;
-    const std::size_t pageIndex = document_.CurrentPage();
-    if (insertMode_ != InsertMode::None || pageIndex >= document_.Content().Pages.size())
+    if (insertMode_ != InsertMode::None || document_.CurrentPage() >= document_.Content().Pages.size())
         return;
-    if (onPreview && FullTextPageShown())
+    if (onPreview && FullTextPageShown(document_))
         return;
     SaveView();
-    std::size_t row = static_cast<std::size_t>(std::max(0, document_.SelectedInstruction()));
-    std::uint16_t time = 0;
-    if (onPreview) {
-        row = PreviewInsertRow();
-        time = PreviewTime();
-    } else if (row > 0) {
-        time = instructions[row - 1].Time;
-    }
-    // The box or tag that follows those of the rows above; "Done" keeps it, as nothing
-    // above the inserted row changes in an insert mode.
-    if (code == FirstBoxCode)
-        code = NextFreeBoxCode(instructions, row, parts_.UserPrompts);
-    else if (code == FirstTagCode)
-        code = NextFreeTagCode(instructions, row, parts_.UserPrompts);
-    const BriefingInstruction instruction = NewInstruction(code, time);
-    if (!BeginInsert(document_, row, instruction, parts_.UserPrompts))
+    const InsertPlace place = onPreview ? PreviewInsertPlace(*playback_) : PageInsertPlace(document_);
+    const std::optional<BriefingInstruction> instruction =
+        BeginButtonInsert(document_, code, place, parts_.UserPrompts);
+    if (!instruction)
         return;
-    InsertMode mode = InsertMode::None;
-    if (onPreview) {
-        PreviewInserted(row);
-        if (code == ZoomMapCode)
-            mode = InsertMode::Zoom;
-        else if (code == MoveMapCode)
-            mode = InsertMode::MoveMap;
-        else if (code == TitleTextCode || code == BriefingTextCode)
-            mode = InsertMode::Text;
-        else if (code >= FirstBoxCode && code <= LastBoxCode)
-            mode = InsertMode::Box;
-        else if (code >= FirstTagCode && code <= LastTagCode)
-            mode = InsertMode::Tag;
-    }
-    if (mode == InsertMode::None) {
+    if (onPreview)
+        playback_->SetNext(static_cast<int>(place.Row));
+    if (!onPreview || InstructionOf(instruction->Code).Insert == InsertMode::None) {
         document_.Commit();
         ShowInstructionList();
         FollowDocument();
         return;
     }
-    StartInsertMode(mode, instruction);
+    StartInsertMode(*instruction);
 }
 
-void BriefingEditor::StartInsertMode(InsertMode mode, const BriefingInstruction& instruction)
+void BriefingEditor::StartInsertMode(const BriefingInstruction& instruction)
 {
-    insertMode_ = mode;
-    const std::uint16_t code = instruction.Code;
-    QString caption;
-    switch (mode) {
-    case InsertMode::Zoom:
-        caption = QStringLiteral("Adjust Zoom");
-        break;
-    case InsertMode::MoveMap:
-        caption = QStringLiteral("Move Map");
-        break;
-    case InsertMode::Text:
-        caption = code == TitleTextCode ? QStringLiteral("Heading Text:") : QStringLiteral("Briefing Text:");
-        SetItems(InsertChoice, TextChoices(), 0);
-        break;
-    case InsertMode::Box:
-        caption = QStringLiteral("Box Flight Group:");
-        SetItems(InsertChoice, FGChoices(), titles_.empty() ? -1 : 0);
-        break;
-    case InsertMode::Tag:
-        caption = QStringLiteral("Click on map to place");
-        SetItems(InsertChoice, TagChoices(), 0);
-        break;
-    case InsertMode::None:
-        break;
-    }
-    InsertCaption->setText(caption);
-    InsertChoice->setVisible(mode == InsertMode::Text || mode == InsertMode::Box || mode == InsertMode::Tag);
-    ShowInsertControls(mode);
+    const InstructionKind kind = InstructionOf(instruction.Code);
+    insertMode_ = kind.Insert;
+    InsertCaption->setText(ToQt(kind.InsertCaption));
+    const bool chooses =
+        kind.Insert == InsertMode::Text || kind.Insert == InsertMode::Box || kind.Insert == InsertMode::Tag;
+    if (chooses)
+        SetItems(InsertChoice, ChoiceItems(kind.Choice, document_.Content(), titles_), 0);
+    InsertChoice->setVisible(chooses);
+    ShowInsertControls(insertMode_);
     BrfToolBar->setEnabled(false);
     for (int tab = 0; tab < BrfPages->count(); ++tab)
         BrfPages->setTabEnabled(tab, tab == PreviewTab);
@@ -396,25 +333,7 @@ void BriefingEditor::InsertDone()
 {
     if (insertMode_ == InsertMode::None)
         return;
-    const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
-    BriefingInstruction& instruction = document_.ChangeInstructions()[row];
-    const int choice = std::max(0, InsertChoice->currentIndex());
-    switch (insertMode_) {
-    case InsertMode::Zoom:
-    case InsertMode::MoveMap:
-        FinishViewInsert(instruction);
-        break;
-    case InsertMode::Text:
-        instruction.Arg = static_cast<std::int16_t>(choice + 1);
-        break;
-    case InsertMode::Box:
-    case InsertMode::Tag:
-        instruction.Arg = static_cast<std::int16_t>(choice);
-        break;
-    case InsertMode::None:
-        break;
-    }
-    document_.Commit();
+    FinishInsert(document_, {InsertedView(), screenScale_, InsertChoice->currentIndex()});
     EndInsertMode();
 }
 

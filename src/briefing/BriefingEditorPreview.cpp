@@ -4,7 +4,9 @@
 
 #include "app/ProgramParts.h"
 #include "briefing/BriefingIcons.h"
+#include "briefing/BriefingInserts.h"
 #include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingTexts.h"
 #include "briefing/BriefingTransform.h"
@@ -227,19 +229,10 @@ void BriefingEditor::RestoreView()
     FollowPlayback();
 }
 
-std::size_t BriefingEditor::PreviewInsertRow() const { return playback_->InsertRow(); }
-
-std::uint16_t BriefingEditor::PreviewTime() const
-{
-    return static_cast<std::uint16_t>(std::clamp(playback_->CurrentTime(), 0, int{MaxInstructionTime}));
-}
-
-void BriefingEditor::PreviewInserted(std::size_t row) { playback_->SetNext(static_cast<int>(row)); }
-
 void BriefingEditor::ShowInsertControls(InsertMode mode)
 {
     const bool normal = mode == InsertMode::None;
-    const bool fullText = FullTextPageShown();
+    const bool fullText = FullTextPageShown(document_);
     for (QWidget* widget : {static_cast<QWidget*>(TitleBox), static_cast<QWidget*>(RunTimeArea)})
         widget->setVisible(normal);
     for (QWidget* widget : {static_cast<QWidget*>(TextBox), PlayerButtons, static_cast<QWidget*>(PlayTimeLabel),
@@ -275,26 +268,18 @@ void BriefingEditor::ViewBarsMoved()
 void BriefingEditor::ZoomBarMoved(int zoom)
 {
     ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(zoom));
-    PlaybackPicture picture = playback_->Picture();
-    picture.Zoom = zoom;
-    const Point target = playback_->MapTarget();
-    picture.Pan = {MapToPixels(target.X, zoom, screenScale_), MapToPixels(target.Y, zoom, screenScale_)};
-    playback_->SetPicture(picture);
+    playback_->ShowZoom(zoom);
     RedrawPreview(false);
 }
 
-void BriefingEditor::FinishViewInsert(BriefingInstruction& instruction)
+PlaybackPicture BriefingEditor::InsertedView() const
 {
-    if (insertMode_ == InsertMode::Zoom) {
-        instruction.X = instruction.Y = static_cast<std::int16_t>(ZoomBar->value());
-        return;
-    }
-    const int zoom = DrawnZoom(playback_->Picture().Zoom);
-    const auto centre = [&](int position) {
-        return static_cast<std::int16_t>(std::nearbyint(position * static_cast<double>(screenScale_) / (2.0 * zoom)));
-    };
-    instruction.X = centre(HorzBar->value());
-    instruction.Y = centre(VertBar->value());
+    PlaybackPicture view = playback_->Picture();
+    if (insertMode_ == InsertMode::Zoom)
+        view.Zoom = ZoomBar->value();
+    else
+        view.Pan = {-HorzBar->value(), -VertBar->value()};
+    return view;
 }
 
 // The mouse on the map
@@ -372,16 +357,8 @@ void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at
 
 void BriefingEditor::PlaceTag(MapPoint point)
 {
-    const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
-    BriefingInstruction& tag = document_.ChangeInstructions()[row];
-    tag.X = static_cast<std::int16_t>(point.X);
-    tag.Y = static_cast<std::int16_t>(point.Y);
-    tag.Arg = static_cast<std::int16_t>(std::max(0, InsertChoice->currentIndex()));
-    PlaybackPicture picture = playback_->Picture();
-    TagSlot& slot = picture.Tags[static_cast<std::size_t>(tag.Code - FirstTagCode)];
-    slot.Instruction = static_cast<int>(row);
-    slot.Shown = static_cast<int>(document_.Content().Tags[static_cast<std::size_t>(tag.Arg)].size());
-    playback_->SetPicture(picture);
+    norvik::PlaceTag(document_, point, InsertChoice->currentIndex());
+    playback_->ShowPlacedTag(static_cast<std::size_t>(document_.SelectedInstruction()));
     RedrawPreview(false);
 }
 
