@@ -47,6 +47,35 @@ BriefingDocument::BriefingDocument(BriefingContent content, std::string name)
     Replace(std::move(content), std::move(name));
 }
 
+void BriefingDocument::AddViews(BriefingViews& views) { views_.push_back(&views); }
+
+void BriefingDocument::RemoveViews(BriefingViews& views) { std::erase(views_, &views); }
+
+void BriefingDocument::Tell(const BriefingChange& change)
+{
+    if (!change.Any())
+        return;
+    for (BriefingViews* views : views_)
+        views->ShowChange(change);
+}
+
+// What the views show again after the step; the instruction list follows the page shown
+// and the page records.
+BriefingChange BriefingDocument::ChangeOf(const BriefingStep& step) const
+{
+    BriefingChange change;
+    change.MapFGs = !step.MapFGs.Empty();
+    change.MapFGList = step.MapFGs.HasStructure();
+    change.Pages = !step.Pages.Empty();
+    change.PageList = step.Pages.HasStructure();
+    change.Instructions = change.Pages || step.Before.CurrentPage != step.After.CurrentPage;
+    change.Texts = !step.Texts.Empty();
+    change.Tags = !step.Tags.Empty();
+    change.Settings = !step.Settings.Empty();
+    change.Place = step.Before != step.After;
+    return change;
+}
+
 std::optional<FileError> BriefingDocument::Read(const std::string& path)
 {
     BriefingRead read = LoadBriefingFile(path);
@@ -63,6 +92,10 @@ void BriefingDocument::Replace(BriefingContent content, std::string name)
     name_ = std::move(name);
     history_.Clear();
     PutPlace({});
+    BriefingChange change;
+    change.Replaced = true;
+    change.History = true;
+    Tell(change);
 }
 
 BriefingSaved BriefingDocument::SaveAs(const std::string& path)
@@ -72,6 +105,9 @@ BriefingSaved BriefingDocument::SaveAs(const std::string& path)
         return saved;
     name_ = path;
     history_.MarkSaved();
+    BriefingChange change;
+    change.History = true;
+    Tell(change);
     return saved;
 }
 
@@ -88,23 +124,36 @@ void BriefingDocument::PutPlace(const BriefingPlace& place)
 
 void BriefingDocument::ShowPage(std::size_t page)
 {
-    if (!gesture_)
-        history_.BreakMerge();
     PutPlace({page, 0, place_.SelectedMapFG});
+    if (gesture_)
+        return;
+    history_.BreakMerge();
+    BriefingChange change;
+    change.Place = true;
+    change.Instructions = true;
+    Tell(change);
 }
 
 void BriefingDocument::SelectInstruction(int row)
 {
-    if (!gesture_)
-        history_.BreakMerge();
     place_.SelectedInstruction = row;
+    if (gesture_)
+        return;
+    history_.BreakMerge();
+    BriefingChange change;
+    change.Place = true;
+    Tell(change);
 }
 
 void BriefingDocument::SelectMapFG(int row)
 {
-    if (!gesture_)
-        history_.BreakMerge();
     place_.SelectedMapFG = row;
+    if (gesture_)
+        return;
+    history_.BreakMerge();
+    BriefingChange change;
+    change.Place = true;
+    Tell(change);
 }
 
 void BriefingDocument::Begin(std::string label, std::string mergeKey)
@@ -164,17 +213,27 @@ bool BriefingDocument::Commit()
     instructionsChanged_ = false;
     BriefingStep step = std::move(*gesture_);
     gesture_.reset();
+    FinishChanges(step);
+    step.After = place_;
+    BriefingChange change = ChangeOf(step);
+    if (step.Empty()) {
+        Tell(change);
+        return false;
+    }
+    history_.Push(std::move(step));
+    ++revision_;
+    change.History = true;
+    Tell(change);
+    return true;
+}
+
+void BriefingDocument::FinishChanges(BriefingStep& step)
+{
     step.MapFGs.Finish(content_.MapFGs);
     step.Pages.Finish(content_.Pages);
     step.Texts.Finish(content_.Texts);
     step.Tags.Finish(content_.Tags);
     step.Settings.Finish(content_.Settings);
-    step.After = place_;
-    if (step.Empty())
-        return false;
-    history_.Push(std::move(step));
-    ++revision_;
-    return true;
 }
 
 void BriefingDocument::UndoChanges(const BriefingStep& step)
@@ -191,13 +250,15 @@ void BriefingDocument::Cancel()
     assert(gesture_ && "no gesture is open");
     BriefingStep step = std::move(*gesture_);
     gesture_.reset();
+    const bool instructionsTouched = instructionsChanged_;
     instructionsChanged_ = false;
-    step.MapFGs.Finish(content_.MapFGs);
-    step.Pages.Finish(content_.Pages);
-    step.Texts.Finish(content_.Texts);
-    step.Tags.Finish(content_.Tags);
+    FinishChanges(step);
     UndoChanges(step);
+    step.After = place_;
     PutPlace(step.Before);
+    BriefingChange change = ChangeOf(step);
+    change.Instructions = change.Instructions || instructionsTouched;
+    Tell(change);
 }
 
 bool BriefingDocument::Apply(const BriefingStep* taken, bool undo)
@@ -215,6 +276,10 @@ bool BriefingDocument::Apply(const BriefingStep* taken, bool undo)
         step.Settings.Redo(content_.Settings);
     }
     PutPlace(undo ? step.Before : step.After);
+    BriefingChange change = ChangeOf(step);
+    change.Place = true;
+    change.History = true;
+    Tell(change);
     return true;
 }
 

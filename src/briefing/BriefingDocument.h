@@ -4,6 +4,7 @@
 #include "model/ListChanges.h"
 #include "model/UndoHistory.h"
 #include "model/ValueChange.h"
+#include "seams/BriefingViews.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,12 +44,16 @@ struct BriefingStep {
 // one path: a gesture begins, makes changes, and commits (one undo step of the briefing's
 // own history) or cancels. The instruction list is the current page's, decoded and in
 // time order; a page is encoded from it only when a gesture changed it, so a page that was
-// only shown is written as it was read.
+// only shown is written as it was read. Every registered view is told what each step,
+// undo, redo, cancelled gesture, read, save and changed place changed.
 class BriefingDocument {
 public:
     explicit BriefingDocument(BriefingContent content = {}, std::string name = UnnamedBriefing);
     BriefingDocument(const BriefingDocument&) = delete;
     BriefingDocument& operator=(const BriefingDocument&) = delete;
+
+    void AddViews(BriefingViews& views);
+    void RemoveViews(BriefingViews& views);
 
     const BriefingContent& Content() const { return content_; }
     const std::string& Name() const { return name_; }
@@ -72,8 +77,9 @@ public:
     const std::vector<BriefingInstruction>& Instructions() const { return instructions_; }
     int SelectedInstruction() const { return place_.SelectedInstruction; }
     int SelectedMapFG() const { return place_.SelectedMapFG; }
-    // Place changes: outside a gesture they make no step; inside one the step puts them
-    // back on undo. Showing a page decodes it and selects its first row.
+    // Place changes: outside a gesture they make no step and the views are told at once;
+    // inside one the step puts them back on undo and the commit tells them. Showing a page decodes it and selects its
+    // first row.
     void ShowPage(std::size_t page);
     void SelectInstruction(int row);
     void SelectMapFG(int row);
@@ -97,6 +103,8 @@ public:
     // Ends the gesture; true when it changed the briefing. Instructions that take more
     // words than a page holds cancel the whole gesture and give false.
     bool Commit();
+    // Puts back what the gesture changed; the views are told the parts it had touched, so
+    // they show the briefing as it is again.
     void Cancel();
 
     bool CanUndo() const { return history_.CanUndo(); }
@@ -113,7 +121,10 @@ private:
     // Puts the place back and decodes its page again.
     void PutPlace(const BriefingPlace& place);
     void UndoChanges(const BriefingStep& step);
+    void FinishChanges(BriefingStep& step);
     bool Apply(const BriefingStep* step, bool undo);
+    BriefingChange ChangeOf(const BriefingStep& step) const;
+    void Tell(const BriefingChange& change);
 
     BriefingContent content_;
     std::string name_;
@@ -123,6 +134,7 @@ private:
     bool instructionsChanged_ = false;
     std::uint64_t revision_ = 0;
     UndoHistory<BriefingStep> history_{HistoryBudget};
+    std::vector<BriefingViews*> views_;
 };
 
 } // namespace norvik

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "seams/DocumentViews.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -29,12 +31,6 @@ struct MissionChange {
     }
 };
 
-// A window that shows the mission. The edit path tells each of them what a step changed;
-// a window edits through the path and never reaches another window.
-class MissionViews {
-public:
-    virtual ~MissionViews() = default;
-    virtual void ShowChange(const MissionChange& change) = 0;
-};
+using MissionViews = DocumentViews<MissionChange>;
 
 } // namespace norvik

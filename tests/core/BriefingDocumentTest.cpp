@@ -6,11 +6,14 @@
 
 #include "FileHelpers.h"
 #include "RecordingPrompts.h"
+#include "RecordingViews.h"
 #include "TempDirectory.h"
 
 #include "model/MissionModel.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace norvik {
 namespace {
@@ -369,6 +372,138 @@ TEST(BriefingDocument, ReadsSavesAndKeepsTheNameItWasFoundUnder)
     const BriefingSaved failed = document.SaveAs(folder.File("no-such-folder/x.brf"));
     EXPECT_TRUE(failed.Error);
     EXPECT_EQ(document.Name(), found);
+}
+
+// The parts a notice names, as words, so that a case reads as what a view would show again.
+std::string PartsOf(const BriefingChange& change)
+{
+    const std::pair<bool, const char*> parts[] = {
+        {change.Replaced, "Replaced"}, {change.MapFGs, "MapFGs"},     {change.MapFGList, "MapFGList"},
+        {change.Pages, "Pages"},       {change.PageList, "PageList"}, {change.Instructions, "Instructions"},
+        {change.Texts, "Texts"},       {change.Tags, "Tags"},         {change.Settings, "Settings"},
+        {change.Place, "Place"},       {change.History, "History"}};
+    std::string words;
+    for (const auto& [set, name] : parts)
+        if (set)
+            words += (words.empty() ? "" : " ") + std::string(name);
+    return words;
+}
+
+TEST(BriefingDocument, TellsItsViewsWhatEachStepUndoRedoCancelAndPlaceChanged)
+{
+    using Action = std::function<void(BriefingDocument&)>;
+    const auto nothing = [](BriefingDocument&) {};
+    const auto renameTag = [](BriefingDocument& document) { SetTag(document, 1, "Edited"); };
+    struct Case {
+        const char* name;
+        Action before;
+        Action action;
+        std::vector<std::string> told;
+    };
+    RecordingPrompts prompts;
+    const Case cases[] = {
+        {"a tag typed", nothing, renameTag, {"Tags History"}},
+        {"a map group renamed",
+         nothing,
+         [](BriefingDocument& document) { SetMapFGName(document, "Gold"); },
+         {"MapFGs History"}},
+        {"a map group added",
+         nothing,
+         [&prompts](BriefingDocument& document) { AddMapFG(document, prompts); },
+         {"MapFGs MapFGList History"}},
+        {"a map group moved, the selection following",
+         nothing,
+         [](BriefingDocument& document) { MoveMapFG(document, false); },
+         {"MapFGs Place History"}},
+        {"an instruction retimed",
+         [](BriefingDocument& document) { document.SelectInstruction(1); },
+         [](BriefingDocument& document) { RetimeInstruction(document, 5, false, 10); },
+         {"Pages Instructions History"}},
+        {"the backdrop set",
+         nothing,
+         [](BriefingDocument& document) { SetBackdrop(document, 3); },
+         {"Settings History"}},
+        {"another page shown",
+         nothing,
+         [](BriefingDocument& document) { document.ShowPage(1); },
+         {"Instructions Place"}},
+        {"a row selected",
+         nothing,
+         [](BriefingDocument& document) {
+             document.SelectInstruction(2);
+             document.SelectMapFG(1);
+         },
+         {"Place", "Place"}},
+        {"an undo and a redo",
+         renameTag,
+         [](BriefingDocument& document) {
+             document.Undo();
+             document.Redo();
+         },
+         {"Tags Place History", "Tags Place History"}},
+        {"an undo with nothing to take back", nothing, [](BriefingDocument& document) { document.Undo(); }, {}},
+        {"a gesture that changed nothing",
+         nothing,
+         [](BriefingDocument& document) {
+             document.Begin("Change Tag");
+             document.ChangeTag(1) = document.Content().Tags[1];
+             document.Commit();
+         },
+         {}},
+        {"a cancelled gesture",
+         nothing,
+         [](BriefingDocument& document) {
+             document.Begin("Change Tag");
+             document.ChangeTag(1) = "Typed";
+             document.ShowPage(1);
+             document.Cancel();
+         },
+         {"Instructions Tags Place"}},
+        {"a cancelled gesture that touched nothing",
+         nothing,
+         [](BriefingDocument& document) {
+             document.Begin("Change Tag");
+             document.Cancel();
+         },
+         {}},
+        {"a new briefing",
+         nothing,
+         [](BriefingDocument& document) { document.Replace(Sample(), "NEW.BRF"); },
+         {"Replaced History"}},
+        {"a read that fails", nothing, [](BriefingDocument& document) { document.Read("/no/such/folder/X.BRF"); }, {}},
+    };
+    for (const Case& c : cases) {
+        BriefingDocument document(Sample());
+        c.before(document);
+        const BriefingContent before = document.Content();
+        testing::RecordingViews<BriefingChange> views;
+        document.AddViews(views);
+        c.action(document);
+        std::vector<std::string> told;
+        for (const BriefingChange& change : views.Told)
+            told.push_back(PartsOf(change));
+        EXPECT_EQ(told, c.told) << c.name;
+        if (std::string(c.name).starts_with("a cancelled")) {
+            EXPECT_EQ(EncodeBriefing(document.Content()), EncodeBriefing(before)) << c.name;
+        }
+    }
+}
+
+TEST(BriefingDocument, ASaveTellsTheViewsAndARemovedViewHearsNoMore)
+{
+    TempDirectory folder;
+    BriefingDocument document(Sample(), folder.File("B1M1FY.BRF"));
+    testing::RecordingViews<BriefingChange> views;
+    document.AddViews(views);
+    SetTag(document, 1, "Edited");
+    ASSERT_FALSE(document.Save().Error);
+    ASSERT_EQ(views.Told.size(), 2u);
+    EXPECT_EQ(PartsOf(views.Told[1]), "History");
+    EXPECT_FALSE(document.Changed());
+
+    document.RemoveViews(views);
+    SetTag(document, 1, "Again");
+    EXPECT_EQ(views.Told.size(), 2u);
 }
 
 } // namespace
