@@ -103,11 +103,13 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
     files_.OpenForMission();
-    FreshBriefing();
+    document_.AddViews(*this);
+    ShowFreshBriefing();
 }
 
 BriefingEditor::~BriefingEditor()
 {
+    document_.RemoveViews(*this);
     QApplication::instance()->removeEventFilter(this);
     // Controls report edits as they lose the focus while they are freed (the running-time
     // box, a tag cell being edited), after the document is gone.
@@ -201,7 +203,6 @@ void BriefingEditor::closeEvent(QCloseEvent* event)
     }
     if (!files_.MayClose()) {
         event->ignore();
-        ShowCaption();
         return;
     }
     event->accept();
@@ -209,13 +210,66 @@ void BriefingEditor::closeEvent(QCloseEvent* event)
 
 // Showing
 
-void BriefingEditor::FreshBriefing()
+void BriefingEditor::ShowChange(const BriefingChange& change)
+{
+    ++noticesShown_;
+    if (change.Replaced) {
+        ShowFreshBriefing();
+        return;
+    }
+    const bool mapFGs = change.MapFGs || change.MapFGList;
+    if (mapFGs) {
+        RebuildTitles();
+        ShowMapFGs();
+    }
+    if (change.Texts || change.Tags)
+        ShowStrings();
+    if (change.Texts && typingIn_ != TextEditor)
+        ShowTextEditor();
+    if (change.Settings)
+        ShowSettings();
+    const std::vector<BriefingPage>& pages = document_.Content().Pages;
+    const std::size_t current = document_.CurrentPage();
+    const bool hasPage = current < pages.size();
+    const bool anotherPage =
+        hasPage && (change.PageList || current != shownPage_.Index || pages[current].PageType != shownPage_.PageType);
+    const bool anotherSet = hasPage && pages[current].CoordSet != shownPage_.CoordSet;
+    if (anotherPage || change.Pages)
+        ShowPage();
+    else if (change.Instructions || mapFGs || change.Texts || change.Tags)
+        ShowInstructionList();
+    else if (change.Place)
+        ShowPlace();
+    if (change.History)
+        ShowHistory();
+    if (anotherPage) {
+        PreviewPageShown();
+        return;
+    }
+    if (mapFGs || change.Settings || anotherSet)
+        RedrawPreview(true);
+    BriefingChange besidesPlace = change;
+    besidesPlace.Place = false;
+    if (besidesPlace.Any())
+        FollowPlayback();
+}
+
+void BriefingEditor::EditOrShowBack(const std::function<void()>& edit, void (BriefingEditor::*show)())
+{
+    const std::uint64_t before = noticesShown_;
+    edit();
+    if (noticesShown_ == before)
+        (this->*show)();
+}
+
+void BriefingEditor::ShowFreshBriefing()
 {
     xSnap_ = ySnap_ = FreshSnapStep;
     ShowIndex(XSnapBox, -1);
     ShowIndex(YSnapBox, -1);
     currentText_ = 1;
     ShowBriefing();
+    ShowHistory();
     PreviewPageShown();
 }
 
@@ -236,21 +290,15 @@ void BriefingEditor::RebuildTitles()
     ShowAutoBriefChoices();
 }
 
-void BriefingEditor::ShowCaption()
+void BriefingEditor::ShowHistory()
 {
     setWindowTitle(QtPrompts::MessageText(BriefingCaption(document_.Name())));
-    FollowDocument();
-}
-
-void BriefingEditor::FollowDocument()
-{
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
         button->setEnabled(can);
         button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
     };
     show(UndoBrfBut, "Undo", document_.CanUndo(), document_.UndoLabel());
     show(RedoBrfBut, "Redo", document_.CanRedo(), document_.RedoLabel());
-    FollowPlayback();
 }
 
 void BriefingEditor::ShowPage()
@@ -260,7 +308,9 @@ void BriefingEditor::ShowPage()
     if (current >= content.Pages.size())
         return;
     const BriefingPage& page = content.Pages[current];
-    RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
+    shownPage_ = {current, page.PageType, page.CoordSet};
+    if (typingIn_ != RunTimeEdit)
+        RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
     CheckById(PageTypeButtons, page.PageType);
     SetItems(CoordSetBox, Numbered(CoordSetChoices(document_)), page.CoordSet);
     const bool fullText = FullTextPageShown(document_);
@@ -269,7 +319,6 @@ void BriefingEditor::ShowPage()
     ShowInsertControls(insertMode_);
     PageBox->setText(QStringLiteral("  Page %1 of %2").arg(current + 1).arg(content.Pages.size()));
     ShowInstructionList();
-    ShowCaption();
 }
 
 void BriefingEditor::ShowInstructionList()
@@ -279,12 +328,21 @@ void BriefingEditor::ShowInstructionList()
     InstrList->clear();
     for (const BriefingInstruction& instruction : instructions)
         InstrList->addItem(ToQt(DisplayLine(instruction, document_.Content(), titles_)));
-    const int row = document_.SelectedInstruction();
-    if (row >= 0 && row < InstrList->count()) {
-        InstrList->setCurrentRow(row);
-        InstrList->scrollToItem(InstrList->item(row));
+    ShowPlace();
+}
+
+void BriefingEditor::ShowPlace()
+{
+    {
+        const QSignalBlocker blocker(InstrList);
+        const int row = document_.SelectedInstruction();
+        if (row >= 0 && row < InstrList->count()) {
+            InstrList->setCurrentRow(row);
+            InstrList->scrollToItem(InstrList->item(row));
+        }
     }
     ShowInstruction();
+    ShowMapFGs();
 }
 
 const BriefingInstruction* BriefingEditor::SelectedInstruction() const
@@ -323,10 +381,11 @@ void BriefingEditor::ShowInstruction()
     TimeLabel->setText(QStringLiteral("Time (") + ToQt(SecondsText(instruction->Time)) + QStringLiteral(" sec)"));
     ShowIndex(InstrBox, instruction->Code);
     {
-        const QSignalBlocker xBlocker(XEdit);
-        const QSignalBlocker yBlocker(YEdit);
-        XEdit->setText(QString::number(instruction->X));
-        YEdit->setText(QString::number(instruction->Y));
+        for (const auto& [edit, value] : {std::pair{XEdit, instruction->X}, std::pair{YEdit, instruction->Y}}) {
+            const QSignalBlocker blocker(edit);
+            if (typingIn_ != edit)
+                edit->setText(QString::number(value));
+        }
     }
     ShowParameters(*instruction);
 }
@@ -413,46 +472,27 @@ void BriefingEditor::ShowSettings()
 
 // File commands
 
-void BriefingEditor::NewBriefingFile()
-{
-    if (files_.New())
-        FreshBriefing();
-    ShowCaption();
-}
+void BriefingEditor::NewBriefingFile() { files_.New(); }
 
 void BriefingEditor::LoadBriefingFile()
 {
     playback_->Pause();
     FollowPlayback();
-    if (files_.Load())
-        FreshBriefing();
-    ShowCaption();
+    files_.Load();
 }
 
-void BriefingEditor::SaveBriefingFile()
-{
-    files_.Save();
-    ShowCaption();
-}
+void BriefingEditor::SaveBriefingFile() { files_.Save(); }
 
 void BriefingEditor::SaveBriefingFileAs()
 {
     playback_->Pause();
     FollowPlayback();
     files_.SaveAs();
-    ShowCaption();
 }
 
 // Page commands
 
-void BriefingEditor::StepPage(int step)
-{
-    if (document_.Content().Pages.empty())
-        return;
-    norvik::StepPage(document_, step);
-    ShowPage();
-    PreviewPageShown();
-}
+void BriefingEditor::StepPage(int step) { norvik::StepPage(document_, step); }
 
 void BriefingEditor::AddPage(bool hint)
 {
@@ -460,27 +500,17 @@ void BriefingEditor::AddPage(bool hint)
         AddHintPage(document_);
     else
         AddNewPage(document_);
-    ShowPage();
-    PreviewPageShown();
 }
 
-void BriefingEditor::DeletePage()
-{
-    if (!DeleteCurrentPage(document_, parts_.UserPrompts))
-        return;
-    ShowPage();
-    PreviewPageShown();
-}
+void BriefingEditor::DeletePage() { DeleteCurrentPage(document_, parts_.UserPrompts); }
 
 void BriefingEditor::StepThroughHistory(bool undo)
 {
     if (insertMode_ != InsertMode::None)
         return;
-    if (undo ? document_.Undo() : document_.Redo()) {
-        ShowBriefing();
+    // The preview starts the page again after an undo or a redo, whatever it changed.
+    if (undo ? document_.Undo() : document_.Redo())
         PreviewPageShown();
-    }
-    FollowDocument();
 }
 
 } // namespace norvik

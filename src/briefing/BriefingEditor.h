@@ -6,9 +6,11 @@
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingScene.h"
+#include "seams/BriefingViews.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,8 +48,9 @@ struct ProgramParts;
 // The briefing editor: one briefing document of the open mission, edited through four
 // tabs (the preview, the current page's instructions, the tags and texts, the map flight
 // groups and settings), with its own undo history. Every control fills from the document
-// and every user edit is one step of it.
-class BriefingEditor : public QDialog {
+// and every user edit is one step of it; the editor shows again what the document's
+// change notice names, whichever handler made the step.
+class BriefingEditor : public QDialog, private BriefingViews {
     Q_OBJECT
 public:
     // Reads the briefing of the open mission, or makes a new one.
@@ -84,7 +87,9 @@ private:
     void ConnectStringEdits();
     void ConnectSetupEdits();
 
-    // Showing: the whole briefing after a read, New, an undo or a redo; a page; a row.
+    // What a step, an undo, a redo, a cancelled gesture, a read or a changed place changed.
+    void ShowChange(const BriefingChange& change) override;
+    // Showing: the whole briefing after a read or New; a page; a row.
     void ShowBriefing();
     void ShowPage();
     void ShowInstructionList();
@@ -95,9 +100,13 @@ private:
     void ShowMapFGs();
     void ShowSelectedMapFG();
     void ShowSettings();
-    void ShowCaption();
-    // After every step: the history buttons and the preview follow the document.
-    void FollowDocument();
+    // The selected instruction and map flight group.
+    void ShowPlace();
+    // An edit the document refused tells no view: the control it came from shows the
+    // document again.
+    void EditOrShowBack(const std::function<void()>& edit, void (BriefingEditor::*show)());
+    // The caption and the history buttons.
+    void ShowHistory();
     void RebuildTitles();
     const BriefingInstruction* SelectedInstruction() const;
     std::uint16_t Increment() const;
@@ -108,7 +117,7 @@ private:
     void SaveBriefingFile();
     void SaveBriefingFileAs();
     // After a read or New: the fresh state, then everything shown.
-    void FreshBriefing();
+    void ShowFreshBriefing();
     void StepPage(int step);
     void AddPage(bool hint);
     void DeletePage();
@@ -177,6 +186,18 @@ private:
     QTimer* PreviewTimer;
     // The running-time box's text, not a number, was reported since it was last edited.
     bool runningTimeErrorShown_ = false;
+    // The control the user is typing in while its edit is made: the notice leaves its text
+    // as typed.
+    const QWidget* typingIn_ = nullptr;
+    std::uint64_t noticesShown_ = 0;
+    // The page the preview last started: another page, or another kind of page, starts
+    // again; another coordinate set draws the map again.
+    struct ShownPage {
+        std::size_t Index = 0;
+        std::uint16_t PageType = 0;
+        std::uint16_t CoordSet = 0;
+    };
+    ShownPage shownPage_;
     // The text editor's editor form as last shown or typed.
     std::string editorForm_;
     // The full-page box's rich text as last set.

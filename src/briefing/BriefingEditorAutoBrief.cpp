@@ -88,10 +88,7 @@ void BriefingEditor::MakeBriefing()
     choices.MapWidth = PreviewArea->width();
     choices.MapHeight = PreviewArea->height();
     const std::vector<std::string> craftNames = BriefingCraftNames(parts_.Model.Names.ShipNames);
-    if (!MakeAutoBriefing(document_, {titles_, craftNames}, choices, parts_.UserPrompts))
-        return;
-    ShowBriefing();
-    PreviewPageShown();
+    MakeAutoBriefing(document_, {titles_, craftNames}, choices, parts_.UserPrompts);
 }
 
 } // namespace norvik

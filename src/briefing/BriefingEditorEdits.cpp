@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -80,35 +81,22 @@ void ShowKept(QPlainTextEdit* box, const QString& typed, const QString& kept, in
 void BriefingEditor::ConnectPageEdits()
 {
     connect(InstrList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        document_.SelectInstruction(row);
-        ShowInstruction();
+        if (row >= 0)
+            document_.SelectInstruction(row);
     });
     connect(TimeSpin, &QSpinBox::valueChanged, this, &BriefingEditor::Retime);
     connect(IncrementBox, &QComboBox::activated, this, [this] { TimeSpin->setSingleStep(Increment()); });
     connect(InstrBox, &QComboBox::activated, this, [this](int code) {
-        SetInstructionCode(document_, static_cast<std::uint16_t>(code));
-        ShowInstructionList();
-        FollowDocument();
+        EditOrShowBack([&] { SetInstructionCode(document_, static_cast<std::uint16_t>(code)); },
+                       &BriefingEditor::ShowInstruction);
     });
-    connect(ParamBox, &QComboBox::activated, this, [this](int item) {
-        ChooseParameter(document_, item);
-        ShowInstructionList();
-        FollowDocument();
-    });
+    connect(ParamBox, &QComboBox::activated, this, [this](int item) { ChooseParameter(document_, item); });
     connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
     connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(false, text); });
-    connect(PageTypeButtons, &QButtonGroup::idClicked, this, [this](int type) {
-        SetPageType(document_, static_cast<std::uint16_t>(type));
-        ShowPage();
-        PreviewPageShown();
-    });
-    connect(CoordSetBox, &QComboBox::activated, this, [this](int set) {
-        SetCoordSet(document_, static_cast<std::uint16_t>(set));
-        RedrawPreview(true);
-        FollowDocument();
-    });
+    connect(PageTypeButtons, &QButtonGroup::idClicked, this,
+            [this](int type) { SetPageType(document_, static_cast<std::uint16_t>(type)); });
+    connect(CoordSetBox, &QComboBox::activated, this,
+            [this](int set) { SetCoordSet(document_, static_cast<std::uint16_t>(set)); });
     // Every typed number goes into the page at once, so a page change or a save that follows
     // keeps it; a text that is not a number is reported when the typing is done.
     connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] {
@@ -130,9 +118,6 @@ void BriefingEditor::ConnectStringEdits()
         if (!FitsLatin1(item->text()))
             ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
         SetTag(document_, static_cast<std::size_t>(item->row()), FromQt(item->text()));
-        ShowStrings();
-        ShowInstructionList();
-        FollowDocument();
     });
     connect(TextEditor, &QPlainTextEdit::textChanged, this, &BriefingEditor::TextTyped);
     connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -145,62 +130,33 @@ void BriefingEditor::ConnectStringEdits()
 
 void BriefingEditor::ConnectSetupEdits()
 {
-    const auto afterMapFGEdit = [this] {
-        RedrawPreview(true);
-        RebuildTitles();
-        ShowMapFGs();
-        ShowInstructionList();
-        FollowDocument();
-    };
     connect(MapFGList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-        if (!index.isValid())
-            return;
-        document_.SelectMapFG(index.row());
-        ShowSelectedMapFG();
+        if (index.isValid())
+            document_.SelectMapFG(index.row());
     });
-    connect(InheritBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        if (InheritFGs(document_, parts_.Model, parts_.UserPrompts))
-            afterMapFGEdit();
+    connect(InheritBut, &QToolButton::clicked, this,
+            [this] { InheritFGs(document_, parts_.Model, parts_.UserPrompts); });
+    connect(AddFGBut, &QToolButton::clicked, this, [this] { AddMapFG(document_, parts_.UserPrompts); });
+    connect(FGUpBut, &QToolButton::clicked, this, [this] { MoveMapFG(document_, true); });
+    connect(FGDownBut, &QToolButton::clicked, this, [this] { MoveMapFG(document_, false); });
+    connect(DeleteFGBut, &QToolButton::clicked, this,
+            [this] { DeleteMapFG(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts); });
+    connect(ShipBox, &QComboBox::activated, this, [this](int type) {
+        EditOrShowBack([&] { SetMapFGShipType(document_, static_cast<std::uint16_t>(type)); },
+                       &BriefingEditor::ShowSelectedMapFG);
     });
-    connect(AddFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        AddMapFG(document_, parts_.UserPrompts);
-        afterMapFGEdit();
+    connect(IFFBox, &QComboBox::activated, this, [this](int iff) {
+        EditOrShowBack([&] { SetMapFGIFF(document_, static_cast<std::uint16_t>(iff)); },
+                       &BriefingEditor::ShowSelectedMapFG);
     });
-    connect(FGUpBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        MoveMapFG(document_, true);
-        afterMapFGEdit();
-    });
-    connect(FGDownBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        MoveMapFG(document_, false);
-        afterMapFGEdit();
-    });
-    connect(DeleteFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        DeleteMapFG(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
-        afterMapFGEdit();
-    });
-    connect(ShipBox, &QComboBox::activated, this, [this, afterMapFGEdit](int type) {
-        SetMapFGShipType(document_, static_cast<std::uint16_t>(type));
-        afterMapFGEdit();
-    });
-    connect(IFFBox, &QComboBox::activated, this, [this, afterMapFGEdit](int iff) {
-        SetMapFGIFF(document_, static_cast<std::uint16_t>(iff));
-        afterMapFGEdit();
-    });
-    connect(NameEdit, &QLineEdit::textEdited, this, [this, afterMapFGEdit](const QString& name) {
+    connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& name) {
         if (!FitsLatin1(name))
             ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
-        SetMapFGName(document_, FromQt(name));
-        afterMapFGEdit();
+        EditOrShowBack([&] { SetMapFGName(document_, FromQt(name)); }, &BriefingEditor::ShowSelectedMapFG);
     });
-    connect(BackdropButtons, &QButtonGroup::idClicked, this, [this](int backdrop) {
-        SetBackdrop(document_, static_cast<std::uint16_t>(backdrop));
-        RedrawPreview(true);
-        FollowDocument();
-    });
-    connect(TextLinesBox, &QComboBox::activated, this, [this](int item) {
-        SetTextLines(document_, item + 1);
-        FollowDocument();
-    });
+    connect(BackdropButtons, &QButtonGroup::idClicked, this,
+            [this](int backdrop) { SetBackdrop(document_, static_cast<std::uint16_t>(backdrop)); });
+    connect(TextLinesBox, &QComboBox::activated, this, [this](int item) { SetTextLines(document_, item + 1); });
 }
 
 // Instruction commands
@@ -208,8 +164,6 @@ void BriefingEditor::ConnectSetupEdits()
 void BriefingEditor::Retime(int newTime)
 {
     RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
-    ShowInstructionList();
-    FollowDocument();
 }
 
 void BriefingEditor::TypedCoordinate(bool isX, const QString& text)
@@ -220,17 +174,11 @@ void BriefingEditor::TypedCoordinate(bool isX, const QString& text)
         ShowInstruction();
         return;
     }
+    const QScopedValueRollback<const QWidget*> typing(typingIn_, isX ? XEdit : YEdit);
     if (isX)
         SetInstructionX(document_, *value);
     else
         SetInstructionY(document_, *value);
-    const QSignalBlocker xBlocker(XEdit);
-    const QSignalBlocker yBlocker(YEdit);
-    const int cursor = (isX ? XEdit : YEdit)->cursorPosition();
-    ShowInstructionList();
-    (isX ? XEdit : YEdit)->setText(text);
-    (isX ? XEdit : YEdit)->setCursorPosition(cursor);
-    FollowDocument();
 }
 
 void BriefingEditor::StoreRunningTime(bool typingDone)
@@ -246,8 +194,8 @@ void BriefingEditor::StoreRunningTime(bool typingDone)
         }
         return;
     }
+    const QScopedValueRollback<const QWidget*> typing(typingIn_, RunTimeEdit);
     SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));
-    FollowDocument();
 }
 
 void BriefingEditor::TextTyped()
@@ -266,24 +214,15 @@ void BriefingEditor::TextTyped()
         ShowNotice(ToQt(TextCutNotice(fitted.Cut)));
     else if (!FitsLatin1(typed))
         ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
+    const QScopedValueRollback<const QWidget*> typing(typingIn_, TextEditor);
     SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), fitted.Form);
-    ShowStrings();
-    ShowInstructionList();
-    FollowDocument();
 }
 
-void BriefingEditor::MoveInstructionCommand(bool up)
-{
-    MoveInstruction(document_, up);
-    ShowInstructionList();
-    FollowDocument();
-}
+void BriefingEditor::MoveInstructionCommand(bool up) { MoveInstruction(document_, up); }
 
 void BriefingEditor::DeleteInstructionCommand()
 {
     DeleteInstruction(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
-    ShowInstructionList();
-    FollowDocument();
 }
 
 // Inserting
@@ -305,8 +244,6 @@ void BriefingEditor::InsertCommand(std::uint16_t code)
         playback_->SetNext(static_cast<int>(place.Row));
     if (!onPreview || InstructionOf(instruction->Code).Insert == InsertMode::None) {
         document_.Commit();
-        ShowInstructionList();
-        FollowDocument();
         return;
     }
     StartInsertMode(*instruction);
@@ -333,16 +270,17 @@ void BriefingEditor::InsertDone()
 {
     if (insertMode_ == InsertMode::None)
         return;
-    FinishInsert(document_, {InsertedView(), screenScale_, InsertChoice->currentIndex()});
+    const InsertChoices choices{InsertedView(), screenScale_, InsertChoice->currentIndex()};
     EndInsertMode();
+    FinishInsert(document_, choices);
 }
 
 void BriefingEditor::InsertCancel()
 {
     if (insertMode_ == InsertMode::None)
         return;
-    document_.Cancel();
     EndInsertMode();
+    document_.Cancel();
     RestoreView();
 }
 
@@ -353,7 +291,7 @@ void BriefingEditor::EndInsertMode()
     BrfToolBar->setEnabled(true);
     for (int tab = 0; tab < BrfPages->count(); ++tab)
         BrfPages->setTabEnabled(tab, true);
-    ShowPage();
+    ShowInsertControls(insertMode_);
 }
 
 } // namespace norvik

@@ -159,11 +159,8 @@ void BriefingEditor::FollowPlayback()
         shownFullPage_ = fullPage;
         FullPageBox->setHtml(fullPage);
     }
-    if (const std::optional<int> row = playback_->TakeSelection()) {
+    if (const std::optional<int> row = playback_->TakeSelection())
         document_.SelectInstruction(*row);
-        const QSignalBlocker blocker(InstrList);
-        InstrList->setCurrentRow(*row);
-    }
     if (playback_->Running() != PreviewTimer->isActive()) {
         if (playback_->Running())
             PreviewTimer->start();
@@ -207,7 +204,6 @@ void BriefingEditor::TabChosen(int tab)
         const int next =
             std::clamp(playback_->Next(), 0, std::max(0, static_cast<int>(document_.Instructions().size()) - 1));
         document_.SelectInstruction(next);
-        ShowInstructionList();
     }
 }
 
@@ -347,10 +343,6 @@ void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at
             return;
         dragged_ = Dragged::None;
         document_.Commit();
-        ShowInstructionList();
-        ShowSelectedMapFG();
-        FollowDocument();
-        RedrawPreview(true);
         return;
     }
 }
