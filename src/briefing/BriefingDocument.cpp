@@ -42,38 +42,9 @@ void BriefingStep::Merge(BriefingStep&& later)
     After = later.After;
 }
 
-BriefingDocument::BriefingDocument(BriefingContent content, std::string name)
+BriefingDocument::BriefingDocument(BriefingContent content, std::string name) : EditDocument(HistoryBudget)
 {
     Replace(std::move(content), std::move(name));
-}
-
-void BriefingDocument::AddViews(BriefingViews& views) { views_.push_back(&views); }
-
-void BriefingDocument::RemoveViews(BriefingViews& views) { std::erase(views_, &views); }
-
-void BriefingDocument::Tell(const BriefingChange& change)
-{
-    if (!change.Any())
-        return;
-    for (BriefingViews* views : views_)
-        views->ShowChange(change);
-}
-
-// What the views show again after the step; the instruction list follows the page shown
-// and the page records.
-BriefingChange BriefingDocument::ChangeOf(const BriefingStep& step) const
-{
-    BriefingChange change;
-    change.MapFGs = !step.MapFGs.Empty();
-    change.MapFGList = step.MapFGs.HasStructure();
-    change.Pages = !step.Pages.Empty();
-    change.PageList = step.Pages.HasStructure();
-    change.Instructions = change.Pages || step.Before.CurrentPage != step.After.CurrentPage;
-    change.Texts = !step.Texts.Empty();
-    change.Tags = !step.Tags.Empty();
-    change.Settings = !step.Settings.Empty();
-    change.Place = step.Before != step.After;
-    return change;
 }
 
 std::optional<FileError> BriefingDocument::Read(const std::string& path)
@@ -87,15 +58,13 @@ std::optional<FileError> BriefingDocument::Read(const std::string& path)
 
 void BriefingDocument::Replace(BriefingContent content, std::string name)
 {
-    assert(!gesture_ && "a gesture is open");
+    assert(!InGesture() && "a gesture is open");
     content_ = std::move(content);
     name_ = std::move(name);
-    history_.Clear();
     PutPlace({});
     BriefingChange change;
     change.Replaced = true;
-    change.History = true;
-    Tell(change);
+    NewHistory(change);
 }
 
 BriefingSaved BriefingDocument::SaveAs(const std::string& path)
@@ -104,10 +73,7 @@ BriefingSaved BriefingDocument::SaveAs(const std::string& path)
     if (saved.Error)
         return saved;
     name_ = path;
-    history_.MarkSaved();
-    BriefingChange change;
-    change.History = true;
-    Tell(change);
+    MarkSaved();
     return saved;
 }
 
@@ -125,109 +91,69 @@ void BriefingDocument::PutPlace(const BriefingPlace& place)
 void BriefingDocument::ShowPage(std::size_t page)
 {
     PutPlace({page, 0, place_.SelectedMapFG});
-    if (gesture_)
-        return;
-    history_.BreakMerge();
     BriefingChange change;
-    change.Place = true;
     change.Instructions = true;
-    Tell(change);
+    PlaceMoved(change);
 }
 
 void BriefingDocument::SelectInstruction(int row)
 {
     place_.SelectedInstruction = row;
-    if (gesture_)
-        return;
-    history_.BreakMerge();
-    BriefingChange change;
-    change.Place = true;
-    Tell(change);
+    PlaceMoved({});
 }
 
 void BriefingDocument::SelectMapFG(int row)
 {
     place_.SelectedMapFG = row;
-    if (gesture_)
-        return;
-    history_.BreakMerge();
-    BriefingChange change;
-    change.Place = true;
-    Tell(change);
-}
-
-void BriefingDocument::Begin(std::string label, std::string mergeKey)
-{
-    assert(!gesture_ && "a gesture is already open");
-    gesture_.emplace();
-    gesture_->Label = std::move(label);
-    gesture_->MergeKey = std::move(mergeKey);
-    gesture_->Before = place_;
-    instructionsChanged_ = false;
+    PlaceMoved({});
 }
 
 std::vector<BriefingInstruction>& BriefingDocument::ChangeInstructions()
 {
-    assert(gesture_ && place_.CurrentPage < content_.Pages.size());
+    assert(InGesture() && place_.CurrentPage < content_.Pages.size());
     instructionsChanged_ = true;
     return instructions_;
 }
 
-BriefingPage& BriefingDocument::ChangePage(std::size_t index) { return gesture_->Pages.Change(content_.Pages, index); }
+BriefingPage& BriefingDocument::ChangePage(std::size_t index) { return Gesture().Pages.Change(content_.Pages, index); }
 
 void BriefingDocument::InsertPage(std::size_t index, BriefingPage page)
 {
-    gesture_->Pages.Insert(content_.Pages, index, std::move(page));
+    Gesture().Pages.Insert(content_.Pages, index, std::move(page));
 }
 
-void BriefingDocument::ErasePage(std::size_t index) { gesture_->Pages.Erase(content_.Pages, index); }
+void BriefingDocument::ErasePage(std::size_t index) { Gesture().Pages.Erase(content_.Pages, index); }
 
-BriefingMapFG& BriefingDocument::ChangeMapFG(std::size_t row) { return gesture_->MapFGs.Change(content_.MapFGs, row); }
+BriefingMapFG& BriefingDocument::ChangeMapFG(std::size_t row) { return Gesture().MapFGs.Change(content_.MapFGs, row); }
 
 void BriefingDocument::InsertMapFG(std::size_t row, BriefingMapFG fg)
 {
-    gesture_->MapFGs.Insert(content_.MapFGs, row, std::move(fg));
+    Gesture().MapFGs.Insert(content_.MapFGs, row, std::move(fg));
 }
 
-void BriefingDocument::EraseMapFG(std::size_t row) { gesture_->MapFGs.Erase(content_.MapFGs, row); }
+void BriefingDocument::EraseMapFG(std::size_t row) { Gesture().MapFGs.Erase(content_.MapFGs, row); }
 
-BriefingText& BriefingDocument::ChangeText(std::size_t index) { return gesture_->Texts.Change(content_.Texts, index); }
+BriefingText& BriefingDocument::ChangeText(std::size_t index) { return Gesture().Texts.Change(content_.Texts, index); }
 
-std::string& BriefingDocument::ChangeTag(std::size_t index) { return gesture_->Tags.Change(content_.Tags, index); }
+std::string& BriefingDocument::ChangeTag(std::size_t index) { return Gesture().Tags.Change(content_.Tags, index); }
 
-BriefingSettings& BriefingDocument::ChangeSettings() { return gesture_->Settings.Change(content_.Settings); }
+BriefingSettings& BriefingDocument::ChangeSettings() { return Gesture().Settings.Change(content_.Settings); }
 
-bool BriefingDocument::Commit()
+bool BriefingDocument::CloseGesture()
 {
-    assert(gesture_ && "no gesture is open");
     SortInstructions(instructions_, place_.SelectedInstruction);
     // A list that came back to what the page shows leaves the page as it was read.
     if (instructionsChanged_ && instructions_ != ShownInstructions(content_.Pages[place_.CurrentPage])) {
         BriefingPage page = content_.Pages[place_.CurrentPage];
-        if (!EncodePage(instructions_, page)) {
-            Cancel();
+        if (!EncodePage(instructions_, page))
             return false;
-        }
         ChangePage(place_.CurrentPage) = page;
     }
     instructionsChanged_ = false;
-    BriefingStep step = std::move(*gesture_);
-    gesture_.reset();
-    FinishChanges(step);
-    step.After = place_;
-    BriefingChange change = ChangeOf(step);
-    if (step.Empty()) {
-        Tell(change);
-        return false;
-    }
-    history_.Push(std::move(step));
-    ++revision_;
-    change.History = true;
-    Tell(change);
     return true;
 }
 
-void BriefingDocument::FinishChanges(BriefingStep& step)
+void BriefingDocument::Finish(BriefingStep& step)
 {
     step.MapFGs.Finish(content_.MapFGs);
     step.Pages.Finish(content_.Pages);
@@ -236,7 +162,7 @@ void BriefingDocument::FinishChanges(BriefingStep& step)
     step.Settings.Finish(content_.Settings);
 }
 
-void BriefingDocument::UndoChanges(const BriefingStep& step)
+void BriefingDocument::Revert(const BriefingStep& step)
 {
     step.MapFGs.Undo(content_.MapFGs);
     step.Pages.Undo(content_.Pages);
@@ -245,46 +171,34 @@ void BriefingDocument::UndoChanges(const BriefingStep& step)
     step.Settings.Undo(content_.Settings);
 }
 
-void BriefingDocument::Cancel()
+void BriefingDocument::Reapply(const BriefingStep& step)
 {
-    assert(gesture_ && "no gesture is open");
-    BriefingStep step = std::move(*gesture_);
-    gesture_.reset();
-    const bool instructionsTouched = instructionsChanged_;
+    step.MapFGs.Redo(content_.MapFGs);
+    step.Pages.Redo(content_.Pages);
+    step.Texts.Redo(content_.Texts);
+    step.Tags.Redo(content_.Tags);
+    step.Settings.Redo(content_.Settings);
+}
+
+// What the views show again after the step; the instruction list follows the page shown,
+// the page records and a cancelled edit of the list. A step made counts as a change to
+// what the page plays.
+BriefingChange BriefingDocument::Follow(const BriefingStep& step, StepTaken taken)
+{
+    if (taken == StepTaken::Made && !step.Empty())
+        ++revision_;
+    BriefingChange change;
+    change.MapFGs = !step.MapFGs.Empty();
+    change.MapFGList = step.MapFGs.HasStructure();
+    change.Pages = !step.Pages.Empty();
+    change.PageList = step.Pages.HasStructure();
+    change.Instructions = change.Pages || step.Before.CurrentPage != step.After.CurrentPage || instructionsChanged_;
+    change.Texts = !step.Texts.Empty();
+    change.Tags = !step.Tags.Empty();
+    change.Settings = !step.Settings.Empty();
+    change.Place = step.Before != step.After;
     instructionsChanged_ = false;
-    FinishChanges(step);
-    UndoChanges(step);
-    step.After = place_;
-    PutPlace(step.Before);
-    BriefingChange change = ChangeOf(step);
-    change.Instructions = change.Instructions || instructionsTouched;
-    Tell(change);
+    return change;
 }
-
-bool BriefingDocument::Apply(const BriefingStep* taken, bool undo)
-{
-    if (!taken)
-        return false;
-    const BriefingStep& step = *taken;
-    if (undo) {
-        UndoChanges(step);
-    } else {
-        step.MapFGs.Redo(content_.MapFGs);
-        step.Pages.Redo(content_.Pages);
-        step.Texts.Redo(content_.Texts);
-        step.Tags.Redo(content_.Tags);
-        step.Settings.Redo(content_.Settings);
-    }
-    PutPlace(undo ? step.Before : step.After);
-    BriefingChange change = ChangeOf(step);
-    change.Place = true;
-    change.History = true;
-    Tell(change);
-    return true;
-}
-
-bool BriefingDocument::Undo() { return !gesture_ && Apply(history_.StepBack(), true); }
-
-bool BriefingDocument::Redo() { return !gesture_ && Apply(history_.StepForward(), false); }
 
 } // namespace norvik

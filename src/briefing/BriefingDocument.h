@@ -1,8 +1,8 @@
 #pragma once
 
 #include "briefing/BriefingFile.h"
+#include "model/EditDocument.h"
 #include "model/ListChanges.h"
-#include "model/UndoHistory.h"
 #include "model/ValueChange.h"
 #include "seams/BriefingViews.h"
 
@@ -46,14 +46,10 @@ struct BriefingStep {
 // time order; a page is encoded from it only when a gesture changed it, so a page that was
 // only shown is written as it was read. Every registered view is told what each step,
 // undo, redo, cancelled gesture, read, save and changed place changed.
-class BriefingDocument {
+class BriefingDocument : public EditDocument<BriefingStep, BriefingChange> {
 public:
     explicit BriefingDocument(BriefingContent content = {}, std::string name = UnnamedBriefing);
-    BriefingDocument(const BriefingDocument&) = delete;
-    BriefingDocument& operator=(const BriefingDocument&) = delete;
-
-    void AddViews(BriefingViews& views);
-    void RemoveViews(BriefingViews& views);
+    ~BriefingDocument() = default;
 
     const BriefingContent& Content() const { return content_; }
     const std::string& Name() const { return name_; }
@@ -66,8 +62,7 @@ public:
     // Writes under the current name, or under path, which becomes the name once written.
     BriefingSaved Save();
     BriefingSaved SaveAs(const std::string& path);
-    // The briefing differs from what was last read, made or saved.
-    bool Changed() const { return !history_.AtSavedState(); }
+    // Changed(): the briefing differs from what was last read, made or saved.
 
     // Counts the changes to what the current page plays: every step, undo, redo, cancel,
     // read and page shown adds one, so a view of the page knows when to follow.
@@ -84,12 +79,8 @@ public:
     void SelectInstruction(int row);
     void SelectMapFG(int row);
 
-    // A gesture. Label names the step; a merge key joins it to the previous step of the
-    // same key (typing in one box).
-    void Begin(std::string label, std::string mergeKey = {});
-    bool InGesture() const { return gesture_.has_value(); }
-    // The current page's instructions (there must be a page); the commit puts them in time order (the selected
-    // row following) and encodes them into the page.
+    // Within a gesture (Begin, Commit, Cancel): the current page's instructions (there must be a page); the commit puts
+    // them in time order (the selected row following) and encodes them into the page.
     std::vector<BriefingInstruction>& ChangeInstructions();
     BriefingPage& ChangePage(std::size_t index);
     void InsertPage(std::size_t index, BriefingPage page);
@@ -100,41 +91,28 @@ public:
     BriefingText& ChangeText(std::size_t index);
     std::string& ChangeTag(std::size_t index);
     BriefingSettings& ChangeSettings();
-    // Ends the gesture; true when it changed the briefing. Instructions that take more
-    // words than a page holds cancel the whole gesture and give false.
-    bool Commit();
-    // Puts back what the gesture changed; the views are told the parts it had touched, so
-    // they show the briefing as it is again.
-    void Cancel();
-
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
-    std::string UndoLabel() const { return history_.UndoLabel(); }
-    std::string RedoLabel() const { return history_.RedoLabel(); }
-    bool Undo();
-    bool Redo();
-    void BreakMerge() { history_.BreakMerge(); }
+    // Commit(): instructions that take more words than a page holds cancel the whole
+    // gesture and give false.
 
     static constexpr std::size_t HistoryBudget = 16u << 20;
 
 private:
+    BriefingPlace CurrentPlace() const override { return place_; }
     // Puts the place back and decodes its page again.
-    void PutPlace(const BriefingPlace& place);
-    void UndoChanges(const BriefingStep& step);
-    void FinishChanges(BriefingStep& step);
-    bool Apply(const BriefingStep* step, bool undo);
-    BriefingChange ChangeOf(const BriefingStep& step) const;
-    void Tell(const BriefingChange& change);
+    void PutPlace(const BriefingPlace& place) override;
+    // The current page's instructions, in time order, encoded into the page.
+    bool CloseGesture() override;
+    void Finish(BriefingStep& step) override;
+    void Revert(const BriefingStep& step) override;
+    void Reapply(const BriefingStep& step) override;
+    BriefingChange Follow(const BriefingStep& step, StepTaken taken) override;
 
     BriefingContent content_;
     std::string name_;
     BriefingPlace place_;
     std::vector<BriefingInstruction> instructions_;
-    std::optional<BriefingStep> gesture_;
     bool instructionsChanged_ = false;
     std::uint64_t revision_ = 0;
-    UndoHistory<BriefingStep> history_{HistoryBudget};
-    std::vector<BriefingViews*> views_;
 };
 
 } // namespace norvik

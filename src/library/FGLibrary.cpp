@@ -159,7 +159,6 @@ int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<i
         document.InsertFG(model.MissionFGs.size(), std::move(fg));
     }
     SelectFirstRowWhenNewlyFilled(model, true, wasEmpty);
-    model.MissionChanged = true;
     document.Commit();
     return static_cast<int>(rows.size());
 }

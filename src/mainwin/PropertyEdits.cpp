@@ -27,11 +27,10 @@ struct Edit {
 };
 
 // One gesture of the document: writes into every selected row of the active list that
-// names an item, and raises the item kind's change flag. An open gesture (a drag) takes
-// the writes in as its own.
+// names an item. An open gesture (a drag) takes the writes in as its own.
 template <typename Change, typename Write>
-bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t count, bool& changed, Change change,
-              const Edit& edit, Write write)
+bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t count, Change change, const Edit& edit,
+              Write write)
 {
     const auto names = [count](int row) { return row >= 0 && static_cast<std::size_t>(row) < count; };
     if (!document.Model().ControlsLive || std::none_of(rows.begin(), rows.end(), names))
@@ -40,7 +39,6 @@ bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t c
     for (const int row : rows)
         if (names(row))
             write((document.*change)(static_cast<std::size_t>(row)));
-    changed = true;
     step.Commit();
     return true;
 }
@@ -48,14 +46,14 @@ bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t c
 template <typename Write> bool EditFGs(MissionDocument& document, const Edit& edit, Write write)
 {
     MissionModel& model = document.Model();
-    return model.FGMode && EditRows(document, model.SelectedFGs, model.MissionFGs.size(), model.FGChanged,
-                                    &MissionDocument::ChangeFG, edit, write);
+    return model.FGMode &&
+           EditRows(document, model.SelectedFGs, model.MissionFGs.size(), &MissionDocument::ChangeFG, edit, write);
 }
 
 template <typename Write> bool EditObjects(MissionDocument& document, const Edit& edit, Write write)
 {
     MissionModel& model = document.Model();
-    return !model.FGMode && EditRows(document, model.SelectedObjects, model.MissionObjects.size(), model.ObjectChanged,
+    return !model.FGMode && EditRows(document, model.SelectedObjects, model.MissionObjects.size(),
                                      &MissionDocument::ChangeObject, edit, write);
 }
 
@@ -217,7 +215,6 @@ bool EditPlayerPosition(MissionDocument& document, int position)
         return false;
     JoinedGesture step(document, "Change Player Position", "PlayerPosition");
     document.ChangeFG(static_cast<std::size_t>(model.CurrentFG)).PlrPos = static_cast<std::uint16_t>(position);
-    model.FGChanged = true;
     step.Commit();
     return true;
 }
@@ -255,7 +252,6 @@ template <typename Write> bool EditHeader(MissionDocument& document, const Edit&
 {
     JoinedGesture step(document, edit.Label, edit.MergeKey);
     write(document.ChangeHeader());
-    document.Model().MissionChanged = true;
     step.Commit();
     return true;
 }

@@ -33,11 +33,9 @@ enum class ObjectChoice { ShipType, IFF, Formation, WinCond };
 
 // Each of these writes into every selected row of the active list (the model's
 // selection) as one undo step, and returns true when it wrote something: flight-group
-// edits act only in flight-group mode and set FGChanged, object edits only in object mode
-// and set ObjectChanged. While ControlsLive is clear, and for rows that name no item (an
-// empty list), they write nothing. A choice with item index -1 (nothing chosen) writes
-// nothing. Texts and numbers typed into one control make one step until another control
-// is used.
+// edits act only in flight-group mode, object edits only in object mode. While ControlsLive is clear, and for rows that
+// name no item (an empty list), they write nothing. A choice with item index -1 (nothing chosen) writes nothing. Texts
+// and numbers typed into one control make one step until another control is used.
 bool EditFGChoice(MissionDocument& document, FGChoice choice, int itemIndex);
 // An object choice that would leave a selected object with formation 4 or above and no
 // objective is refused (the file could not hold it) and writes nothing.
@@ -74,7 +72,7 @@ bool EditCoordinate(MissionDocument& document, int slot, int axis, std::string_v
 bool EditEnabledSlots(MissionDocument& document, const std::array<bool, WaypointSlots>& enabled);
 
 // The mission page: the three completion message lines (0 to 2, 64 bytes each), the time
-// limit, the location and the end event ("Other"). Each sets MissionChanged.
+// limit, the location and the end event ("Other").
 bool EditEndMessage(MissionDocument& document, int line, std::string_view text);
 bool EditTimeLimit(MissionDocument& document, int minutes);
 bool EditLocation(MissionDocument& document, int location);

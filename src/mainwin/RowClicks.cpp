@@ -24,8 +24,6 @@ void Click(MissionDocument& document, bool flightGroups, int focusedRow, RowSele
         current = std::min(current, last);
         const int focused = std::clamp(focusedRow, 0, last);
         if (switched || focused != current || focused == 0) {
-            if (itemChanged)
-                model.MissionChanged = true;
             current = focused;
             itemChanged = false;
         }

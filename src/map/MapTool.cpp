@@ -132,8 +132,6 @@ void MapTool::BeginGesture(const char* label)
 {
     stateAtPress_ = state_;
     selPointAtPress_ = selPoint_;
-    const MissionModel& mission = document_.Model();
-    flagsAtPress_ = {mission.MissionChanged, mission.FGChanged, mission.ObjectChanged};
     document_.Begin(label, {}, MissionDocument::Kind::ListCommand);
     dragging_ = true;
 }
@@ -231,7 +229,6 @@ bool MapTool::Move(const PointerState& pointer)
         if (!LockY)
             object.*ObjectAxes[view_.AxisV] = sv;
     }
-    document_.Model().MissionChanged = true;
     return true;
 }
 
@@ -252,10 +249,6 @@ void MapTool::Cancel()
     document_.Cancel();
     state_ = stateAtPress_;
     selPoint_ = selPointAtPress_;
-    MissionModel& mission = document_.Model();
-    mission.MissionChanged = flagsAtPress_.Mission;
-    mission.FGChanged = flagsAtPress_.FG;
-    mission.ObjectChanged = flagsAtPress_.Object;
 }
 
 bool MapTool::DeleteSelectedFG(bool confirmDeletes)

@@ -107,12 +107,6 @@ private:
     // What a cancel puts back besides the mission.
     MapPaintState stateAtPress_;
     int selPointAtPress_ = 0;
-    struct ChangeFlags {
-        bool Mission = false;
-        bool FG = false;
-        bool Object = false;
-    };
-    ChangeFlags flagsAtPress_;
 };
 
 } // namespace norvik

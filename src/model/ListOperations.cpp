@@ -50,7 +50,6 @@ bool Swap(MissionDocument& document, std::vector<Item>& list, Item& (MissionDocu
     (document.*change)(static_cast<std::size_t>(to)) = std::move(moved);
     current = to;
     selection = {to};
-    document.Model().MissionChanged = true;
     document.Commit();
     return true;
 }
@@ -92,9 +91,6 @@ bool AddNewFG(MissionDocument& document, Prompts& prompts)
     model.CurrentFG = LastRow(model.MissionFGs.size());
     model.SelectedFGs = {model.CurrentFG};
     model.FGMode = true;
-    // The new group counts as edited; the longer list itself is a mission change.
-    model.FGChanged = true;
-    model.MissionChanged = true;
     step.Commit();
     return true;
 }
@@ -109,8 +105,6 @@ bool AddNewObject(MissionDocument& document, Prompts& prompts)
     model.CurrentObject = LastRow(model.MissionObjects.size());
     model.SelectedObjects = {model.CurrentObject};
     model.FGMode = false;
-    model.ObjectChanged = true;
-    model.MissionChanged = true;
     step.Commit();
     return true;
 }
@@ -154,7 +148,6 @@ void DeleteCurrentFG(MissionDocument& document)
         only = reset;
     }
     KeepSelectionWith(model.SelectedFGs, fgs.size(), model.CurrentFG);
-    model.MissionChanged = true;
     step.Commit();
 }
 
@@ -171,7 +164,6 @@ bool DeleteCurrentObject(MissionDocument& document)
     if (static_cast<std::size_t>(model.CurrentObject) >= objects.size())
         model.CurrentObject = objects.empty() ? 0 : LastRow(objects.size());
     KeepSelectionWith(model.SelectedObjects, objects.size(), model.CurrentObject);
-    model.MissionChanged = true;
     document.Commit();
     return true;
 }
@@ -216,8 +208,6 @@ bool PasteCommand(MissionDocument& document, Prompts& prompts)
         document.InsertObject(model.MissionObjects.size(), std::move(object));
         SelectFirstRowWhenNewlyFilled(model, false, wasEmpty);
     }
-    // The current item is not touched, so the change is the mission's.
-    model.MissionChanged = true;
     document.Commit();
     return true;
 }

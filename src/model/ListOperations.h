@@ -10,8 +10,8 @@ class MissionDocument;
 class Prompts;
 
 // The commands that change the flight-group and object lists as a whole, each one undo
-// step of the document. They change the lists, the current item and the selection; those
-// that change a list set MissionChanged. The views are told, and show the lists and the
+// step of the document. They change the lists, the current item and the selection; the
+// change flags follow the document's history. The views are told, and show the lists and the
 // current item again. Each returns false when it did nothing; with an empty list, the
 // commands that need an item do nothing.
 //

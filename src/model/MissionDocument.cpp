@@ -30,11 +30,7 @@ void EditStep::Merge(EditStep&& later)
     After = std::move(later.After);
 }
 
-MissionDocument::MissionDocument(MissionModel& model) : model_(model) { }
-
-void MissionDocument::AddViews(MissionViews& views) { views_.push_back(&views); }
-
-void MissionDocument::RemoveViews(MissionViews& views) { std::erase(views_, &views); }
+MissionDocument::MissionDocument(MissionModel& model) : EditDocument(HistoryBudget), model_(model) { }
 
 EditPlace MissionDocument::CurrentPlace() const
 {
@@ -52,56 +48,52 @@ void MissionDocument::PutPlace(const EditPlace& place)
 
 void MissionDocument::Begin(std::string label, std::string mergeKey, Kind kind)
 {
-    assert(!gesture_ && "a gesture is already open");
+    EditDocument::Begin(std::move(label), std::move(mergeKey));
     gestureKind_ = kind;
-    gesture_.emplace();
-    gesture_->Label = std::move(label);
-    gesture_->MergeKey = std::move(mergeKey);
-    gesture_->Before = CurrentPlace();
 }
 
-FlightGroup& MissionDocument::ChangeFG(std::size_t row) { return gesture_->FGs.Change(model_.MissionFGs, row); }
+FlightGroup& MissionDocument::ChangeFG(std::size_t row) { return Gesture().FGs.Change(model_.MissionFGs, row); }
 
 MissionObject& MissionDocument::ChangeObject(std::size_t row)
 {
-    return gesture_->Objects.Change(model_.MissionObjects, row);
+    return Gesture().Objects.Change(model_.MissionObjects, row);
 }
 
-MissionHeader& MissionDocument::ChangeHeader() { return gesture_->Header.Change(model_.Header); }
+MissionHeader& MissionDocument::ChangeHeader() { return Gesture().Header.Change(model_.Header); }
 
 void MissionDocument::InsertFG(std::size_t row, FlightGroup fg)
 {
-    gesture_->FGs.Insert(model_.MissionFGs, row, std::move(fg));
+    Gesture().FGs.Insert(model_.MissionFGs, row, std::move(fg));
 }
 
-void MissionDocument::EraseFG(std::size_t row) { gesture_->FGs.Erase(model_.MissionFGs, row); }
+void MissionDocument::EraseFG(std::size_t row) { Gesture().FGs.Erase(model_.MissionFGs, row); }
 
 void MissionDocument::InsertObject(std::size_t row, MissionObject object)
 {
-    gesture_->Objects.Insert(model_.MissionObjects, row, std::move(object));
+    Gesture().Objects.Insert(model_.MissionObjects, row, std::move(object));
 }
 
-void MissionDocument::EraseObject(std::size_t row) { gesture_->Objects.Erase(model_.MissionObjects, row); }
+void MissionDocument::EraseObject(std::size_t row) { Gesture().Objects.Erase(model_.MissionObjects, row); }
 
-// What the views show again after the step; the choosers are refilled only when the names
-// differ, since refilling four choosers of 65,536 names is not free.
-MissionChange MissionDocument::ChangeOf(const EditStep& step, bool namesChanged) const
+void MissionDocument::Finish(EditStep& step)
 {
-    MissionChange change;
-    change.FGRows = !step.FGs.Empty();
-    change.FGList = step.FGs.HasStructure();
-    change.ObjectRows = !step.Objects.Empty();
-    change.ObjectList = step.Objects.HasStructure();
-    change.CraftCounts = change.FGList || step.FGs.AnyChange(CraftCountsDiffer);
-    if (!change.FGList)
-        change.ChangedFGs = step.FGs.ChangedRows();
-    if (!change.ObjectList)
-        change.ChangedObjects = step.Objects.ChangedRows();
-    change.Names = namesChanged;
-    change.Header = !step.Header.Empty();
-    change.Place = step.Before != step.After;
-    change.History = true;
-    return change;
+    step.FGs.Finish(model_.MissionFGs);
+    step.Objects.Finish(model_.MissionObjects);
+    step.Header.Finish(model_.Header);
+}
+
+void MissionDocument::Revert(const EditStep& step)
+{
+    step.FGs.Undo(model_.MissionFGs);
+    step.Objects.Undo(model_.MissionObjects);
+    step.Header.Undo(model_.Header);
+}
+
+void MissionDocument::Reapply(const EditStep& step)
+{
+    step.FGs.Redo(model_.MissionFGs);
+    step.Objects.Redo(model_.MissionObjects);
+    step.Header.Redo(model_.Header);
 }
 
 // The names the choosers offer follow the flight groups; true when they differ now. A step
@@ -125,103 +117,59 @@ bool MissionDocument::NamesFollowFlightGroups(const EditStep& step)
     return changed;
 }
 
-bool MissionDocument::Commit()
+// What the views show again after the step; the choosers are refilled only when the names
+// differ, since refilling four choosers of 65,536 names is not free.
+MissionChange MissionDocument::Follow(const EditStep& step, StepTaken taken)
 {
-    assert(gesture_ && "no gesture is open");
-    EditStep step = std::move(*gesture_);
-    gesture_.reset();
-    step.FGs.Finish(model_.MissionFGs);
-    step.Objects.Finish(model_.MissionObjects);
-    step.Header.Finish(model_.Header);
-    step.After = CurrentPlace();
-    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups(step);
-    MissionChange change = ChangeOf(step, namesChanged);
-    change.Place = change.Place || gestureKind_ == Kind::ListCommand;
-    const bool changedData = !step.Empty();
-    if (changedData)
-        history_.Push(std::move(step));
-    else
-        change.History = false;
-    if (change.Any())
-        Tell(change);
-    return changedData;
-}
-
-void MissionDocument::Cancel()
-{
-    assert(gesture_ && "no gesture is open");
-    EditStep step = std::move(*gesture_);
-    gesture_.reset();
-    step.FGs.Finish(model_.MissionFGs);
-    step.Objects.Finish(model_.MissionObjects);
-    step.FGs.Undo(model_.MissionFGs);
-    step.Objects.Undo(model_.MissionObjects);
-    step.Header.Undo(model_.Header);
-    PutPlace(step.Before);
-}
-
-void MissionDocument::PlaceChanged()
-{
-    history_.BreakMerge();
+    // The views are told only what steps made, so after a cancel they show the mission
+    // as it is again.
+    if (taken == StepTaken::Cancelled)
+        return {};
     MissionChange change;
-    change.Place = true;
-    Tell(change);
+    change.FGRows = !step.FGs.Empty();
+    change.FGList = step.FGs.HasStructure();
+    change.ObjectRows = !step.Objects.Empty();
+    change.ObjectList = step.Objects.HasStructure();
+    change.CraftCounts = change.FGList || step.FGs.AnyChange(CraftCountsDiffer);
+    if (!change.FGList)
+        change.ChangedFGs = step.FGs.ChangedRows();
+    if (!change.ObjectList)
+        change.ChangedObjects = step.Objects.ChangedRows();
+    change.Names = !step.FGs.Empty() && NamesFollowFlightGroups(step);
+    change.Header = !step.Header.Empty();
+    change.Place = step.Before != step.After || gestureKind_ == Kind::ListCommand;
+    if (taken == StepTaken::Made) {
+        model_.FGChanged = model_.FGChanged || change.FGRows;
+        model_.ObjectChanged = model_.ObjectChanged || change.ObjectRows;
+    } else {
+        model_.FGChanged = false;
+        model_.ObjectChanged = false;
+    }
+    return change;
 }
 
 // Back where the file was read or saved, nothing counts as changed; anywhere else the
 // mission differs from its file.
-bool MissionDocument::Apply(const EditStep* taken, bool undo)
+void MissionDocument::FollowHistory()
 {
-    if (!taken)
-        return false;
-    const EditStep& step = *taken;
-    if (undo) {
-        step.FGs.Undo(model_.MissionFGs);
-        step.Objects.Undo(model_.MissionObjects);
-    } else {
-        step.FGs.Redo(model_.MissionFGs);
-        step.Objects.Redo(model_.MissionObjects);
-    }
-    if (undo)
-        step.Header.Undo(model_.Header);
-    else
-        step.Header.Redo(model_.Header);
-    PutPlace(undo ? step.Before : step.After);
-    const bool namesChanged = !step.FGs.Empty() && NamesFollowFlightGroups(step);
-    ClearChangeFlags(model_);
-    if (!history_.AtSavedState())
-        model_.MissionChanged = true;
-    MissionChange change = ChangeOf(step, namesChanged);
-    change.Place = true;
-    Tell(change);
-    return true;
+    model_.MissionChanged = !AtSavedState();
+    if (!model_.MissionChanged)
+        ClearChangeFlags(model_);
 }
 
-bool MissionDocument::Undo() { return !gesture_ && Apply(history_.StepBack(), true); }
-
-bool MissionDocument::Redo() { return !gesture_ && Apply(history_.StepForward(), false); }
+void MissionDocument::PlaceChanged()
+{
+    BreakMerge();
+    MissionChange change;
+    change.Place = true;
+    Tell(change);
+}
 
 void MissionDocument::Replaced()
 {
-    history_.Clear();
     MissionChange change;
     change.Replaced = true;
-    change.History = true;
-    Tell(change);
-}
-
-void MissionDocument::MarkSaved()
-{
-    history_.MarkSaved();
-    MissionChange change;
-    change.History = true;
-    Tell(change);
-}
-
-void MissionDocument::Tell(const MissionChange& change)
-{
-    for (MissionViews* views : views_)
-        views->ShowChange(change);
+    NewHistory(change);
 }
 
 } // namespace norvik

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "model/EditDocument.h"
 #include "model/ListChanges.h"
 #include "model/MissionModel.h"
-#include "model/UndoHistory.h"
 #include "model/ValueChange.h"
 #include "seams/MissionViews.h"
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,18 +43,17 @@ struct EditStep {
 // begins, makes any number of changes through the Change/Insert/Erase calls, and commits
 // (one undo step, the views told what changed) or cancels (the mission as it was). Steps
 // of one run of typing in one control (the same merge key, one after the other) are one
-// step. The history is bounded: the oldest steps go first.
-class MissionDocument {
+// step. The history is bounded: the oldest steps go first. The change flags follow the
+// history: MissionChanged holds exactly while the mission differs from its file, and
+// FGChanged (ObjectChanged) while a step changed a flight group (an object) since the
+// last undo, redo, read or save.
+class MissionDocument : public EditDocument<EditStep, MissionChange> {
 public:
     explicit MissionDocument(MissionModel& model);
-    MissionDocument(const MissionDocument&) = delete;
-    MissionDocument& operator=(const MissionDocument&) = delete;
+    ~MissionDocument() = default;
 
     MissionModel& Model() { return model_; }
     const MissionModel& Model() const { return model_; }
-
-    void AddViews(MissionViews& views);
-    void RemoveViews(MissionViews& views);
 
     // A gesture. Label names the step ("Change Ship Type"); a merge key (a control, a
     // cell) joins the step to the previous one of the same key. A list command's step has
@@ -63,7 +61,6 @@ public:
     // edit made in a control leaves the control as the user typed it.
     enum class Kind { Edit, ListCommand };
     void Begin(std::string label, std::string mergeKey = {}, Kind kind = Kind::Edit);
-    bool InGesture() const { return gesture_.has_value(); }
     FlightGroup& ChangeFG(std::size_t row);
     MissionObject& ChangeObject(std::size_t row);
     MissionHeader& ChangeHeader();
@@ -71,51 +68,32 @@ public:
     void EraseFG(std::size_t row);
     void InsertObject(std::size_t row, MissionObject object);
     void EraseObject(std::size_t row);
-    // Ends the gesture; true when it changed the mission. A gesture that changed only the
-    // place (a row click) makes no step but the views are told.
-    bool Commit();
-    void Cancel();
 
     // A changed place outside any gesture (selecting rows): no step, but it ends a run of
     // typing, and the views are told.
     void PlaceChanged();
-    // Another control was used: the next edit starts a step of its own.
-    void BreakMerge() { history_.BreakMerge(); }
-
-    bool CanUndo() const { return history_.CanUndo(); }
-    bool CanRedo() const { return history_.CanRedo(); }
-    std::string UndoLabel() const { return history_.UndoLabel(); }
-    std::string RedoLabel() const { return history_.RedoLabel(); }
-    bool Undo();
-    bool Redo();
 
     // The mission was replaced (a read, New Mission): a new history in which the mission as
     // it stands is the saved one, and the views show the whole mission.
     void Replaced();
     // The mission as it stands is what the file holds (after a save).
-    void MarkSaved();
-    // The history stands where the mission was last read or saved.
-    bool AtSavedState() const { return history_.AtSavedState(); }
+    using EditDocument::MarkSaved;
 
-    std::size_t HistoryBytes() const { return history_.Bytes(); }
-    std::size_t StepCount() const { return history_.StepCount(); }
     // The memory the history may hold.
     static constexpr std::size_t HistoryBudget = 48u << 20;
 
 private:
-    EditPlace CurrentPlace() const;
-    void PutPlace(const EditPlace& place);
-    // Puts back the data and the place before or after the step; false when there is none.
-    bool Apply(const EditStep* step, bool undo);
+    EditPlace CurrentPlace() const override;
+    void PutPlace(const EditPlace& place) override;
+    void Finish(EditStep& step) override;
+    void Revert(const EditStep& step) override;
+    void Reapply(const EditStep& step) override;
+    MissionChange Follow(const EditStep& step, StepTaken taken) override;
+    void FollowHistory() override;
     bool NamesFollowFlightGroups(const EditStep& step);
-    void Tell(const MissionChange& change);
-    MissionChange ChangeOf(const EditStep& step, bool namesChanged) const;
 
     MissionModel& model_;
-    std::vector<MissionViews*> views_;
-    std::optional<EditStep> gesture_;
     Kind gestureKind_ = Kind::Edit;
-    UndoHistory<EditStep> history_{HistoryBudget};
 };
 
 // A command's own step, or its changes joined to the gesture already open (a drag or a

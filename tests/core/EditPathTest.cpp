@@ -41,18 +41,25 @@ protected:
 
 TEST_F(EditPathTest, ClickingARowFollowsTheListRules)
 {
+    // An edit of the current row counts for the mission whichever row is clicked next;
+    // the row's own flag starts clear once the click makes a row current anew.
+    const auto editFG = [this](int row) {
+        document.Begin("Change AI");
+        document.ChangeFG(static_cast<std::size_t>(row)).AI ^= 1;
+        document.Commit();
+    };
     struct Case {
         const char* what;
         bool fgModeBefore;
         int currentBefore;
         int focused;
-        bool fgChanged;
+        bool edited;
         int currentAfter;
-        bool missionChanged;
+        bool startsAnew;
     };
     const Case cases[] = {
         {"another row, after an edit", true, 1, 3, true, 3, true},
-        {"another row, no edit", true, 1, 3, false, 3, false},
+        {"another row, no edit", true, 1, 3, false, 3, true},
         {"the same row keeps the edit", true, 2, 2, true, 2, false},
         {"the first row is shown again", true, 0, 0, true, 0, true},
         {"coming from the objects", false, 2, 2, true, 2, true},
@@ -60,25 +67,31 @@ TEST_F(EditPathTest, ClickingARowFollowsTheListRules)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SetUp();
         model.FGMode = c.fgModeBefore;
         model.CurrentFG = c.currentBefore;
-        model.FGChanged = c.fgChanged;
-        model.MissionChanged = false;
+        if (c.edited)
+            editFG(c.currentBefore);
+        const std::size_t steps = document.StepCount();
         ClickFGRow(document, c.focused, {c.focused, 4});
         EXPECT_TRUE(model.FGMode);
         EXPECT_EQ(model.CurrentFG, c.currentAfter);
-        EXPECT_EQ(model.MissionChanged, c.missionChanged);
-        EXPECT_EQ(model.FGChanged, c.fgChanged && !c.missionChanged && c.currentAfter == c.currentBefore);
+        EXPECT_EQ(model.MissionChanged, c.edited);
+        EXPECT_EQ(model.FGChanged, c.edited && !c.startsAnew);
         EXPECT_EQ(model.SelectedFGs, (RowSelection{c.focused, 4}));
+        EXPECT_EQ(document.StepCount(), steps) << "a click makes no step";
     }
-    model.ObjectChanged = true;
+    SetUp();
     model.CurrentObject = 1;
+    document.Begin("Change X");
+    document.ChangeObject(1).X = 7;
+    document.Commit();
     ClickObjectRow(document, 3, {3});
     EXPECT_FALSE(model.FGMode);
     EXPECT_EQ(model.CurrentObject, 3);
     EXPECT_TRUE(model.MissionChanged);
     EXPECT_FALSE(model.ObjectChanged);
-    EXPECT_FALSE(document.CanUndo());
+    EXPECT_EQ(document.StepCount(), 1u);
 }
 
 TEST_F(EditPathTest, DeleteKeepsTheSelectionByRowAndAddsTheCurrentRow)

@@ -85,6 +85,7 @@ TEST_F(PropertyEditsTest, ChoicesGoToEverySelectedFlightGroup)
         FG(0).Target1 = FG(0).Target2 = FG(0).Mother = FG(0).ArrIndex = 1; // not the "----" value
         FG(2) = FG(0);
         const FlightGroup untouched = FG(1);
+        const FlightGroup before = FG(0);
         model.FGChanged = false;
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
@@ -93,7 +94,7 @@ TEST_F(PropertyEditsTest, ChoicesGoToEverySelectedFlightGroup)
         EXPECT_EQ(c.field(FG(0)), c.stored);
         EXPECT_EQ(c.field(FG(2)), c.stored);
         EXPECT_EQ(FG(1), untouched);
-        EXPECT_TRUE(model.FGChanged);
+        EXPECT_EQ(model.FGChanged, FG(0) != before) << "the flag follows what the step changed";
     }
 }
 
@@ -144,6 +145,7 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
         SetUp();
         ObjectMode();
         const MissionObject untouched = Obj(1);
+        const MissionObject before = Obj(0);
         SCOPED_TRACE("choice " + std::to_string(static_cast<int>(c.choice)) + ", item " + std::to_string(c.item));
 
         EXPECT_TRUE(EditObjectChoice(Rows({0, 2}), c.choice, c.item));
@@ -151,7 +153,7 @@ TEST_F(PropertyEditsTest, ObjectChoicesGoToEverySelectedObject)
         EXPECT_EQ(c.field(Obj(0)), c.stored);
         EXPECT_EQ(c.field(Obj(2)), c.stored);
         EXPECT_EQ(Obj(1), untouched);
-        EXPECT_TRUE(model.ObjectChanged);
+        EXPECT_EQ(model.ObjectChanged, Obj(0) != before) << "the flag follows what the step changed";
         EXPECT_FALSE(model.FGChanged);
     }
 }

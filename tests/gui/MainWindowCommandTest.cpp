@@ -285,7 +285,7 @@ private slots:
             Session session;
             auto* line = session.Get<QLineEdit>("CargoEd");
             TypeOver(line, QStringLiteral("abc"));
-            session.program.model.FGChanged = false;
+            session.program.document.MarkSaved();
             QTest::keyClick(line, c.key, Qt::ControlModifier);
             QCOMPARE(line->selectedText(), QString());
             if (*c.event)
