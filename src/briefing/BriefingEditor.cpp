@@ -197,8 +197,8 @@ void BriefingEditor::closeEvent(QCloseEvent* event)
     if (insertMode_ != InsertMode::None)
         InsertCancel();
     // A drag still held ends as its step, so the question sees it.
-    if (dragged_ != Dragged::None) {
-        dragged_ = Dragged::None;
+    if (dragged_) {
+        dragged_.reset();
         document_.Commit();
     }
     if (!files_.MayClose()) {

@@ -163,7 +163,7 @@ private:
     PlaybackPicture InsertedView() const;
     // The mouse on the preview map: drags, the tag placement and the position labels.
     void PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at);
-    MapPoint MapPointAt(QPoint at) const;
+    Point PreviewCentre() const;
     void PlaceTag(MapPoint point);
 
     ProgramParts& parts_;
@@ -204,9 +204,7 @@ private:
     QString shownFullPage_;
     PlaybackPicture savedView_;
     int savedNext_ = 0;
-    enum class Dragged { None, MapFG, Tag };
-    Dragged dragged_ = Dragged::None;
-    std::size_t draggedRow_ = 0;
+    std::optional<MapDrag> dragged_;
 
     // Tool bar
     QToolButton* NewBrfBut;

@@ -31,15 +31,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cmath>
 
 namespace norvik {
 
 namespace {
-
-// The tags are picked about the point this far left of the mouse: where a tag's text
-// begins when the mouse points at its middle.
-constexpr int TagPickOffset = 20;
 
 QFont PictureFont(bool lowRes) { return QFont(QStringLiteral("MS Sans Serif"), BriefingTextPointSize(lowRes)); }
 
@@ -280,14 +275,7 @@ PlaybackPicture BriefingEditor::InsertedView() const
 
 // The mouse on the map
 
-MapPoint BriefingEditor::MapPointAt(QPoint at) const
-{
-    const PlaybackPicture& picture = playback_->Picture();
-    const Point centre = PaintCentre(PreviewArea->width(), PreviewArea->height());
-    const int zoom = DrawnZoom(picture.Zoom);
-    return {PixelsToMap(at.x(), centre.X, picture.Pan.X, zoom, screenScale_),
-            PixelsToMap(at.y(), centre.Y, picture.Pan.Y, zoom, screenScale_)};
-}
+Point BriefingEditor::PreviewCentre() const { return PaintCentre(PreviewArea->width(), PreviewArea->height()); }
 
 void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at)
 {
@@ -295,7 +283,7 @@ void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at
     if (pageIndex >= document_.Content().Pages.size())
         return;
     const std::size_t coordSet = document_.Content().Pages[pageIndex].CoordSet;
-    const MapPoint point = MapPointAt(at);
+    const MapPoint point = PreviewMapPoint(playback_->Picture(), PreviewCentre(), {at.x(), at.y()}, screenScale_);
     if (insertMode_ == InsertMode::Tag) {
         if (pointer == BriefingPaintBox::Pointer::Press)
             PlaceTag(point);
@@ -308,40 +296,22 @@ void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at
         return QString::fromLatin1(axis) + QString::number(value / static_cast<double>(screenScale_), 'f', 2);
     };
     switch (pointer) {
-    case BriefingPaintBox::Pointer::Press: {
-        const int zoom = DrawnZoom(playback_->Picture().Zoom);
-        if (const std::optional<std::size_t> fg = PickMapFG(document_.Content(), coordSet, point, zoom)) {
-            dragged_ = Dragged::MapFG;
-            draggedRow_ = *fg;
-            document_.Begin("Drag FG on map");
-            return;
-        }
-        std::array<int, TagSlotCount> tagRows{};
-        const PlaybackPicture& picture = playback_->Picture();
-        for (std::size_t slot = 0; slot < TagSlotCount; ++slot)
-            tagRows[slot] = picture.Tags[slot].Instruction;
-        const MapPoint left = MapPointAt(at - QPoint(TagPickOffset, 0));
-        if (const std::optional<std::size_t> tag = PickTag(document_.Instructions(), tagRows, point, left, zoom)) {
-            dragged_ = Dragged::Tag;
-            draggedRow_ = *tag;
-            document_.Begin("Drag Tag on map");
-        }
+    case BriefingPaintBox::Pointer::Press:
+        dragged_ =
+            BeginMapDrag(document_, playback_->Picture(), coordSet, PreviewCentre(), {at.x(), at.y()}, screenScale_);
         return;
-    }
     case BriefingPaintBox::Pointer::Move:
         MouseXLabel->setText(shown("X = ", snapped.X));
         MouseYLabel->setText(shown("Y = ", snapped.Y));
-        if (dragged_ == Dragged::MapFG)
-            DragMapFG(document_, draggedRow_, coordSet, snapped);
-        else if (dragged_ == Dragged::Tag)
-            DragTag(document_, draggedRow_, snapped);
-        if (dragged_ != Dragged::None)
-            RedrawPreview(dragged_ == Dragged::MapFG);
+        if (dragged_) {
+            DragTo(document_, *dragged_, coordSet, snapped);
+            RedrawPreview(dragged_->What == MapDrag::Held::MapFG);
+        }
         return;
     case BriefingPaintBox::Pointer::Release:
-        if (dragged_ == Dragged::None)
+        if (!dragged_)
             return;
-        dragged_ = Dragged::None;
+        dragged_.reset();
         document_.Commit();
         return;
     }
