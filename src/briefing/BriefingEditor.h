@@ -125,7 +125,7 @@ private:
     void MoveInstructionCommand(bool up);
     void DeleteInstructionCommand();
     void InsertCommand(std::uint16_t code);
-    void TypedCoordinate(bool isX, const QString& text);
+    void CoordinateTyped(bool isX, const QString& text);
     void Retime(int newTime);
     // The running-time box into the page; a text that is not a number is reported only
     // when the typing is done.

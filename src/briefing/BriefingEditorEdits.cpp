@@ -38,24 +38,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <limits>
-
 namespace norvik {
 
 namespace {
-
-// "X :" and "Y :": empty and "-" stand for 0; anything else must be a whole number.
-std::optional<std::int16_t> TypedInteger(const QString& text)
-{
-    if (text.isEmpty() || text == QStringLiteral("-"))
-        return 0;
-    bool number = false;
-    const int value = text.toInt(&number);
-    if (!number)
-        return std::nullopt;
-    return static_cast<std::int16_t>(std::clamp(value, int{std::numeric_limits<std::int16_t>::min()},
-                                                int{std::numeric_limits<std::int16_t>::max()}));
-}
 
 // Puts the kept text in the box in place of the typed one by changing only the stretch
 // where they differ, so the box keeps its scroll position, and puts the cursor at cursor.
@@ -91,8 +76,8 @@ void BriefingEditor::ConnectPageEdits()
                        &BriefingEditor::ShowInstruction);
     });
     connect(ParamBox, &QComboBox::activated, this, [this](int item) { ChooseParameter(document_, item); });
-    connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
-    connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(false, text); });
+    connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { CoordinateTyped(true, text); });
+    connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { CoordinateTyped(false, text); });
     connect(PageTypeButtons, &QButtonGroup::idClicked, this,
             [this](int type) { SetPageType(document_, static_cast<std::uint16_t>(type)); });
     connect(CoordSetBox, &QComboBox::activated, this,
@@ -166,9 +151,9 @@ void BriefingEditor::Retime(int newTime)
     RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
 }
 
-void BriefingEditor::TypedCoordinate(bool isX, const QString& text)
+void BriefingEditor::CoordinateTyped(bool isX, const QString& text)
 {
-    const std::optional<std::int16_t> value = TypedInteger(text);
+    const std::optional<std::int16_t> value = TypedCoordinate(FromQt(text));
     if (!value) {
         parts_.UserPrompts.ErrorBox(NotIntegerMessage(FromQt(text)));
         ShowInstruction();

@@ -4,6 +4,10 @@
 #include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingTexts.h"
 
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
 namespace norvik {
 
 std::vector<std::string> TextListForms(const BriefingContent& content)
@@ -93,6 +97,26 @@ void ChooseParameter(BriefingDocument& document, int item)
     case ParamChoice::None:
         break;
     }
+}
+
+std::optional<std::int16_t> TypedCoordinate(std::string_view text)
+{
+    if (text.empty() || text == "-")
+        return 0;
+    const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
+        text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return static_cast<std::int16_t>(std::clamp(value, int{std::numeric_limits<std::int16_t>::min()},
+                                                int{std::numeric_limits<std::int16_t>::max()}));
 }
 
 } // namespace norvik

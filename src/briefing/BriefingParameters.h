@@ -4,7 +4,9 @@
 #include "briefing/BriefingInstructions.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace norvik {
@@ -39,5 +41,10 @@ std::int16_t ChosenArg(ParamChoice choice, int item);
 // preset's factor as X (and Y), which joins the typing of X. Items beyond the lists are
 // refused.
 void ChooseParameter(BriefingDocument& document, int item);
+
+// What the "X :" and "Y :" boxes hold as a coordinate: empty and "-" stand for 0; any other
+// text must be a whole number, spaces about it allowed, and is kept within a word's range.
+// Nothing for a text that is no number.
+std::optional<std::int16_t> TypedCoordinate(std::string_view text);
 
 } // namespace norvik

@@ -92,5 +92,31 @@ TEST(BriefingParameters, AZoomPresetJoinsTheTypingOfX)
     EXPECT_FALSE(document.CanUndo());
 }
 
+TEST(BriefingParameters, ATypedCoordinateIsAWholeNumberKeptWithinAWord)
+{
+    const struct {
+        std::string_view Text;
+        std::optional<std::int16_t> Value;
+    } cases[] = {
+        {"", 0},
+        {"-", 0},
+        {"120", 120},
+        {"-45", -45},
+        {" 7 ", 7},
+        {"+9", 9},
+        {"40000", 32767},
+        {"-40000", -32768},
+        {"99999999999", std::nullopt},
+        {"1.5", std::nullopt},
+        {"12a", std::nullopt},
+        {" ", std::nullopt},
+        {" -", std::nullopt},
+        {"+-3", std::nullopt},
+        {"--3", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TypedCoordinate(c.Text), c.Value) << "'" << c.Text << "'";
+}
+
 } // namespace
 } // namespace norvik
