@@ -380,12 +380,11 @@ void BriefingEditor::ShowInstruction()
     TimeLabel->setVisible(!endMarker);
     TimeLabel->setText(QStringLiteral("Time (") + ToQt(SecondsText(instruction->Time)) + QStringLiteral(" sec)"));
     ShowIndex(InstrBox, instruction->Code);
-    {
-        for (const auto& [edit, value] : {std::pair{XEdit, instruction->X}, std::pair{YEdit, instruction->Y}}) {
-            const QSignalBlocker blocker(edit);
-            if (typingIn_ != edit)
-                edit->setText(QString::number(value));
-        }
+    // The box being typed in keeps what was typed ("-", a leading zero).
+    for (const auto& [edit, value] : {std::pair{XEdit, instruction->X}, std::pair{YEdit, instruction->Y}}) {
+        const QSignalBlocker blocker(edit);
+        if (typingIn_ != edit)
+            edit->setText(QString::number(value));
     }
     ShowParameters(*instruction);
 }

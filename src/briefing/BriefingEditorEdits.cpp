@@ -239,8 +239,7 @@ void BriefingEditor::StartInsertMode(const BriefingInstruction& instruction)
     const InstructionKind kind = InstructionOf(instruction.Code);
     insertMode_ = kind.Insert;
     InsertCaption->setText(ToQt(kind.InsertCaption));
-    const bool chooses =
-        kind.Insert == InsertMode::Text || kind.Insert == InsertMode::Box || kind.Insert == InsertMode::Tag;
+    const bool chooses = ChoosesItem(kind.Insert);
     if (chooses)
         SetItems(InsertChoice, ChoiceItems(kind.Choice, document_.Content(), titles_), 0);
     InsertChoice->setVisible(chooses);

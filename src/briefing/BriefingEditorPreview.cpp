@@ -31,7 +31,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-
 namespace norvik {
 
 namespace {

@@ -51,29 +51,25 @@ std::optional<BriefingInstruction> BeginButtonInsert(BriefingDocument& document,
     return instruction;
 }
 
+bool ChoosesItem(InsertMode mode)
+{
+    return mode == InsertMode::Text || mode == InsertMode::Box || mode == InsertMode::Tag;
+}
+
 bool FinishInsert(BriefingDocument& document, const InsertChoices& choices)
 {
     BriefingInstruction* instruction = InsertedInstruction(document);
     if (!instruction)
         return false;
     const InstructionKind kind = InstructionOf(instruction->Code);
-    switch (kind.Insert) {
-    case InsertMode::Zoom:
+    if (kind.Insert == InsertMode::Zoom) {
         instruction->X = instruction->Y = static_cast<std::int16_t>(choices.View.Zoom);
-        break;
-    case InsertMode::MoveMap: {
+    } else if (kind.Insert == InsertMode::MoveMap) {
         const Point centre = PanCentre(choices.View.Pan, choices.View.Zoom, choices.ScreenScale);
         instruction->X = static_cast<std::int16_t>(centre.X);
         instruction->Y = static_cast<std::int16_t>(centre.Y);
-        break;
-    }
-    case InsertMode::Text:
-    case InsertMode::Box:
-    case InsertMode::Tag:
+    } else if (ChoosesItem(kind.Insert)) {
         instruction->Arg = ChosenArg(kind.Choice, std::max(0, choices.Item));
-        break;
-    case InsertMode::None:
-        break;
     }
     return document.Commit();
 }

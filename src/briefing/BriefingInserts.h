@@ -1,6 +1,7 @@
 #pragma once
 
 #include "briefing/BriefingDocument.h"
+#include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingScene.h"
 
@@ -34,6 +35,9 @@ InsertPlace PreviewInsertPlace(const BriefingPlayback& playback);
 // The instruction put in, or nothing when the page refused it (no gesture is then open).
 std::optional<BriefingInstruction> BeginButtonInsert(BriefingDocument& document, std::uint16_t code, InsertPlace place,
                                                      Prompts& prompts);
+
+// The insert modes whose value is an item of the insert's choice box (texts, boxes, tags).
+bool ChoosesItem(InsertMode mode);
 
 // What an insert on the preview takes on "Done": the view the preview shows (a zoom
 // stores its zoom, a Move Map the map point at the centre of its pan) and the item of the
