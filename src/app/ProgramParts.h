@@ -6,7 +6,7 @@
 
 namespace norvik {
 
-struct FGLibraryState;
+class FGLibraryState;
 struct MissionModel;
 struct Settings;
 class BriefingEditorLink;
@@ -20,7 +20,7 @@ class StartUpDialogs;
 // What the program owns for the whole run and hands to start-up, shut-down and every
 // window: the one way a window reaches the program.
 struct ProgramParts {
-    MissionModel& Model;
+    const MissionModel& Model;
     MissionDocument& Document;
     Settings& CurrentSettings;
     MissionCommands& Commands;

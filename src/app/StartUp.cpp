@@ -24,7 +24,8 @@ void ApplySettings(ProgramParts& parts)
 {
     const Settings& settings = parts.CurrentSettings;
     parts.Commands.MissionsDirectory = settings.Missions;
-    FlightGroup& fg = parts.Model.DefaultFG;
+    // The template is run state that no undo step holds.
+    FlightGroup& fg = parts.Document.Model().DefaultFG;
     if (settings.DefaultShip >= 0 &&
         static_cast<std::size_t>(settings.DefaultShip) < parts.Model.Names.ShipNames.size())
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
@@ -99,7 +100,8 @@ bool EditPreferences(ProgramParts& parts)
 
 void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
 {
-    MissionModel& model = parts.Model;
+    // Start-up builds the program's mission before any window shows it.
+    MissionModel& model = parts.Document.Model();
     model.MissionFileName = UnnamedFile;
     LoadSettings(parts, !FileExists(parts.SettingsPath));
     ShowViewRuleOnMap(parts);

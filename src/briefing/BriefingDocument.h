@@ -46,10 +46,9 @@ struct BriefingStep {
 // time order; a page is encoded from it only when a gesture changed it, so a page that was
 // only shown is written as it was read. Every registered view is told what each step,
 // undo, redo, cancelled gesture, read, save and changed place changed.
-class BriefingDocument : public EditDocument<BriefingStep, BriefingChange> {
+class BriefingDocument final : public EditDocument<BriefingStep, BriefingChange> {
 public:
     explicit BriefingDocument(BriefingContent content = {}, std::string name = UnnamedBriefing);
-    ~BriefingDocument() = default;
 
     const BriefingContent& Content() const { return content_; }
     const std::string& Name() const { return name_; }

@@ -16,6 +16,7 @@
 #include "briefing/DisplayLine.h"
 #include "briefing/NewBriefing.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
 #include "widgets/ControlHelpers.h"
@@ -68,7 +69,7 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint),
       parts_(parts), missionSaving_(missionSaving),
-      files_(document_, parts.Model, parts.UserPrompts, parts.Commands.MissionsDirectory),
+      files_(document_, parts.Document.Model(), parts.UserPrompts, parts.Commands.MissionsDirectory),
       craftList_(BriefingCraftList(parts.Model.Names.ShortNames))
 {
     setObjectName(QStringLiteral("TBrfForm"));

@@ -26,6 +26,49 @@ std::vector<int> RowsInListOrder(std::vector<int> rows, std::size_t size)
 
 } // namespace
 
+void FGLibraryState::SelectRow(int row)
+{
+    if (row == currentRow_)
+        return;
+    currentRow_ = row;
+    PlaceMoved({});
+}
+
+FlightGroup& FGLibraryState::ChangeEntry(std::size_t row) { return Gesture().Entries.Change(FGLibrary, row); }
+
+void FGLibraryState::InsertEntry(std::size_t row, FlightGroup entry)
+{
+    Gesture().Entries.Insert(FGLibrary, row, std::move(entry));
+}
+
+void FGLibraryState::EraseEntry(std::size_t row) { Gesture().Entries.Erase(FGLibrary, row); }
+
+void FGLibraryState::Replace(std::vector<FlightGroup> entries, std::string fileName)
+{
+    FGLibrary = std::move(entries);
+    LibraryFileName = std::move(fileName);
+    if (currentRow_ >= static_cast<int>(FGLibrary.size()))
+        currentRow_ = -1;
+    LibraryChange change;
+    change.Replaced = true;
+    NewHistory(change);
+}
+
+void FGLibraryState::Saved(std::string fileName)
+{
+    LibraryFileName = std::move(fileName);
+    MarkSaved();
+}
+
+LibraryChange FGLibraryState::Follow(const LibraryStep& step, StepTaken)
+{
+    LibraryChange change;
+    change.Entries = !step.Entries.Empty();
+    change.EntryList = step.Entries.HasStructure();
+    change.Place = step.Before != step.After;
+    return change;
+}
+
 std::string LibraryCaption(const FGLibraryState& library)
 {
     return "Flight Group Library - [" + FileNameOnly(library.LibraryFileName) + "]";
@@ -45,7 +88,7 @@ FileDialogRequest LibraryCommands::DialogRequest() const
 
 bool LibraryCommands::OfferToSave()
 {
-    if (library_.LibraryChanged &&
+    if (library_.LibraryChanged() &&
         prompts_.AskBox("FG Library file has been changed. Save it?", AskMode::YesNo) == Answer::Yes)
         return SaveLibraryFile();
     return true;
@@ -69,10 +112,7 @@ bool LibraryCommands::LoadLibraryFile()
     }
     if (const auto warning = PartialRecordWarning(*path, read))
         prompts_.WarningBox(warning->Message());
-    library_.FGLibrary = std::move(read.Entries);
-    library_.LibraryFileName = *path;
-    library_.LibraryChanged = false;
-    library_.History.Clear();
+    library_.Replace(std::move(read.Entries), *path);
     return true;
 }
 
@@ -99,9 +139,7 @@ bool LibraryCommands::WriteLibraryFile(const std::string& path)
         prompts_.ErrorBox(error->Message());
         return false;
     }
-    library_.LibraryFileName = path;
-    library_.LibraryChanged = false;
-    library_.History.MarkSaved();
+    library_.Saved(path);
     return true;
 }
 
@@ -109,20 +147,8 @@ bool LibraryCommands::NewLibraryFile()
 {
     if (!OfferToSave())
         return false;
-    library_.FGLibrary.clear();
-    library_.LibraryFileName = NoLibraryFile;
-    library_.LibraryChanged = false;
-    library_.History.Clear();
+    library_.Replace({}, NoLibraryFile);
     return true;
-}
-
-void LibraryCommands::Record(LibraryStep step)
-{
-    step.Entries.Finish(library_.FGLibrary);
-    if (step.Empty())
-        return;
-    library_.History.Push(std::move(step));
-    library_.LibraryChanged = true;
 }
 
 void LibraryCommands::GrabIntoLibrary(const MissionModel& model)
@@ -132,12 +158,10 @@ void LibraryCommands::GrabIntoLibrary(const MissionModel& model)
         prompts_.ErrorBox(FullFileMessage("Flight Groups", "library"));
         return;
     }
-    LibraryStep step{"Add FGs to Library", {}, {}, -1, -1};
-    for (const int row : rows) {
-        library_.FGLibrary.push_back(model.MissionFGs[static_cast<std::size_t>(row)]);
-        step.Entries.Inserted(library_.FGLibrary, library_.FGLibrary.size() - 1);
-    }
-    Record(std::move(step));
+    library_.Begin("Add FGs to Library");
+    for (const int row : rows)
+        library_.InsertEntry(library_.FGLibrary.size(), model.MissionFGs[static_cast<std::size_t>(row)]);
+    library_.Commit();
 }
 
 int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<int>& selectedRows) const
@@ -172,11 +196,13 @@ std::optional<int> LibraryCommands::Swap(int row, int other, const char* label)
 {
     if (!ValidRow(row) || !ValidRow(other))
         return std::nullopt;
-    LibraryStep step{label, {}, {}, row, other};
-    step.Entries.WillChange(library_.FGLibrary, static_cast<std::size_t>(row));
-    step.Entries.WillChange(library_.FGLibrary, static_cast<std::size_t>(other));
-    std::swap(library_.FGLibrary[static_cast<std::size_t>(row)], library_.FGLibrary[static_cast<std::size_t>(other)]);
-    Record(std::move(step));
+    library_.SelectRow(row);
+    library_.Begin(label);
+    FlightGroup moved = library_.FGLibrary[static_cast<std::size_t>(row)];
+    library_.ChangeEntry(static_cast<std::size_t>(row)) = library_.FGLibrary[static_cast<std::size_t>(other)];
+    library_.ChangeEntry(static_cast<std::size_t>(other)) = std::move(moved);
+    library_.SelectRow(other);
+    library_.Commit();
     return other;
 }
 
@@ -197,29 +223,23 @@ std::optional<LibraryDeletion> LibraryCommands::DeleteEntry(int currentRow, bool
         return std::nullopt;
     if (!ValidRow(currentRow))
         return std::nullopt;
-    LibraryStep step{"Delete Entry", {}, {}, currentRow, -1};
-    step.Entries.WillErase(library_.FGLibrary, static_cast<std::size_t>(currentRow));
-    library_.FGLibrary.erase(library_.FGLibrary.begin() + currentRow);
+    library_.SelectRow(currentRow);
+    library_.Begin("Delete Entry");
+    library_.EraseEntry(static_cast<std::size_t>(currentRow));
     const int remaining = static_cast<int>(library_.FGLibrary.size());
-    step.RowAfter = std::min(currentRow, remaining - 1);
-    Record(std::move(step));
-    return LibraryDeletion{step.RowAfter, remaining == 0};
+    library_.SelectRow(std::min(currentRow, remaining - 1));
+    library_.Commit();
+    return LibraryDeletion{library_.CurrentRow(), remaining == 0};
 }
 
-std::optional<int> LibraryCommands::AfterHistoryMove(const LibraryStep* step, bool undo)
+std::optional<int> LibraryCommands::Undo()
 {
-    if (!step)
-        return std::nullopt;
-    if (undo)
-        step->Entries.Undo(library_.FGLibrary);
-    else
-        step->Entries.Redo(library_.FGLibrary);
-    library_.LibraryChanged = !library_.History.AtSavedState();
-    return undo ? step->RowBefore : step->RowAfter;
+    return library_.Undo() ? std::optional<int>(library_.CurrentRow()) : std::nullopt;
 }
 
-std::optional<int> LibraryCommands::Undo() { return AfterHistoryMove(library_.History.StepBack(), true); }
-
-std::optional<int> LibraryCommands::Redo() { return AfterHistoryMove(library_.History.StepForward(), false); }
+std::optional<int> LibraryCommands::Redo()
+{
+    return library_.Redo() ? std::optional<int>(library_.CurrentRow()) : std::nullopt;
+}
 
 } // namespace norvik

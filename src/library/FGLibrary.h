@@ -1,8 +1,9 @@
 #pragma once
 
+#include "model/EditDocument.h"
 #include "model/ListChanges.h"
 #include "model/MissionRecords.h"
-#include "model/UndoHistory.h"
+#include "seams/LibraryViews.h"
 
 #include <optional>
 #include <string>
@@ -18,30 +19,64 @@ class Prompts;
 
 inline constexpr const char* NoLibraryFile = "none";
 
-// One undo step of the library: the entries it touched and the row selected before and
+// One undo step of the library: the entries it touched and the row current before and
 // after it (-1: none).
 struct LibraryStep {
     std::string Label;
     std::string MergeKey;
     ListChanges<FlightGroup> Entries;
-    int RowBefore = -1;
-    int RowAfter = -1;
+    int Before = -1;
+    int After = -1;
 
     std::size_t Bytes() const { return sizeof(LibraryStep) + Label.capacity() + Entries.Bytes(); }
     bool Empty() const { return Entries.Empty(); }
-    void Merge(LibraryStep&&) { }
+    void Merge(LibraryStep&& later)
+    {
+        Entries.Merge(std::move(later.Entries));
+        After = later.After;
+    }
 };
 
 inline constexpr std::size_t LibraryHistoryBudget = 16u << 20;
 
 // The flight-group library: it lives for the whole run, apart from any mission and from
-// the window that shows it, with its own undo history. Only each entry's 148-byte record
-// counts; its waypoint arrays are never read.
-struct FGLibraryState {
+// the window that shows it, with its own undo history; its views are told what each
+// step, undo, redo, read, save and changed current row changed. Only each entry's 148-byte
+// record counts; its waypoint arrays are never read.
+class FGLibraryState final : public EditDocument<LibraryStep, LibraryChange> {
+public:
+    FGLibraryState() : EditDocument(LibraryHistoryBudget) { }
+
     std::vector<FlightGroup> FGLibrary;
     std::string LibraryFileName = NoLibraryFile;
-    bool LibraryChanged = false;
-    UndoHistory<LibraryStep> History{LibraryHistoryBudget};
+
+    // The library differs from the file it was read from or saved to.
+    bool LibraryChanged() const { return Changed(); }
+
+    // The current entry (-1: none); setting it outside a gesture makes no step.
+    int CurrentRow() const { return currentRow_; }
+    void SelectRow(int row);
+
+    // Within a gesture (Begin, Commit, Cancel):
+    FlightGroup& ChangeEntry(std::size_t row);
+    void InsertEntry(std::size_t row, FlightGroup entry);
+    void EraseEntry(std::size_t row);
+
+    // A read or a new library under the given name, with a new history; the current row
+    // stays when the new list has it.
+    void Replace(std::vector<FlightGroup> entries, std::string fileName);
+    // The library as it stands is what the file holds, under this name.
+    void Saved(std::string fileName);
+
+private:
+    int CurrentPlace() const override { return currentRow_; }
+    void PutPlace(const int& row) override { currentRow_ = row; }
+    void Finish(LibraryStep& step) override { step.Entries.Finish(FGLibrary); }
+    void Revert(const LibraryStep& step) override { step.Entries.Undo(FGLibrary); }
+    void Reapply(const LibraryStep& step) override { step.Entries.Redo(FGLibrary); }
+    LibraryChange Follow(const LibraryStep& step, StepTaken taken) override;
+
+    int currentRow_ = -1;
 };
 
 // "Flight Group Library - [NAME]", NAME the file name without its directory.
@@ -54,8 +89,9 @@ struct LibraryDeletion {
     bool LibraryEmptied = false;
 };
 
-// The library's commands. The window calls them with its list's rows, then refills the
-// list and sets its caption; every question and message goes through Prompts.
+// The library's commands, each one step of the library's history. The window calls them
+// with its list's rows and shows what the library then tells it; every question and
+// message goes through Prompts.
 class LibraryCommands {
 public:
     // The file dialogs start in the program directory (setting NORVIK) when it exists.
@@ -67,22 +103,23 @@ public:
     bool OfferToSave();
 
     // Offers to save, then reads the chosen file into a new list that replaces the library.
-    // Returns whether a file was read. LibraryChanged is cleared exactly then: a cancelled
-    // dialog, a missing or an unreadable file leave the library, its name and its flag.
+    // Returns whether a file was read; the library then counts as unchanged. A cancelled
+    // dialog, a missing or an unreadable file leave the library, its name and its history.
     bool LoadLibraryFile();
     // Writes to LibraryFileName when that file exists, else runs Save As.
     bool SaveLibraryFile();
     // The save dialog, the overwrite question, then the write under the chosen name; the
     // library takes the name only when the write succeeded.
     bool SaveLibraryFileAs();
-    // Writes every entry to the file; a failed write is reported and keeps LibraryChanged.
+    // Writes every entry to the file; a failed write is reported and leaves the library
+    // changed.
     bool WriteLibraryFile(const std::string& path);
     // Offers to save, then empties the library under the name "none"; the tool bar then
     // takes the focus. Returns whether it was emptied.
     bool NewLibraryFile();
 
-    // Appends copies of the main window's selected flight groups, in list order, and marks the
-    // library changed; refused, with a message, when the library file could not hold them.
+    // Appends copies of the main window's selected flight groups, in list order, as one
+    // step; refused, with a message, when the library file could not hold them.
     void GrabIntoLibrary(const MissionModel& model);
     // Appends copies of the selected entries, in list order, to the mission as one step of its
     // document, with no waypoint in use. No 16-group limit: the mission check reports a mission
@@ -91,7 +128,7 @@ public:
     int AddToMission(MissionDocument& document, const std::vector<int>& selectedRows) const;
 
     // Swap the current row with its neighbour; the row to select, or nothing when there
-    // was no neighbour (the flag then stays as it was).
+    // was no neighbour (the library then stays as it was).
     std::optional<int> MoveEntryUp(int currentRow);
     std::optional<int> MoveEntryDown(int currentRow);
     // Removes the current entry, asking first when confirmDeletes is on; nothing when
@@ -107,8 +144,6 @@ public:
 private:
     FileDialogRequest DialogRequest() const;
     bool ValidRow(int row) const;
-    void Record(LibraryStep step);
-    std::optional<int> AfterHistoryMove(const LibraryStep* step, bool undo);
     std::optional<int> Swap(int row, int other, const char* label);
 
     FGLibraryState& library_;

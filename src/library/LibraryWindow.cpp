@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QScopedValueRollback>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -95,9 +96,32 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     connect(UndoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(true); });
     connect(RedoLibBut, &QToolButton::clicked, this, [this] { StepThroughHistory(false); });
 
+    connect(LibShipList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (!filling_)
+                    parts_.Library.SelectRow(current.row());
+            });
+
     resize(769, 554);
+    parts_.Library.AddViews(*this);
+    // The library opens with no entry current.
+    parts_.Library.SelectRow(-1);
     FillList(-1);
     ShowCaption();
+}
+
+LibraryWindow::~LibraryWindow() { parts_.Library.RemoveViews(*this); }
+
+// Entries that moved or changed are shown afresh with the current one alone selected; a
+// current row the user chose is already in the list, beside any rows selected with it.
+void LibraryWindow::ShowChange(const LibraryChange& change)
+{
+    if (change.Replaced || change.Entries || change.EntryList)
+        FillList(library_.CurrentRow());
+    else if (change.Place && LibShipList->currentIndex().row() != library_.CurrentRow())
+        FillList(library_.CurrentRow());
+    if (change.Replaced || change.History)
+        ShowCaption();
 }
 
 void LibraryWindow::OpenLibraryWindow(ProgramParts& parts, QWidget* parent)
@@ -134,7 +158,7 @@ bool LibraryWindow::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The caption and the history buttons follow every command.
+// The caption and the history buttons follow the library's history.
 void LibraryWindow::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(LibraryCaption(library_)));
@@ -147,20 +171,22 @@ void LibraryWindow::ShowHistory()
         button->setEnabled(can);
         button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
     };
-    show(UndoLibBut, "Undo", library_.History.CanUndo(), library_.History.UndoLabel());
-    show(RedoLibBut, "Redo", library_.History.CanRedo(), library_.History.RedoLabel());
+    show(UndoLibBut, "Undo", library_.CanUndo(), library_.UndoLabel());
+    show(RedoLibBut, "Redo", library_.CanRedo(), library_.RedoLabel());
 }
 
 void LibraryWindow::StepThroughHistory(bool undo)
 {
-    if (const std::optional<int> row = undo ? commands_.Undo() : commands_.Redo())
-        FillList(*row);
-    ShowCaption();
+    if (undo)
+        commands_.Undo();
+    else
+        commands_.Redo();
 }
 
 // The list shows the library's entries afresh, with no row selected but the one asked for.
 void LibraryWindow::FillList(int rowToSelect)
 {
+    const QScopedValueRollback<bool> filling(filling_, true);
     LibRows->Rebuild();
     LibShipList->clearSelection();
     if (rowToSelect >= 0 && rowToSelect < LibRows->rowCount())
@@ -171,59 +197,34 @@ void LibraryWindow::FillList(int rowToSelect)
 void LibraryWindow::NewLibrary()
 {
     commands_.NewLibraryFile();
-    FillList(-1);
-    ShowCaption();
     LibraryToolBar->setFocus();
 }
 
-void LibraryWindow::LoadLibrary()
-{
-    const int current = LibShipList->currentIndex().row();
-    commands_.LoadLibraryFile();
-    FillList(current);
-    ShowCaption();
-}
+void LibraryWindow::LoadLibrary() { commands_.LoadLibraryFile(); }
 
-void LibraryWindow::SaveLibrary()
-{
-    commands_.SaveLibraryFile();
-    ShowCaption();
-}
+void LibraryWindow::SaveLibrary() { commands_.SaveLibraryFile(); }
 
-void LibraryWindow::SaveLibraryAs()
-{
-    commands_.SaveLibraryFileAs();
-    ShowCaption();
-}
+void LibraryWindow::SaveLibraryAs() { commands_.SaveLibraryFileAs(); }
 
 void LibraryWindow::MoveEntry(bool up)
 {
     const int current = LibShipList->currentIndex().row();
-    const std::optional<int> moved = up ? commands_.MoveEntryUp(current) : commands_.MoveEntryDown(current);
-    if (moved)
-        FillList(*moved);
-    ShowCaption();
+    if (up)
+        commands_.MoveEntryUp(current);
+    else
+        commands_.MoveEntryDown(current);
 }
 
 void LibraryWindow::DeleteEntry()
 {
     const std::optional<LibraryDeletion> deleted =
         commands_.DeleteEntry(LibShipList->currentIndex().row(), parts_.CurrentSettings.ConfirmDeletes);
-    if (!deleted)
-        return;
-    FillList(deleted->RowToSelect);
-    if (deleted->LibraryEmptied)
+    if (deleted && deleted->LibraryEmptied)
         LibraryToolBar->setFocus();
-    ShowCaption();
 }
 
 void LibraryWindow::AddToMission() { commands_.AddToMission(parts_.Document, SelectedRowNumbers(LibShipList)); }
 
-void LibraryWindow::GrabFromMission()
-{
-    commands_.GrabIntoLibrary(parts_.Model);
-    FillList(LibShipList->currentIndex().row());
-    ShowCaption();
-}
+void LibraryWindow::GrabFromMission() { commands_.GrabIntoLibrary(parts_.Model); }
 
 } // namespace norvik

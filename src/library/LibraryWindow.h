@@ -14,18 +14,23 @@ struct ProgramParts;
 
 // The flight-group library window: the entries in side colours, the file commands, and
 // the exchange of flight groups with the mission. The library outlives the window.
-class LibraryWindow : public QDialog {
+// It shows what the library tells it and nothing else.
+class LibraryWindow : public QDialog, public LibraryViews {
     Q_OBJECT
 public:
     // The library and the mission come from the program; the mission is edited through its
     // document, so that the main window shows what an added flight group changed and can
     // undo it.
     explicit LibraryWindow(ProgramParts& parts, QWidget* parent = nullptr);
+    ~LibraryWindow() override;
+
+    void ShowChange(const LibraryChange& change) override;
 
     // Creates the window, shows it modally and frees it.
     static void OpenLibraryWindow(ProgramParts& parts, QWidget* parent);
 
 protected:
+    // Activation shows the library's name again, whoever set it.
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,8 +51,10 @@ private:
     void ShowHistory();
 
     ProgramParts& parts_;
-    FGLibraryState& library_;
+    const FGLibraryState& library_;
     LibraryCommands commands_;
+    // The list is being filled: its current row is the library's already.
+    bool filling_ = false;
 
     QWidget* LibraryToolBar;
     QToolButton* NewLibBut;

@@ -98,7 +98,7 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
         static_cast<QListView*>(chooser->view())->setUniformItemSizes(true);
     }
 
-    MissionModel& model = parts_.Model;
+    MissionModel& model = parts_.Document.Model();
     model.ControlsLive = true;
     model.WindowTitle = std::string("Norvik ") + ProgramVersion;
     model.Header.FormatCode = 2;
@@ -354,8 +354,7 @@ void MainWindow::ShowNoItem()
 
 void MainWindow::ShowCurrentFG()
 {
-    MissionModel& model = parts_.Model;
-    model.ControlsLive = false;
+    parts_.Document.SetControlsLive(false);
     ShowFGChoosers();
     if (const FlightGroup* current = CurrentFGRecord()) {
         const FlightGroup& fg = *current;
@@ -403,13 +402,12 @@ void MainWindow::ShowCurrentFG()
     } else {
         ShowNoItem();
     }
-    model.ControlsLive = true;
+    parts_.Document.SetControlsLive(true);
 }
 
 void MainWindow::ShowCurrentObject()
 {
-    MissionModel& model = parts_.Model;
-    model.ControlsLive = false;
+    parts_.Document.SetControlsLive(false);
     if (const MissionObject* current = CurrentObjectRecord()) {
         const MissionObject& object = *current;
         RecolourCurrent();
@@ -433,7 +431,7 @@ void MainWindow::ShowCurrentObject()
     } else {
         ShowNoItem();
     }
-    model.ControlsLive = true;
+    parts_.Document.SetControlsLive(true);
 }
 
 void MainWindow::UpdateStatusLabels()
@@ -496,7 +494,7 @@ void MainWindow::SetNameBox(const std::vector<std::string>& suggestions, int max
 // caller shows the current flight group afterwards.
 void MainWindow::SwitchToFGMode()
 {
-    MissionModel& model = parts_.Model;
+    const MissionModel& model = parts_.Model;
     ShowFGOnlyControls(true);
     SetItems(ShipBox, model.Names.ShipNames, -1);
     SetItems(WinCondBox, Objectives, -1);

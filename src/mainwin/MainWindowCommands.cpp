@@ -118,7 +118,7 @@ void MainWindow::DeleteCommand()
     norvik::DeleteCommand(parts_.Document, parts_.UserPrompts, parts_.CurrentSettings.ConfirmDeletes);
 }
 
-void MainWindow::CopyCommand() { norvik::CopyCommand(parts_.Model); }
+void MainWindow::CopyCommand() { norvik::CopyCommand(parts_.Document); }
 
 void MainWindow::PasteCommand() { norvik::PasteCommand(parts_.Document, parts_.UserPrompts); }
 

@@ -448,15 +448,10 @@ void MapWindow::ApplyDefaults()
 // activation then shows the group with what the map changed.
 void MapWindow::Deactivated()
 {
-    MissionModel& mission = parts_.Model;
+    const MissionModel& mission = parts_.Model;
     if (!state_.MapReady || tool_.Dragging() || mission.MissionFGs.empty())
         return;
-    const int selected = std::clamp(state_.SelFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1);
-    if (mission.CurrentFG == selected && mission.SelectedFGs == RowSelection{selected})
-        return;
-    mission.CurrentFG = selected;
-    mission.SelectedFGs = {selected};
-    parts_.Document.PlaceChanged();
+    parts_.Document.MakeCurrentFG(std::clamp(state_.SelFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1));
 }
 
 void MapWindow::ShowChange(const MissionChange& change)

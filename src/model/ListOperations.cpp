@@ -168,8 +168,9 @@ bool DeleteCurrentObject(MissionDocument& document)
     return true;
 }
 
-bool CopyCommand(MissionModel& model)
+bool CopyCommand(MissionDocument& document)
 {
+    MissionModel& model = document.Model();
     // Whole records go to the clipboards; a paste clears the waypoints and the objective.
     if (model.FGMode) {
         if (model.CurrentFG < 0 || static_cast<std::size_t>(model.CurrentFG) >= model.MissionFGs.size())

@@ -35,8 +35,8 @@ bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDele
 void DeleteCurrentFG(MissionDocument& document);
 bool DeleteCurrentObject(MissionDocument& document);
 
-// The current record into the clipboard.
-bool CopyCommand(MissionModel& model);
+// The current record into the clipboard; no undo step holds it.
+bool CopyCommand(MissionDocument& document);
 // Appends a copy of the clipboard, with no waypoint (objects: no objective unless its formation
 // needs one). The pasted item does not become current, unless the list was empty: then it becomes
 // current and selected. Flight groups are refused beyond 16, objects beyond what the file can

@@ -165,6 +165,15 @@ void MissionDocument::PlaceChanged()
     Tell(change);
 }
 
+void MissionDocument::MakeCurrentFG(int row)
+{
+    if (model_.CurrentFG == row && model_.SelectedFGs == RowSelection{row})
+        return;
+    model_.CurrentFG = row;
+    model_.SelectedFGs = {row};
+    PlaceChanged();
+}
+
 void MissionDocument::Replaced()
 {
     MissionChange change;

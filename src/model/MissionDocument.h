@@ -47,10 +47,9 @@ struct EditStep {
 // history: MissionChanged holds exactly while the mission differs from its file, and
 // FGChanged (ObjectChanged) while a step changed a flight group (an object) since the
 // last undo, redo, read or save.
-class MissionDocument : public EditDocument<EditStep, MissionChange> {
+class MissionDocument final : public EditDocument<EditStep, MissionChange> {
 public:
     explicit MissionDocument(MissionModel& model);
-    ~MissionDocument() = default;
 
     MissionModel& Model() { return model_; }
     const MissionModel& Model() const { return model_; }
@@ -72,6 +71,13 @@ public:
     // A changed place outside any gesture (selecting rows): no step, but it ends a run of
     // typing, and the views are told.
     void PlaceChanged();
+    // The flight group becomes current and alone selected, as a place change.
+    void MakeCurrentFG(int row);
+
+    // Run state that no undo step holds, for the windows, which see the model as const.
+    // A window filling its controls clears ControlsLive, so that what Qt reports meanwhile
+    // writes nothing.
+    void SetControlsLive(bool live) { model_.ControlsLive = live; }
 
     // The mission was replaced (a read, New Mission): a new history in which the mission as
     // it stands is the saved one, and the views show the whole mission.

@@ -213,17 +213,17 @@ TEST(LibraryHistory, TheLibrarysEditsUndoWithTheirOwnHistory)
     EXPECT_EQ(commands.MoveEntryUp(2), 1);
     commands.DeleteEntry(0, false);
     EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"C", "B", "Blue"}));
-    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(library.LibraryChanged());
 
     EXPECT_EQ(commands.Undo(), 0); // the deleted entry comes back, selected
     EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"A", "C", "B", "Blue"}));
     EXPECT_EQ(commands.Undo(), 2);
     EXPECT_EQ(commands.Undo(), -1);
     EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_FALSE(library.LibraryChanged());
     EXPECT_EQ(commands.Undo(), std::nullopt);
     EXPECT_EQ(commands.Redo(), -1);
-    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(library.LibraryChanged());
     EXPECT_EQ(NamesOf(library.FGLibrary), (std::vector<std::string>{"A", "B", "C", "Blue"}));
 
     // New starts a history of its own.

@@ -1,8 +1,10 @@
 #include "library/FGLibrary.h"
 #include "AllocationTracking.h"
 #include "FileHelpers.h"
+#include "HeldLibrary.h"
 #include "LibraryRecords.h"
 #include "RecordingPrompts.h"
+#include "RecordingViews.h"
 #include "TempDirectory.h"
 #include "library/FGLibraryFile.h"
 #include "model/MissionCheck.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -58,11 +61,10 @@ protected:
 
     void Hold(const std::vector<std::string>& names, const std::string& fileName, bool changed)
     {
-        library.FGLibrary.clear();
+        std::vector<FlightGroup> entries;
         for (const std::string& name : names)
-            library.FGLibrary.push_back(Named(name));
-        library.LibraryFileName = fileName;
-        library.LibraryChanged = changed;
+            entries.push_back(Named(name));
+        testing::HoldLibrary(library, std::move(entries), fileName, changed);
     }
 
     TempDirectory dir;
@@ -176,7 +178,7 @@ TEST_F(LibraryTest, LoadReplacesTheLibraryOnlyWithAFileItCouldRead)
         EXPECT_EQ(prompts.Events, expected);
         EXPECT_EQ(library.FGLibrary.size(), c.entries);
         EXPECT_EQ(library.LibraryFileName, c.read ? *c.chosen : "old.xfg");
-        EXPECT_EQ(library.LibraryChanged, !c.read);
+        EXPECT_EQ(library.LibraryChanged(), !c.read);
     }
 }
 
@@ -219,7 +221,7 @@ TEST_F(LibraryTest, SaveWritesToAnExistingFileAndOtherwiseAsksForAName)
         EXPECT_EQ(prompts.Events, (c.asksForName ? std::vector<Event>{{"save", dir.Path()}} : std::vector<Event>{}));
         EXPECT_EQ(library.LibraryFileName, written);
         EXPECT_EQ(ReadBytes(written), EncodeLibrary(library.FGLibrary));
-        EXPECT_FALSE(library.LibraryChanged);
+        EXPECT_FALSE(library.LibraryChanged());
     }
 }
 
@@ -238,7 +240,7 @@ TEST_F(LibraryTest, SaveAsAsksBeforeOverwriting)
                   (std::vector<Event>{{"save", dir.Path()}, {"ask", "Library file already exists. Overwrite?"}}));
         EXPECT_EQ(ReadBytes(dir.File("there.xfg")), yes ? EncodeLibrary(library.FGLibrary) : previous);
         EXPECT_EQ(library.LibraryFileName, yes ? dir.File("there.xfg") : "none");
-        EXPECT_EQ(library.LibraryChanged, !yes);
+        EXPECT_EQ(library.LibraryChanged(), !yes);
     }
 }
 
@@ -249,7 +251,7 @@ TEST_F(LibraryTest, AFailedWriteIsReportedAndKeepsTheFlag)
     EXPECT_FALSE(commands.WriteLibraryFile(path));
     EXPECT_EQ(prompts.Events,
               (std::vector<Event>{{"error", path + ": " + PlatformText(std::errc::no_such_file_or_directory)}}));
-    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(library.LibraryChanged());
 }
 
 // The library keeps its name when Save As could not write the chosen file.
@@ -259,7 +261,7 @@ TEST_F(LibraryTest, AFailedSaveAsKeepsTheName)
     prompts.SavePaths = {dir.File("no-such-folder/lib.xfg")};
     EXPECT_FALSE(commands.SaveLibraryFileAs());
     EXPECT_EQ(library.LibraryFileName, "none");
-    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(library.LibraryChanged());
 }
 
 // Yes to the save question and then no save (a cancelled dialog, a failed write) stops Load,
@@ -281,7 +283,7 @@ TEST_F(LibraryTest, AYesThatDidNotSaveStopsTheCommand)
             prompts.OpenPaths = {dir.File("other.xfg")};
             EXPECT_FALSE(load ? commands.LoadLibraryFile() : commands.NewLibraryFile());
             EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Red", "Blue"}));
-            EXPECT_TRUE(library.LibraryChanged);
+            EXPECT_TRUE(library.LibraryChanged());
             EXPECT_TRUE(prompts.OpenRequests.empty());
             prompts.OpenPaths.clear();
         }
@@ -298,7 +300,7 @@ TEST_F(LibraryTest, NewOffersToSaveThenEmptiesTheLibrary)
     EXPECT_EQ(DecodeLibrary(ReadBytes(dir.File("lib.xfg"))).Entries.size(), 2u);
     EXPECT_TRUE(library.FGLibrary.empty());
     EXPECT_EQ(library.LibraryFileName, "none");
-    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_FALSE(library.LibraryChanged());
     EXPECT_EQ(LibraryCaption(library), "Flight Group Library - [none]");
 }
 
@@ -324,7 +326,7 @@ TEST_F(LibraryTest, MovesSwapNeighboursAndChangeNothingAtTheEnds)
             Hold({"A", "B", "C"}, "none", changedBefore);
             EXPECT_EQ(c.up ? commands.MoveEntryUp(c.row) : commands.MoveEntryDown(c.row), c.selected);
             EXPECT_EQ(Names(library.FGLibrary), c.after);
-            EXPECT_EQ(library.LibraryChanged, c.selected.has_value() || changedBefore);
+            EXPECT_EQ(library.LibraryChanged(), c.selected.has_value() || changedBefore);
         }
     }
 }
@@ -360,7 +362,7 @@ TEST_F(LibraryTest, DeleteAsksWhenConfirmDeletesIsOn)
         EXPECT_EQ(prompts.Events, (c.answer ? std::vector<Event>{{"ask", DeleteQuestion}} : std::vector<Event>{}));
         EXPECT_EQ(Names(library.FGLibrary), c.after);
         ASSERT_EQ(deletion.has_value(), c.selected.has_value());
-        EXPECT_EQ(library.LibraryChanged, deletion.has_value());
+        EXPECT_EQ(library.LibraryChanged(), deletion.has_value());
         if (deletion) {
             EXPECT_EQ(deletion->RowToSelect, *c.selected);
             EXPECT_EQ(deletion->LibraryEmptied, c.emptied);
@@ -378,7 +380,7 @@ TEST_F(LibraryTest, GrabAppendsTheSelectedFlightGroupsInListOrder)
     commands.GrabIntoLibrary(model);
     EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Held", "Gold", "Alpha"}));
     EXPECT_EQ(library.FGLibrary[1], model.MissionFGs[1]);
-    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(library.LibraryChanged());
     EXPECT_EQ(FGRowText(library.FGLibrary[2], model.Names.ShortNames), "   1    x    [ 1 ]  T/F  Alpha");
 }
 
@@ -408,7 +410,7 @@ TEST_F(LibraryTest, AddingMayTakeTheMissionPastSixteenFlightGroups)
     EXPECT_EQ(model.Names.FGNames.size(), 19u);
     EXPECT_EQ(model.Names.FGNames.back(), "X-W D");
     EXPECT_EQ(library.FGLibrary, before);
-    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_FALSE(library.LibraryChanged());
     EXPECT_EQ(MissionProblems(model).front(), "There are more than 16 Flight Groups in this mission.");
 }
 
@@ -431,7 +433,7 @@ TEST_F(LibraryTest, NeitherListGrowsPastWhatItsFileCounts)
     model.SelectedFGs = {0, 1};
     commands.GrabIntoLibrary(model);
     EXPECT_EQ(library.FGLibrary.size(), MaxLibraryEntries - 1);
-    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_FALSE(library.LibraryChanged());
     EXPECT_EQ(prompts.Texts("error"),
               (std::vector<std::string>{"65,535 is the maximum number of Flight Groups a mission file holds",
                                         "65,535 is the maximum number of Flight Groups a library file holds"}));
@@ -444,6 +446,62 @@ TEST_F(LibraryTest, NeitherListGrowsPastWhatItsFileCounts)
               path + ": has 65536 flight groups, but a library file holds at most 65535; nothing was written.");
     EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_EQ(DirectoryEntries(dir.Path()), std::vector<std::string>{"FULL.XFG"});
+}
+
+// The parts a notice names, as words.
+std::string PartsOf(const LibraryChange& change)
+{
+    const std::pair<bool, const char*> parts[] = {{change.Replaced, "Replaced"},
+                                                  {change.Entries, "Entries"},
+                                                  {change.EntryList, "EntryList"},
+                                                  {change.Place, "Place"},
+                                                  {change.History, "History"}};
+    std::string words;
+    for (const auto& [set, name] : parts)
+        if (set)
+            words += (words.empty() ? "" : " ") + std::string(name);
+    return words;
+}
+
+TEST_F(LibraryTest, TheLibraryTellsItsViewsWhatEachCommandChanged)
+{
+    MissionModel model;
+    model.MissionFGs = {Named("Red"), Named("Gold")};
+    model.SelectedFGs = {1};
+    const std::string path = dir.File("lib.xfg");
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        std::vector<std::string> told;
+    };
+    const Case cases[] = {
+        {"a grab", [&] { commands.GrabIntoLibrary(model); }, {"Entries EntryList History"}},
+        {"a move, the row following", [&] { commands.MoveEntryDown(0); }, {"Place", "Entries Place History"}},
+        {"a move with no neighbour", [&] { commands.MoveEntryUp(0); }, {}},
+        {"a delete", [&] { commands.DeleteEntry(1, false); }, {"Place", "Entries EntryList History"}},
+        {"an undo and a redo",
+         [&] {
+             commands.MoveEntryDown(0);
+             commands.Undo();
+             commands.Redo();
+         },
+         {"Place", "Entries Place History", "Entries Place History", "Entries Place History"}},
+        {"a row chosen in the window", [&] { library.SelectRow(2); }, {"Place"}},
+        {"a write", [&] { commands.WriteLibraryFile(path); }, {"History"}},
+        {"a new library", [&] { commands.NewLibraryFile(); }, {"Replaced History"}},
+    };
+    for (const Case& c : cases) {
+        Hold({"A", "B", "C"}, "none", false);
+        library.SelectRow(-1);
+        testing::RecordingViews<LibraryChange> views;
+        library.AddViews(views);
+        c.command();
+        library.RemoveViews(views);
+        std::vector<std::string> told;
+        for (const LibraryChange& change : views.Told)
+            told.push_back(PartsOf(change));
+        EXPECT_EQ(told, c.told) << c.name;
+    }
 }
 
 } // namespace

@@ -282,7 +282,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAFlightGroupLeavesTheWaypointsBehind)
     source.WPEnabled = {1, 0, 0, 1, 1, 0, 0};
     model.CurrentFG = 1;
 
-    EXPECT_TRUE(CopyCommand(model));
+    EXPECT_TRUE(CopyCommand(document));
     EXPECT_FALSE(MissionCountsChanged(model));
     EXPECT_TRUE(PasteCommand(document, prompts));
 
@@ -308,7 +308,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
     source.Word68 = 7;
     source.WinCond = 1;
 
-    EXPECT_TRUE(CopyCommand(model));
+    EXPECT_TRUE(CopyCommand(document));
     EXPECT_TRUE(PasteCommand(document, prompts));
 
     ASSERT_EQ(model.MissionObjects.size(), 3u);
@@ -319,7 +319,7 @@ TEST_F(ListOperationsTest, CopyAndPasteOfAnObjectLeavesTheObjectiveBehind)
 
     // Formation 5 is held by the file only with the objective, so the paste keeps it.
     model.MissionObjects[0].Formation = 5;
-    EXPECT_TRUE(CopyCommand(model));
+    EXPECT_TRUE(CopyCommand(document));
     EXPECT_TRUE(PasteCommand(document, prompts));
     EXPECT_EQ(model.MissionObjects.back().WinCond, 1);
     EXPECT_EQ(model.MissionObjects.back().Formation, 5);
@@ -397,7 +397,7 @@ TEST_F(ListOperationsTest, CommandsThatNeedAnItemDoNothingOnAnEmptyList)
         prompts.Answers = {Answer::Yes};
         const FlightGroup clipboard = model.FGClipboard;
 
-        EXPECT_FALSE(CopyCommand(model));
+        EXPECT_FALSE(CopyCommand(document));
         EXPECT_FALSE(DeleteCommand(document, prompts, true));
         EXPECT_FALSE(MoveUp(document, 0));
         EXPECT_FALSE(MoveDown(document, 0));

@@ -282,5 +282,22 @@ TEST_F(MissionDocumentTest, TheHistoryIsBounded)
     EXPECT_EQ(model.MissionObjects[0].IFF, 30 - document.StepCount());
 }
 
+// The map hands its flight group to the main window's list through the document: one
+// place notice, no step, and nothing when the list shows it already.
+TEST_F(MissionDocumentTest, MakingAGroupCurrentIsAPlaceChange)
+{
+    model.SelectedFGs = {0, 2};
+    document.MakeCurrentFG(2);
+    EXPECT_EQ(model.CurrentFG, 2);
+    EXPECT_EQ(model.SelectedFGs, RowSelection{2});
+    ASSERT_EQ(views.Told.size(), 1u);
+    EXPECT_TRUE(views.Told[0].Place);
+    EXPECT_FALSE(views.Told[0].History);
+    document.MakeCurrentFG(2);
+    EXPECT_EQ(views.Told.size(), 1u);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(model.MissionChanged);
+}
+
 } // namespace
 } // namespace norvik

@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "FileHelpers.h"
+#include "HeldLibrary.h"
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
 #include "TempDirectory.h"
@@ -145,7 +146,7 @@ TEST_F(StartUpTest, StartUpActions)
         {7, std::nullopt, true, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "OpenProgWith " << c.OpenProgWith << " choice " << c.Choice.value_or(-1));
+        SCOPED_TRACE(::testing::Message() << "OpenProgWith " << c.OpenProgWith << " choice " << c.Choice.value_or(-1));
         TestProgram fresh;
         fresh.parts.SettingsPath = parts.SettingsPath;
         MissionModel& freshModel = fresh.model;
@@ -247,8 +248,7 @@ TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
 {
     WriteSettingsWith(1);
     StartUp(parts, std::nullopt);
-    library.FGLibrary.resize(2);
-    library.LibraryChanged = true;
+    testing::HoldLibrary(library, std::vector<FlightGroup>(2), NoLibraryFile, true);
     model.MissionChanged = true;
     prompts.Answers = {Answer::Yes, Answer::No};
     prompts.SavePaths = {directory.File("KEPT.XFG")};
@@ -256,7 +256,7 @@ TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
     EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"FG Library file has been changed. Save it?",
                                                               "Current Mission has been changed. Save it?"}));
     EXPECT_EQ(directory.Read("KEPT.XFG").size(), 2u * 148u);
-    EXPECT_FALSE(library.LibraryChanged);
+    EXPECT_FALSE(library.LibraryChanged());
 }
 
 // Yes to the library question with the save dialog then cancelled keeps the window open,
@@ -265,14 +265,13 @@ TEST_F(StartUpTest, ALibraryThatWasNotSavedKeepsTheWindowOpen)
 {
     WriteSettingsWith(1);
     StartUp(parts, std::nullopt);
-    library.FGLibrary.resize(1);
-    library.LibraryChanged = true;
+    testing::HoldLibrary(library, std::vector<FlightGroup>(1), NoLibraryFile, true);
     model.MissionChanged = true;
     prompts.Answers = {Answer::Yes};
     prompts.SavePaths = {std::nullopt};
     EXPECT_FALSE(ShutDown(parts));
     EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"FG Library file has been changed. Save it?"}));
-    EXPECT_TRUE(library.LibraryChanged);
+    EXPECT_TRUE(library.LibraryChanged());
     EXPECT_TRUE(directory.Exists("XHistory.txt"));
 }
 

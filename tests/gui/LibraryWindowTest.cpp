@@ -74,6 +74,39 @@ QColor ColourOf(Rgb colour) { return QColor(colour.Red, colour.Green, colour.Blu
 class LibraryWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    // The window shows what the library tells it: a step, an undo and a chosen row made
+    // without it reach its list, its selection and its Undo button.
+    void theWindowFollowsTheLibraryAlone()
+    {
+        LibraryWindowSession library;
+        library.program.model.MissionFGs = NamedFGs(3);
+        library.Open({0, 2});
+        LibraryCommands elsewhere(library.program.library, library.program.prompts, library.program.settings);
+        auto* undo = library.window->findChild<QToolButton*>(QStringLiteral("UndoLibBut"));
+        QVERIFY(!undo->isEnabled());
+
+        elsewhere.GrabIntoLibrary(library.program.model);
+        QCOMPARE(RowCount(library.List()), 2);
+        QVERIFY(library.Rows().at(1).endsWith(QStringLiteral("FG 2")));
+        QVERIFY(undo->isEnabled());
+        QCOMPARE(undo->toolTip(), QStringLiteral("Undo Add FGs to Library"));
+
+        elsewhere.MoveEntryDown(0);
+        QVERIFY(library.Rows().at(0).endsWith(QStringLiteral("FG 2")));
+        QCOMPARE(library.List()->currentIndex().row(), 1);
+        QCOMPARE(SelectedRowsOf(library.List()), std::vector<int>{1});
+
+        library.program.library.SelectRow(0);
+        QCOMPARE(library.List()->currentIndex().row(), 0);
+        ClickRow(library.List(), 1);
+        QCOMPARE(library.program.library.CurrentRow(), 1);
+
+        elsewhere.Undo();
+        elsewhere.Undo();
+        QCOMPARE(RowCount(library.List()), 0);
+        QVERIFY(!undo->isEnabled());
+    }
+
     void grabTakesTheSelectedRowsInOrder()
     {
         LibraryWindowSession library;
@@ -86,7 +119,7 @@ private slots:
         QCOMPARE(library.program.library.FGLibrary[1].Name.text(), std::string("FG 3"));
         QCOMPARE(RowCount(library.List()), 2);
         QVERIFY(library.Rows().at(0).endsWith(QStringLiteral("FG 1")));
-        QVERIFY(library.program.library.LibraryChanged);
+        QVERIFY(library.program.library.LibraryChanged());
     }
 
     void theMainWindowsButtonsGrabAndOpenTheLibrary()
@@ -98,7 +131,7 @@ private slots:
         session.Press("SpeedButton4");
         QCOMPARE(library.FGLibrary.size(), 2u);
         QCOMPARE(library.FGLibrary[1].Name.text(), std::string("FG 3"));
-        QVERIFY(library.LibraryChanged);
+        QVERIFY(library.LibraryChanged());
 
         WithLibraryWindow(session, [&](LibraryWindow& window) {
             QCOMPARE(window.windowTitle(), QStringLiteral("Flight Group Library - [none]"));
@@ -160,7 +193,7 @@ private slots:
         QCOMPARE(session.program.model.MissionFGs.size(), 18u);
         QCOMPARE(RowCount(session.Ships()), 18);
         QVERIFY(session.program.model.MissionChanged);
-        QVERIFY(!session.program.library.LibraryChanged);
+        QVERIFY(!session.program.library.LibraryChanged());
         session.Press("ErrBtn");
         QCOMPARE(session.program.prompts.Texts("error"),
                  std::vector<std::string>{"There are more than 16 Flight Groups in this mission."});
@@ -192,7 +225,7 @@ private slots:
             QCOMPARE(library.Rows().size(), c.left.size());
             for (int row = 0; row < c.left.size(); ++row)
                 QVERIFY(library.Rows().at(row).endsWith(c.left.at(row)));
-            QCOMPARE(library.program.library.LibraryChanged, c.left.size() == 1);
+            QCOMPARE(library.program.library.LibraryChanged(), c.left.size() == 1);
         }
     }
 
@@ -217,7 +250,7 @@ private slots:
 
         library.Press("DeleteLibFGBut");
         QCOMPARE(RowCount(library.List()), 0);
-        QVERIFY(library.program.library.LibraryChanged);
+        QVERIFY(library.program.library.LibraryChanged());
         QCOMPARE(QApplication::focusWidget(), toolBar);
     }
 

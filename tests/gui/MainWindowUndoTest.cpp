@@ -166,7 +166,7 @@ private slots:
             QCOMPARE(list->currentIndex().row(), 0);
             PressIn(library, "UndoLibBut");
             QCOMPARE(RowCount(list), 2);
-            QVERIFY(!session.program.library.LibraryChanged);
+            QVERIFY(!session.program.library.LibraryChanged());
             QVERIFY(!library.findChild<QToolButton*>(QStringLiteral("UndoLibBut"))->isEnabled());
             PressIn(library, "RedoLibBut");
             QCOMPARE(RowCount(list), 3);
