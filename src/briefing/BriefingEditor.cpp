@@ -105,17 +105,17 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
 
     files_.OpenForMission();
     document_.AddViews(*this);
-    ShowFreshBriefing();
+    FreshBriefing();
 }
 
 BriefingEditor::~BriefingEditor()
 {
-    document_.RemoveViews(*this);
     QApplication::instance()->removeEventFilter(this);
     // Controls report edits as they lose the focus while they are freed (the running-time
     // box, a tag cell being edited), after the document is gone.
     for (const QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    document_.RemoveViews(*this);
 }
 
 void BriefingEditor::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
@@ -215,7 +215,7 @@ void BriefingEditor::ShowChange(const BriefingChange& change)
 {
     ++noticesShown_;
     if (change.Replaced) {
-        ShowFreshBriefing();
+        FreshBriefing();
         return;
     }
     const bool mapFGs = change.MapFGs || change.MapFGList;
@@ -241,17 +241,15 @@ void BriefingEditor::ShowChange(const BriefingChange& change)
         ShowInstructionList();
     else if (change.Place)
         ShowPlace();
-    if (change.History)
-        ShowHistory();
-    if (anotherPage) {
+    if (anotherPage)
         PreviewPageShown();
-        return;
-    }
-    if (mapFGs || change.Settings || anotherSet)
+    else if (mapFGs || change.Settings || anotherSet)
         RedrawPreview(true);
     BriefingChange besidesPlace = change;
     besidesPlace.Place = false;
-    if (besidesPlace.Any())
+    if (change.History)
+        ShowCaption();
+    else if (besidesPlace.Any())
         FollowPlayback();
 }
 
@@ -263,15 +261,15 @@ void BriefingEditor::EditOrShowBack(const std::function<void()>& edit, void (Bri
         (this->*show)();
 }
 
-void BriefingEditor::ShowFreshBriefing()
+void BriefingEditor::FreshBriefing()
 {
     xSnap_ = ySnap_ = FreshSnapStep;
     ShowIndex(XSnapBox, -1);
     ShowIndex(YSnapBox, -1);
     currentText_ = 1;
     ShowBriefing();
-    ShowHistory();
     PreviewPageShown();
+    ShowCaption();
 }
 
 void BriefingEditor::ShowBriefing()
@@ -291,15 +289,21 @@ void BriefingEditor::RebuildTitles()
     ShowAutoBriefChoices();
 }
 
-void BriefingEditor::ShowHistory()
+void BriefingEditor::ShowCaption()
 {
     setWindowTitle(QtPrompts::MessageText(BriefingCaption(document_.Name())));
+    FollowDocument();
+}
+
+void BriefingEditor::FollowDocument()
+{
     const auto show = [](QToolButton* button, const char* verb, bool can, const std::string& label) {
         button->setEnabled(can);
         button->setToolTip(QString::fromLatin1(verb) + (can ? QStringLiteral(" ") + ToQt(label) : QString()));
     };
     show(UndoBrfBut, "Undo", document_.CanUndo(), document_.UndoLabel());
     show(RedoBrfBut, "Redo", document_.CanRedo(), document_.RedoLabel());
+    FollowPlayback();
 }
 
 void BriefingEditor::ShowPage()

@@ -105,8 +105,9 @@ private:
     // An edit the document refused tells no view: the control it came from shows the
     // document again.
     void EditOrShowBack(const std::function<void()>& edit, void (BriefingEditor::*show)());
-    // The caption and the history buttons.
-    void ShowHistory();
+    void ShowCaption();
+    // The history buttons and the preview follow the document.
+    void FollowDocument();
     void RebuildTitles();
     const BriefingInstruction* SelectedInstruction() const;
     std::uint16_t Increment() const;
@@ -117,7 +118,7 @@ private:
     void SaveBriefingFile();
     void SaveBriefingFileAs();
     // After a read or New: the fresh state, then everything shown.
-    void ShowFreshBriefing();
+    void FreshBriefing();
     void StepPage(int step);
     void AddPage(bool hint);
     void DeletePage();
