@@ -190,6 +190,7 @@ private:
     // The control the user is typing in while its edit is made: the notice leaves its text
     // as typed.
     const QWidget* typingIn_ = nullptr;
+    // The notices shown so far, so an edit can tell whether the document took it.
     std::uint64_t noticesShown_ = 0;
     // The page the preview last started: another page, or another kind of page, starts
     // again; another coordinate set draws the map again.
