@@ -8,6 +8,7 @@
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingPaintBox.h"
+#include "briefing/BriefingParameters.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingTexts.h"
@@ -50,14 +51,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include <array>
 #include <functional>
 
 namespace norvik {
 
 namespace {
-
-constexpr std::array<std::uint16_t, 5> IncrementTicks = {1, 5, 10, 20, 50};
 
 std::vector<std::string> Numbered(std::size_t count)
 {
@@ -108,6 +106,7 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
     files_.OpenForMission();
+    document_.AddViews(*this);
     FreshBriefing();
 }
 
@@ -117,6 +116,7 @@ BriefingEditor::~BriefingEditor()
     // box, a tag cell being edited), after the document is gone.
     for (const QObject* child : findChildren<QObject*>())
         disconnect(child, nullptr, this, nullptr);
+    document_.RemoveViews(*this);
 }
 
 void BriefingEditor::OpenBriefingEditor(ProgramParts& parts, MissionSaving& missionSaving, QWidget* parent)
@@ -189,19 +189,68 @@ void BriefingEditor::closeEvent(QCloseEvent* event)
     if (insertMode_ != InsertMode::None)
         InsertCancel();
     // A drag still held ends as its step, so the question sees it.
-    if (dragged_ != Dragged::None) {
-        dragged_ = Dragged::None;
+    if (dragged_) {
+        dragged_.reset();
         document_.Commit();
     }
     if (!files_.MayClose()) {
         event->ignore();
-        ShowCaption();
         return;
     }
     event->accept();
 }
 
 // Showing
+
+void BriefingEditor::ShowChange(const BriefingChange& change)
+{
+    ++noticesShown_;
+    if (change.Replaced) {
+        FreshBriefing();
+        return;
+    }
+    const bool mapFGs = change.MapFGs || change.MapFGList;
+    if (mapFGs) {
+        RebuildTitles();
+        ShowMapFGs();
+    }
+    if (change.Texts || change.Tags)
+        ShowStrings();
+    if (change.Texts && typingIn_ != TextEditor)
+        ShowTextEditor();
+    if (change.Settings)
+        ShowSettings();
+    const std::vector<BriefingPage>& pages = document_.Content().Pages;
+    const std::size_t current = document_.CurrentPage();
+    const bool hasPage = current < pages.size();
+    const bool anotherPage =
+        hasPage && (change.PageList || current != shownPage_.Index || pages[current].PageType != shownPage_.PageType);
+    const bool anotherSet = hasPage && pages[current].CoordSet != shownPage_.CoordSet;
+    if (anotherPage || change.Pages)
+        ShowPage();
+    else if (change.Instructions || mapFGs || change.Texts || change.Tags)
+        ShowInstructionList();
+    else if (change.Place)
+        ShowPlace();
+    if (anotherPage)
+        PreviewPageShown();
+    else if (mapFGs || change.Settings || anotherSet)
+        RedrawPreview(true);
+    BriefingChange besidesPlace = change;
+    besidesPlace.Place = false;
+    if (change.History)
+        ShowCaption();
+    else if (besidesPlace.Any())
+        FollowPlayback();
+}
+
+void BriefingEditor::EditOrShowBack(const std::function<void()>& edit, void (BriefingEditor::*show)())
+{
+    const std::uint64_t before = noticesShown_;
+    edit();
+    if (noticesShown_ == before)
+        (this->*show)();
+}
 
 void BriefingEditor::FreshBriefing()
 {
@@ -211,6 +260,7 @@ void BriefingEditor::FreshBriefing()
     currentText_ = 1;
     ShowBriefing();
     PreviewPageShown();
+    ShowCaption();
 }
 
 void BriefingEditor::ShowBriefing()
@@ -229,20 +279,6 @@ void BriefingEditor::RebuildTitles()
     MapFGRows->Rebuild();
     ShowAutoBriefChoices();
 }
-
-std::vector<std::string> BriefingEditor::TextListForms() const
-{
-    std::vector<std::string> texts;
-    for (const BriefingText& text : document_.Content().Texts)
-        texts.push_back(TextListForm(text));
-    return texts;
-}
-
-std::vector<std::string> BriefingEditor::TextChoices() const { return NumberedChoices(TextListForms(), 1); }
-
-std::vector<std::string> BriefingEditor::TagChoices() const { return NumberedChoices(document_.Content().Tags, 0); }
-
-std::vector<std::string> BriefingEditor::FGChoices() const { return NumberedChoices(titles_, 0); }
 
 void BriefingEditor::ShowCaption()
 {
@@ -263,16 +299,17 @@ void BriefingEditor::ShowPage()
     if (current >= content.Pages.size())
         return;
     const BriefingPage& page = content.Pages[current];
-    RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
+    shownPage_ = {current, page.PageType, page.CoordSet};
+    if (typingIn_ != RunTimeEdit)
+        RunTimeEdit->setText(ToQt(SecondsText(page.RunningTime)));
     CheckById(PageTypeButtons, page.PageType);
     SetItems(CoordSetBox, Numbered(CoordSetChoices(document_)), page.CoordSet);
-    const bool fullText = FullTextPageShown();
+    const bool fullText = FullTextPageShown(document_);
     MapArea->setVisible(!fullText);
     FullPageBox->setVisible(fullText);
     ShowInsertControls(insertMode_);
     PageBox->setText(QStringLiteral("  Page %1 of %2").arg(current + 1).arg(content.Pages.size()));
     ShowInstructionList();
-    ShowCaption();
 }
 
 void BriefingEditor::ShowInstructionList()
@@ -282,12 +319,21 @@ void BriefingEditor::ShowInstructionList()
     InstrList->clear();
     for (const BriefingInstruction& instruction : instructions)
         InstrList->addItem(ToQt(DisplayLine(instruction, document_.Content(), titles_)));
-    const int row = document_.SelectedInstruction();
-    if (ValidRow(row, InstrList->count())) {
-        InstrList->setCurrentRow(row);
-        InstrList->scrollToItem(InstrList->item(row));
+    ShowPlace();
+}
+
+void BriefingEditor::ShowPlace()
+{
+    {
+        const QSignalBlocker blocker(InstrList);
+        const int row = document_.SelectedInstruction();
+        if (ValidRow(row, InstrList->count())) {
+            InstrList->setCurrentRow(row);
+            InstrList->scrollToItem(InstrList->item(row));
+        }
     }
     ShowInstruction();
+    ShowMapFGs();
 }
 
 const BriefingInstruction* BriefingEditor::SelectedInstruction() const
@@ -297,18 +343,11 @@ const BriefingInstruction* BriefingEditor::SelectedInstruction() const
     return RowAt(instructions, row);
 }
 
-bool BriefingEditor::FullTextPageShown() const
-{
-    constexpr std::uint16_t FullTextPage = 1;
-    const std::vector<BriefingPage>& pages = document_.Content().Pages;
-    return document_.CurrentPage() < pages.size() && pages[document_.CurrentPage()].PageType == FullTextPage;
-}
-
 std::uint16_t BriefingEditor::Increment() const
 {
     const int index = IncrementBox->currentIndex();
-    const std::uint16_t* ticks = RowAt(IncrementTicks, index);
-    return ticks ? *ticks : IncrementTicks[2];
+    const TimeIncrement* increment = RowAt(TimeIncrements, index);
+    return (increment ? *increment : TimeIncrements[DefaultTimeIncrement]).Ticks;
 }
 
 void BriefingEditor::ShowInstruction()
@@ -328,43 +367,24 @@ void BriefingEditor::ShowInstruction()
     TimeLabel->setVisible(!endMarker);
     TimeLabel->setText(QStringLiteral("Time (") + ToQt(SecondsText(instruction->Time)) + QStringLiteral(" sec)"));
     ShowIndex(InstrBox, instruction->Code);
-    {
-        const QSignalBlocker xBlocker(XEdit);
-        const QSignalBlocker yBlocker(YEdit);
-        XEdit->setText(QString::number(instruction->X));
-        YEdit->setText(QString::number(instruction->Y));
+    // The box being typed in keeps what was typed ("-", a leading zero).
+    for (const auto& [edit, value] : {std::pair{XEdit, instruction->X}, std::pair{YEdit, instruction->Y}}) {
+        const QSignalBlocker blocker(edit);
+        if (typingIn_ != edit)
+            edit->setText(QString::number(value));
     }
     ShowParameters(*instruction);
 }
 
 void BriefingEditor::ShowParameters(const BriefingInstruction& instruction)
 {
-    const std::uint16_t code = instruction.Code;
-    bool choice = true;
-    bool x = false;
-    bool y = false;
-    QString label;
-    if (code == TitleTextCode || code == BriefingTextCode) {
-        SetItems(ParamBox, TextChoices(), instruction.Arg - 1);
-    } else if (code == MoveMapCode) {
-        SetItems(ParamBox, FGChoices(), -1);
-        x = y = true;
-    } else if (code == ZoomMapCode) {
-        std::vector<std::string> presets;
-        for (const ZoomPreset& preset : ZoomPresets)
-            presets.emplace_back(preset.Text);
-        SetItems(ParamBox, presets, 0);
-        x = true;
-    } else if (code >= FirstBoxCode && code <= LastBoxCode) {
-        SetItems(ParamBox, FGChoices(), instruction.Arg);
-    } else if (code >= FirstTagCode && code <= LastTagCode) {
-        SetItems(ParamBox, TagChoices(), instruction.Arg);
-        x = y = true;
-    } else {
-        choice = false;
-    }
-    ParamLabel->setText(ToQt(InstructionOf(code).Label));
-    ParamBox->setVisible(choice);
+    const InstructionKind kind = InstructionOf(instruction.Code);
+    const ParameterBox box = ParameterBoxOf(instruction, document_.Content(), titles_);
+    SetItems(ParamBox, box.Items, box.Shown);
+    ParamLabel->setText(ToQt(kind.Label));
+    ParamBox->setVisible(kind.Choice != ParamChoice::None);
+    const bool x = HasCoordinates(kind.Params);
+    const bool y = x && !kind.YFollowsX;
     for (QWidget* widget : {static_cast<QWidget*>(XLabel), static_cast<QWidget*>(XEdit)})
         widget->setVisible(x);
     for (QWidget* widget : {static_cast<QWidget*>(YLabel), static_cast<QWidget*>(YEdit)})
@@ -381,7 +401,7 @@ void BriefingEditor::ShowStrings()
     }
     const QSignalBlocker blocker(TextList);
     TextList->clear();
-    for (const std::string& text : TextListForms())
+    for (const std::string& text : TextListForms(content))
         TextList->addItem(ToQt(text));
     TextList->setCurrentRow(currentText_ - 1);
 }
@@ -437,48 +457,27 @@ void BriefingEditor::ShowSettings()
 
 // File commands
 
-void BriefingEditor::NewBriefingFile()
-{
-    if (files_.New())
-        FreshBriefing();
-    ShowCaption();
-}
+void BriefingEditor::NewBriefingFile() { files_.New(); }
 
 void BriefingEditor::LoadBriefingFile()
 {
     playback_->Pause();
     FollowPlayback();
-    if (files_.Load())
-        FreshBriefing();
-    ShowCaption();
+    files_.Load();
 }
 
-void BriefingEditor::SaveBriefingFile()
-{
-    files_.Save();
-    ShowCaption();
-}
+void BriefingEditor::SaveBriefingFile() { files_.Save(); }
 
 void BriefingEditor::SaveBriefingFileAs()
 {
     playback_->Pause();
     FollowPlayback();
     files_.SaveAs();
-    ShowCaption();
 }
 
 // Page commands
 
-void BriefingEditor::StepPage(int step)
-{
-    const std::size_t pages = document_.Content().Pages.size();
-    if (pages == 0)
-        return;
-    const std::size_t current = document_.CurrentPage();
-    document_.ShowPage(step < 0 ? (current + pages - 1) % pages : (current + 1) % pages);
-    ShowPage();
-    PreviewPageShown();
-}
+void BriefingEditor::StepPage(int step) { norvik::StepPage(document_, step); }
 
 void BriefingEditor::AddPage(bool hint)
 {
@@ -486,27 +485,17 @@ void BriefingEditor::AddPage(bool hint)
         AddHintPage(document_);
     else
         AddNewPage(document_);
-    ShowPage();
-    PreviewPageShown();
 }
 
-void BriefingEditor::DeletePage()
-{
-    if (!DeleteCurrentPage(document_, parts_.UserPrompts))
-        return;
-    ShowPage();
-    PreviewPageShown();
-}
+void BriefingEditor::DeletePage() { DeleteCurrentPage(document_, parts_.UserPrompts); }
 
 void BriefingEditor::StepThroughHistory(bool undo)
 {
     if (insertMode_ != InsertMode::None)
         return;
-    if (undo ? document_.Undo() : document_.Redo()) {
-        ShowBriefing();
+    // The preview starts the page again after an undo or a redo, whatever it changed.
+    if (undo ? document_.Undo() : document_.Redo())
         PreviewPageShown();
-    }
-    FollowDocument();
 }
 
 } // namespace norvik

@@ -2,12 +2,15 @@
 
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingFileCommands.h"
+#include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPaintBox.h"
 #include "briefing/BriefingScene.h"
+#include "seams/BriefingViews.h"
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,8 +48,9 @@ struct ProgramParts;
 // The briefing editor: one briefing document of the open mission, edited through four
 // tabs (the preview, the current page's instructions, the tags and texts, the map flight
 // groups and settings), with its own undo history. Every control fills from the document
-// and every user edit is one step of it.
-class BriefingEditor : public QDialog {
+// and every user edit is one step of it; the editor shows again what the document's
+// change notice names, whichever handler made the step.
+class BriefingEditor : public QDialog, private BriefingViews {
     Q_OBJECT
 public:
     // Reads the briefing of the open mission, or makes a new one.
@@ -65,7 +69,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    enum class InsertMode { None, Zoom, MoveMap, Text, Box, Tag };
     static constexpr int PreviewTab = 0;
     static constexpr int PageTab = 1;
 
@@ -84,7 +87,9 @@ private:
     void ConnectStringEdits();
     void ConnectSetupEdits();
 
-    // Showing: the whole briefing after a read, New, an undo or a redo; a page; a row.
+    // What a step, an undo, a redo, a cancelled gesture, a read or a changed place changed.
+    void ShowChange(const BriefingChange& change) override;
+    // Showing: the whole briefing after a read or New; a page; a row.
     void ShowBriefing();
     void ShowPage();
     void ShowInstructionList();
@@ -95,19 +100,16 @@ private:
     void ShowMapFGs();
     void ShowSelectedMapFG();
     void ShowSettings();
+    // The selected instruction and map flight group.
+    void ShowPlace();
+    // An edit the document refused tells no view: the control it came from shows the
+    // document again.
+    void EditOrShowBack(const std::function<void()>& edit, void (BriefingEditor::*show)());
     void ShowCaption();
-    // After every step: the history buttons and the preview follow the document.
+    // The history buttons and the preview follow the document.
     void FollowDocument();
     void RebuildTitles();
-    // The texts as the text list shows them, and the items of the boxes that choose a
-    // text, a tag or a map flight group.
-    std::vector<std::string> TextListForms() const;
-    std::vector<std::string> TextChoices() const;
-    std::vector<std::string> TagChoices() const;
-    std::vector<std::string> FGChoices() const;
     const BriefingInstruction* SelectedInstruction() const;
-    // The current page is a full page of text, shown without the map.
-    bool FullTextPageShown() const;
     std::uint16_t Increment() const;
 
     // Commands
@@ -124,8 +126,7 @@ private:
     void MoveInstructionCommand(bool up);
     void DeleteInstructionCommand();
     void InsertCommand(std::uint16_t code);
-    void ChooseParameter(int position);
-    void TypedCoordinate(bool isX, const QString& text);
+    void CoordinateTyped(bool isX, const QString& text);
     void Retime(int newTime);
     // The running-time box into the page; a text that is not a number is reported only
     // when the typing is done.
@@ -137,7 +138,7 @@ private:
     void ShowNotice(const QString& notice);
 
     // Insert modes
-    void StartInsertMode(InsertMode mode, const BriefingInstruction& instruction);
+    void StartInsertMode(const BriefingInstruction& instruction);
     void InsertDone();
     void InsertCancel();
     void EndInsertMode();
@@ -157,15 +158,13 @@ private:
     // The view an insert starts from, kept for "Cancel"; the preview pauses first.
     void SaveView();
     void RestoreView();
-    std::size_t PreviewInsertRow() const;
-    std::uint16_t PreviewTime() const;
-    void PreviewInserted(std::size_t row);
     void ViewBarsMoved();
     void ZoomBarMoved(int zoom);
-    void FinishViewInsert(BriefingInstruction& instruction);
+    // The view the zoom bar or the scroll bars of the open insert show.
+    PlaybackPicture InsertedView() const;
     // The mouse on the preview map: drags, the tag placement and the position labels.
     void PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at);
-    MapPoint MapPointAt(QPoint at) const;
+    Point PreviewCentre() const;
     void PlaceTag(MapPoint point);
 
     ProgramParts& parts_;
@@ -188,15 +187,26 @@ private:
     QTimer* PreviewTimer;
     // The running-time box's text, not a number, was reported since it was last edited.
     bool runningTimeErrorShown_ = false;
+    // The control the user is typing in while its edit is made: the notice leaves its text
+    // as typed.
+    const QWidget* typingIn_ = nullptr;
+    // The notices shown so far, so an edit can tell whether the document took it.
+    std::uint64_t noticesShown_ = 0;
+    // The page the preview last started: another page, or another kind of page, starts
+    // again; another coordinate set draws the map again.
+    struct ShownPage {
+        std::size_t Index = 0;
+        std::uint16_t PageType = 0;
+        std::uint16_t CoordSet = 0;
+    };
+    ShownPage shownPage_;
     // The text editor's editor form as last shown or typed.
     std::string editorForm_;
     // The full-page box's rich text as last set.
     QString shownFullPage_;
     PlaybackPicture savedView_;
     int savedNext_ = 0;
-    enum class Dragged { None, MapFG, Tag };
-    Dragged dragged_ = Dragged::None;
-    std::size_t draggedRow_ = 0;
+    std::optional<MapDrag> dragged_;
 
     // Tool bar
     QToolButton* NewBrfBut;

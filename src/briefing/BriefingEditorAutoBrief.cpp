@@ -55,10 +55,7 @@ QWidget* BriefingEditor::BuildAutoBriefTab()
     form->addRow(QStringLiteral("Map centred at first on:"), CentreFGBox);
     AutoZoomBox = MakeChoice(QStringLiteral("AutoZoomBox"), page);
     AutoZoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    std::vector<std::string> presets;
-    for (const ZoomPreset& preset : ZoomPresets)
-        presets.emplace_back(preset.Text);
-    SetItems(AutoZoomBox, presets, DefaultZoomPreset);
+    SetItems(AutoZoomBox, ZoomPresetItems(), DefaultZoomPreset);
     form->addRow(QStringLiteral("Zoom at first:"), AutoZoomBox);
     layout->addLayout(form);
     MakeBriefingBut = new QToolButton(page);
@@ -91,10 +88,7 @@ void BriefingEditor::MakeBriefing()
     choices.MapWidth = PreviewArea->width();
     choices.MapHeight = PreviewArea->height();
     const std::vector<std::string> craftNames = BriefingCraftNames(parts_.Model.Names.ShipNames);
-    if (!MakeAutoBriefing(document_, {titles_, craftNames}, choices, parts_.UserPrompts))
-        return;
-    ShowBriefing();
-    PreviewPageShown();
+    MakeAutoBriefing(document_, {titles_, craftNames}, choices, parts_.UserPrompts);
 }
 
 } // namespace norvik

@@ -4,10 +4,12 @@
 
 #include "app/ProgramParts.h"
 #include "briefing/BriefingEdits.h"
+#include "briefing/BriefingInserts.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingLists.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPageEdits.h"
+#include "briefing/BriefingParameters.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingTextForm.h"
 #include "briefing/BriefingTexts.h"
@@ -28,6 +30,7 @@
 #include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -36,24 +39,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <limits>
-
 namespace norvik {
 
 namespace {
-
-// "X :" and "Y :": empty and "-" stand for 0; anything else must be a whole number.
-std::optional<std::int16_t> TypedInteger(const QString& text)
-{
-    if (text.isEmpty() || text == QStringLiteral("-"))
-        return 0;
-    bool number = false;
-    const int value = text.toInt(&number);
-    if (!number)
-        return std::nullopt;
-    return static_cast<std::int16_t>(std::clamp(value, int{std::numeric_limits<std::int16_t>::min()},
-                                                int{std::numeric_limits<std::int16_t>::max()}));
-}
 
 // Puts the kept text in the box in place of the typed one by changing only the stretch
 // where they differ, so the box keeps its scroll position, and puts the cursor at cursor.
@@ -79,31 +67,22 @@ void ShowKept(QPlainTextEdit* box, const QString& typed, const QString& kept, in
 void BriefingEditor::ConnectPageEdits()
 {
     connect(InstrList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0)
-            return;
-        document_.SelectInstruction(row);
-        ShowInstruction();
+        if (row >= 0)
+            document_.SelectInstruction(row);
     });
     connect(TimeSpin, &QSpinBox::valueChanged, this, &BriefingEditor::Retime);
     connect(IncrementBox, &QComboBox::activated, this, [this] { TimeSpin->setSingleStep(Increment()); });
     connect(InstrBox, &QComboBox::activated, this, [this](int code) {
-        SetInstructionCode(document_, static_cast<std::uint16_t>(code));
-        ShowInstructionList();
-        FollowDocument();
+        EditOrShowBack([&] { SetInstructionCode(document_, static_cast<std::uint16_t>(code)); },
+                       &BriefingEditor::ShowInstruction);
     });
-    connect(ParamBox, &QComboBox::activated, this, &BriefingEditor::ChooseParameter);
-    connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(true, text); });
-    connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { TypedCoordinate(false, text); });
-    connect(PageTypeButtons, &QButtonGroup::idClicked, this, [this](int type) {
-        SetPageType(document_, static_cast<std::uint16_t>(type));
-        ShowPage();
-        PreviewPageShown();
-    });
-    connect(CoordSetBox, &QComboBox::activated, this, [this](int set) {
-        SetCoordSet(document_, static_cast<std::uint16_t>(set));
-        RedrawPreview(true);
-        FollowDocument();
-    });
+    connect(ParamBox, &QComboBox::activated, this, [this](int item) { ChooseParameter(document_, item); });
+    connect(XEdit, &QLineEdit::textEdited, this, [this](const QString& text) { CoordinateTyped(true, text); });
+    connect(YEdit, &QLineEdit::textEdited, this, [this](const QString& text) { CoordinateTyped(false, text); });
+    connect(PageTypeButtons, &QButtonGroup::idClicked, this,
+            [this](int type) { SetPageType(document_, static_cast<std::uint16_t>(type)); });
+    connect(CoordSetBox, &QComboBox::activated, this,
+            [this](int set) { SetCoordSet(document_, static_cast<std::uint16_t>(set)); });
     // Every typed number goes into the page at once, so a page change or a save that follows
     // keeps it; a text that is not a number is reported when the typing is done.
     connect(RunTimeEdit, &QLineEdit::textEdited, this, [this] {
@@ -125,9 +104,6 @@ void BriefingEditor::ConnectStringEdits()
         if (!FitsLatin1(item->text()))
             ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
         SetTag(document_, static_cast<std::size_t>(item->row()), FromQt(item->text()));
-        ShowStrings();
-        ShowInstructionList();
-        FollowDocument();
     });
     connect(TextEditor, &QPlainTextEdit::textChanged, this, &BriefingEditor::TextTyped);
     connect(TextList, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -140,62 +116,33 @@ void BriefingEditor::ConnectStringEdits()
 
 void BriefingEditor::ConnectSetupEdits()
 {
-    const auto afterMapFGEdit = [this] {
-        RedrawPreview(true);
-        RebuildTitles();
-        ShowMapFGs();
-        ShowInstructionList();
-        FollowDocument();
-    };
     connect(MapFGList->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& index) {
-        if (!index.isValid())
-            return;
-        document_.SelectMapFG(index.row());
-        ShowSelectedMapFG();
+        if (index.isValid())
+            document_.SelectMapFG(index.row());
     });
-    connect(InheritBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        if (InheritFGs(document_, parts_.Model, parts_.UserPrompts))
-            afterMapFGEdit();
+    connect(InheritBut, &QToolButton::clicked, this,
+            [this] { InheritFGs(document_, parts_.Model, parts_.UserPrompts); });
+    connect(AddFGBut, &QToolButton::clicked, this, [this] { AddMapFG(document_, parts_.UserPrompts); });
+    connect(FGUpBut, &QToolButton::clicked, this, [this] { MoveMapFG(document_, true); });
+    connect(FGDownBut, &QToolButton::clicked, this, [this] { MoveMapFG(document_, false); });
+    connect(DeleteFGBut, &QToolButton::clicked, this,
+            [this] { DeleteMapFG(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts); });
+    connect(ShipBox, &QComboBox::activated, this, [this](int type) {
+        EditOrShowBack([&] { SetMapFGShipType(document_, static_cast<std::uint16_t>(type)); },
+                       &BriefingEditor::ShowSelectedMapFG);
     });
-    connect(AddFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        AddMapFG(document_, parts_.UserPrompts);
-        afterMapFGEdit();
+    connect(IFFBox, &QComboBox::activated, this, [this](int iff) {
+        EditOrShowBack([&] { SetMapFGIFF(document_, static_cast<std::uint16_t>(iff)); },
+                       &BriefingEditor::ShowSelectedMapFG);
     });
-    connect(FGUpBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        MoveMapFG(document_, true);
-        afterMapFGEdit();
-    });
-    connect(FGDownBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        MoveMapFG(document_, false);
-        afterMapFGEdit();
-    });
-    connect(DeleteFGBut, &QToolButton::clicked, this, [this, afterMapFGEdit] {
-        DeleteMapFG(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
-        afterMapFGEdit();
-    });
-    connect(ShipBox, &QComboBox::activated, this, [this, afterMapFGEdit](int type) {
-        SetMapFGShipType(document_, static_cast<std::uint16_t>(type));
-        afterMapFGEdit();
-    });
-    connect(IFFBox, &QComboBox::activated, this, [this, afterMapFGEdit](int iff) {
-        SetMapFGIFF(document_, static_cast<std::uint16_t>(iff));
-        afterMapFGEdit();
-    });
-    connect(NameEdit, &QLineEdit::textEdited, this, [this, afterMapFGEdit](const QString& name) {
+    connect(NameEdit, &QLineEdit::textEdited, this, [this](const QString& name) {
         if (!FitsLatin1(name))
             ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
-        SetMapFGName(document_, FromQt(name));
-        afterMapFGEdit();
+        EditOrShowBack([&] { SetMapFGName(document_, FromQt(name)); }, &BriefingEditor::ShowSelectedMapFG);
     });
-    connect(BackdropButtons, &QButtonGroup::idClicked, this, [this](int backdrop) {
-        SetBackdrop(document_, static_cast<std::uint16_t>(backdrop));
-        RedrawPreview(true);
-        FollowDocument();
-    });
-    connect(TextLinesBox, &QComboBox::activated, this, [this](int item) {
-        SetTextLines(document_, item + 1);
-        FollowDocument();
-    });
+    connect(BackdropButtons, &QButtonGroup::idClicked, this,
+            [this](int backdrop) { SetBackdrop(document_, static_cast<std::uint16_t>(backdrop)); });
+    connect(TextLinesBox, &QComboBox::activated, this, [this](int item) { SetTextLines(document_, item + 1); });
 }
 
 // Instruction commands
@@ -203,53 +150,21 @@ void BriefingEditor::ConnectSetupEdits()
 void BriefingEditor::Retime(int newTime)
 {
     RetimeInstruction(document_, newTime, AdjustFollowingChk->isChecked(), Increment());
-    ShowInstructionList();
-    FollowDocument();
 }
 
-void BriefingEditor::ChooseParameter(int position)
+void BriefingEditor::CoordinateTyped(bool isX, const QString& text)
 {
-    const BriefingInstruction* instruction = SelectedInstruction();
-    if (!instruction || position < 0)
-        return;
-    const std::uint16_t code = instruction->Code;
-    if (code == TitleTextCode || code == BriefingTextCode) {
-        SetInstructionArg(document_, static_cast<std::int16_t>(position + 1));
-    } else if (code == MoveMapCode) {
-        const BriefingContent& content = document_.Content();
-        const std::uint16_t set = content.Pages[document_.CurrentPage()].CoordSet;
-        if (ValidRow(position, content.MapFGs) && set < MaxCoordSets) {
-            const MapCoords& at = content.MapFGs[static_cast<std::size_t>(position)].Coords[set];
-            SetInstructionXY(document_, at.X, at.Y);
-        }
-    } else if (code == ZoomMapCode) {
-        SetInstructionX(document_, ZoomPresets[static_cast<std::size_t>(position)].Factor);
-    } else {
-        SetInstructionArg(document_, static_cast<std::int16_t>(position));
-    }
-    ShowInstructionList();
-    FollowDocument();
-}
-
-void BriefingEditor::TypedCoordinate(bool isX, const QString& text)
-{
-    const std::optional<std::int16_t> value = TypedInteger(text);
+    const std::optional<std::int16_t> value = TypedCoordinate(FromQt(text));
     if (!value) {
         parts_.UserPrompts.ErrorBox(NotIntegerMessage(FromQt(text)));
         ShowInstruction();
         return;
     }
+    const QScopedValueRollback<const QWidget*> typing(typingIn_, isX ? XEdit : YEdit);
     if (isX)
         SetInstructionX(document_, *value);
     else
         SetInstructionY(document_, *value);
-    const QSignalBlocker xBlocker(XEdit);
-    const QSignalBlocker yBlocker(YEdit);
-    const int cursor = (isX ? XEdit : YEdit)->cursorPosition();
-    ShowInstructionList();
-    (isX ? XEdit : YEdit)->setText(text);
-    (isX ? XEdit : YEdit)->setCursorPosition(cursor);
-    FollowDocument();
 }
 
 void BriefingEditor::StoreRunningTime(bool typingDone)
@@ -265,8 +180,8 @@ void BriefingEditor::StoreRunningTime(bool typingDone)
         }
         return;
     }
+    const QScopedValueRollback<const QWidget*> typing(typingIn_, RunTimeEdit);
     SetRunningTime(document_, static_cast<std::uint16_t>(std::clamp(*ticks, 0, 65535)));
-    FollowDocument();
 }
 
 void BriefingEditor::TextTyped()
@@ -285,108 +200,51 @@ void BriefingEditor::TextTyped()
         ShowNotice(ToQt(TextCutNotice(fitted.Cut)));
     else if (!FitsLatin1(typed))
         ShowNotice(QString::fromLatin1(OutsideLatin1Notice));
+    const QScopedValueRollback<const QWidget*> typing(typingIn_, TextEditor);
     SetTextFromEditorForm(document_, static_cast<std::size_t>(currentText_), fitted.Form);
-    ShowStrings();
-    ShowInstructionList();
-    FollowDocument();
 }
 
-void BriefingEditor::MoveInstructionCommand(bool up)
-{
-    MoveInstruction(document_, up);
-    ShowInstructionList();
-    FollowDocument();
-}
+void BriefingEditor::MoveInstructionCommand(bool up) { MoveInstruction(document_, up); }
 
 void BriefingEditor::DeleteInstructionCommand()
 {
     DeleteInstruction(document_, parts_.CurrentSettings.ConfirmDeletes, parts_.UserPrompts);
-    ShowInstructionList();
-    FollowDocument();
 }
 
 // Inserting
 
 void BriefingEditor::InsertCommand(std::uint16_t code)
 {
-    const std::vector<BriefingInstruction>& instructions = document_.Instructions();
     const bool onPreview = BrfPages->currentIndex() == PreviewTab;
-    const std::size_t pageIndex = document_.CurrentPage();
-    if (insertMode_ != InsertMode::None || pageIndex >= document_.Content().Pages.size())
+    if (insertMode_ != InsertMode::None || document_.CurrentPage() >= document_.Content().Pages.size())
         return;
-    if (onPreview && FullTextPageShown())
+    if (onPreview && FullTextPageShown(document_))
         return;
     SaveView();
-    std::size_t row = static_cast<std::size_t>(std::max(0, document_.SelectedInstruction()));
-    std::uint16_t time = 0;
-    if (onPreview) {
-        row = PreviewInsertRow();
-        time = PreviewTime();
-    } else if (row > 0) {
-        time = instructions[row - 1].Time;
-    }
-    // The box or tag that follows those of the rows above; "Done" keeps it, as nothing
-    // above the inserted row changes in an insert mode.
-    if (code == FirstBoxCode)
-        code = NextFreeBoxCode(instructions, row, parts_.UserPrompts);
-    else if (code == FirstTagCode)
-        code = NextFreeTagCode(instructions, row, parts_.UserPrompts);
-    const BriefingInstruction instruction = NewInstruction(code, time);
-    if (!BeginInsert(document_, row, instruction, parts_.UserPrompts))
+    const InsertPlace place = onPreview ? PreviewInsertPlace(*playback_) : PageInsertPlace(document_);
+    const std::optional<BriefingInstruction> instruction =
+        BeginButtonInsert(document_, code, place, parts_.UserPrompts);
+    if (!instruction)
         return;
-    InsertMode mode = InsertMode::None;
-    if (onPreview) {
-        PreviewInserted(row);
-        if (code == ZoomMapCode)
-            mode = InsertMode::Zoom;
-        else if (code == MoveMapCode)
-            mode = InsertMode::MoveMap;
-        else if (code == TitleTextCode || code == BriefingTextCode)
-            mode = InsertMode::Text;
-        else if (code >= FirstBoxCode && code <= LastBoxCode)
-            mode = InsertMode::Box;
-        else if (code >= FirstTagCode && code <= LastTagCode)
-            mode = InsertMode::Tag;
-    }
-    if (mode == InsertMode::None) {
+    if (onPreview)
+        playback_->SetNext(static_cast<int>(place.Row));
+    if (!onPreview || InstructionOf(instruction->Code).Insert == InsertMode::None) {
         document_.Commit();
-        ShowInstructionList();
-        FollowDocument();
         return;
     }
-    StartInsertMode(mode, instruction);
+    StartInsertMode(*instruction);
 }
 
-void BriefingEditor::StartInsertMode(InsertMode mode, const BriefingInstruction& instruction)
+void BriefingEditor::StartInsertMode(const BriefingInstruction& instruction)
 {
-    insertMode_ = mode;
-    const std::uint16_t code = instruction.Code;
-    QString caption;
-    switch (mode) {
-    case InsertMode::Zoom:
-        caption = QStringLiteral("Adjust Zoom");
-        break;
-    case InsertMode::MoveMap:
-        caption = QStringLiteral("Move Map");
-        break;
-    case InsertMode::Text:
-        caption = code == TitleTextCode ? QStringLiteral("Heading Text:") : QStringLiteral("Briefing Text:");
-        SetItems(InsertChoice, TextChoices(), 0);
-        break;
-    case InsertMode::Box:
-        caption = QStringLiteral("Box Flight Group:");
-        SetItems(InsertChoice, FGChoices(), titles_.empty() ? -1 : 0);
-        break;
-    case InsertMode::Tag:
-        caption = QStringLiteral("Click on map to place");
-        SetItems(InsertChoice, TagChoices(), 0);
-        break;
-    case InsertMode::None:
-        break;
-    }
-    InsertCaption->setText(caption);
-    InsertChoice->setVisible(mode == InsertMode::Text || mode == InsertMode::Box || mode == InsertMode::Tag);
-    ShowInsertControls(mode);
+    const InstructionKind kind = InstructionOf(instruction.Code);
+    insertMode_ = kind.Insert;
+    InsertCaption->setText(ToQt(kind.InsertCaption));
+    const bool chooses = ChoosesItem(kind.Insert);
+    if (chooses)
+        SetItems(InsertChoice, ChoiceItems(kind.Choice, document_.Content(), titles_), 0);
+    InsertChoice->setVisible(chooses);
+    ShowInsertControls(insertMode_);
     BrfToolBar->setEnabled(false);
     for (int tab = 0; tab < BrfPages->count(); ++tab)
         BrfPages->setTabEnabled(tab, tab == PreviewTab);
@@ -397,34 +255,17 @@ void BriefingEditor::InsertDone()
 {
     if (insertMode_ == InsertMode::None)
         return;
-    const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
-    BriefingInstruction& instruction = document_.ChangeInstructions()[row];
-    const int choice = std::max(0, InsertChoice->currentIndex());
-    switch (insertMode_) {
-    case InsertMode::Zoom:
-    case InsertMode::MoveMap:
-        FinishViewInsert(instruction);
-        break;
-    case InsertMode::Text:
-        instruction.Arg = static_cast<std::int16_t>(choice + 1);
-        break;
-    case InsertMode::Box:
-    case InsertMode::Tag:
-        instruction.Arg = static_cast<std::int16_t>(choice);
-        break;
-    case InsertMode::None:
-        break;
-    }
-    document_.Commit();
+    const InsertChoices choices{InsertedView(), screenScale_, InsertChoice->currentIndex()};
     EndInsertMode();
+    FinishInsert(document_, choices);
 }
 
 void BriefingEditor::InsertCancel()
 {
     if (insertMode_ == InsertMode::None)
         return;
-    document_.Cancel();
     EndInsertMode();
+    document_.Cancel();
     RestoreView();
 }
 
@@ -435,7 +276,7 @@ void BriefingEditor::EndInsertMode()
     BrfToolBar->setEnabled(true);
     for (int tab = 0; tab < BrfPages->count(); ++tab)
         BrfPages->setTabEnabled(tab, true);
-    ShowPage();
+    ShowInsertControls(insertMode_);
 }
 
 } // namespace norvik

@@ -1,6 +1,7 @@
 // The briefing editor's controls and their arrangement.
 #include "briefing/BriefingEditor.h"
 
+#include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPaintBox.h"
@@ -49,7 +50,6 @@ constexpr int TagGridRows = 32;
 
 constexpr std::array<std::string_view, 2> PageTypeNames = {"Icons on Map", "Full page of Text"};
 constexpr std::array<std::string_view, 2> BackdropNames = {"Deep Space", "Death Star"};
-constexpr std::array<std::string_view, 5> IncrementNames = {"1/10", "1/2", "1", "2", "5"};
 constexpr std::array<std::string_view, 5> TextLineNames = {" 1", " 2", " 3", " 4", " 5"};
 
 // A tool button with its glyph (the main window's where it shows the same command), its
@@ -372,7 +372,10 @@ QWidget* BriefingEditor::BuildPageTab()
     current->addWidget(XEdit, 2, 1, Qt::AlignLeft);
     current->addWidget(YLabel, 2, 2);
     current->addWidget(YEdit, 2, 3, Qt::AlignLeft);
-    IncrementBox = Choice("IncrementBox", IncrementNames, 2, CurrentGroup);
+    std::vector<std::string_view> incrementNames;
+    for (const TimeIncrement& increment : TimeIncrements)
+        incrementNames.push_back(increment.Text);
+    IncrementBox = Choice("IncrementBox", incrementNames, static_cast<int>(DefaultTimeIncrement), CurrentGroup);
     current->addWidget(MakeLabel(QStringLiteral("Time Adjust Increment (sec)"), CurrentGroup), 3, 0, 1, 2);
     current->addWidget(IncrementBox, 3, 2, Qt::AlignLeft);
     AdjustFollowingChk = new QCheckBox(QStringLiteral("Adjust time for all following instructions"), CurrentGroup);

@@ -4,7 +4,9 @@
 
 #include "app/ProgramParts.h"
 #include "briefing/BriefingIcons.h"
+#include "briefing/BriefingInserts.h"
 #include "briefing/BriefingInstructions.h"
+#include "briefing/BriefingPageEdits.h"
 #include "briefing/BriefingPlayback.h"
 #include "briefing/BriefingTexts.h"
 #include "briefing/BriefingTransform.h"
@@ -29,15 +31,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include <cmath>
-
 namespace norvik {
 
 namespace {
-
-// The tags are picked about the point this far left of the mouse: where a tag's text
-// begins when the mouse points at its middle.
-constexpr int TagPickOffset = 20;
 
 QFont PictureFont(bool lowRes) { return QFont(QStringLiteral("MS Sans Serif"), BriefingTextPointSize(lowRes)); }
 
@@ -157,11 +153,8 @@ void BriefingEditor::FollowPlayback()
         shownFullPage_ = fullPage;
         FullPageBox->setHtml(fullPage);
     }
-    if (const std::optional<int> row = playback_->TakeSelection()) {
+    if (const std::optional<int> row = playback_->TakeSelection())
         document_.SelectInstruction(*row);
-        const QSignalBlocker blocker(InstrList);
-        InstrList->setCurrentRow(*row);
-    }
     if (playback_->Running() != PreviewTimer->isActive()) {
         if (playback_->Running())
             PreviewTimer->start();
@@ -205,7 +198,6 @@ void BriefingEditor::TabChosen(int tab)
         const int next =
             std::clamp(playback_->Next(), 0, std::max(0, static_cast<int>(document_.Instructions().size()) - 1));
         document_.SelectInstruction(next);
-        ShowInstructionList();
     }
 }
 
@@ -227,19 +219,10 @@ void BriefingEditor::RestoreView()
     FollowPlayback();
 }
 
-std::size_t BriefingEditor::PreviewInsertRow() const { return playback_->InsertRow(); }
-
-std::uint16_t BriefingEditor::PreviewTime() const
-{
-    return static_cast<std::uint16_t>(std::clamp(playback_->CurrentTime(), 0, int{MaxInstructionTime}));
-}
-
-void BriefingEditor::PreviewInserted(std::size_t row) { playback_->SetNext(static_cast<int>(row)); }
-
 void BriefingEditor::ShowInsertControls(InsertMode mode)
 {
     const bool normal = mode == InsertMode::None;
-    const bool fullText = FullTextPageShown();
+    const bool fullText = FullTextPageShown(document_);
     for (QWidget* widget : {static_cast<QWidget*>(TitleBox), static_cast<QWidget*>(RunTimeArea)})
         widget->setVisible(normal);
     for (QWidget* widget : {static_cast<QWidget*>(TextBox), PlayerButtons, static_cast<QWidget*>(PlayTimeLabel),
@@ -275,38 +258,23 @@ void BriefingEditor::ViewBarsMoved()
 void BriefingEditor::ZoomBarMoved(int zoom)
 {
     ZoomLabel->setText(QStringLiteral("Zoom: ") + QString::number(zoom));
-    PlaybackPicture picture = playback_->Picture();
-    picture.Zoom = zoom;
-    const Point target = playback_->MapTarget();
-    picture.Pan = {MapToPixels(target.X, zoom, screenScale_), MapToPixels(target.Y, zoom, screenScale_)};
-    playback_->SetPicture(picture);
+    playback_->ShowZoom(zoom);
     RedrawPreview(false);
 }
 
-void BriefingEditor::FinishViewInsert(BriefingInstruction& instruction)
+PlaybackPicture BriefingEditor::InsertedView() const
 {
-    if (insertMode_ == InsertMode::Zoom) {
-        instruction.X = instruction.Y = static_cast<std::int16_t>(ZoomBar->value());
-        return;
-    }
-    const int zoom = DrawnZoom(playback_->Picture().Zoom);
-    const auto centre = [&](int position) {
-        return static_cast<std::int16_t>(std::nearbyint(position * static_cast<double>(screenScale_) / (2.0 * zoom)));
-    };
-    instruction.X = centre(HorzBar->value());
-    instruction.Y = centre(VertBar->value());
+    PlaybackPicture view = playback_->Picture();
+    if (insertMode_ == InsertMode::Zoom)
+        view.Zoom = ZoomBar->value();
+    else
+        view.Pan = {-HorzBar->value(), -VertBar->value()};
+    return view;
 }
 
 // The mouse on the map
 
-MapPoint BriefingEditor::MapPointAt(QPoint at) const
-{
-    const PlaybackPicture& picture = playback_->Picture();
-    const Point centre = PaintCentre(PreviewArea->width(), PreviewArea->height());
-    const int zoom = DrawnZoom(picture.Zoom);
-    return {PixelsToMap(at.x(), centre.X, picture.Pan.X, zoom, screenScale_),
-            PixelsToMap(at.y(), centre.Y, picture.Pan.Y, zoom, screenScale_)};
-}
+Point BriefingEditor::PreviewCentre() const { return PaintCentre(PreviewArea->width(), PreviewArea->height()); }
 
 void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at)
 {
@@ -314,7 +282,7 @@ void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at
     if (pageIndex >= document_.Content().Pages.size())
         return;
     const std::size_t coordSet = document_.Content().Pages[pageIndex].CoordSet;
-    const MapPoint point = MapPointAt(at);
+    const MapPoint point = PreviewMapPoint(playback_->Picture(), PreviewCentre(), {at.x(), at.y()}, screenScale_);
     if (insertMode_ == InsertMode::Tag) {
         if (pointer == BriefingPaintBox::Pointer::Press)
             PlaceTag(point);
@@ -327,61 +295,31 @@ void BriefingEditor::PreviewPointer(BriefingPaintBox::Pointer pointer, QPoint at
         return QString::fromLatin1(axis) + QString::number(value / static_cast<double>(screenScale_), 'f', 2);
     };
     switch (pointer) {
-    case BriefingPaintBox::Pointer::Press: {
-        const int zoom = DrawnZoom(playback_->Picture().Zoom);
-        if (const std::optional<std::size_t> fg = PickMapFG(document_.Content(), coordSet, point, zoom)) {
-            dragged_ = Dragged::MapFG;
-            draggedRow_ = *fg;
-            document_.Begin("Drag FG on map");
-            return;
-        }
-        std::array<int, TagSlotCount> tagRows{};
-        const PlaybackPicture& picture = playback_->Picture();
-        for (std::size_t slot = 0; slot < TagSlotCount; ++slot)
-            tagRows[slot] = picture.Tags[slot].Instruction;
-        const MapPoint left = MapPointAt(at - QPoint(TagPickOffset, 0));
-        if (const std::optional<std::size_t> tag = PickTag(document_.Instructions(), tagRows, point, left, zoom)) {
-            dragged_ = Dragged::Tag;
-            draggedRow_ = *tag;
-            document_.Begin("Drag Tag on map");
-        }
+    case BriefingPaintBox::Pointer::Press:
+        dragged_ =
+            BeginMapDrag(document_, playback_->Picture(), coordSet, PreviewCentre(), {at.x(), at.y()}, screenScale_);
         return;
-    }
     case BriefingPaintBox::Pointer::Move:
         MouseXLabel->setText(shown("X = ", snapped.X));
         MouseYLabel->setText(shown("Y = ", snapped.Y));
-        if (dragged_ == Dragged::MapFG)
-            DragMapFG(document_, draggedRow_, coordSet, snapped);
-        else if (dragged_ == Dragged::Tag)
-            DragTag(document_, draggedRow_, snapped);
-        if (dragged_ != Dragged::None)
-            RedrawPreview(dragged_ == Dragged::MapFG);
+        if (dragged_) {
+            DragTo(document_, *dragged_, coordSet, snapped);
+            RedrawPreview(dragged_->What == MapDrag::Held::MapFG);
+        }
         return;
     case BriefingPaintBox::Pointer::Release:
-        if (dragged_ == Dragged::None)
+        if (!dragged_)
             return;
-        dragged_ = Dragged::None;
+        dragged_.reset();
         document_.Commit();
-        ShowInstructionList();
-        ShowSelectedMapFG();
-        FollowDocument();
-        RedrawPreview(true);
         return;
     }
 }
 
 void BriefingEditor::PlaceTag(MapPoint point)
 {
-    const std::size_t row = static_cast<std::size_t>(document_.SelectedInstruction());
-    BriefingInstruction& tag = document_.ChangeInstructions()[row];
-    tag.X = static_cast<std::int16_t>(point.X);
-    tag.Y = static_cast<std::int16_t>(point.Y);
-    tag.Arg = static_cast<std::int16_t>(std::max(0, InsertChoice->currentIndex()));
-    PlaybackPicture picture = playback_->Picture();
-    TagSlot& slot = picture.Tags[static_cast<std::size_t>(tag.Code - FirstTagCode)];
-    slot.Instruction = static_cast<int>(row);
-    slot.Shown = static_cast<int>(document_.Content().Tags[static_cast<std::size_t>(tag.Arg)].size());
-    playback_->SetPicture(picture);
+    norvik::PlaceTag(document_, point, InsertChoice->currentIndex());
+    playback_->ShowPlacedTag(static_cast<std::size_t>(document_.SelectedInstruction()));
     RedrawPreview(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "briefing/BriefingDocument.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,6 +53,15 @@ void SetTextFromEditorForm(BriefingDocument& document, std::size_t number, std::
 // the page would take more than 400 words. True when inserted.
 bool InsertInstruction(BriefingDocument& document, std::size_t row, const BriefingInstruction& instruction,
                        Prompts& prompts);
+
+// The items of the "Time Adjust Increment (sec)" box and the steps in ticks they stand for.
+struct TimeIncrement {
+    std::string_view Text;
+    std::uint16_t Ticks;
+};
+inline constexpr std::array<TimeIncrement, 5> TimeIncrements = {
+    {{"1/10", 1}, {"1/2", 5}, {"1", 10}, {"2", 20}, {"5", 50}}};
+inline constexpr std::size_t DefaultTimeIncrement = 2;
 
 // The time spinner on the selected instruction: it takes the new time, kept within
 // 0..9998; with adjustFollowing every instruction after it but the last moves by the

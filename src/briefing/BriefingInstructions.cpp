@@ -16,26 +16,39 @@ struct NamedCode {
     const char* Name;
     const char* Label;
     Parameters Params;
+    ParamChoice Choice;
+    InsertMode Insert = InsertMode::None;
+    const char* InsertCaption = "";
+    bool YFollowsX = false;
 };
 
+constexpr const char* BoxLabel = "                   FG to Box";
+constexpr const char* BoxCaption = "Box Flight Group:";
+constexpr const char* TagLabel = "                   Map Tag";
+constexpr const char* TagCaption = "Click on map to place";
+
 constexpr NamedCode NamedCodes[] = {
-    {1, "Wait for click", Unused, Parameters::None},
-    {ClearTextCode, "Clear Text", Unused, Parameters::None},
-    {11, "Title Text:", "                   Title", Parameters::Arg},
-    {12, "Briefing Text:", "                   Text", Parameters::Arg},
-    {15, "Move Map to", "          Option: Center on a FG", Parameters::XY},
-    {16, "Zoom Map to", "Zoom 'presets'", Parameters::XY},
-    {21, "Clear all Boxes", Unused, Parameters::None},
-    {22, "FG Box  #1: ", "                   FG to Box", Parameters::Arg},
-    {23, "FG Box  #2: ", "                   FG to Box", Parameters::Arg},
-    {24, "FG Box  #3: ", "                   FG to Box", Parameters::Arg},
-    {25, "FG Box  #4: ", "                   FG to Box", Parameters::Arg},
-    {26, "Clear all Tags", Unused, Parameters::None},
-    {27, "Map Tag #1:", "                   Map Tag", Parameters::ArgXY},
-    {28, "Map Tag #2:", "                   Map Tag", Parameters::ArgXY},
-    {29, "Map Tag #3:", "                   Map Tag", Parameters::ArgXY},
-    {30, "Map Tag #4:", "                   Map Tag", Parameters::ArgXY},
-    {EndMarkerCode, "<Briefing End Marker>", Unused, Parameters::None},
+    {1, "Wait for click", Unused, Parameters::None, ParamChoice::None},
+    {ClearTextCode, "Clear Text", Unused, Parameters::None, ParamChoice::None},
+    {TitleTextCode, "Title Text:", "                   Title", Parameters::Arg, ParamChoice::Text, InsertMode::Text,
+     "Heading Text:"},
+    {BriefingTextCode, "Briefing Text:", "                   Text", Parameters::Arg, ParamChoice::Text,
+     InsertMode::Text, "Briefing Text:"},
+    {MoveMapCode, "Move Map to", "          Option: Center on a FG", Parameters::XY, ParamChoice::CentreOnFG,
+     InsertMode::MoveMap, "Move Map"},
+    {ZoomMapCode, "Zoom Map to", "Zoom 'presets'", Parameters::XY, ParamChoice::ZoomPreset, InsertMode::Zoom,
+     "Adjust Zoom", true},
+    {ClearBoxesCode, "Clear all Boxes", Unused, Parameters::None, ParamChoice::None},
+    {22, "FG Box  #1: ", BoxLabel, Parameters::Arg, ParamChoice::FG, InsertMode::Box, BoxCaption},
+    {23, "FG Box  #2: ", BoxLabel, Parameters::Arg, ParamChoice::FG, InsertMode::Box, BoxCaption},
+    {24, "FG Box  #3: ", BoxLabel, Parameters::Arg, ParamChoice::FG, InsertMode::Box, BoxCaption},
+    {25, "FG Box  #4: ", BoxLabel, Parameters::Arg, ParamChoice::FG, InsertMode::Box, BoxCaption},
+    {ClearTagsCode, "Clear all Tags", Unused, Parameters::None, ParamChoice::None},
+    {27, "Map Tag #1:", TagLabel, Parameters::ArgXY, ParamChoice::Tag, InsertMode::Tag, TagCaption},
+    {28, "Map Tag #2:", TagLabel, Parameters::ArgXY, ParamChoice::Tag, InsertMode::Tag, TagCaption},
+    {29, "Map Tag #3:", TagLabel, Parameters::ArgXY, ParamChoice::Tag, InsertMode::Tag, TagCaption},
+    {30, "Map Tag #4:", TagLabel, Parameters::ArgXY, ParamChoice::Tag, InsertMode::Tag, TagCaption},
+    {EndMarkerCode, "<Briefing End Marker>", Unused, Parameters::None, ParamChoice::None},
 };
 
 // Word i of the page (from 1); 0 beyond the page's room.
@@ -83,9 +96,12 @@ InstructionKind InstructionOf(std::uint16_t code)
     const auto named = std::find_if(std::begin(NamedCodes), std::end(NamedCodes),
                                     [&](const NamedCode& entry) { return entry.Code == code; });
     if (named == std::end(NamedCodes))
-        return {std::to_string(code), Unused, Parameters::None};
-    return {named->Name, named->Label, named->Params};
+        return {.Name = std::to_string(code), .Label = Unused, .Params = Parameters::None, .InsertCaption = {}};
+    return {named->Name,      named->Label,  named->Params,       named->Choice,
+            named->YFollowsX, named->Insert, named->InsertCaption};
 }
+
+bool HasCoordinates(Parameters params) { return params == Parameters::XY || params == Parameters::ArgXY; }
 
 std::vector<std::string> InstructionNames()
 {

@@ -35,16 +35,33 @@ constexpr std::uint16_t RewindCode = 31;
 // The parameter words that follow an instruction's time and code.
 enum class Parameters { None, Arg, XY, ArgXY };
 
+// What the parameter choice box offers for an instruction, and what a choice stores: a
+// text (its number as Arg), a map flight group to centre on (its position as X and Y), a
+// zoom preset (its factor as X), a map flight group to box or a tag (its index as Arg).
+enum class ParamChoice { None, Text, CentreOnFG, ZoomPreset, FG, Tag };
+
+// How an instruction inserted on the preview takes its parameters before "Done": the zoom
+// bar, the scroll bars, a text, a flight group or a tag chosen (a tag also placed by a click).
+enum class InsertMode { None, Zoom, MoveMap, Text, Box, Tag };
+
 struct InstructionKind {
     std::string Name;
     std::string Label; // the caption over the parameter choice box
     Parameters Params = Parameters::None;
+    ParamChoice Choice = ParamChoice::None;
+    // Y is not shown and always takes X's value (a zoom's two factors).
+    bool YFollowsX = false;
+    InsertMode Insert = InsertMode::None;
+    std::string InsertCaption; // the caption of the insert controls on the preview
 };
 
 // The instruction of a code: named codes by the table, any other by its number.
 InstructionKind InstructionOf(std::uint16_t code);
 // The entries of the instruction box, code 0 to 41.
 std::vector<std::string> InstructionNames();
+
+// The instruction has X and Y words.
+bool HasCoordinates(Parameters params);
 
 // Words an instruction takes in a page: time, code and its parameters.
 std::size_t InstructionWords(const BriefingInstruction& instruction);

@@ -57,4 +57,13 @@ const std::vector<ZoomPreset> ZoomPresets = {
     {"168 -   3 km  across", 168},
 };
 
+std::vector<std::string> ZoomPresetItems()
+{
+    std::vector<std::string> items;
+    items.reserve(ZoomPresets.size());
+    for (const ZoomPreset& preset : ZoomPresets)
+        items.emplace_back(preset.Text);
+    return items;
+}
+
 } // namespace norvik

@@ -26,5 +26,7 @@ struct ZoomPreset {
     std::int16_t Factor;
 };
 extern const std::vector<ZoomPreset> ZoomPresets;
+// The presets' texts, as the boxes that choose one list them.
+std::vector<std::string> ZoomPresetItems();
 
 } // namespace norvik

@@ -1,5 +1,6 @@
 #include "briefing/BriefingMapEdits.h"
 
+#include "briefing/BriefingTransform.h"
 #include "model/RowIndex.h"
 
 #include <cstdlib>
@@ -11,6 +12,8 @@ namespace {
 constexpr int FGPickReach = 1200;
 constexpr int TagPickReachX = 3200;
 constexpr int TagPickReachY = 2200;
+// The tags are picked about the point this far left of the mouse.
+constexpr int TagPickOffset = 20;
 
 int Reach(int units, int zoom) { return units / (zoom > 0 ? zoom : 1); }
 
@@ -65,6 +68,41 @@ void DragTag(BriefingDocument& document, std::size_t row, MapPoint point)
     BriefingInstruction& tag = document.ChangeInstructions()[row];
     tag.X = Word(point.X);
     tag.Y = Word(point.Y);
+}
+
+MapPoint PreviewMapPoint(const PlaybackPicture& picture, Point paintCentre, Point pixel, int screenScale)
+{
+    const int zoom = DrawnZoom(picture.Zoom);
+    return {PixelsToMap(pixel.X, paintCentre.X, picture.Pan.X, zoom, screenScale),
+            PixelsToMap(pixel.Y, paintCentre.Y, picture.Pan.Y, zoom, screenScale)};
+}
+
+std::optional<MapDrag> BeginMapDrag(BriefingDocument& document, const PlaybackPicture& picture, std::size_t coordSet,
+                                    Point paintCentre, Point pixel, int screenScale)
+{
+    const MapPoint point = PreviewMapPoint(picture, paintCentre, pixel, screenScale);
+    const int zoom = DrawnZoom(picture.Zoom);
+    if (const std::optional<std::size_t> fg = PickMapFG(document.Content(), coordSet, point, zoom)) {
+        document.Begin("Drag FG on map");
+        return MapDrag{MapDrag::Held::MapFG, *fg};
+    }
+    std::array<int, TagSlotCount> tagRows{};
+    for (std::size_t slot = 0; slot < TagSlotCount; ++slot)
+        tagRows[slot] = picture.Tags[slot].Instruction;
+    const MapPoint left = PreviewMapPoint(picture, paintCentre, {pixel.X - TagPickOffset, pixel.Y}, screenScale);
+    if (const std::optional<std::size_t> tag = PickTag(document.Instructions(), tagRows, point, left, zoom)) {
+        document.Begin("Drag Tag on map");
+        return MapDrag{MapDrag::Held::Tag, *tag};
+    }
+    return std::nullopt;
+}
+
+void DragTo(BriefingDocument& document, const MapDrag& drag, std::size_t coordSet, MapPoint point)
+{
+    if (drag.What == MapDrag::Held::MapFG)
+        DragMapFG(document, drag.Row, coordSet, point);
+    else
+        DragTag(document, drag.Row, point);
 }
 
 } // namespace norvik

@@ -56,6 +56,21 @@ std::string Quoted(const std::string& text, const char* what)
 
 } // namespace
 
+void StepPage(BriefingDocument& document, int step)
+{
+    const std::size_t pages = document.Content().Pages.size();
+    if (pages == 0)
+        return;
+    const std::size_t current = document.CurrentPage();
+    document.ShowPage(step < 0 ? (current + pages - 1) % pages : (current + 1) % pages);
+}
+
+bool FullTextPageShown(const BriefingDocument& document)
+{
+    const std::vector<BriefingPage>& pages = document.Content().Pages;
+    return document.CurrentPage() < pages.size() && pages[document.CurrentPage()].PageType == FullTextPageType;
+}
+
 bool DeleteCurrentPage(BriefingDocument& document, Prompts& prompts)
 {
     const std::size_t pages = document.Content().Pages.size();
@@ -129,7 +144,7 @@ void SetInstructionX(BriefingDocument& document, std::int16_t x)
 {
     EditSelectedInstruction(document, "Change X", "InstructionX", [&](BriefingInstruction& instruction) {
         instruction.X = x;
-        if (instruction.Code == ZoomMapCode)
+        if (InstructionOf(instruction.Code).YFollowsX)
             instruction.Y = x;
     });
 }

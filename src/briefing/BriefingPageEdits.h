@@ -14,6 +14,12 @@ class Prompts;
 // The page and instruction commands of the briefing window. Each is one gesture of the
 // document and leaves the briefing as it was when it refuses.
 
+// "Previous Page" (step -1) / "Next Page" (step 1): the page before or after the current
+// one, wrapping round at both ends.
+void StepPage(BriefingDocument& document, int step);
+// The current page is a full page of text, shown without the map.
+bool FullTextPageShown(const BriefingDocument& document);
+
 // "Delete Current Page": with more than one page, after asking; the current page stays at
 // its index or moves to the new last page. True when deleted.
 bool DeleteCurrentPage(BriefingDocument& document, Prompts& prompts);

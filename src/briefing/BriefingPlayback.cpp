@@ -152,7 +152,7 @@ BriefingPlayback::Carried BriefingPlayback::CarryOut(std::size_t index)
     case BriefingTextCode:
         if (const BriefingText* text = TextNumbered(content, instruction.Arg)) {
             const BriefingPage* page = Page();
-            if (page && page->PageType == 1)
+            if (page && page->PageType == FullTextPageType)
                 fullPageText_ = ShownEditorForm(*text);
             else
                 mapText_ = ShownListForm(*text);
@@ -489,6 +489,24 @@ void BriefingPlayback::SetPicture(const PlaybackPicture& picture)
     zoomIn_ = zoomOut_ = false;
     panRight_ = panLeft_ = panDown_ = panUp_ = false;
     redraw_ = true;
+}
+
+void BriefingPlayback::ShowZoom(int zoom)
+{
+    PlaybackPicture picture = picture_;
+    picture.Zoom = zoom;
+    picture.Pan = {MapToPixels(mapTarget_.X, zoom, screenScale_), MapToPixels(mapTarget_.Y, zoom, screenScale_)};
+    SetPicture(picture);
+}
+
+void BriefingPlayback::ShowPlacedTag(std::size_t row)
+{
+    const std::vector<BriefingInstruction>& list = Instructions();
+    if (row >= list.size() || list[row].Code < FirstTagCode || list[row].Code > LastTagCode)
+        return;
+    PlaybackPicture picture = picture_;
+    picture.Tags[static_cast<std::size_t>(list[row].Code - FirstTagCode)] = {static_cast<int>(row), TagLength(row)};
+    SetPicture(picture);
 }
 
 BriefingScene BriefingPlayback::Scene() const

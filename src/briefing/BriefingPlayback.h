@@ -19,9 +19,9 @@
 // - After every step of the document (an edit, an undo, a read): FollowDocument(), before
 //   the labels and text boxes are read again.
 // - Repaint: BriefingView::Compose(frame, playback.Scene()) (BriefingView.h).
-// - Insert modes: InsertRow() / SetNext(); Picture() / SetPicture() for the zoom bar, the
-//   scroll bars (pan = -position) and for "Cancel" to put the view back; MapTarget() for
-//   the zoom bar to keep the view centred as the playback's zooms do.
+// - Insert modes: InsertRow() / SetNext(); Picture() / SetPicture() for the scroll bars
+//   (pan = -position) and for "Cancel" to put the view back; ShowZoom() for the zoom bar;
+//   ShowPlacedTag() once a tag insert is placed on the map.
 
 #include "briefing/BriefingScene.h"
 #include "briefing/BriefingTexts.h"
@@ -109,11 +109,12 @@ public:
     std::size_t InsertRow() const;
 
     const PlaybackPicture& Picture() const { return picture_; }
-    // The pan in map units the last move set (the negated map point it centres on): a
-    // zoom keeps the view on it.
-    Point MapTarget() const { return mapTarget_; }
     // The picture set by hand (insert modes, Cancel): no animation continues.
     void SetPicture(const PlaybackPicture& picture);
+    // The picture at the zoom, centred on the map target as the playback's zooms are.
+    void ShowZoom(int zoom);
+    // The tag instruction at the row, just placed on the map, shown in full in its slot.
+    void ShowPlacedTag(std::size_t row);
     // What the preview draws now.
     BriefingScene Scene() const;
 
@@ -147,6 +148,8 @@ private:
     PlaybackPicture picture_;
     int zoomTarget_ = RewoundZoom;
     Point panTarget_;
+    // The pan in map units the last move set (the negated map point it centres on): a
+    // zoom keeps the view on it.
     Point mapTarget_;
     bool zoomIn_ = false, zoomOut_ = false;
     bool panRight_ = false, panLeft_ = false, panDown_ = false, panUp_ = false;

@@ -34,6 +34,9 @@ struct BriefingInstruction {
     bool operator==(const BriefingInstruction&) const = default;
 };
 
+// The page type of a page of text alone, shown without the map.
+constexpr std::uint16_t FullTextPageType = 1;
+
 // One page; Words[0] is word position 1 of the instruction stream.
 struct BriefingPage {
     std::uint16_t RunningTime = 0;

@@ -27,6 +27,14 @@ int PixelsToMap(int pixel, int centre, int pan, int zoom, int screenScale)
     return RoundHalfEven((pixel - centre - pan) / (2.0 * DrawnZoom(zoom)) * screenScale);
 }
 
+Point PanCentre(Point pan, int zoom, int screenScale)
+{
+    const auto centre = [&](int pixels) {
+        return RoundHalfEven(-pixels * static_cast<double>(screenScale) / (2.0 * DrawnZoom(zoom)));
+    };
+    return {centre(pan.X), centre(pan.Y)};
+}
+
 Point PaintCentre(int width, int height) { return {width / 2, height / 2}; }
 
 Point MapPointToPixels(Point centre, Point pan, int x, int y, int zoom, int screenScale)

@@ -22,6 +22,10 @@ int MapToPixels(int units, int zoom, int screenScale);
 // that axis (mouse editing).
 int PixelsToMap(int pixel, int centre, int pan, int zoom, int screenScale);
 
+// The map point at the centre of the view a pan shows (the pan's pixels back in map units,
+// negated, halves to even): a Move Map to it gives that pan back.
+Point PanCentre(Point pan, int zoom, int screenScale);
+
 // The paint area's centre: half its width and height, rounded down.
 Point PaintCentre(int width, int height);
 // Where a map point is drawn.

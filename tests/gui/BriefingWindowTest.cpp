@@ -587,6 +587,47 @@ private slots:
         QVERIFY(editor.Document().Changed());
     }
 
+    // An undo or a redo shows again what its step changed, on whichever tab it was made.
+    void everyTabFollowsAnUndoAndARedo()
+    {
+        Editor editor;
+        editor.Tab(3);
+        const QAbstractItemModel* fgs = editor.Get<QListView>("MapFGList")->model();
+        QComboBox* ship = editor.Get<QComboBox>("ShipBox");
+        const int shipBefore = ship->currentIndex();
+        const QString fgBefore = fgs->index(0, 0).data().toString();
+        editor.Choose("ShipBox", shipBefore + 3);
+        const QString fgAfter = fgs->index(0, 0).data().toString();
+        QVERIFY(fgAfter != fgBefore);
+        editor.Tab(2);
+        QTableWidget* tags = editor.Get<QTableWidget>("TagGrid");
+        tags->item(3, 1)->setText(QStringLiteral("Base"));
+        editor.Tab(1);
+        editor.SelectRow(0);
+        QListWidget* list = editor.Get<QListWidget>("InstrList");
+        QComboBox* parameter = editor.Get<QComboBox>("ParamBox");
+        const QString rowBefore = list->item(0)->text();
+        editor.Choose("ParamBox", 2);
+        QTest::keyClick(editor.Get<QSpinBox>("TimeSpin"), Qt::Key_Up);
+        const QString rowAfter = list->item(0)->text();
+        QVERIFY(rowAfter != rowBefore);
+
+        const auto shown = [&](int shipIndex, const QString& fgRow, const QString& tag, const QString& row, int item) {
+            QCOMPARE(ship->currentIndex(), shipIndex);
+            QCOMPARE(fgs->index(0, 0).data().toString(), fgRow);
+            QCOMPARE(tags->item(3, 1)->text(), tag);
+            QCOMPARE(list->item(0)->text(), row);
+            QCOMPARE(parameter->currentIndex(), item);
+        };
+        while (editor.Document().CanUndo())
+            editor.Key(Qt::Key_Z);
+        QVERIFY(!editor.Document().Changed());
+        shown(shipBefore, fgBefore, QString(), rowBefore, 0);
+        while (editor.Document().CanRedo())
+            editor.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        shown(shipBefore + 3, fgAfter, QStringLiteral("Base"), rowAfter, 2);
+    }
+
     void theEndMarkerRowIsNeitherMovedDeletedNorRetimed()
     {
         Editor editor;
