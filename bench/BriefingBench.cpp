@@ -38,6 +38,7 @@ BriefingContent ThirtyTwoGroups()
 std::vector<BriefingInstruction> FourTags()
 {
     std::vector<BriefingInstruction> tags;
+    tags.reserve(4);
     for (int tag = 0; tag < 4; ++tag)
         tags.push_back({0, static_cast<std::uint16_t>(FirstTagCode + tag), static_cast<std::int16_t>(tag),
                         static_cast<std::int16_t>(-1000 + 500 * tag), static_cast<std::int16_t>(300 * tag - 400)});

@@ -309,6 +309,7 @@ AutoBriefPage MakeAutoBriefPage(const BriefingContent& content, const AutoBriefN
         return std::pair{instructions[a].Time, a} < std::pair{instructions[b].Time, b};
     });
     std::vector<BriefingInstruction> inTimeOrder;
+    inTimeOrder.reserve(order.size());
     for (const std::size_t index : order)
         inTimeOrder.push_back(instructions[index]);
     instructions = std::move(inTimeOrder);

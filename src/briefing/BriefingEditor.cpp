@@ -151,7 +151,7 @@ void BriefingEditor::ConnectCommands()
         {InsClearTagsBut, ClearTagsCode},
     };
     for (const auto& [button, code] : inserts)
-        connect(button, &QToolButton::clicked, this, [this, code] { InsertCommand(code); });
+        connect(button, &QToolButton::clicked, this, [this, code = code] { InsertCommand(code); });
 }
 
 // Ctrl+S saves the mission and then the briefing, Ctrl+A saves the mission under a new name

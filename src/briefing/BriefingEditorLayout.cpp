@@ -263,6 +263,7 @@ QWidget* BriefingEditor::BuildPreviewTab()
 
     auto* settingsRow = new QHBoxLayout;
     std::vector<std::string_view> snapNames;
+    snapNames.reserve(SnapChoices.size());
     for (const SnapChoice& choice : SnapChoices)
         snapNames.push_back(choice.Text);
     XSnapBox = Choice("XSnapBox", snapNames, -1, page);
@@ -373,6 +374,7 @@ QWidget* BriefingEditor::BuildPageTab()
     current->addWidget(YLabel, 2, 2);
     current->addWidget(YEdit, 2, 3, Qt::AlignLeft);
     std::vector<std::string_view> incrementNames;
+    incrementNames.reserve(TimeIncrements.size());
     for (const TimeIncrement& increment : TimeIncrements)
         incrementNames.push_back(increment.Text);
     IncrementBox = Choice("IncrementBox", incrementNames, static_cast<int>(DefaultTimeIncrement), CurrentGroup);

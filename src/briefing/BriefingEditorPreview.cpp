@@ -106,7 +106,7 @@ void BriefingEditor::ConnectPreview()
         {FFBut, &BriefingPlayback::FastForward},
     };
     for (const auto& [button, command] : buttons)
-        connect(button, &QToolButton::clicked, this, [this, command] {
+        connect(button, &QToolButton::clicked, this, [this, command = command] {
             ((*playback_).*command)();
             FollowPlayback();
         });

@@ -122,7 +122,7 @@ void ReadPages(SectionReader& in, BriefingContent& content)
         page.CoordSet = in.Unsigned();
         page.PageType = in.Unsigned();
         if (!in.Within(page.WordCount, MaxPageWords, "the word count of " + PageName(p), "a page holds at most") ||
-            !in.Need(2u * page.WordCount, "the words of " + PageName(p)))
+            !in.Need(std::size_t{2} * page.WordCount, "the words of " + PageName(p)))
             return;
         for (std::size_t w = 0; w < page.WordCount; ++w)
             page.Words[w] = in.Unsigned();
@@ -161,7 +161,7 @@ void ReadTexts(SectionReader& in, BriefingContent& content)
             return;
         const std::uint16_t length = in.Unsigned();
         if (!in.Within(length, MaxTextLength, "the length of " + text, "a text holds at most") ||
-            !in.Need(2u * length, "the characters of " + text))
+            !in.Need(std::size_t{2} * length, "the characters of " + text))
             return;
         BriefingText& slot = content.Texts[t];
         in.Chars(slot.Chars.data(), length);

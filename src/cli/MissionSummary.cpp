@@ -40,7 +40,7 @@ std::string FGReference(const std::vector<std::string>* missionFGNames, std::int
 {
     if (index < 0)
         return "none";
-    const std::string number = "#" + std::to_string(index);
+    std::string number = "#" + std::to_string(index);
     if (!missionFGNames)
         return number;
     const std::string name = NameAt(*missionFGNames, static_cast<long long>(index) + 1);

@@ -129,9 +129,8 @@ LibraryWindow::~LibraryWindow() { parts_.Library.RemoveViews(*this); }
 // current row the user chose is already in the list, beside any rows selected with it.
 void LibraryWindow::ShowChange(const LibraryChange& change)
 {
-    if (change.Replaced || change.Entries || change.EntryList)
-        FillList(library_.CurrentRow());
-    else if (change.Place && LibShipList->currentIndex().row() != library_.CurrentRow())
+    if (change.Replaced || change.Entries || change.EntryList ||
+        (change.Place && LibShipList->currentIndex().row() != library_.CurrentRow()))
         FillList(library_.CurrentRow());
     if (change.Replaced || change.History)
         ShowCaption();

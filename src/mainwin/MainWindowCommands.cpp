@@ -90,7 +90,7 @@ void MainWindow::ConnectKeys()
         {RedoKeys(), &MainWindow::RedoCommand},
     };
     for (const auto& [keys, command] : windowCommands)
-        keyCommands_.push_back(AddKeyCommand(this, keys, [this, command] {
+        keyCommands_.push_back(AddKeyCommand(this, keys, [this, command = command] {
             FinishSpinTyping();
             (this->*command)();
         }));

@@ -222,7 +222,7 @@ void MainWindow::ConnectEdits()
     MissionDocument& document = parts_.Document;
     const MissionModel& model = parts_.Model;
     for (const auto& [box, field] : FGChoiceBoxes()) {
-        connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {
+        connect(box, &QComboBox::activated, this, [this, &document, &model, box = box, field = field](int index) {
             if (!model.FGMode)
                 return;
             EditFGChoice(document, field, index);
@@ -231,7 +231,7 @@ void MainWindow::ConnectEdits()
         });
     }
     for (const auto& [box, field] : ObjectChoiceBoxes()) {
-        connect(box, &QComboBox::activated, this, [this, &document, &model, box, field](int index) {
+        connect(box, &QComboBox::activated, this, [this, &document, &model, box = box, field = field](int index) {
             if (model.FGMode)
                 return;
             if (const auto refusal = ObjectChoiceRefusal(model, field, index)) {

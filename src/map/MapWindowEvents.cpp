@@ -130,7 +130,7 @@ void MapWindow::ConnectControls()
     connect(ShowOptions, &QToolButton::toggled, OptionsPanel, &QWidget::setVisible);
     const std::pair<QToolButton*, int> teamSteps[] = {{TeamDownBtn, -1}, {TeamUpBtn, 1}};
     for (const auto& [button, step] : teamSteps)
-        connect(button, &QToolButton::clicked, this, [this, step] {
+        connect(button, &QToolButton::clicked, this, [this, step = step] {
             ReadSwitches();
             if (StepPaletteTeam(state_, options_, step))
                 SetPaletteTeam(state_.PaletteTeam);
@@ -143,7 +143,7 @@ void MapWindow::ConnectControls()
     });
     const std::pair<QToolButton*, int> sides[] = {{RebIFF, 1}, {ImpIFF, 2}, {BluIFF, 3}};
     for (const auto& [button, side] : sides)
-        connect(button, &QToolButton::clicked, this, [this, side](bool down) { SideFilterClicked(side, down); });
+        connect(button, &QToolButton::clicked, this, [this, side = side](bool down) { SideFilterClicked(side, down); });
     connect(AllIFF, &QPushButton::clicked, this, &MapWindow::AllClicked);
     connect(SelectionBox, &QComboBox::activated, this, &MapWindow::SelectionBoxChosen);
     connect(MapList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MapWindow::MapListChanged);
@@ -289,7 +289,7 @@ void MapWindow::ShowListSelection()
         if (!state_.ListSelected[static_cast<std::size_t>(first)])
             continue;
         int last = first;
-        while (last + 1 < count && state_.ListSelected[static_cast<std::size_t>(last + 1)])
+        while (last + 1 < count && state_.ListSelected[static_cast<std::size_t>(last) + 1])
             ++last;
         selection.select(rows->index(first, 0), rows->index(last, 0));
         first = last;

@@ -117,7 +117,7 @@ std::optional<std::int16_t> CoordValue(std::string_view rawText)
             if (start < number->digits.size())
                 fraction.append(number->digits, start);
             for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
-                const long long product = (*it - '0') * UnitsPerKm + carry;
+                const long long product = static_cast<long long>(*it - '0') * UnitsPerKm + carry;
                 firstDigit = static_cast<int>(product % 10);
                 carry = product / 10;
             }

@@ -40,6 +40,8 @@ public:
 
     // A gesture. Label names the step; a merge key (a control, a cell) joins the step to
     // the previous one of the same key while the run of typing is open.
+    // Both texts are moved into the step (a check misreads the template).
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void Begin(std::string label, std::string mergeKey = {})
     {
         assert(!gesture_ && "a gesture is already open");

@@ -101,7 +101,8 @@ bool MissionDocument::NamesFollowFlightGroups(const EditStep& step)
 {
     std::vector<std::string>& names = model_.Names.FGNames;
     if (step.FGs.HasStructure() || names.size() != model_.MissionFGs.size() + 1) {
-        std::vector<std::string> before = std::move(names);
+        std::vector<std::string> before;
+        before.swap(names);
         RebuildFGNames(model_);
         return before != names;
     }

@@ -16,12 +16,12 @@ void WaypointsFromBlock(FlightGroup& fg)
     const std::uint8_t* block = fg.FileWaypoints.data();
     for (int axis = 0; axis < 3; ++axis) {
         for (int column = 0; column < WaypointSlots; ++column) {
-            const std::uint8_t* word = block + 2 * (axis * WaypointSlots + column);
+            const std::uint8_t* word = block + std::ptrdiff_t{2} * (axis * WaypointSlots + column);
             fg.WP[axis][FileToDisplaySlot[column]] = static_cast<std::int16_t>(word[0] | (word[1] << 8));
         }
     }
     for (int column = 0; column < WaypointSlots; ++column) {
-        const std::uint8_t* word = block + 2 * (3 * WaypointSlots + column);
+        const std::uint8_t* word = block + std::ptrdiff_t{2} * (3 * WaypointSlots + column);
         fg.WPEnabled[FileToDisplaySlot[column]] = static_cast<std::int16_t>(word[0] | (word[1] << 8));
     }
 }

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 std::string FindFileIgnoringCase(const std::string& directory, const std::string& fileName)
 {
     std::error_code status;
-    const std::string exact = JoinPath(directory, fileName);
+    std::string exact = JoinPath(directory, fileName);
     if (fs::is_regular_file(exact, status))
         return exact;
     for (fs::directory_iterator entry(directory, status), end; !status && entry != end; entry.increment(status)) {

@@ -62,7 +62,7 @@ std::optional<int> ParseInteger(const std::string& text)
 
 std::string SettingsFilePath()
 {
-    if (const std::string overridden = EnvironmentValue("NORVIK_SETTINGS"); !overridden.empty())
+    if (std::string overridden = EnvironmentValue("NORVIK_SETTINGS"); !overridden.empty())
         return overridden;
 #ifdef _WIN32
     const std::string windows = EnvironmentValue("WINDIR");

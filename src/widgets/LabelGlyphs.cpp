@@ -40,7 +40,7 @@ bool Drawable(unsigned char byte) { return (byte >= 0x20 && byte < 0x7F) || byte
 
 } // namespace
 
-LabelGlyphs::LabelGlyphs(const QFont& font) : font_(font), pairSteps_(256 * 256, Unknown)
+LabelGlyphs::LabelGlyphs(const QFont& font) : font_(font), pairSteps_(std::size_t{256} * 256, Unknown)
 {
     // Wide of any glyph's ink, which may start before its place or run past its advance.
     const QFontMetrics metrics(font);

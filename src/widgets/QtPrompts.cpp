@@ -106,7 +106,7 @@ void QtPrompts::TimedNotice(int milliseconds, const std::string& text)
 
 QString QtPrompts::QtFilter(const std::string& filter)
 {
-    const QString text = ToQt(filter);
+    QString text = ToQt(filter);
     const qsizetype bar = text.indexOf(QLatin1Char('|'));
     if (bar < 0)
         return text;

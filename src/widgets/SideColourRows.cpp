@@ -146,7 +146,8 @@ QSize SideColourList::sizeHint() const
 void SideColourList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
     if (topLeft == bottomRight && uniformItemSizes())
-        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        // Past QListView's override on purpose: it lays out every row again.
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles); // NOLINT(bugprone-parent-virtual-call)
     else
         QListView::dataChanged(topLeft, bottomRight, roles);
 }

@@ -50,6 +50,7 @@ FlightGroup Named(const std::string& name, std::uint16_t shipType = 1)
 std::vector<std::string> Names(const std::vector<FlightGroup>& fgs)
 {
     std::vector<std::string> names;
+    names.reserve(fgs.size());
     for (const FlightGroup& fg : fgs)
         names.push_back(fg.Name.text());
     return names;
@@ -62,6 +63,7 @@ protected:
     void Hold(const std::vector<std::string>& names, const std::string& fileName, bool changed)
     {
         std::vector<FlightGroup> entries;
+        entries.reserve(names.size());
         for (const std::string& name : names)
             entries.push_back(Named(name));
         testing::HoldLibrary(library, std::move(entries), fileName, changed);

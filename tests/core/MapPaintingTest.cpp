@@ -34,7 +34,7 @@ struct Placed {
     int Z = 0;
 };
 
-FlightGroup Group(const char* name, unsigned shipType, std::vector<Placed> points)
+FlightGroup Group(const char* name, unsigned shipType, const std::vector<Placed>& points)
 {
     FlightGroup fg;
     fg.Name.assign(name);
@@ -52,6 +52,7 @@ FlightGroup Group(const char* name, unsigned shipType, std::vector<Placed> point
 std::vector<std::string> Characters(const std::vector<Text>& texts)
 {
     std::vector<std::string> characters;
+    characters.reserve(texts.size());
     for (const Text& text : texts)
         characters.push_back(text.Characters);
     return characters;

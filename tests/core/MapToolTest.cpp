@@ -23,7 +23,7 @@ struct Placed {
     int Y;
 };
 
-FlightGroup Group(std::vector<Placed> points)
+FlightGroup Group(const std::vector<Placed>& points)
 {
     FlightGroup fg = MissionModel::TemplateFG();
     fg.WP = {};

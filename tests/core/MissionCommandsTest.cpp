@@ -94,7 +94,7 @@ protected:
 
     std::string WriteMission(const std::string& name, const MissionContent& content) const
     {
-        const std::string path = directory.File(name);
+        std::string path = directory.File(name);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         WriteBytes(path, EncodeMission(content.Header, content.FGs, content.Objects));
         return path;

@@ -140,10 +140,11 @@ TEST(MissionFile, WaypointsGoInFileSlotOrder)
     const std::uint16_t fileEnabled[7] = {1, 1, 0, 0, 0, 1, 1};
     for (int column = 0; column < 7; ++column) {
         SCOPED_TRACE("file column " + std::to_string(column));
-        EXPECT_EQ(Get16(bytes, Header + 72 + 2 * column), 10 + fileOrder[column]);
-        EXPECT_EQ(Get16(bytes, Header + 86 + 2 * column), 20 + fileOrder[column]);
-        EXPECT_EQ(Get16(bytes, Header + 100 + 2 * column), static_cast<std::uint16_t>(-30 - fileOrder[column]));
-        EXPECT_EQ(Get16(bytes, Header + 114 + 2 * column), fileEnabled[column]);
+        EXPECT_EQ(Get16(bytes, Header + 72 + std::size_t{2} * column), 10 + fileOrder[column]);
+        EXPECT_EQ(Get16(bytes, Header + 86 + std::size_t{2} * column), 20 + fileOrder[column]);
+        EXPECT_EQ(Get16(bytes, Header + 100 + std::size_t{2} * column),
+                  static_cast<std::uint16_t>(-30 - fileOrder[column]));
+        EXPECT_EQ(Get16(bytes, Header + 114 + std::size_t{2} * column), fileEnabled[column]);
     }
     const MissionContent back = Decoded(bytes);
     EXPECT_EQ(back.FGs.at(0).WP, fg.WP);

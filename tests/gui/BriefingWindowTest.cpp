@@ -632,6 +632,8 @@ private slots:
     {
         Editor editor;
         editor.Tab(1);
+        // A copy: the buttons below act on the list it is taken from.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         const std::vector<BriefingInstruction> before = editor.Instructions();
         editor.SelectRow(2);
         QVERIFY(!editor.Get<QSpinBox>("TimeSpin")->isEnabled());

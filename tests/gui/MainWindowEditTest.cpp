@@ -165,6 +165,7 @@ private slots:
             for (const FlightGroup& fg : session.program.library.FGLibrary)
                 grabbed.push_back(fg.Name.text());
             std::vector<std::string> expected;
+            expected.reserve(highlighted.size());
             for (const int row : highlighted)
                 expected.push_back("FG " + std::to_string(row));
             QVERIFY2(grabbed == expected, c.name);

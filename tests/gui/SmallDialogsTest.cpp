@@ -34,7 +34,7 @@ template <typename T> T* Control(QWidget* dialog, const char* name)
 // Runs the user's part once the modal dialog is up and active.
 void WhenShown(std::function<void(QWidget*)> user, bool& ran)
 {
-    QTimer::singleShot(0, [user, &ran] {
+    QTimer::singleShot(0, [user = std::move(user), &ran] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
         QVERIFY(QTest::qWaitForWindowActive(dialog));

@@ -21,6 +21,7 @@ inline FlightGroup NamedFG(const std::string& name)
 inline std::vector<std::string> NamesOf(const std::vector<FlightGroup>& fgs)
 {
     std::vector<std::string> names;
+    names.reserve(fgs.size());
     for (const FlightGroup& fg : fgs)
         names.push_back(fg.Name.text());
     return names;

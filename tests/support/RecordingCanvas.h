@@ -70,23 +70,23 @@ public:
 
     void Polygon(std::span<const Point> corners) override
     {
-        Calls.emplace_back(std::in_place_type<Shape>, std::vector<Point>(corners.begin(), corners.end()), PenColour(),
-                           CurrentPenStyle(), Brush());
+        Calls.emplace_back(std::in_place_type<Shape>, Shape{std::vector<Point>(corners.begin(), corners.end()),
+                                                            PenColour(), CurrentPenStyle(), Brush()});
     }
     void TextOut(Point topLeft, std::string_view text, Rgb colour) override
     {
-        Calls.emplace_back(std::in_place_type<Text>, topLeft, std::string(text), colour);
+        Calls.emplace_back(std::in_place_type<Text>, Text{topLeft, std::string(text), colour});
     }
-    void FillRect(Rect area, Rgb colour) override { Calls.emplace_back(std::in_place_type<Fill>, area, colour); }
+    void FillRect(Rect area, Rgb colour) override { Calls.emplace_back(std::in_place_type<Fill>, Fill{area, colour}); }
 
 protected:
     void DrawLine(Point from, Point to) override
     {
-        Calls.emplace_back(std::in_place_type<Line>, from, to, PenColour(), CurrentPenStyle());
+        Calls.emplace_back(std::in_place_type<Line>, Line{from, to, PenColour(), CurrentPenStyle()});
     }
     void CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode) override
     {
-        Calls.emplace_back(std::in_place_type<Copy>, to, &source, from, mode);
+        Calls.emplace_back(std::in_place_type<Copy>, Copy{to, &source, from, mode});
     }
 
 private:
