@@ -230,7 +230,7 @@ void MapWindow::ChangeView(int mapView)
 {
     std::optional<std::array<int, 3>> start1;
     const MissionModel& mission = parts_.Model;
-    if (const FlightGroup* fg = RowAt(mission.MissionFGs, state_.SelFG)) {
+    if (const FlightGroup* fg = RowAt(mission.MissionFGs, mission.CurrentFG)) {
         start1 = std::array<int, 3>{fg->WP[0][0], fg->WP[1][0], fg->WP[2][0]};
     }
     norvik::ChangeView(view_, mapView, parts_.CurrentSettings.AutoCtr, start1);
@@ -272,7 +272,7 @@ void MapWindow::CentreOnOrigin()
 
 void MapWindow::CentreOnSelFG()
 {
-    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    norvik::CentreOnSelFG(view_, parts_.Model);
     ShowView();
 }
 
@@ -280,7 +280,7 @@ void MapWindow::CentreWithCurrOnly()
 {
     if (!options_.CurrOnly || !parts_.CurrentSettings.Centre)
         return;
-    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    norvik::CentreOnSelFG(view_, parts_.Model);
     SyncScrollBars();
 }
 
@@ -392,8 +392,6 @@ void MapWindow::Activated()
     const MissionModel& mission = parts_.Model;
     const int last = static_cast<int>(mission.MissionFGs.size()) - 1;
     state_.LastFG = state_.RangeFollowsLists ? last : std::min(state_.LastFG, last);
-    state_.SelFG = std::clamp(mission.CurrentFG, 0, std::max(last, 0));
-    state_.SelObject = mission.CurrentObject;
     ShowAllFGs(state_, mission);
     state_.SideShown = {RebIFF->isChecked(), ImpIFF->isChecked(), BluIFF->isChecked()};
     FillLists();
@@ -418,7 +416,6 @@ void MapWindow::FirstActivation()
     YSnapButtons->button(0)->setChecked(true);
     state_.FirstFG = 0;
     state_.RangeFollowsLists = true;
-    state_.SelFG = 0;
     CurrOnly->setChecked(false);
     WPsOFF->setChecked(true);
     XY->setChecked(true);
@@ -446,14 +443,14 @@ void MapWindow::ApplyDefaults()
     ShowOptions->setChecked(settings.DefaultOptions);
 }
 
-// The main window's flight-group list takes the map's selection as its only row; its own
-// activation then shows the group with what the map changed.
+// Leaving the map leaves the main window's flight-group list with the current group as its
+// only row.
 void MapWindow::Deactivated()
 {
     const MissionModel& mission = parts_.Model;
     if (!state_.MapReady || tool_.Dragging() || mission.MissionFGs.empty())
         return;
-    parts_.Document.MakeCurrentFG(std::clamp(state_.SelFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1));
+    parts_.Document.MakeCurrentFG(std::clamp(mission.CurrentFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1));
 }
 
 void MapWindow::ShowChange(const MissionChange& change)
@@ -468,9 +465,12 @@ void MapWindow::ShowChange(const MissionChange& change)
         FollowFGList();
     else if (change.FGRows)
         MapListRows->RowsChanged(change.ChangedFGs);
-    // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.
-    if (!committingOwnStep_ &&
-        (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows))
+    if (change.Place) {
+        ShowSelectionBox();
+        ShowListSelection();
+    }
+    // A full frame of 65,535 objects takes long: the step that asked for it ends first.
+    if (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows || change.Place)
         RedrawWhenIdle();
 }
 

@@ -32,8 +32,9 @@ struct ProgramParts;
 
 // The flight-group map: the mission's groups and objects in one of three flat views, zoomed
 // and scrolled, edited by dragging and placing. Created with the main window and kept for
-// the whole run; closing it only hides it. It edits through the mission's document, shows
-// what every step changed, and hands its selection to the main window when the user leaves.
+// the whole run; closing it only hides it. It edits through the mission's document and shows
+// what every step changed; its selection is the document's current item, which the main
+// window shows too.
 class MapWindow : public QWidget, public MissionViews, public MapWindowLink {
     Q_OBJECT
 public:
@@ -113,7 +114,6 @@ private:
     void SideFilterClicked(int side, bool down);
     void AllClicked();
     void CurrOnlyClicked(bool down);
-    void SelectFromBoxIndex();
     void DeleteSelectedFG();
 
     // Keys
@@ -152,8 +152,6 @@ private:
     bool fillingLists_ = false;
     // While a key the map acted on goes on to the focused control.
     bool forwardingKey_ = false;
-    // While the map commits its own step: the screen already shows it.
-    bool committingOwnStep_ = false;
     // A modal dialog of the map's own (a question, a message, a file dialog) is open: the
     // map is not left, so its return is no new activation.
     bool awayInDialog_ = false;

@@ -156,13 +156,7 @@ void MissionDocument::FollowHistory()
         ClearChangeFlags(model_);
 }
 
-void MissionDocument::PlaceChanged()
-{
-    BreakMerge();
-    MissionChange change;
-    change.Place = true;
-    Tell(change);
-}
+void MissionDocument::PlaceChanged() { PlaceMoved({}); }
 
 void MissionDocument::MakeCurrentFG(int row)
 {
@@ -170,6 +164,15 @@ void MissionDocument::MakeCurrentFG(int row)
         return;
     model_.CurrentFG = row;
     model_.SelectedFGs = {row};
+    PlaceChanged();
+}
+
+void MissionDocument::MakeCurrentObject(int row)
+{
+    if (model_.CurrentObject == row && model_.SelectedObjects == RowSelection{row})
+        return;
+    model_.CurrentObject = row;
+    model_.SelectedObjects = {row};
     PlaceChanged();
 }
 

@@ -68,11 +68,13 @@ public:
     void InsertObject(std::size_t row, MissionObject object);
     void EraseObject(std::size_t row);
 
-    // A changed place outside any gesture (selecting rows): no step, but it ends a run of
-    // typing, and the views are told.
+    // A changed place (selecting rows): no step, but outside a gesture it ends a run of
+    // typing and the views are told; inside one the commit tells them.
     void PlaceChanged();
-    // The flight group becomes current and alone selected, as a place change.
+    // The flight group (the object) becomes current and alone selected, as a place change.
+    // The map's selection is this one, so every window shows the same item.
     void MakeCurrentFG(int row);
+    void MakeCurrentObject(int row);
 
     // Run state that no undo step holds, for the windows, which see the model as const.
     // A window filling its controls clears ControlsLive, so that what Qt reports meanwhile

@@ -299,8 +299,9 @@ TEST_F(MissionDocumentTest, TheHistoryIsBounded)
     EXPECT_EQ(model.MissionObjects[0].IFF, 30 - document.StepCount());
 }
 
-// The map hands its flight group to the main window's list through the document: one
-// place notice, no step, and nothing when the list shows it already.
+// The map's selection is the document's current item: making one current is one place
+// notice, no step, and nothing when it is current and alone selected already; inside a
+// gesture the commit tells it.
 TEST_F(MissionDocumentTest, MakingAGroupCurrentIsAPlaceChange)
 {
     model.SelectedFGs = {0, 2};
@@ -314,6 +315,17 @@ TEST_F(MissionDocumentTest, MakingAGroupCurrentIsAPlaceChange)
     EXPECT_EQ(views.Told.size(), 1u);
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(model.MissionChanged);
+
+    model.SelectedObjects = {0, 1};
+    document.Begin("Move Object", {}, MissionDocument::Kind::Edit);
+    document.MakeCurrentObject(1);
+    EXPECT_EQ(model.CurrentObject, 1);
+    EXPECT_EQ(model.SelectedObjects, RowSelection{1});
+    EXPECT_EQ(views.Told.size(), 1u);
+    document.Commit();
+    ASSERT_EQ(views.Told.size(), 2u);
+    EXPECT_TRUE(views.Told[1].Place);
+    EXPECT_FALSE(document.CanUndo());
 }
 
 } // namespace
