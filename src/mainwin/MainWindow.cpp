@@ -99,12 +99,7 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
         static_cast<QListView*>(chooser->view())->setUniformItemSizes(true);
     }
 
-    MissionModel& model = parts_.Document.Model();
-    model.ControlsLive = true;
-    model.WindowTitle = std::string("Norvik ") + ProgramVersion;
-    model.Header.FormatCode = 2;
-    model.FileKnown = false;
-    model.FGChanged = false;
+    parts_.Document.StartRun();
     SwitchToFGMode();
     ConnectEdits();
     ConnectMissionPageEdits();

@@ -1,5 +1,7 @@
 #include "model/MissionDocument.h"
 
+#include "model/History.h"
+
 #include <utility>
 
 namespace norvik {
@@ -175,6 +177,24 @@ void MissionDocument::MakeCurrentObject(int row)
     model_.SelectedObjects = {row};
     PlaceChanged();
 }
+
+void MissionDocument::StartRun()
+{
+    model_.ControlsLive = true;
+    model_.WindowTitle = std::string("Norvik ") + ProgramVersion;
+    model_.Header.FormatCode = 2;
+    model_.FileKnown = false;
+    model_.FGChanged = false;
+}
+
+void MissionDocument::AddBriefingToHistory(const std::string& path)
+{
+    AddToHistory(model_.Names.BriefingHistory, path);
+}
+
+bool MissionDocument::TellInPlaceSaveOnce() { return !std::exchange(model_.InPlaceSaveTold, true); }
+
+void MissionDocument::NewBlankMission() { NewMission(model_); }
 
 void MissionDocument::Replaced()
 {

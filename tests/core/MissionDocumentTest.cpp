@@ -330,3 +330,31 @@ TEST_F(MissionDocumentTest, MakingAGroupCurrentIsAPlaceChange)
 
 } // namespace
 } // namespace norvik
+
+namespace norvik {
+namespace {
+
+// What no step holds changes through the document without a step, without the mission
+// counting as changed and without a notice; the notice of a blank mission is Replaced's.
+TEST_F(MissionDocumentTest, RunStateChangesMakeNoStepAndTellNoView)
+{
+    model.Header.FormatCode = 4;
+    model.FGChanged = true;
+    document.StartRun();
+    EXPECT_EQ(model.Header.FormatCode, 2);
+    EXPECT_FALSE(model.FGChanged);
+    document.DefaultFG().ShipType = 7;
+    document.AddBriefingToHistory("A.BRF");
+    EXPECT_EQ(model.Names.BriefingHistory.front(), "A.BRF");
+    EXPECT_TRUE(document.TellInPlaceSaveOnce());
+    EXPECT_FALSE(document.TellInPlaceSaveOnce());
+    document.NewBlankMission();
+    ASSERT_EQ(model.MissionFGs.size(), 1u);
+    EXPECT_EQ(model.MissionFGs[0].ShipType, 7);
+    EXPECT_TRUE(views.Told.empty());
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(model.MissionChanged);
+}
+
+} // namespace
+} // namespace norvik
