@@ -157,6 +157,8 @@ void MapWindow::Redraw()
 {
     if (!mapBuffer_)
         return;
+    // This frame shows whatever a waiting one was asked for.
+    frameQueued_ = false;
     // A hidden map draws nothing; its next showing draws the frame once.
     if (!isVisible()) {
         frameStale_ = true;
@@ -482,8 +484,8 @@ void MapWindow::RedrawWhenIdle()
         return;
     frameQueued_ = true;
     QTimer::singleShot(0, this, [this] {
-        frameQueued_ = false;
-        Redraw();
+        if (frameQueued_)
+            Redraw();
     });
 }
 
