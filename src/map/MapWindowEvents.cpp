@@ -207,7 +207,12 @@ void MapWindow::PaintBoxMoved(const PointerState& pointer)
 void MapWindow::PaintBoxReleased()
 {
     ZoomRepeatTimer->stop();
+    const bool dragged = tool_.Dragging();
     tool_.Release();
+    // A full frame of 65,535 objects takes long, and the drag drew every frame it made: the
+    // one its step's notice asked for would be the same picture.
+    if (dragged)
+        frameQueued_ = false;
 }
 
 void MapWindow::PaintBoxWheeled(QPointF at, int steps)
