@@ -85,8 +85,8 @@ struct HeavyMap {
         state.FGVisible.assign(mission.MissionFGs.size(), true);
         state.ListSelected.assign(mission.MissionFGs.size(), true);
         state.LastFG = groups - 1;
-        state.SelFG = std::min(3, groups - 1);
-        state.SelObject = std::min(7, static_cast<int>(mission.MissionObjects.size()) - 1);
+        mission.CurrentFG = std::min(3, groups - 1);
+        mission.CurrentObject = std::min(7, static_cast<int>(mission.MissionObjects.size()) - 1);
         options.Waypoints = WaypointsShown::All;
         options.NamesOn = true;
         options.ShowDistances = true;
@@ -140,8 +140,8 @@ std::unique_ptr<HeavyMap> LargeMap(bench::Mission kind, WaypointsShown waypoints
     auto map = std::make_unique<HeavyMap>(LargeMission(kind), OpeningWidth, OpeningHeight, OpeningZoom);
     map->options.Waypoints = waypoints;
     map->options.ShowDistances = false;
-    map->state.SelFG = 0;
-    map->state.SelObject = map->mission.MissionObjects.empty() ? -1 : 0;
+    map->mission.CurrentFG = 0;
+    map->mission.CurrentObject = map->mission.MissionObjects.empty() ? -1 : 0;
     return map;
 }
 

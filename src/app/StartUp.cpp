@@ -26,7 +26,7 @@ void ApplySettings(ProgramParts& parts)
     const Settings& settings = parts.CurrentSettings;
     parts.Commands.MissionsDirectory = settings.Missions;
     // The template is run state that no undo step holds.
-    FlightGroup& fg = parts.Document.Model().DefaultFG;
+    FlightGroup& fg = parts.Document.DefaultFG();
     if (ValidRow(settings.DefaultShip, parts.Model.Names.ShipNames))
         fg.ShipType = static_cast<std::uint16_t>(settings.DefaultShip);
     if (ValidRow(settings.DefaultAI, AINames))
@@ -102,17 +102,16 @@ bool EditPreferences(ProgramParts& parts)
 void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
 {
     // Start-up builds the program's mission before any window shows it.
-    MissionModel& model = parts.Document.Model();
-    BeginRun(model);
+    parts.Document.StartRun();
     LoadSettings(parts, !FileExists(parts.SettingsPath));
     ShowViewRuleOnMap(parts);
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)
         LoadSettings(parts, true);
     // A ship list longer than the built-in one may hold the default ship, so the template
     // takes it only once the lists are in; the blank mission's group is made from it.
-    LoadReferenceLists(model.Names, parts.CurrentSettings.NORVIK);
+    LoadReferenceLists(parts.Document.Names(), parts.CurrentSettings.NORVIK);
     ApplySettings(parts);
-    NewMission(model);
+    parts.Document.NewBlankMission();
     parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
     const bool read = commandLineFile ? parts.Commands.OpenFile(*commandLineFile) : RunStartUpAction(parts);
     // A mission read is on screen already; the blank one is shown once, here.

@@ -71,7 +71,7 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::WindowMinMaxButtonsHint),
       parts_(parts), missionSaving_(missionSaving),
-      files_(document_, parts.Document.Model(), parts.UserPrompts, parts.Commands.MissionsDirectory),
+      files_(document_, parts.Document, parts.UserPrompts, parts.Commands.MissionsDirectory),
       craftList_(BriefingCraftList(parts.Model.Names.ShortNames))
 {
     setObjectName(QStringLiteral("TBrfForm"));

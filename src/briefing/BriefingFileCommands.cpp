@@ -3,8 +3,8 @@
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingFile.h"
 #include "briefing/NewBriefing.h"
-#include "model/History.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/SafeFile.h"
 #include "seams/Prompts.h"
@@ -19,7 +19,7 @@ constexpr int NewBriefingNoticeMilliseconds = 1000;
 
 std::string BriefingCaption(const std::string& path) { return "Briefing Editor   -   [" + FileNameOnly(path) + "]"; }
 
-BriefingFileCommands::BriefingFileCommands(BriefingDocument& document, MissionModel& mission, Prompts& prompts,
+BriefingFileCommands::BriefingFileCommands(BriefingDocument& document, MissionDocument& mission, Prompts& prompts,
                                            std::string missionsDirectory)
     : document_(document), mission_(mission), prompts_(prompts), missionsDirectory_(std::move(missionsDirectory))
 {
@@ -27,10 +27,11 @@ BriefingFileCommands::BriefingFileCommands(BriefingDocument& document, MissionMo
 
 void BriefingFileCommands::OpenForMission()
 {
-    const std::string found = mission_.FileKnown ? FindBriefingFile(mission_.MissionFileName) : std::string();
+    const MissionModel& mission = mission_.Model();
+    const std::string found = mission.FileKnown ? FindBriefingFile(mission.MissionFileName) : std::string();
     if (!found.empty() && ReadFile(found))
         return;
-    NewBriefing(document_, mission_);
+    NewBriefing(document_, mission);
     prompts_.TimedNotice(NewBriefingNoticeMilliseconds, "No matching .brf file found. Making new briefing...");
 }
 
@@ -40,7 +41,7 @@ bool BriefingFileCommands::ReadFile(const std::string& path)
         prompts_.ErrorBox(error->Message());
         return false;
     }
-    AddToHistory(mission_.Names.BriefingHistory, path);
+    mission_.AddBriefingToHistory(path);
     return true;
 }
 
@@ -64,7 +65,7 @@ bool BriefingFileCommands::Load()
     if (!OfferSave("Current Briefing has been changed. Save it?", false))
         return false;
     const std::optional<std::string> path = prompts_.OpenFileDialog(
-        {"X-Wing Briefing files|*.brf", "", missionsDirectory_, mission_.Names.BriefingHistory});
+        {"X-Wing Briefing files|*.brf", "", missionsDirectory_, mission_.Model().Names.BriefingHistory});
     if (!path)
         return false;
     if (!FileExists(*path)) {
@@ -99,7 +100,7 @@ bool BriefingFileCommands::SaveAs()
     // A briefing not yet saved is proposed under the name it is looked for beside the mission.
     std::string proposed = document_.Name();
     if (proposed == UnnamedBriefing)
-        proposed = DerivedBriefingName(mission_.MissionFileName);
+        proposed = DerivedBriefingName(mission_.Model().MissionFileName);
     if (proposed == UnnamedBriefing)
         proposed.clear();
     const std::optional<std::string> path =
@@ -112,7 +113,7 @@ bool BriefingFileCommands::SaveAs()
     if (!Write(*path))
         return false;
     if (overwrite)
-        AddToHistory(mission_.Names.BriefingHistory, *path);
+        mission_.AddBriefingToHistory(*path);
     return true;
 }
 
@@ -120,7 +121,7 @@ bool BriefingFileCommands::New()
 {
     if (!OfferSave("Current Briefing has been changed. Save it?", true))
         return false;
-    NewBriefing(document_, mission_);
+    NewBriefing(document_, mission_.Model());
     return true;
 }
 

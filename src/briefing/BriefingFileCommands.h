@@ -5,8 +5,8 @@
 namespace norvik {
 
 class BriefingDocument;
+class MissionDocument;
 class Prompts;
-struct MissionModel;
 
 // "Briefing Editor   -   [NAME]" with the file name without its folder.
 std::string BriefingCaption(const std::string& path);
@@ -19,7 +19,7 @@ class BriefingFileCommands {
 public:
     // The mission gives the new briefings and keeps the briefing history; the missions
     // directory is where the save dialog starts.
-    BriefingFileCommands(BriefingDocument& document, MissionModel& mission, Prompts& prompts,
+    BriefingFileCommands(BriefingDocument& document, MissionDocument& mission, Prompts& prompts,
                          std::string missionsDirectory);
 
     // The briefing beside the mission's file, or a new one with a notice when there is none
@@ -43,7 +43,7 @@ private:
     bool Write(const std::string& path);
 
     BriefingDocument& document_;
-    MissionModel& mission_;
+    MissionDocument& mission_;
     Prompts& prompts_;
     std::string missionsDirectory_;
 };

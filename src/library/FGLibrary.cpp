@@ -170,7 +170,7 @@ int LibraryCommands::AddToMission(MissionDocument& document, const std::vector<i
     const std::vector<int> rows = RowsInListOrder(selectedRows, library_.FGLibrary.size());
     if (rows.empty())
         return 0;
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     if (model.MissionFGs.size() + rows.size() > MaxFileRecords) {
         prompts_.ErrorBox(FullFileMessage("Flight Groups", "mission"));
         return 0;

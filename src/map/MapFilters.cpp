@@ -1,6 +1,7 @@
 #include "map/MapFilters.h"
 
 #include "map/MapTool.h"
+#include "model/MissionDocument.h"
 #include "model/RowIndex.h"
 #include "model/Sides.h"
 
@@ -21,8 +22,10 @@ bool RowSelected(const MapPaintState& state, int row)
 
 } // namespace
 
-void ApplySideFilter(MapPaintState& state, const MissionModel& mission, int side, bool down)
+void ApplySideFilter(MapPaintState& state, MissionDocument& document, int side, bool down)
 {
+    const MissionModel& mission = document.Model();
+    int selected = mission.CurrentFG;
     state.SideShown[static_cast<std::size_t>(side - 1)] = down;
     const std::size_t count = mission.MissionFGs.size();
     state.ListSelected.assign(count, false);
@@ -34,11 +37,10 @@ void ApplySideFilter(MapPaintState& state, const MissionModel& mission, int side
         state.ListSelected[i] = down;
         state.FGVisible[i] = down;
         if (down)
-            state.SelFG = static_cast<int>(i);
+            selected = static_cast<int>(i);
     }
     // Only the side's rows can be selected, so when the selection's row is not, none is.
-    if (!RowSelected(state, state.SelFG))
-        state.SelFG = 0;
+    document.MakeCurrentFG(RowSelected(state, selected) ? selected : 0);
 }
 
 void ShowAllFGs(MapPaintState& state, const MissionModel& mission)
@@ -67,32 +69,32 @@ void SetCurrOnly(MapViewState& view, MapPaintState& state, const MissionModel& m
     options.CurrOnly = down;
     ApplyCurrOnly(state, mission, down);
     if (down && centre)
-        CentreOnSelFG(view, state, mission);
+        CentreOnSelFG(view, mission);
 }
 
-void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const MissionModel& mission)
+void CentreOnSelFG(MapViewState& view, const MissionModel& mission)
 {
-    if (!ValidRow(state.SelFG, mission.MissionFGs))
+    const FlightGroup* fg = RowAt(mission.MissionFGs, mission.CurrentFG);
+    if (!fg)
         return;
-    const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(state.SelFG)];
-    CentreOn(view, fg.WP[static_cast<std::size_t>(view.AxisH)][Start1Slot],
-             fg.WP[static_cast<std::size_t>(view.AxisV)][Start1Slot]);
+    CentreOn(view, fg->WP[static_cast<std::size_t>(view.AxisH)][Start1Slot],
+             fg->WP[static_cast<std::size_t>(view.AxisV)][Start1Slot]);
 }
 
-void SelectFromBox(MapViewState& view, MapPaintState& state, const MissionModel& mission,
-                   const MapPaintOptions& options, int index, bool centre)
+void SelectFromBox(MapViewState& view, MapPaintState& state, MissionDocument& document, const MapPaintOptions& options,
+                   int index, bool centre)
 {
-    state.SelFG = index;
+    document.MakeCurrentFG(index);
     if (options.CurrOnly)
-        ApplyCurrOnly(state, mission, true);
+        ApplyCurrOnly(state, document.Model(), true);
     // The rule's own centring would come to the same point.
     if (centre)
-        CentreOnSelFG(view, state, mission);
+        CentreOnSelFG(view, document.Model());
 }
 
-void ClickMapList(MapPaintState& state, const MapPaintOptions& options, int row, const std::vector<bool>& selectedRows)
+void ClickMapList(MapPaintState& state, MissionDocument& document, const MapPaintOptions& options, int row,
+                  const std::vector<bool>& selectedRows)
 {
-    state.SelFG = row;
     if (options.CurrOnly) {
         state.FirstFG = row;
         state.LastFG = row;
@@ -100,6 +102,8 @@ void ClickMapList(MapPaintState& state, const MapPaintOptions& options, int row,
     }
     state.ListSelected = selectedRows;
     state.FGVisible = selectedRows;
+    // Last: the views told show the list's rows as the click left them.
+    document.MakeCurrentFG(row);
 }
 
 } // namespace norvik

@@ -7,13 +7,16 @@
 
 namespace norvik {
 
+class MissionDocument;
+
 // Which flight groups the map shows and selects, and the palette team. Each changes the
-// map's state only; the window repaints, rebuilds the palette and shows the lists after it.
+// map's state, and the selection through the mission's document; the window repaints,
+// rebuilds the palette and shows the lists after it.
 
 // A side button (1 Rebel, 2 Imperial, 3 Neutral) went up or down: the list selects only that
 // side's groups, or none, and they show or hide; the other sides keep their visibility. The
 // last group of the side becomes the selection, or 0 when no row is selected.
-void ApplySideFilter(MapPaintState& state, const MissionModel& mission, int side, bool down);
+void ApplySideFilter(MapPaintState& state, MissionDocument& document, int side, bool down);
 // "All": every side down, every row selected, every group shown.
 void ShowAllFGs(MapPaintState& state, const MissionModel& mission);
 
@@ -28,13 +31,14 @@ void SetCurrOnly(MapViewState& view, MapPaintState& state, const MissionModel& m
                  bool down, bool centre);
 
 // Puts the selected flight group's Start 1 in the middle; nothing without flight groups.
-void CentreOnSelFG(MapViewState& view, const MapPaintState& state, const MissionModel& mission);
+void CentreOnSelFG(MapViewState& view, const MissionModel& mission);
 // The selection box chose a flight group: with "Curr FG only" it alone is drawn, and it is
 // centred when the setting Centre is on.
-void SelectFromBox(MapViewState& view, MapPaintState& state, const MissionModel& mission,
-                   const MapPaintOptions& options, int index, bool centre);
+void SelectFromBox(MapViewState& view, MapPaintState& state, MissionDocument& document, const MapPaintOptions& options,
+                   int index, bool centre);
 // A click in the map's list: the row clicked last becomes the selection, with "Curr FG only"
 // the only group drawn, and the selected rows are the shown groups.
-void ClickMapList(MapPaintState& state, const MapPaintOptions& options, int row, const std::vector<bool>& selectedRows);
+void ClickMapList(MapPaintState& state, MissionDocument& document, const MapPaintOptions& options, int row,
+                  const std::vector<bool>& selectedRows);
 
 } // namespace norvik

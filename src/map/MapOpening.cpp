@@ -38,8 +38,6 @@ MapPaintState OpeningState(const MissionModel& mission)
     const std::size_t groups = mission.MissionFGs.size();
     MapPaintState state;
     state.MapReady = true;
-    state.SelFG = mission.CurrentFG;
-    state.SelObject = mission.CurrentObject;
     state.FGVisible.assign(groups, true);
     state.ListSelected.assign(groups, true);
     state.LastFG = static_cast<int>(groups) - 1;

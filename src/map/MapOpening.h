@@ -14,8 +14,7 @@ WaypointsShown DefaultWaypoints(OpeningWaypoints defaultWPs);
 // The map's switches when it first shows: those it is made with, then the settings' defaults.
 MapPaintOptions OpeningOptions(const Settings& settings);
 
-// Every flight group shown and its row selected, the main window's current flight group and
-// object selected.
+// Every flight group shown and its row selected.
 MapPaintState OpeningState(const MissionModel& mission);
 
 } // namespace norvik

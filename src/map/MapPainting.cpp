@@ -174,18 +174,18 @@ void MapPainter::DrawFrame(Canvas& bitmap) const
 {
     DrawBase(bitmap);
     DrawOthers(bitmap);
-    if (Visible(state_.SelFG))
-        DrawFG(state_.SelFG, bitmap);
+    if (Visible(mission_.CurrentFG))
+        DrawFG(mission_.CurrentFG, bitmap);
     if (options_.ShowObs)
-        DrawObject(state_.SelObject, bitmap);
+        DrawObject(mission_.CurrentObject, bitmap);
 }
 
 void MapPainter::RedrawSelection(const Canvas& backBuffer, Canvas& mapBuffer, Canvas& paintBox) const
 {
     CopyWhole(mapBuffer, backBuffer);
-    DrawFG(state_.SelFG, mapBuffer);
+    DrawFG(mission_.CurrentFG, mapBuffer);
     if (options_.ShowObs)
-        DrawObject(state_.SelObject, mapBuffer);
+        DrawObject(mission_.CurrentObject, mapBuffer);
     CopyWhole(paintBox, mapBuffer);
 }
 
@@ -226,7 +226,7 @@ void MapPainter::DrawOthers(Canvas& bitmap) const
     bitmap.ClearBrush();
     PointReaches reaches;
     for (int i = state_.LastFG; i >= state_.FirstFG; --i) {
-        if (i == state_.SelFG || !Visible(i))
+        if (i == mission_.CurrentFG || !Visible(i))
             continue;
         const PointReach reach = ReachOf(i, reaches);
         if (passingOver_ && FGOffBitmap(i, reach, bitmap))
@@ -236,7 +236,7 @@ void MapPainter::DrawOthers(Canvas& bitmap) const
     }
     if (options_.ShowObs)
         for (int j = 0; j < static_cast<int>(mission_.MissionObjects.size()); ++j)
-            if (j != state_.SelObject)
+            if (j != mission_.CurrentObject)
                 DrawObject(j, bitmap);
     if (options_.PaletOn) {
         const int height = bitmap.Height();
@@ -316,7 +316,7 @@ void MapPainter::DrawFG(int fgIndex, const PointReach& reach, Canvas& canvas) co
         DrawFGMarker(fg, k, marker, scene, canvas);
         if (k == Start1Column && fg.PlrPos != 0)
             canvas.TextOut({marker.X - 3, marker.Y + 6}, "p", Silver);
-        if (k == Start1Column && fgIndex == state_.SelFG && state_.SelIsFG)
+        if (k == Start1Column && fgIndex == mission_.CurrentFG && state_.SelIsFG)
             DrawSelectionBracket(canvas, marker);
     }
 }
@@ -383,7 +383,7 @@ void MapPainter::DrawObject(int objectIndex, Canvas& canvas) const
     const Rect icon = IconCell(ObjectIcon(object.ShipType) - 1, ObjectIconRow(object.IFF));
     canvas.CopyRect(MirroredIconPlace(centre), icons_, icon, CopyMode::Or);
     canvas.ClearBrush();
-    if (objectIndex == state_.SelObject && !state_.SelIsFG)
+    if (objectIndex == mission_.CurrentObject && !state_.SelIsFG)
         DrawSelectionBracket(canvas, centre);
 }
 
@@ -413,7 +413,7 @@ PenStyle MapPainter::StyleLeftBy(int fgIndex, PenStyle style) const
 bool MapPainter::AllPointsShown(int fgIndex) const
 {
     return options_.Waypoints == WaypointsShown::All ||
-           (options_.Waypoints == WaypointsShown::Current && fgIndex == state_.SelFG);
+           (options_.Waypoints == WaypointsShown::Current && fgIndex == mission_.CurrentFG);
 }
 
 MapPainter::PointReach MapPainter::ReachOf(int fgIndex, PointReaches& reaches) const

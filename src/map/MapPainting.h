@@ -42,11 +42,10 @@ struct MapPaintOptions {
     MarkerSettings Markers;
 };
 
-// What the map shows and has selected.
+// What the map shows. Its selection is the mission's current flight group and object, which
+// every window shares; the map only keeps which of the two it has picked last.
 struct MapPaintState {
     bool MapReady = false;
-    int SelFG = 0;
-    int SelObject = -1;
     bool SelIsFG = true;
     // By list position; a position beyond it is hidden.
     std::vector<bool> FGVisible;

@@ -46,10 +46,10 @@ bool Shown(const MapPaintState& state, int fgIndex)
     return ValidRow(fgIndex, state.FGVisible) && state.FGVisible[static_cast<std::size_t>(fgIndex)];
 }
 
-int LastPickedPoint(const MapPaintState& state, const MapPaintOptions& options, int fgIndex)
+int LastPickedPoint(const MissionModel& mission, const MapPaintOptions& options, int fgIndex)
 {
     const bool all = options.Waypoints == WaypointsShown::All ||
-                     (options.Waypoints == WaypointsShown::Current && fgIndex == state.SelFG);
+                     (options.Waypoints == WaypointsShown::Current && fgIndex == mission.CurrentFG);
     return all ? LastPoint : Start1Point;
 }
 
@@ -95,7 +95,7 @@ std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& v
         if (!Shown(state, i))
             continue;
         const FlightGroup& fg = mission.MissionFGs[static_cast<std::size_t>(i)];
-        for (int k = Start1Point; k <= LastPickedPoint(state, options, i); ++k) {
+        for (int k = Start1Point; k <= LastPickedPoint(mission, options, i); ++k) {
             const auto slot = static_cast<std::size_t>(k - 1);
             if (fg.WPEnabled[slot] != 0 && Hit(at.H, at.V, fg.WP[static_cast<std::size_t>(view.AxisH)][slot],
                                                fg.WP[static_cast<std::size_t>(view.AxisV)][slot], tolerance))
@@ -115,8 +115,8 @@ std::optional<MapPick> PickAt(const MissionModel& mission, const MapViewState& v
 
 void ApplyCurrOnly(MapPaintState& state, const MissionModel& mission, bool currOnly)
 {
-    state.FirstFG = currOnly ? state.SelFG : 0;
-    state.LastFG = currOnly ? state.SelFG : LastIndex(mission.MissionFGs.size());
+    state.FirstFG = currOnly ? mission.CurrentFG : 0;
+    state.LastFG = currOnly ? mission.CurrentFG : LastIndex(mission.MissionFGs.size());
     state.RangeFollowsLists = !currOnly;
 }
 
@@ -158,17 +158,17 @@ MapPress MapTool::Press(const PointerState& pointer)
     BeginGesture(pick->IsFG ? "Move FG Point" : "Move Object");
     state_.SelIsFG = pick->IsFG;
     if (pick->IsFG) {
-        state_.SelFG = pick->Index;
+        document_.MakeCurrentFG(pick->Index);
         selPoint_ = pick->SelPoint;
     } else {
-        state_.SelObject = pick->Index;
+        document_.MakeCurrentObject(pick->Index);
     }
     return MapPress::Picked;
 }
 
 MapPress MapTool::Place(const PointerState& pointer)
 {
-    MissionModel& mission = document_.Model();
+    const MissionModel& mission = document_.Model();
     const int slot = static_cast<int>(pointer.X) / PaletteCellWidth;
     const bool flightGroup = slot < FirstObjectSlot;
     if (flightGroup && mission.MissionFGs.size() >= MaxFlightGroups) {
@@ -185,7 +185,7 @@ MapPress MapTool::Place(const PointerState& pointer)
         FlightGroup& fg = document_.ChangeFG(static_cast<std::size_t>(last));
         fg.ShipType = static_cast<std::uint16_t>(slot + 1);
         fg.IFF = team;
-        state_.SelFG = last;
+        document_.MakeCurrentFG(last);
         selPoint_ = Start1Point;
         state_.LastFG = last;
         state_.RangeFollowsLists = true;
@@ -198,7 +198,7 @@ MapPress MapTool::Place(const PointerState& pointer)
         MissionObject& object = document_.ChangeObject(static_cast<std::size_t>(last));
         object.ShipType = PaletteObjectTypes[slot - FirstObjectSlot];
         object.IFF = team;
-        state_.SelObject = last;
+        document_.MakeCurrentObject(last);
         state_.RangeFollowsLists = true;
         state_.SelIsFG = false;
     }
@@ -215,15 +215,16 @@ bool MapTool::Move(const PointerState& pointer)
     const std::int16_t sv = HeldSnapValue(at.V, view_.SnapV);
     const auto axisH = static_cast<std::size_t>(view_.AxisH);
     const auto axisV = static_cast<std::size_t>(view_.AxisV);
+    const MissionModel& mission = document_.Model();
     if (state_.SelIsFG) {
-        FlightGroup& fg = document_.ChangeFG(static_cast<std::size_t>(state_.SelFG));
+        FlightGroup& fg = document_.ChangeFG(static_cast<std::size_t>(mission.CurrentFG));
         const auto slot = static_cast<std::size_t>(selPoint_ - 1);
         if (!LockX)
             fg.WP[axisH][slot] = sh;
         if (!LockY)
             fg.WP[axisV][slot] = sv;
     } else {
-        MissionObject& object = document_.ChangeObject(static_cast<std::size_t>(state_.SelObject));
+        MissionObject& object = document_.ChangeObject(static_cast<std::size_t>(mission.CurrentObject));
         if (!LockX)
             object.*ObjectAxes[view_.AxisH] = sh;
         if (!LockY)
@@ -253,18 +254,16 @@ void MapTool::Cancel()
 
 bool MapTool::DeleteSelectedFG(bool confirmDeletes)
 {
-    MissionModel& mission = document_.Model();
+    const MissionModel& mission = document_.Model();
     if (dragging_ || !state_.SelIsFG || mission.MissionFGs.empty())
         return false;
     // A stray key must not delete a flight group unasked.
-    if (confirmDeletes && prompts_.AskBox(DeleteQuestion(mission, state_.SelFG), AskMode::YesNo) != Answer::Yes)
+    if (confirmDeletes && prompts_.AskBox(DeleteQuestion(mission, mission.CurrentFG), AskMode::YesNo) != Answer::Yes)
         return false;
     JoinedGesture step(document_, "Delete FG", {}, MissionDocument::Kind::ListCommand);
-    mission.CurrentFG = state_.SelFG;
     DeleteCurrentFG(document_);
-    mission.SelectedFGs = {mission.CurrentFG};
+    document_.MakeCurrentFG(mission.CurrentFG);
     step.Commit();
-    state_.SelFG = mission.CurrentFG;
     selPoint_ = Start1Point;
     const int last = LastIndex(mission.MissionFGs.size());
     if (state_.LastFG > last) {
@@ -272,7 +271,7 @@ bool MapTool::DeleteSelectedFG(bool confirmDeletes)
         state_.RangeFollowsLists = true;
     }
     // The flags stay with the list positions; the deletion does not shift them.
-    const auto sel = static_cast<std::size_t>(state_.SelFG);
+    const auto sel = static_cast<std::size_t>(mission.CurrentFG);
     if (state_.FGVisible.size() <= sel)
         state_.FGVisible.resize(sel + 1, true);
     state_.FGVisible[sel] = true;

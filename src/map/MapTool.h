@@ -70,10 +70,10 @@ public:
     // True when the selection moved, so the selection is drawn again.
     bool Move(const PointerState& pointer);
     void Release();
-    // Puts the mission and the map's selection back as they were at the press.
+    // Puts the mission and its selection back as they were at the press.
     void Cancel();
 
-    // The Delete key: the selected flight group, whatever list the main window shows, as one
+    // The Delete key: the current flight group, whatever list the main window shows, as one
     // undo step, asking first when confirmDeletes is on with the group named under the
     // question; nothing with an object selected or without a flight group. True when it
     // deleted, so the lists and the map are rebuilt.
@@ -104,7 +104,7 @@ private:
     int selPoint_ = 0;
     // Ticks since the press, while the zoom timer runs.
     std::optional<int> zoomTicks_;
-    // What a cancel puts back besides the mission.
+    // What a cancel puts back besides the mission and its place.
     MapPaintState stateAtPress_;
     int selPointAtPress_ = 0;
 };

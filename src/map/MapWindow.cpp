@@ -159,6 +159,8 @@ void MapWindow::Redraw()
 {
     if (!mapBuffer_)
         return;
+    // This frame shows whatever a waiting one was asked for.
+    frameQueued_ = false;
     // A hidden map draws nothing; its next showing draws the frame once.
     if (!isVisible()) {
         frameStale_ = true;
@@ -232,7 +234,7 @@ void MapWindow::ChangeView(int mapView)
 {
     std::optional<std::array<int, 3>> start1;
     const MissionModel& mission = parts_.Model;
-    if (const FlightGroup* fg = RowAt(mission.MissionFGs, state_.SelFG)) {
+    if (const FlightGroup* fg = RowAt(mission.MissionFGs, mission.CurrentFG)) {
         start1 = std::array<int, 3>{fg->WP[0][0], fg->WP[1][0], fg->WP[2][0]};
     }
     norvik::ChangeView(view_, mapView, parts_.CurrentSettings.AutoCtr, start1);
@@ -274,7 +276,7 @@ void MapWindow::CentreOnOrigin()
 
 void MapWindow::CentreOnSelFG()
 {
-    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    norvik::CentreOnSelFG(view_, parts_.Model);
     ShowView();
 }
 
@@ -282,7 +284,7 @@ void MapWindow::CentreWithCurrOnly()
 {
     if (!options_.CurrOnly || !parts_.CurrentSettings.Centre)
         return;
-    norvik::CentreOnSelFG(view_, state_, parts_.Model);
+    norvik::CentreOnSelFG(view_, parts_.Model);
     SyncScrollBars();
 }
 
@@ -394,8 +396,6 @@ void MapWindow::Activated()
     const MissionModel& mission = parts_.Model;
     const int last = static_cast<int>(mission.MissionFGs.size()) - 1;
     state_.LastFG = state_.RangeFollowsLists ? last : std::min(state_.LastFG, last);
-    state_.SelFG = std::clamp(mission.CurrentFG, 0, std::max(last, 0));
-    state_.SelObject = mission.CurrentObject;
     ShowAllFGs(state_, mission);
     state_.SideShown = {RebIFF->isChecked(), ImpIFF->isChecked(), BluIFF->isChecked()};
     FillLists();
@@ -420,7 +420,6 @@ void MapWindow::FirstActivation()
     YSnapButtons->button(0)->setChecked(true);
     state_.FirstFG = 0;
     state_.RangeFollowsLists = true;
-    state_.SelFG = 0;
     CurrOnly->setChecked(false);
     WPsOFF->setChecked(true);
     XY->setChecked(true);
@@ -450,14 +449,14 @@ void MapWindow::ApplyDefaults()
     ShowOptions->setChecked(settings.DefaultOptions);
 }
 
-// The main window's flight-group list takes the map's selection as its only row; its own
-// activation then shows the group with what the map changed.
+// Leaving the map leaves the main window's flight-group list with the current group as its
+// only row.
 void MapWindow::Deactivated()
 {
     const MissionModel& mission = parts_.Model;
     if (!state_.MapReady || tool_.Dragging() || mission.MissionFGs.empty())
         return;
-    parts_.Document.MakeCurrentFG(std::clamp(state_.SelFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1));
+    parts_.Document.MakeCurrentFG(std::clamp(mission.CurrentFG, 0, static_cast<int>(mission.MissionFGs.size()) - 1));
 }
 
 void MapWindow::ShowChange(const MissionChange& change)
@@ -472,9 +471,12 @@ void MapWindow::ShowChange(const MissionChange& change)
         FollowFGList();
     else if (change.FGRows)
         MapListRows->RowsChanged(change.ChangedFGs);
-    // A full frame of 65,535 objects takes long; the release of a drag shows what it drew.
-    if (!committingOwnStep_ &&
-        (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows))
+    if (change.Place) {
+        ShowSelectionBox();
+        ShowListSelection();
+    }
+    // A full frame of 65,535 objects takes long: the step that asked for it ends first.
+    if (change.Replaced || change.FGList || change.FGRows || change.ObjectList || change.ObjectRows || change.Place)
         RedrawWhenIdle();
 }
 
@@ -486,8 +488,8 @@ void MapWindow::RedrawWhenIdle()
         return;
     frameQueued_ = true;
     QTimer::singleShot(0, this, [this] {
-        frameQueued_ = false;
-        Redraw();
+        if (frameQueued_)
+            Redraw();
     });
 }
 

@@ -33,8 +33,9 @@ struct ProgramParts;
 
 // The flight-group map: the mission's groups and objects in one of three flat views, zoomed
 // and scrolled, edited by dragging and placing. Created with the main window and kept for
-// the whole run; closing it only hides it. It edits through the mission's document, shows
-// what every step changed, and hands its selection to the main window when the user leaves.
+// the whole run; closing it only hides it. It edits through the mission's document and shows
+// what every step changed; its selection is the document's current item, which the main
+// window shows too.
 class MapWindow : public QWidget, public MissionViews, public MapWindowLink {
     Q_OBJECT
 public:
@@ -115,7 +116,6 @@ private:
     void SideFilterClicked(int side, bool down);
     void AllClicked();
     void CurrOnlyClicked(bool down);
-    void SelectFromBoxIndex();
     void DeleteSelectedFG();
 
     // Keys
@@ -156,8 +156,6 @@ private:
     bool forwardingKey_ = false;
     // The history's keys, which wait for the map to be ready.
     std::vector<QAction*> historyKeys_;
-    // While the map commits its own step: the screen already shows it.
-    bool committingOwnStep_ = false;
     // A modal dialog of the map's own (a question, a message, a file dialog) is open: the
     // map is not left, so its return is no new activation.
     bool awayInDialog_ = false;

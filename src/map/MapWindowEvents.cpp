@@ -24,7 +24,6 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
@@ -210,8 +209,12 @@ void MapWindow::PaintBoxMoved(const PointerState& pointer)
 void MapWindow::PaintBoxReleased()
 {
     ZoomRepeatTimer->stop();
-    const QScopedValueRollback ownStep(committingOwnStep_, true);
+    const bool dragged = tool_.Dragging();
     tool_.Release();
+    // A full frame of 65,535 objects takes long, and the drag drew every frame it made: the
+    // one its step's notice asked for would be the same picture.
+    if (dragged)
+        frameQueued_ = false;
 }
 
 void MapWindow::PaintBoxWheeled(QPointF at, int steps)
@@ -238,8 +241,8 @@ void MapWindow::ShowReadout(double px, double py)
     YReadoutCaption->setText(ToQt(readout.Up));
 }
 
-// After the mission's list of flight groups changed: new groups show, the range and the
-// selection stay inside the list.
+// After the mission's list of flight groups changed: new groups show, the range stays inside
+// the list.
 void MapWindow::FollowFGList()
 {
     const MissionModel& mission = parts_.Model;
@@ -248,7 +251,6 @@ void MapWindow::FollowFGList()
         state_.FGVisible.resize(count, true);
     const int last = static_cast<int>(count) - 1;
     state_.LastFG = state_.RangeFollowsLists ? last : std::min(state_.LastFG, last);
-    state_.SelFG = std::clamp(state_.SelFG, 0, std::max(last, 0));
     if (state_.ListSelected.size() != count)
         ListsFromVisibility();
     else
@@ -295,15 +297,16 @@ void MapWindow::ShowListSelection()
         first = last;
     }
     MapList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
-    if (state_.SelFG < rows->rowCount())
-        MapList->selectionModel()->setCurrentIndex(rows->index(state_.SelFG, 0), QItemSelectionModel::NoUpdate);
+    const int current = parts_.Model.CurrentFG;
+    if (current < rows->rowCount())
+        MapList->selectionModel()->setCurrentIndex(rows->index(current, 0), QItemSelectionModel::NoUpdate);
     MapList->viewport()->update();
 }
 
 void MapWindow::ShowSelectionBox()
 {
     const QSignalBlocker muted(SelectionBox);
-    ShowIndex(SelectionBox, state_.SelFG);
+    ShowIndex(SelectionBox, parts_.Model.CurrentFG);
 }
 
 void MapWindow::MapListChanged()
@@ -316,7 +319,7 @@ void MapWindow::MapListChanged()
     for (int i = 0; i < count; ++i)
         selected[static_cast<std::size_t>(i)] = MapList->selectionModel()->isRowSelected(i);
     ReadSwitches();
-    ClickMapList(state_, options_, row, selected);
+    ClickMapList(state_, parts_.Document, options_, row, selected);
     ShowSelectionBox();
     Redraw();
 }
@@ -326,7 +329,7 @@ void MapWindow::SelectionBoxChosen(int index)
     if (index < 0)
         return;
     ReadSwitches();
-    SelectFromBox(view_, state_, parts_.Model, options_, index, parts_.CurrentSettings.Centre);
+    SelectFromBox(view_, state_, parts_.Document, options_, index, parts_.CurrentSettings.Centre);
     ShowView();
     // The keys go back to the map, so its letters act there and do not search the box.
     MapPaintArea->setFocus(Qt::OtherFocusReason);
@@ -334,7 +337,7 @@ void MapWindow::SelectionBoxChosen(int index)
 
 void MapWindow::SideFilterClicked(int side, bool down)
 {
-    ApplySideFilter(state_, parts_.Model, side, down);
+    ApplySideFilter(state_, parts_.Document, side, down);
     ShowListSelection();
     ShowSelectionBox();
     Redraw();
@@ -351,22 +354,13 @@ void MapWindow::AllClicked()
 
 void MapWindow::CurrOnlyClicked(bool down)
 {
-    SelectFromBoxIndex();
     SetCurrOnly(view_, state_, parts_.Model, options_, down, parts_.CurrentSettings.Centre);
     ShowView();
-}
-
-// The rule takes the selection box's group.
-void MapWindow::SelectFromBoxIndex()
-{
-    if (SelectionBox->currentIndex() >= 0)
-        state_.SelFG = SelectionBox->currentIndex();
 }
 
 void MapWindow::DeleteSelectedFG()
 {
     ReadSwitches();
-    const QScopedValueRollback ownStep(committingOwnStep_, true);
     if (!tool_.DeleteSelectedFG(parts_.CurrentSettings.ConfirmDeletes))
         return;
     ListsFromVisibility();

@@ -56,7 +56,7 @@ bool Swap(MissionDocument& document, std::vector<Item>& list, Item& (MissionDocu
 
 bool Move(MissionDocument& document, int from, int to)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     const bool up = to < from;
     if (model.FGMode)
         return Swap(document, model.MissionFGs, &MissionDocument::ChangeFG, from, to, model.CurrentFG,
@@ -77,7 +77,7 @@ bool RefuseObjectBeyondTheFile(const MissionModel& model, Prompts& prompts)
 
 bool AddNewFG(MissionDocument& document, Prompts& prompts)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     if (RefuseSeventeenth(model, prompts))
         return false;
     FlightGroup fg = MakeDefaultFG(model);
@@ -97,7 +97,7 @@ bool AddNewFG(MissionDocument& document, Prompts& prompts)
 
 bool AddNewObject(MissionDocument& document, Prompts& prompts)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     if (RefuseObjectBeyondTheFile(model, prompts))
         return false;
     JoinedGesture step(document, "New Object", {}, MissionDocument::Kind::ListCommand);
@@ -111,7 +111,7 @@ bool AddNewObject(MissionDocument& document, Prompts& prompts)
 
 bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDeletes)
 {
-    const MissionModel& model = document.Model();
+    const MissionModel& model = document.CommandModel();
     if (model.FGMode ? model.MissionFGs.empty() : model.MissionObjects.empty())
         return false;
     const char* question =
@@ -127,7 +127,7 @@ bool DeleteCommand(MissionDocument& document, Prompts& prompts, bool confirmDele
 
 void DeleteCurrentFG(MissionDocument& document)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     auto& fgs = model.MissionFGs;
     if (fgs.empty())
         return;
@@ -153,7 +153,7 @@ void DeleteCurrentFG(MissionDocument& document)
 
 bool DeleteCurrentObject(MissionDocument& document)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     auto& objects = model.MissionObjects;
     if (objects.empty())
         return false;
@@ -170,7 +170,7 @@ bool DeleteCurrentObject(MissionDocument& document)
 
 bool CopyCommand(MissionDocument& document)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     // Whole records go to the clipboards; a paste clears the waypoints and the objective.
     if (model.FGMode) {
         const FlightGroup* fg = RowAt(model.MissionFGs, model.CurrentFG);
@@ -188,7 +188,7 @@ bool CopyCommand(MissionDocument& document)
 
 bool PasteCommand(MissionDocument& document, Prompts& prompts)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     if (model.FGMode) {
         if (RefuseSeventeenth(model, prompts))
             return false;
@@ -226,7 +226,7 @@ bool NewMissionCommand(MissionDocument& document, MissionCommands& commands)
 {
     if (!commands.OfferSaveBeforeReplace())
         return false;
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     NewMission(model);
     model.FGMode = true;
     model.WindowTitle = NewMissionTitle();

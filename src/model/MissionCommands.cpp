@@ -22,11 +22,10 @@ std::string DirectoryOf(const std::string& path) { return std::filesystem::path(
 
 } // namespace
 
-void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string& path)
+void TellOfInPlaceSave(MissionDocument& document, Prompts& prompts, const std::string& path)
 {
-    if (model.InPlaceSaveTold)
+    if (!document.TellInPlaceSaveOnce())
         return;
-    model.InPlaceSaveTold = true;
     prompts.InfoBox("The folder of " + path +
                     " does not allow a safe save: no new file may be made in it. "
                     "The file was written over the old one itself, with a copy of it kept in " +
@@ -44,7 +43,7 @@ std::string TitleAfterSave(const std::string& path)
 }
 
 MissionCommands::MissionCommands(MissionDocument& document, Prompts& prompts)
-    : document_(document), model_(document.Model()), prompts_(prompts)
+    : document_(document), model_(document.CommandModel()), prompts_(prompts)
 {
 }
 
@@ -110,7 +109,7 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
         return false;
     }
     if (report.InPlace)
-        TellOfInPlaceSave(model_, prompts_, path);
+        TellOfInPlaceSave(document_, prompts_, path);
     if (notify) {
         const std::uint64_t bytes = MissionFileBytes(model_.MissionFGs.size(), model_.MissionObjects.size());
         prompts_.TimedNotice(NoticeMilliseconds, std::to_string(bytes) + " bytes written.");

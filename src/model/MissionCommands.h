@@ -56,6 +56,6 @@ private:
 
 // After a file was written in place: says, the first time of the run only, that its folder
 // allows no safe save.
-void TellOfInPlaceSave(MissionModel& model, Prompts& prompts, const std::string& path);
+void TellOfInPlaceSave(MissionDocument& document, Prompts& prompts, const std::string& path);
 
 } // namespace norvik

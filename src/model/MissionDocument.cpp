@@ -1,5 +1,7 @@
 #include "model/MissionDocument.h"
 
+#include "model/History.h"
+
 #include <utility>
 
 namespace norvik {
@@ -157,13 +159,7 @@ void MissionDocument::FollowHistory()
         ClearChangeFlags(model_);
 }
 
-void MissionDocument::PlaceChanged()
-{
-    BreakMerge();
-    MissionChange change;
-    change.Place = true;
-    Tell(change);
-}
+void MissionDocument::PlaceChanged() { PlaceMoved({}); }
 
 void MissionDocument::MakeCurrentFG(int row)
 {
@@ -173,6 +169,26 @@ void MissionDocument::MakeCurrentFG(int row)
     model_.SelectedFGs = {row};
     PlaceChanged();
 }
+
+void MissionDocument::MakeCurrentObject(int row)
+{
+    if (model_.CurrentObject == row && model_.SelectedObjects == RowSelection{row})
+        return;
+    model_.CurrentObject = row;
+    model_.SelectedObjects = {row};
+    PlaceChanged();
+}
+
+void MissionDocument::StartRun() { BeginRun(model_); }
+
+void MissionDocument::AddBriefingToHistory(const std::string& path)
+{
+    AddToHistory(model_.Names.BriefingHistory, path);
+}
+
+bool MissionDocument::TellInPlaceSaveOnce() { return !std::exchange(model_.InPlaceSaveTold, true); }
+
+void MissionDocument::NewBlankMission() { NewMission(model_); }
 
 void MissionDocument::Replaced()
 {

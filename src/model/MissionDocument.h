@@ -51,8 +51,11 @@ class MissionDocument final : public EditDocument<EditStep, MissionChange> {
 public:
     explicit MissionDocument(MissionModel& model);
 
-    MissionModel& Model() { return model_; }
     const MissionModel& Model() const { return model_; }
+    // The core's commands change the run state around the steps they make (the place, the
+    // clipboards, the file name, an item's change flag); windows and start-up see the model
+    // as const and use the named calls below.
+    MissionModel& CommandModel() { return model_; }
 
     // A gesture. Label names the step ("Change Ship Type"); a merge key (a control, a
     // cell) joins the step to the previous one of the same key. A list command's step has
@@ -68,16 +71,31 @@ public:
     void InsertObject(std::size_t row, MissionObject object);
     void EraseObject(std::size_t row);
 
-    // A changed place outside any gesture (selecting rows): no step, but it ends a run of
-    // typing, and the views are told.
+    // A changed place (selecting rows): no step, but outside a gesture it ends a run of
+    // typing and the views are told; inside one the commit tells them.
     void PlaceChanged();
-    // The flight group becomes current and alone selected, as a place change.
+    // The flight group (the object) becomes current and alone selected, as a place change.
+    // The map's selection is this one, so every window shows the same item.
     void MakeCurrentFG(int row);
+    void MakeCurrentObject(int row);
 
-    // Run state that no undo step holds, for the windows, which see the model as const.
+    // Run state that no undo step holds, for the windows and start-up.
     // A window filling its controls clears ControlsLive, so that what Qt reports meanwhile
     // writes nothing.
     void SetControlsLive(bool live) { model_.ControlsLive = live; }
+    // The run begins from the state of BeginRun, before start-up makes the first mission.
+    void StartRun();
+    // The template new flight groups are made from, which the settings adjust.
+    FlightGroup& DefaultFG() { return model_.DefaultFG; }
+    // The name lists start-up reads (craft names, suggestions, the file histories); the
+    // flight groups' chooser names follow the mission and are rebuilt here.
+    NameLists& Names() { return model_.Names; }
+    void AddBriefingToHistory(const std::string& path);
+    // True only the first time in a run: the user is told once that a folder allows no safe
+    // save.
+    bool TellInPlaceSaveOnce();
+    // Empties the lists and builds the run state of a blank mission; Replaced() shows it.
+    void NewBlankMission();
 
     // The mission was replaced (a read, New Mission): a new history in which the mission as
     // it stands is the saved one, and the views show the whole mission.

@@ -46,14 +46,14 @@ bool EditRows(MissionDocument& document, const RowSelection& rows, std::size_t c
 
 template <typename Write> bool EditFGs(MissionDocument& document, const Edit& edit, Write write)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     return model.FGMode &&
            EditRows(document, model.SelectedFGs, model.MissionFGs.size(), &MissionDocument::ChangeFG, edit, write);
 }
 
 template <typename Write> bool EditObjects(MissionDocument& document, const Edit& edit, Write write)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     return !model.FGMode && EditRows(document, model.SelectedObjects, model.MissionObjects.size(),
                                      &MissionDocument::ChangeObject, edit, write);
 }
@@ -229,7 +229,7 @@ bool EditHyperspace(MissionDocument& document, bool arrival, bool checked)
 
 bool EditPlayerPosition(MissionDocument& document, int position)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     if (!model.FGMode || !model.ControlsLive || !ValidRow(model.CurrentFG, model.MissionFGs))
         return false;
     JoinedGesture step(document, "Change Player Position", "PlayerPosition");

@@ -12,7 +12,7 @@ namespace {
 // The rule both lists share: the list's mode, then the focused row as the current item.
 void Click(MissionDocument& document, bool flightGroups, int focusedRow, RowSelection selected)
 {
-    MissionModel& model = document.Model();
+    MissionModel& model = document.CommandModel();
     const bool switched = model.FGMode != flightGroups;
     model.FGMode = flightGroups;
     (flightGroups ? model.SelectedFGs : model.SelectedObjects) = std::move(selected);

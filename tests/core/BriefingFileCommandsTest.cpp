@@ -10,6 +10,7 @@
 #include "RecordingPrompts.h"
 #include "TempDirectory.h"
 
+#include "model/MissionDocument.h"
 #include "model/MissionModel.h"
 #include "model/SafeFile.h"
 
@@ -21,9 +22,10 @@ namespace {
 struct Commands : ::testing::Test {
     TempDirectory directory;
     MissionModel mission;
+    MissionDocument missionDocument{mission};
     RecordingPrompts prompts;
     BriefingDocument document;
-    BriefingFileCommands files{document, mission, prompts, directory.Path()};
+    BriefingFileCommands files{document, missionDocument, prompts, directory.Path()};
 
     Commands()
     {

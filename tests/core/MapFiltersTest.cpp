@@ -1,5 +1,7 @@
 #include "map/MapFilters.h"
 
+#include "model/MissionDocument.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +31,7 @@ protected:
     }
 
     MissionModel mission;
+    MissionDocument document{mission};
     MapViewState view;
     MapPaintState state;
     MapPaintOptions options;
@@ -36,24 +39,24 @@ protected:
 
 TEST_F(MapFilters, HidingASideDeselectsEveryRowAndLeavesTheOtherSidesOnTheMap)
 {
-    state.SelFG = 3;
-    ApplySideFilter(state, mission, 1, false);
+    mission.CurrentFG = 3;
+    ApplySideFilter(state, document, 1, false);
     EXPECT_EQ(state.ListSelected, std::vector<bool>(5, false));
     EXPECT_EQ(state.FGVisible, (std::vector<bool>{false, true, false, true, true}));
-    EXPECT_EQ(state.SelFG, 0);
+    EXPECT_EQ(mission.CurrentFG, 0);
     EXPECT_FALSE(state.SideShown[0]);
 
-    ApplySideFilter(state, mission, 2, false);
-    ApplySideFilter(state, mission, 1, true);
+    ApplySideFilter(state, document, 2, false);
+    ApplySideFilter(state, document, 1, true);
     EXPECT_EQ(state.ListSelected, (std::vector<bool>{true, false, true, false, false}));
     EXPECT_EQ(state.FGVisible, (std::vector<bool>{true, false, true, true, true}));
-    EXPECT_EQ(state.SelFG, 2);
+    EXPECT_EQ(mission.CurrentFG, 2);
 }
 
 TEST_F(MapFilters, AllShowsEveryGroupAndPutsEverySideDown)
 {
-    ApplySideFilter(state, mission, 3, false);
-    ApplySideFilter(state, mission, 2, false);
+    ApplySideFilter(state, document, 3, false);
+    ApplySideFilter(state, document, 2, false);
     ShowAllFGs(state, mission);
     EXPECT_EQ(state.ListSelected, std::vector<bool>(5, true));
     EXPECT_EQ(state.FGVisible, std::vector<bool>(5, true));
@@ -82,12 +85,12 @@ TEST_F(MapFilters, TheSelectionBoxNarrowsCurrFGOnlyAndCentresByTheSetting)
 {
     mission.MissionFGs[3] = Group(3, 1600, -800);
     options.CurrOnly = true;
-    SelectFromBox(view, state, mission, options, 3, false);
+    SelectFromBox(view, state, document, options, 3, false);
     EXPECT_EQ(state.FirstFG, 3);
     EXPECT_EQ(state.LastFG, 3);
     EXPECT_FALSE(state.RangeFollowsLists);
     EXPECT_EQ(WorldToScreen(view, 0, 0), (Point{385, 239}));
-    SelectFromBox(view, state, mission, options, 3, true);
+    SelectFromBox(view, state, document, options, 3, true);
     EXPECT_EQ(WorldToScreen(view, 1600, -800), (Point{385, 239}));
 }
 
@@ -109,7 +112,7 @@ TEST_F(MapFilters, TheWKeyShowsAllWaypointsOrNone)
 TEST_F(MapFilters, CurrFGOnlyDownCentresByTheSettingAndUpShowsTheWholeRange)
 {
     mission.MissionFGs[1] = Group(2, -320, 480);
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     SetCurrOnly(view, state, mission, options, true, true);
     EXPECT_TRUE(options.CurrOnly);
     EXPECT_EQ(state.FirstFG, 1);
@@ -127,29 +130,29 @@ TEST_F(MapFilters, CentringWithoutTheSelectedGroupLeavesTheViewWhereItWas)
 {
     CentreOn(view, 800, -480);
     mission.MissionFGs.clear();
-    state.SelFG = 0;
-    CentreOnSelFG(view, state, mission);
+    mission.CurrentFG = 0;
+    CentreOnSelFG(view, mission);
     EXPECT_EQ(WorldToScreen(view, 800, -480), (Point{385, 239}));
     // A selection left beyond a shorter list does not centre either; one inside it does.
     mission.MissionFGs = {Group(1, 1600, 320)};
-    state.SelFG = 1;
-    CentreOnSelFG(view, state, mission);
+    mission.CurrentFG = 1;
+    CentreOnSelFG(view, mission);
     EXPECT_EQ(WorldToScreen(view, 800, -480), (Point{385, 239}));
-    state.SelFG = 0;
-    CentreOnSelFG(view, state, mission);
+    mission.CurrentFG = 0;
+    CentreOnSelFG(view, mission);
     EXPECT_EQ(WorldToScreen(view, 1600, 320), (Point{385, 239}));
 }
 
 TEST_F(MapFilters, AListClickShowsTheSelectedRowsAndSelectsTheRowClickedLast)
 {
     const std::vector<bool> rows{true, false, false, true, false};
-    ClickMapList(state, options, 3, rows);
-    EXPECT_EQ(state.SelFG, 3);
+    ClickMapList(state, document, options, 3, rows);
+    EXPECT_EQ(mission.CurrentFG, 3);
     EXPECT_EQ(state.FGVisible, rows);
     EXPECT_EQ(state.ListSelected, rows);
     EXPECT_TRUE(state.RangeFollowsLists);
     options.CurrOnly = true;
-    ClickMapList(state, options, 0, rows);
+    ClickMapList(state, document, options, 0, rows);
     EXPECT_EQ(state.FirstFG, 0);
     EXPECT_EQ(state.LastFG, 0);
     EXPECT_FALSE(state.RangeFollowsLists);

@@ -67,6 +67,8 @@ protected:
         SetPaintArea(view, 771, 479);
         mission.MissionFGs.clear();
         mission.MissionObjects.clear();
+        // No object is selected unless a case selects one.
+        mission.CurrentObject = -1;
         state.MapReady = true;
     }
 
@@ -138,7 +140,7 @@ TEST_F(MapPainting, LinesJoinStart1AndTheWaypointsButNeverStart2Or3)
 TEST_F(MapPainting, AGroupWithOnlyStart1ShowsItsMarkerAndNameButNoLine)
 {
     Show({Group("Red", 1, {{S1, 0, 0}})});
-    state.SelFG = -1;
+    mission.CurrentFG = -1;
     options.Waypoints = WaypointsShown::All;
     painter.DrawFG(0, canvas);
     EXPECT_TRUE(canvas.All<Line>().empty());
@@ -153,7 +155,7 @@ TEST_F(MapPainting, VisibilityFlagsAloneDecideWhichGroupsAreDrawn)
     imperial.IFF = 2;
     Show({Group("Reb", 1, {{S1, 0, 0}}), imperial, imperial});
     state.FGVisible = {false, true, true};
-    state.SelFG = 2;
+    mission.CurrentFG = 2;
     RecordingCanvas paintBox(769, 477);
     painter.Redraw(canvas, paintBox);
     EXPECT_EQ(Characters(canvas.All<Text>()), (std::vector<std::string>{"   Imp", "   Imp"}));
@@ -162,7 +164,7 @@ TEST_F(MapPainting, VisibilityFlagsAloneDecideWhichGroupsAreDrawn)
 TEST_F(MapPainting, ALargeShipAtStart1IsItsWireframeAtTheMapZoom)
 {
     Show({Group("Box", 11, {{S1, 0, 0}, {W1, 160, 0}})});
-    state.SelFG = -1;
+    mission.CurrentFG = -1;
     ApplyZoom(view, 200);
     painter.DrawFG(0, canvas);
     const std::vector<Line> lines = canvas.All<Line>();
@@ -254,7 +256,7 @@ TEST_F(MapPainting, LabelsFollowNamesCurrentOnlyAndGhostText)
 TEST_F(MapPainting, TheSelectionBracketIsAsymmetricAndKeepsThePenStyle)
 {
     Show({Group("Red", 1, {{S1, 0, 0}, {W1, 160, 0}, {Hyp, 160, 160}})});
-    state.SelFG = 0;
+    mission.CurrentFG = 0;
     struct Case {
         WaypointsShown waypoints;
         PenStyle style;
@@ -291,7 +293,7 @@ TEST_F(MapPainting, ObjectsAreMirroredOredIconsWithTheirNames)
     mine.Y = 160;
     mine.Z = -160;
     mission.MissionObjects = {mine};
-    state.SelObject = 0;
+    mission.CurrentObject = 0;
     state.SelIsFG = false;
     struct Case {
         int mapView;
@@ -341,7 +343,7 @@ TEST_F(MapPainting, AnObjectFarOffTheMapDrawsNothingButOneWhoseNameReachesInIsDr
 TEST_F(MapPainting, RedrawDrawsLowerGroupsOnTopAndTheSelectionLast)
 {
     Show({Group("Zero", 1, {{S1, 0, 0}}), Group("One", 1, {{S1, 160, 0}}), Group("Two", 1, {{S1, 320, 0}})});
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     state.PaletteTeam = 2;
     options.PaletOn = true;
     RecordingCanvas paintBox(769, 477);
@@ -370,7 +372,7 @@ TEST_F(MapPainting, CurrentGroupOnlyShowsItsHeadingAndKeepsTheObjects)
 {
     Show({Group("Zero", 1, {{S1, 0, 0}, {W1, 160, 0}}), Group("One", 1, {{S1, 160, 0}, {W1, 320, 0}})});
     mission.MissionObjects = {MissionObject{}};
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     state.FirstFG = state.LastFG = 1;
     options.CurrOnly = true;
     options.LockStart1 = true;
@@ -387,7 +389,7 @@ TEST_F(MapPainting, CurrentGroupOnlyShowsItsHeadingAndKeepsTheObjects)
 TEST_F(MapPainting, ADragFrameDrawsTheSelectionOverTheSavedBackground)
 {
     Show({Group("Zero", 1, {{S1, 0, 0}}), Group("One", 1, {{S1, 160, 0}})});
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     state.FGVisible = {true, false};
     RecordingCanvas backBuffer(769, 477), paintBox(769, 477);
     painter.RedrawSelection(backBuffer, canvas, paintBox);

@@ -1,6 +1,7 @@
 #include "map/MapTool.h"
 
 #include "RecordingPrompts.h"
+#include "RecordingViews.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
 
@@ -133,7 +134,7 @@ TEST_F(MapToolTest, TheLowerFlightGroupAndStartOneWinWhateverIsSelected)
 {
     Show({Group({{S1, 100, 100}}), Group({{S1, 110, 100}, {W1, 100, 100}})});
     options.Waypoints = WaypointsShown::All;
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     EXPECT_EQ(Pick(105, 100), (MapPick{true, 0, S1}));
 
     Show({Group({{W1, 0, 0}, {S1, 10, 0}})});
@@ -143,7 +144,7 @@ TEST_F(MapToolTest, TheLowerFlightGroupAndStartOneWinWhateverIsSelected)
 TEST_F(MapToolTest, WaypointsAfterStartOnePickOnlyWhereTheyAreShown)
 {
     Show({Group({{S1, 0, 0}, {W1, 800, 0}}), Group({{S1, 0, 800}, {W1, 800, 800}})});
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     struct Case {
         WaypointsShown shown;
         int v;
@@ -192,7 +193,7 @@ TEST_F(MapToolTest, ADragMovesWaypointOneAndOneUndoPutsItBack)
     EXPECT_EQ(XY(0, W1), (std::array<std::int16_t, 2>{1600, -800}));
     EXPECT_EQ(XY(0, S1), (std::array<std::int16_t, 2>{0, 0}));
     EXPECT_TRUE(mission.MissionChanged);
-    EXPECT_EQ(state.SelFG, 0);
+    EXPECT_EQ(mission.CurrentFG, 0);
     EXPECT_EQ(tool.SelPoint(), W1);
     EXPECT_FALSE(tool.Dragging());
     EXPECT_EQ(document.StepCount(), 1u);
@@ -211,8 +212,41 @@ TEST_F(MapToolTest, AnObjectDragsOnTheViewsAxes)
     const MissionObject& object = mission.MissionObjects[0];
     EXPECT_EQ((std::array<int, 3>{object.X, object.Y, object.Z}), (std::array<int, 3>{0, -400, 600}));
     EXPECT_FALSE(state.SelIsFG);
-    EXPECT_EQ(state.SelObject, 0);
+    EXPECT_EQ(mission.CurrentObject, 0);
     EXPECT_EQ(document.StepCount(), 1u);
+}
+
+// The map's selection is the mission's current item, so the main window shows what the
+// map picked: the commit tells every view the new place, and the gesture's undo puts the
+// place of before back with the data.
+TEST_F(MapToolTest, APickMakesTheItemCurrentForEveryWindowAndTheStepTellsIt)
+{
+    Show({Group({{S1, 0, 0}}), Group({{S1, 800, 0}})}, {Object(0, 800)});
+    mission.SelectedFGs = {0, 1};
+    testing::RecordingViews<MissionChange> views;
+    document.AddViews(views);
+    ASSERT_EQ(tool.Press(LeftAt(800, 0)), MapPress::Picked);
+    EXPECT_EQ(mission.CurrentFG, 1);
+    EXPECT_EQ(mission.SelectedFGs, RowSelection{1});
+    EXPECT_TRUE(views.Told.empty());
+    tool.Move(LeftAt(1600, 0));
+    tool.Release();
+    ASSERT_EQ(views.Told.size(), 1u);
+    EXPECT_TRUE(views.Told[0].Place);
+    EXPECT_TRUE(views.Told[0].FGRows);
+
+    Drag(0, 800, 800, 800);
+    EXPECT_FALSE(state.SelIsFG);
+    EXPECT_EQ(mission.CurrentObject, 0);
+    EXPECT_EQ(mission.SelectedObjects, RowSelection{0});
+    EXPECT_EQ(mission.CurrentFG, 1);
+
+    ASSERT_TRUE(document.Undo());
+    ASSERT_TRUE(document.Undo());
+    EXPECT_EQ(XY(1, S1), (std::array<std::int16_t, 2>{800, 0}));
+    EXPECT_EQ(mission.CurrentFG, 0);
+    EXPECT_EQ(mission.SelectedFGs, (RowSelection{0, 1}));
+    document.RemoveViews(views);
 }
 
 TEST_F(MapToolTest, EscapePutsTheMissionAndTheSelectionBack)
@@ -222,7 +256,7 @@ TEST_F(MapToolTest, EscapePutsTheMissionAndTheSelectionBack)
     tool.Move(LeftAt(1600, 800));
     tool.Cancel();
     EXPECT_EQ(XY(1, S1), (std::array<std::int16_t, 2>{800, 0}));
-    EXPECT_EQ(state.SelFG, 0);
+    EXPECT_EQ(mission.CurrentFG, 0);
     EXPECT_FALSE(mission.MissionChanged);
     EXPECT_FALSE(tool.Dragging());
     EXPECT_FALSE(document.CanUndo());
@@ -382,7 +416,7 @@ TEST_F(MapPlacing, ACraftSlotMakesAFlightGroupOfTheTeamThatFollowsThePointer)
     EXPECT_EQ(placed.IFF, 2);
     EXPECT_EQ(XY(1, S1), (std::array<std::int16_t, 2>{800, 400}));
     EXPECT_EQ(XY(1, W1), (std::array<std::int16_t, 2>{0, 0}));
-    EXPECT_EQ(state.SelFG, 1);
+    EXPECT_EQ(mission.CurrentFG, 1);
     EXPECT_EQ(state.LastFG, 1);
     EXPECT_TRUE(state.FGVisible.at(1));
     EXPECT_TRUE(state.SelIsFG);
@@ -409,7 +443,7 @@ TEST_F(MapPlacing, AnObjectSlotMakesAnObjectOfItsType)
         EXPECT_EQ(placed.ShipType, c.type) << c.slot;
         EXPECT_EQ(placed.IFF, 3);
         EXPECT_FALSE(state.SelIsFG);
-        EXPECT_EQ(state.SelObject, static_cast<int>(mission.MissionObjects.size()) - 1);
+        EXPECT_EQ(mission.CurrentObject, static_cast<int>(mission.MissionObjects.size()) - 1);
     }
     EXPECT_EQ(document.StepCount(), 7u);
 }
@@ -462,7 +496,7 @@ TEST_F(MapPlacing, EscapeTakesThePlacedItemAway)
     ASSERT_EQ(tool.Press(InSlot(3, 1)), MapPress::Placed);
     tool.Cancel();
     EXPECT_EQ(mission.MissionFGs.size(), 1u);
-    EXPECT_EQ(state.SelFG, 0);
+    EXPECT_EQ(mission.CurrentFG, 0);
     EXPECT_EQ(state.FGVisible.size(), 1u);
     EXPECT_FALSE(MissionCountsChanged(mission));
     EXPECT_FALSE(document.CanUndo());
@@ -515,8 +549,7 @@ TEST_F(MapDeleting, DeletesTheSelectedGroupInObjectModeAsOneStepAfterAsking)
 {
     ShowThree();
     mission.FGMode = false;
-    mission.CurrentFG = 0;
-    state.SelFG = 1;
+    mission.CurrentFG = 1;
     // A game text is single bytes; the question shows it as the lists do.
     mission.MissionFGs[1].Name.assign("\xC9"
                                       "cu");
@@ -526,13 +559,14 @@ TEST_F(MapDeleting, DeletesTheSelectedGroupInObjectModeAsOneStepAfterAsking)
     EXPECT_EQ(prompts.Texts("ask"), std::vector<std::string>{"Delete Current Flight Group - Are You Sure?\nY-W \xC3\x89"
                                                              "cu"});
     EXPECT_EQ(Types(), (std::vector<int>{1, 3}));
-    EXPECT_EQ(state.SelFG, 1);
+    EXPECT_EQ(mission.CurrentFG, 1);
     EXPECT_EQ(tool.SelPoint(), 1);
     EXPECT_EQ(mission.SelectedFGs, RowSelection{1});
     EXPECT_EQ(document.StepCount(), 1u);
     ASSERT_TRUE(document.Undo());
     EXPECT_EQ(Types(), (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(mission.CurrentFG, 0);
+    EXPECT_EQ(mission.CurrentFG, 1);
+    EXPECT_FALSE(mission.FGMode);
 }
 
 TEST_F(MapDeleting, DoesNothingUnconfirmedWithAnObjectSelectedOrWithoutGroups)
@@ -554,11 +588,11 @@ TEST_F(MapDeleting, TheLastGroupLowersTheRangeAndTheFlagsKeepTheirPositions)
 {
     ShowThree();
     state.FGVisible = {false, true, true};
-    state.SelFG = 2;
+    mission.CurrentFG = 2;
     state.RangeFollowsLists = false;
     ASSERT_TRUE(tool.DeleteSelectedFG(false));
     EXPECT_TRUE(prompts.Texts("ask").empty());
-    EXPECT_EQ(state.SelFG, 1);
+    EXPECT_EQ(mission.CurrentFG, 1);
     EXPECT_EQ(state.LastFG, 1);
     EXPECT_TRUE(state.RangeFollowsLists);
     EXPECT_EQ(state.FGVisible, (std::vector<bool>{false, true, true}));
@@ -568,7 +602,7 @@ TEST_F(MapDeleting, CurrFGOnlyFollowsTheNewSelection)
 {
     ShowThree();
     options.CurrOnly = true;
-    state.SelFG = 2;
+    mission.CurrentFG = 2;
     ApplyCurrOnly(state, mission, true);
     ASSERT_TRUE(tool.DeleteSelectedFG(false));
     EXPECT_EQ(state.FirstFG, 1);

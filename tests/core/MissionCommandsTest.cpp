@@ -430,7 +430,7 @@ TEST_F(MissionCommandsTest, SaveAsGivesTheMissionItsFile)
     EXPECT_FALSE(model.MissionChanged);
 
     BriefingDocument written;
-    BriefingFileCommands writing{written, model, prompts, missions};
+    BriefingFileCommands writing{written, document, prompts, missions};
     writing.OpenForMission();
     AddMapFG(written, prompts);
     prompts.SavePaths = {directory.File("a.brf")};
@@ -438,7 +438,7 @@ TEST_F(MissionCommandsTest, SaveAsGivesTheMissionItsFile)
 
     prompts.Events.clear();
     BriefingDocument reopened;
-    BriefingFileCommands reading{reopened, model, prompts, missions};
+    BriefingFileCommands reading{reopened, document, prompts, missions};
     reading.OpenForMission();
     EXPECT_EQ(reopened.Name(), directory.File("a.brf"));
     EXPECT_EQ(reopened.Content(), written.Content());

@@ -299,8 +299,9 @@ TEST_F(MissionDocumentTest, TheHistoryIsBounded)
     EXPECT_EQ(model.MissionObjects[0].IFF, 30 - document.StepCount());
 }
 
-// The map hands its flight group to the main window's list through the document: one
-// place notice, no step, and nothing when the list shows it already.
+// The map's selection is the document's current item: making one current is one place
+// notice, no step, and nothing when it is current and alone selected already; inside a
+// gesture the commit tells it.
 TEST_F(MissionDocumentTest, MakingAGroupCurrentIsAPlaceChange)
 {
     model.SelectedFGs = {0, 2};
@@ -312,6 +313,45 @@ TEST_F(MissionDocumentTest, MakingAGroupCurrentIsAPlaceChange)
     EXPECT_FALSE(views.Told[0].History);
     document.MakeCurrentFG(2);
     EXPECT_EQ(views.Told.size(), 1u);
+    EXPECT_FALSE(document.CanUndo());
+    EXPECT_FALSE(model.MissionChanged);
+
+    model.SelectedObjects = {0, 1};
+    document.Begin("Move Object", {}, MissionDocument::Kind::Edit);
+    document.MakeCurrentObject(1);
+    EXPECT_EQ(model.CurrentObject, 1);
+    EXPECT_EQ(model.SelectedObjects, RowSelection{1});
+    EXPECT_EQ(views.Told.size(), 1u);
+    document.Commit();
+    ASSERT_EQ(views.Told.size(), 2u);
+    EXPECT_TRUE(views.Told[1].Place);
+    EXPECT_FALSE(document.CanUndo());
+}
+
+} // namespace
+} // namespace norvik
+
+namespace norvik {
+namespace {
+
+// What no step holds changes through the document without a step, without the mission
+// counting as changed and without a notice; the notice of a blank mission is Replaced's.
+TEST_F(MissionDocumentTest, RunStateChangesMakeNoStepAndTellNoView)
+{
+    model.Header.FormatCode = 4;
+    model.FGChanged = true;
+    document.StartRun();
+    EXPECT_EQ(model.Header.FormatCode, 2);
+    EXPECT_FALSE(model.FGChanged);
+    document.DefaultFG().ShipType = 7;
+    document.AddBriefingToHistory("A.BRF");
+    EXPECT_EQ(model.Names.BriefingHistory.front(), "A.BRF");
+    EXPECT_TRUE(document.TellInPlaceSaveOnce());
+    EXPECT_FALSE(document.TellInPlaceSaveOnce());
+    document.NewBlankMission();
+    ASSERT_EQ(model.MissionFGs.size(), 1u);
+    EXPECT_EQ(model.MissionFGs[0].ShipType, 7);
+    EXPECT_TRUE(views.Told.empty());
     EXPECT_FALSE(document.CanUndo());
     EXPECT_FALSE(model.MissionChanged);
 }

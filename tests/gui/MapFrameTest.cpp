@@ -99,7 +99,7 @@ struct FrameCase {
 enum class Way { AsTheMapDraws, InBands, Plain };
 constexpr int Bands = 3;
 
-QImage Frame(const MissionModel& mission, const FrameCase& c, const QtCanvas& icons, Way way)
+QImage Frame(MissionModel& mission, const FrameCase& c, const QtCanvas& icons, Way way)
 {
     MapViewState view;
     SetMapView(view, c.MapView);
@@ -110,8 +110,8 @@ QImage Frame(const MissionModel& mission, const FrameCase& c, const QtCanvas& ic
     state.FGVisible.assign(mission.MissionFGs.size(), true);
     state.ListSelected.assign(mission.MissionFGs.size(), true);
     state.LastFG = static_cast<int>(mission.MissionFGs.size()) - 1;
-    state.SelFG = c.SelFG;
-    state.SelObject = 5;
+    mission.CurrentFG = c.SelFG;
+    mission.CurrentObject = 5;
     state.SelIsFG = c.SelIsFG;
     MapPaintOptions options;
     options.GridOn = true;
@@ -162,7 +162,7 @@ class MapFrameTest : public QObject {
 private slots:
     void aFrameIsThePlainFramePixelForPixel()
     {
-        const MissionModel mission = TestMission();
+        MissionModel mission = TestMission();
         const QtCanvas icons(IconSheet());
         const std::vector<FrameCase> cases = {
             {"opening view, names only", 32, 0, WaypointsShown::Off, 3, true, false, false, true},

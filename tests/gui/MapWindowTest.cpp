@@ -225,7 +225,7 @@ private slots:
             if (QWidget* focus = QApplication::focusWidget())
                 focus->clearFocus();
         };
-        // The main window shows group 0; the map's selection is group 1, which goes.
+        // The box makes group 1 current for both windows, and it goes.
         Choose(session.Get<QComboBox>("SelectionBox"), QStringLiteral("X-W FG 1"));
         session.Key(Qt::Key_Delete);
         QCOMPARE(session.program.prompts.Texts("ask").size(), 1u);
@@ -237,6 +237,35 @@ private slots:
         QCOMPARE(session.FG(0).Name.text(), std::string("FG 0"));
         QCOMPARE(session.FG(1).Name.text(), std::string("FG 2"));
         QCOMPARE(session.Get<QListView>("MapList")->model()->rowCount(), 2);
+    }
+
+    // One selection for both windows: a pick on the map shows in the main window while the
+    // map is still in front, and a row the main window makes current is the map's selection.
+    void thePicksOfEitherWindowShowInTheOtherAtOnce()
+    {
+        MapSession session(SpreadFGs(3));
+        QListView* shipList = Find<QListView>(*session.window, "ShipList");
+        QTest::mouseClick(session.PaintBox(), Qt::LeftButton, {}, session.Pixel(320, 0));
+        QVERIFY(session.map->isActiveWindow());
+        QCOMPARE(session.program.model.CurrentFG, 2);
+        QCOMPARE(SelectedRowsOf(shipList), std::vector<int>{2});
+        QCOMPARE(shipList->currentIndex().row(), 2);
+        QCOMPARE(Find<QComboBox>(*session.window, "ShipName")->currentText(), QStringLiteral("FG 2"));
+        QCOMPARE(session.Get<QComboBox>("SelectionBox")->currentIndex(), 2);
+        QCOMPARE(session.program.document.StepCount(), 0u);
+
+        ClickRow(shipList, 0);
+        QCOMPARE(session.program.model.CurrentFG, 0);
+        QCOMPARE(session.Get<QComboBox>("SelectionBox")->currentIndex(), 0);
+        QCOMPARE(session.Get<QListView>("MapList")->currentIndex().row(), 0);
+
+        // The map's list keeps the rows the user selected, the one clicked last current.
+        QListView* mapList = session.Get<QListView>("MapList");
+        ClickRow(mapList, 1);
+        ClickRow(mapList, 2, Qt::ControlModifier);
+        QCOMPARE(SelectedRowsOf(mapList), (std::vector<int>{1, 2}));
+        QCOMPARE(session.program.model.CurrentFG, 2);
+        QCOMPARE(SelectedRowsOf(shipList), std::vector<int>{2});
     }
 
     void afterAChoiceInTheSelectionBoxTheLettersAreMapKeys()
