@@ -55,7 +55,7 @@ DirectoryBrowser::DirectoryBrowser(QWidget* parent)
     DirectoryLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     DriveBox->setObjectName(QStringLiteral("DriveComboBox1"));
     DriveBox->addItems(DriveRoots());
-    connect(DriveBox, &QComboBox::activated, this, &DirectoryBrowser::DriveComboBox1Change);
+    connect(DriveBox, &QComboBox::activated, this, &DirectoryBrowser::DriveChosen);
 
     directories_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     DirectoryTree->setObjectName(QStringLiteral("DirectoryListBox1"));
@@ -66,7 +66,7 @@ DirectoryBrowser::DirectoryBrowser(QWidget* parent)
     DirectoryTree->setUniformRowHeights(true);
     DirectoryTree->setIconSize(QSize(RowHeight, RowHeight));
     connect(DirectoryTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &DirectoryBrowser::DirectoryListBox1Change);
+            &DirectoryBrowser::DirectoryChosen);
     // The model reads and sorts folders in the background, so the chosen directory is
     // brought into view again as rows arrive, until the user takes over the tree.
     const auto follow = [this] {
@@ -165,9 +165,9 @@ void DirectoryBrowser::HideAllButTheRoot()
         DirectoryTree->setRowHidden(row, level, row != rootRow.row());
 }
 
-void DirectoryBrowser::DriveComboBox1Change(int index) { ShowDrive(DriveBox->itemText(index)); }
+void DirectoryBrowser::DriveChosen(int index) { ShowDrive(DriveBox->itemText(index)); }
 
-void DirectoryBrowser::DirectoryListBox1Change(const QModelIndex& current)
+void DirectoryBrowser::DirectoryChosen(const QModelIndex& current)
 {
     if (!current.isValid())
         return;

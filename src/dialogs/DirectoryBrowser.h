@@ -35,8 +35,8 @@ private:
     // The tree's one top row is the drive's root; its neighbours on the level above stay
     // hidden as the model reads them.
     void HideAllButTheRoot();
-    void DriveComboBox1Change(int index);
-    void DirectoryListBox1Change(const QModelIndex& current);
+    void DriveChosen(int index);
+    void DirectoryChosen(const QModelIndex& current);
 
     QLabel* DirectoryLabel;
     QComboBox* DriveBox;

@@ -13,7 +13,7 @@ class QtCanvas;
 // narrow sans serif in its place.
 QFont MapTextFont();
 
-// The map's surface (PaintBox1): shows the frame the map composed off screen and reports the
+// The map's surface (objectName PaintBox1): shows the frame the map composed off screen and reports the
 // pointer as the map tool sees it. As a canvas it takes only copies: the map buffer copied
 // onto it is what it shows, in place, without copying the pixels once more.
 class MapPaintBox : public QWidget, public Canvas {
