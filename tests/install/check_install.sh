@@ -61,7 +61,7 @@ if [ -f "$man_page" ]; then
     LC_ALL=C MANWIDTH=200 man -l "$man_page" 2>/dev/null >"$work/man.txt"
     while IFS= read -r line; do
         [ -z "$line" ] && continue
-        grep -qF -- "$(echo "$line" | sed 's/^ *//')" "$work/man.txt" \
+        grep -qF -- "${line#"${line%%[! ]*}"}" "$work/man.txt" \
             || fail "man page lacks the --help line: $line"
     done < <("$prefix/bin/norvik-cli" --help)
 else
