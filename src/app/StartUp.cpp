@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 
+#include "app/FileKinds.h"
 #include "app/MapWindowLink.h"
 
 #include "library/FGLibrary.h"
@@ -13,6 +14,8 @@
 #include "seams/Prompts.h"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace norvik {
 
@@ -61,6 +64,51 @@ bool RunStartUpAction(ProgramParts& parts)
     }
 }
 
+struct CommandLineOpening {
+    bool MissionRead = false;
+    WindowAfterStartUp Then = WindowAfterStartUp::None;
+};
+
+// The mission of the same base name beside a briefing, in any letter case; empty when there
+// is none.
+std::string MissionBesideBriefing(const std::string& briefingPath)
+{
+    const std::filesystem::path briefing(briefingPath);
+    const std::filesystem::path folder = briefing.has_parent_path() ? briefing.parent_path() : ".";
+    return FindFileIgnoringCase(folder.string(), briefing.stem().string() + ".xwi");
+}
+
+CommandLineOpening OpenCommandLineFile(ProgramParts& parts, const std::string& path)
+{
+    std::error_code error;
+    // A folder is no file whatever its name; every other reason a file cannot be read is
+    // told by the reading itself.
+    const FileKind kind = std::filesystem::is_directory(path, error) ? FileKind::Other : KindOfFile(path);
+    switch (kind) {
+    case FileKind::Mission:
+        return {parts.Commands.OpenFile(path)};
+    case FileKind::Briefing:
+        if (!std::filesystem::exists(path, error))
+            break;
+        if (const std::string mission = MissionBesideBriefing(path); !mission.empty()) {
+            const bool read = parts.Commands.OpenFile(mission);
+            return {read, read ? WindowAfterStartUp::BriefingEditor : WindowAfterStartUp::None};
+        }
+        parts.UserPrompts.ErrorBox(path + " has no mission beside it, so its briefing cannot be opened.");
+        return {};
+    case FileKind::Library:
+        if (LibraryCommands(parts.Library, parts.UserPrompts, parts.CurrentSettings).LoadLibraryFrom(path))
+            return {false, WindowAfterStartUp::LibraryWindow};
+        return {};
+    case FileKind::Other:
+        break;
+    }
+    parts.UserPrompts.ErrorBox(std::filesystem::exists(path, error)
+                                   ? path + " is not a mission (.xwi), briefing (.brf) or FG library (.xfg) file."
+                                   : path + " does not exist!");
+    return {};
+}
+
 // The settings as read, then Preferences on them when asked; every key written on OK.
 bool ShowSettings(ProgramParts& parts, bool showDialog)
 {
@@ -99,7 +147,7 @@ bool EditPreferences(ProgramParts& parts)
     return accepted;
 }
 
-void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
+WindowAfterStartUp StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineFile)
 {
     // Start-up builds the program's mission before any window shows it.
     parts.Document.StartRun();
@@ -113,10 +161,12 @@ void StartUp(ProgramParts& parts, const std::optional<std::string>& commandLineF
     ApplySettings(parts);
     parts.Document.NewBlankMission();
     parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
-    const bool read = commandLineFile ? parts.Commands.OpenFile(*commandLineFile) : RunStartUpAction(parts);
+    const CommandLineOpening opening =
+        commandLineFile ? OpenCommandLineFile(parts, *commandLineFile) : CommandLineOpening{RunStartUpAction(parts)};
     // A mission read is on screen already; the blank one is shown once, here.
-    if (!read)
+    if (!opening.MissionRead)
         parts.Document.Replaced();
+    return opening.Then;
 }
 
 bool ShutDown(ProgramParts& parts)

@@ -1,6 +1,7 @@
 #include "briefing/BriefingEditor.h"
 
 #include "app/BriefingEditorLink.h"
+#include "app/FileKinds.h"
 #include "app/ProgramParts.h"
 #include "briefing/BriefingEdits.h"
 #include "briefing/BriefingInstructions.h"
@@ -22,6 +23,7 @@
 #include "model/Settings.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
+#include "widgets/FileDrags.h"
 #include "widgets/GlyphToolBar.h"
 #include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
@@ -34,6 +36,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -75,6 +79,7 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
       craftList_(BriefingCraftList(parts.Model.Names.ShortNames))
 {
     setObjectName(QStringLiteral("TBrfForm"));
+    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
     BrfToolBar = MakeGlyphToolBar(QStringLiteral("BrfToolBar"), this);
     BuildToolBar(BrfToolBar);
@@ -464,6 +469,27 @@ void BriefingEditor::LoadBriefingFile()
     playback_->Pause();
     FollowPlayback();
     files_.Load();
+}
+
+void BriefingEditor::dragEnterEvent(QDragEnterEvent* event)
+{
+    AnswerDrag(event, FirstOfKind(DraggedFiles(event->mimeData()), FileKind::Briefing).has_value());
+}
+
+void BriefingEditor::dragMoveEvent(QDragMoveEvent* event)
+{
+    AnswerDrag(event, FirstOfKind(DraggedFiles(event->mimeData()), FileKind::Briefing).has_value());
+}
+
+void BriefingEditor::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> briefing = FirstOfKind(DraggedFiles(event->mimeData()), FileKind::Briefing);
+    AnswerDrag(event, briefing.has_value());
+    if (!briefing)
+        return;
+    playback_->Pause();
+    FollowPlayback();
+    files_.LoadFrom(*briefing);
 }
 
 void BriefingEditor::SaveBriefingFile() { files_.Save(); }

@@ -66,13 +66,21 @@ bool BriefingFileCommands::Load()
         return false;
     const std::optional<std::string> path = prompts_.OpenFileDialog(
         {"X-Wing Briefing files|*.brf", "", missionsDirectory_, mission_.Model().Names.BriefingHistory});
-    if (!path)
-        return false;
-    if (!FileExists(*path)) {
-        prompts_.ErrorBox(*path + " does not exist!");
+    return path && ReadChosen(*path);
+}
+
+bool BriefingFileCommands::LoadFrom(const std::string& path)
+{
+    return OfferSave("Current Briefing has been changed. Save it?", false) && ReadChosen(path);
+}
+
+bool BriefingFileCommands::ReadChosen(const std::string& path)
+{
+    if (!FileExists(path)) {
+        prompts_.ErrorBox(path + " does not exist!");
         return false;
     }
-    return ReadFile(*path);
+    return ReadFile(path);
 }
 
 bool BriefingFileCommands::Write(const std::string& path)

@@ -27,6 +27,8 @@ public:
     void OpenForMission();
     // "Load Briefing file"; true when a briefing was read.
     bool Load();
+    // Load with the file already chosen (a drop).
+    bool LoadFrom(const std::string& path);
     // "Save Briefing": Save As for a briefing never saved; true when written.
     bool Save();
     // "Save As "; true when written.
@@ -39,6 +41,7 @@ public:
 private:
     // Yes saves (false when that save did not happen), No goes on, Cancel stops.
     bool OfferSave(const char* question, bool withCancel);
+    bool ReadChosen(const std::string& path);
     bool ReadFile(const std::string& path);
     bool Write(const std::string& path);
 

@@ -100,20 +100,25 @@ bool LibraryCommands::LoadLibraryFile()
     if (!OfferToSave())
         return false;
     const auto path = prompts_.OpenFileDialog(DialogRequest());
-    if (!path)
-        return false;
-    if (!FileExists(*path)) {
+    return path && ReadIntoLibrary(*path);
+}
+
+bool LibraryCommands::LoadLibraryFrom(const std::string& path) { return OfferToSave() && ReadIntoLibrary(path); }
+
+bool LibraryCommands::ReadIntoLibrary(const std::string& path)
+{
+    if (!FileExists(path)) {
         prompts_.ErrorBox("FG Library file not found!");
         return false;
     }
-    LibraryRead read = ReadLibraryFile(*path);
+    LibraryRead read = ReadLibraryFile(path);
     if (read.Error) {
         prompts_.ErrorBox(read.Error->Message());
         return false;
     }
-    if (const auto warning = PartialRecordWarning(*path, read))
+    if (const auto warning = PartialRecordWarning(path, read))
         prompts_.WarningBox(warning->Message());
-    library_.Replace(std::move(read.Entries), *path);
+    library_.Replace(std::move(read.Entries), path);
     return true;
 }
 

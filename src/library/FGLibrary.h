@@ -106,6 +106,8 @@ public:
     // Returns whether a file was read; the library then counts as unchanged. A cancelled
     // dialog, a missing or an unreadable file leave the library, its name and its history.
     bool LoadLibraryFile();
+    // LoadLibraryFile with the file already chosen (a drop, the command line).
+    bool LoadLibraryFrom(const std::string& path);
     // Writes to LibraryFileName when that file exists, else runs Save As.
     bool SaveLibraryFile();
     // The save dialog, the overwrite question, then the write under the chosen name; the
@@ -143,6 +145,7 @@ public:
 
 private:
     FileDialogRequest DialogRequest() const;
+    bool ReadIntoLibrary(const std::string& path);
     bool ValidRow(int row) const;
     std::optional<int> Swap(int row, int other, const char* label);
 

@@ -1,5 +1,6 @@
 #include "library/LibraryWindow.h"
 
+#include "app/FileKinds.h"
 #include "app/ProgramParts.h"
 #include "model/Settings.h"
 
@@ -11,12 +12,15 @@
 #include "model/Sides.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
+#include "widgets/FileDrags.h"
 #include "widgets/GlyphToolBar.h"
 #include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,6 +43,7 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
       parts_(parts), library_(parts.Library), commands_(parts.Library, parts.UserPrompts, parts.CurrentSettings)
 {
     setObjectName(QStringLiteral("TLibForm"));
+    setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
     QToolBar* bar = MakeGlyphToolBar(QStringLiteral("Panel1"), this);
     LibraryToolBar = bar;
@@ -194,6 +199,24 @@ void LibraryWindow::NewLibrary()
 }
 
 void LibraryWindow::LoadLibrary() { commands_.LoadLibraryFile(); }
+
+void LibraryWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    AnswerDrag(event, FirstOfKind(DraggedFiles(event->mimeData()), FileKind::Library).has_value());
+}
+
+void LibraryWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    AnswerDrag(event, FirstOfKind(DraggedFiles(event->mimeData()), FileKind::Library).has_value());
+}
+
+void LibraryWindow::dropEvent(QDropEvent* event)
+{
+    const std::optional<std::string> library = FirstOfKind(DraggedFiles(event->mimeData()), FileKind::Library);
+    AnswerDrag(event, library.has_value());
+    if (library)
+        commands_.LoadLibraryFrom(*library);
+}
 
 void LibraryWindow::SaveLibrary() { commands_.SaveLibraryFile(); }
 

@@ -66,6 +66,7 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
     : QMainWindow(parent), parts_(parts), commandLineFile_(std::move(commandLineFile))
 {
     setObjectName(QStringLiteral("TForm1"));
+    setAcceptDrops(true);
     const MissionModel& rows = parts_.Model;
     ShipRows = new CoreRows(
         [&rows] { return rows.MissionFGs.size(); },

@@ -2,6 +2,7 @@
 #include "mainwin/MainWindow.h"
 
 #include "app/BriefingEditorLink.h"
+#include "app/FileKinds.h"
 #include "app/LibraryWindowLink.h"
 #include "app/MapWindowLink.h"
 #include "app/StartUp.h"
@@ -15,11 +16,14 @@
 #include "seams/Prompts.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
+#include "widgets/FileDrags.h"
 #include "widgets/SpinTyping.h"
 #include "widgets/TypingRuns.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QListView>
 #include <QTabWidget>
@@ -263,12 +267,41 @@ void MainWindow::BeginStartUp()
 
 void MainWindow::RunStartUp()
 {
-    StartUp(parts_, commandLineFile_);
+    const WindowAfterStartUp then = StartUp(parts_, commandLineFile_);
     FGPages->setFocus();
     startUpDone_ = true;
     for (QAction* command : keyCommands_)
         command->setEnabled(true);
     emit StartUpFinished();
+    // The window opens modally, so only once start-up has finished.
+    const std::pair<WindowAfterStartUp, void (MainWindow::*)()> windowCommands[] = {
+        {WindowAfterStartUp::BriefingEditor, &MainWindow::BriefingCommand},
+        {WindowAfterStartUp::LibraryWindow, &MainWindow::LibraryCommand},
+    };
+    for (const auto& [window, command] : windowCommands)
+        if (window == then)
+            QTimer::singleShot(0, this, command);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    AnswerDrag(event, startUpDone_ && PlanMissionDrop(DraggedFiles(event->mimeData())).Mission);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    AnswerDrag(event, startUpDone_ && PlanMissionDrop(DraggedFiles(event->mimeData())).Mission);
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<std::string> files = DraggedFiles(event->mimeData());
+    AnswerDrag(event, startUpDone_ && PlanMissionDrop(files).Mission);
+    if (!event->isAccepted())
+        return;
+    FinishSpinTyping();
+    OpenMissionDrop(parts_.Commands, parts_.UserPrompts, files);
+    ShowTitle();
 }
 
 // Coming back from another window: the current item and the title again, so that what the

@@ -76,16 +76,19 @@ bool MissionCommands::OpenMissionDialog()
 {
     const auto path =
         prompts_.OpenFileDialog({"Original X-Wing files|*.xwi", "", LastDirectory, model_.Names.MissionHistory});
-    if (!path)
-        return false;
-    if (!FileExists(*path)) {
-        prompts_.ErrorBox(*path + " does not exist!");
+    return path && OpenChosenFile(*path);
+}
+
+bool MissionCommands::OpenChosenFile(const std::string& path)
+{
+    if (!FileExists(path)) {
+        prompts_.ErrorBox(path + " does not exist!");
         return false;
     }
-    if (!OpenFile(*path))
+    if (!OpenFile(path))
         return false;
-    AddToHistory(model_.Names.MissionHistory, *path);
-    LastDirectory = DirectoryOf(*path);
+    AddToHistory(model_.Names.MissionHistory, path);
+    LastDirectory = DirectoryOf(path);
     return true;
 }
 

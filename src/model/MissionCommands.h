@@ -33,6 +33,8 @@ public:
     bool OpenFile(const std::string& path);
     // The open dialog; a chosen file goes to the history once it has been read.
     bool OpenMissionDialog();
+    // The open dialog's work once a file was chosen (a drop chooses it too).
+    bool OpenChosenFile(const std::string& path);
     // Offers to save a changed mission, then runs the open dialog.
     bool OpenCommand();
     // True when the mission may be replaced: it was unchanged, saved, or the user declined.

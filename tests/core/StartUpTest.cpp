@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "FileHelpers.h"
 #include "HeldLibrary.h"
+#include "LibraryRecords.h"
 #include "RecordingPrompts.h"
 #include "ScriptedStartUpDialogs.h"
 #include "TempDirectory.h"
@@ -12,6 +13,8 @@
 #include "model/SafeFile.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace norvik {
 namespace {
@@ -233,6 +236,64 @@ TEST_F(StartUpTest, UnreadableStartUpFileLeavesTheBlankMission)
         EXPECT_EQ(fresh.prompts.Texts("error"), std::vector<std::string>{c.Path + ": " + c.Reason});
         EXPECT_EQ(fresh.model.MissionFileName, "Unnamed");
         EXPECT_EQ(fresh.model.MissionFGs.size(), 1u);
+    }
+}
+
+// A briefing opens the mission beside it, found in any letter case, for the briefing
+// editor; a library is loaded for its window; anything else is named and the blank
+// mission stays.
+TEST_F(StartUpTest, CommandLineFileDecidesWhatOpens)
+{
+    WriteSettingsWith(StartUpAction::OpenFileDialog);
+    const std::string mission = WriteMission("B1M1.XWI");
+    directory.Write("b1m1.brf", "");
+    directory.Write("ALONE.BRF", "");
+    const auto libraryBytes = testfiles::ArbitraryLibraryRecords(2);
+    directory.Write("ESCORTS.XFG", std::string(libraryBytes.begin(), libraryBytes.end()));
+    std::filesystem::create_directory(directory.File("FOLDER.XWI"));
+    directory.Write("notes.txt", "");
+    struct Case {
+        std::string Argument;
+        WindowAfterStartUp Then;
+        std::string MissionFileName;
+        std::size_t LibraryEntries;
+        std::vector<std::string> Errors;
+    };
+    const std::string alone = directory.File("ALONE.BRF");
+    const std::string folder = directory.File("FOLDER.XWI");
+    const std::string notes = directory.File("notes.txt");
+    const std::string missing = directory.File("GONE.BRF");
+    const Case cases[] = {
+        {directory.File("b1m1.brf"), WindowAfterStartUp::BriefingEditor, mission, 0, {}},
+        {directory.File("ESCORTS.XFG"), WindowAfterStartUp::LibraryWindow, "Unnamed", 2, {}},
+        {alone,
+         WindowAfterStartUp::None,
+         "Unnamed",
+         0,
+         {alone + " has no mission beside it, so its briefing cannot be opened."}},
+        {folder,
+         WindowAfterStartUp::None,
+         "Unnamed",
+         0,
+         {folder + " is not a mission (.xwi), briefing (.brf) or FG library (.xfg) file."}},
+        {notes,
+         WindowAfterStartUp::None,
+         "Unnamed",
+         0,
+         {notes + " is not a mission (.xwi), briefing (.brf) or FG library (.xfg) file."}},
+        {missing, WindowAfterStartUp::None, "Unnamed", 0, {missing + " does not exist!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Argument);
+        TestProgram fresh;
+        fresh.parts.SettingsPath = parts.SettingsPath;
+        EXPECT_EQ(StartUp(fresh.parts, c.Argument), c.Then);
+        EXPECT_EQ(fresh.prompts.Texts("error"), c.Errors);
+        EXPECT_TRUE(fresh.prompts.OpenRequests.empty()); // the start-up action never runs
+        EXPECT_EQ(fresh.model.MissionFileName, c.MissionFileName);
+        EXPECT_EQ(fresh.library.FGLibrary.size(), c.LibraryEntries);
+        EXPECT_FALSE(fresh.library.LibraryChanged());
+        EXPECT_TRUE(fresh.model.ControlsLive);
     }
 }
 
