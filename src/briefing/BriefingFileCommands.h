@@ -27,6 +27,9 @@ public:
     void OpenForMission();
     // "Load Briefing file"; true when a briefing was read.
     bool Load();
+    // A briefing chosen from the recent list loads as Load would; one that is gone leaves
+    // the history.
+    bool LoadRecent(const std::string& path);
     // "Save Briefing": Save As for a briefing never saved; true when written.
     bool Save();
     // "Save As "; true when written.
