@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolButton>
 #include <QWidgetAction>
 
@@ -21,7 +22,9 @@ public:
         QPalette greyed = palette();
         greyed.setColor(QPalette::WindowText, greyed.color(QPalette::Disabled, QPalette::WindowText));
         setPalette(greyed);
-        setContentsMargins(ItemMargin, ItemMargin, ItemMargin, ItemMargin);
+        // The text starts where the menu's own entries start theirs, after the icon column.
+        const int iconColumn = style()->pixelMetric(QStyle::PM_SmallIconSize) + 2 * ItemMargin;
+        setContentsMargins(ItemMargin + iconColumn, ItemMargin, ItemMargin, ItemMargin);
     }
 
 protected:
