@@ -29,6 +29,7 @@
 #include "widgets/Latin1Text.h"
 #include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
+#include "widgets/RecentFilesMenu.h"
 #include "widgets/SideColourRows.h"
 #include "widgets/TypingRuns.h"
 
@@ -140,6 +141,12 @@ void BriefingEditor::ConnectCommands()
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
+    AttachRecentFilesMenu(LoadBrfBut, parts_.Document.CommandModel().Names.BriefingHistory,
+                          [this](const std::string& path) {
+                              playback_->Pause();
+                              FollowPlayback();
+                              files_.LoadRecent(path);
+                          });
     connect(PrevPageBut, &QToolButton::clicked, this, [this] { StepPage(-1); });
     connect(NextPageBut, &QToolButton::clicked, this, [this] { StepPage(1); });
     connect(AddPageBut, &QToolButton::clicked, this, [this] { AddPage(false); });

@@ -6,6 +6,7 @@
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/RecentFiles.h"
 #include "model/SafeFile.h"
 #include "seams/Prompts.h"
 
@@ -81,6 +82,12 @@ bool BriefingFileCommands::ReadChosen(const std::string& path)
         return false;
     }
     return ReadFile(path);
+}
+
+bool BriefingFileCommands::LoadRecent(const std::string& path)
+{
+    return OfferSave("Current Briefing has been changed. Save it?", false) &&
+           TakeOffIfGone(mission_.CommandModel().Names.BriefingHistory, path, prompts_) && ReadFile(path);
 }
 
 bool BriefingFileCommands::Write(const std::string& path)

@@ -29,6 +29,9 @@ public:
     bool Load();
     // Load with the file already chosen (a drop).
     bool LoadFrom(const std::string& path);
+    // A briefing chosen from the recent list loads as Load would; one that is gone leaves
+    // the history.
+    bool LoadRecent(const std::string& path);
     // "Save Briefing": Save As for a briefing never saved; true when written.
     bool Save();
     // "Save As "; true when written.

@@ -13,10 +13,12 @@
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/RecentFiles.h"
 #include "seams/Prompts.h"
 #include "widgets/CommandKeys.h"
 #include "widgets/ControlHelpers.h"
 #include "widgets/FileDrags.h"
+#include "widgets/RecentFilesMenu.h"
 #include "widgets/SpinTyping.h"
 #include "widgets/TypingRuns.h"
 
@@ -59,6 +61,12 @@ void MainWindow::ConnectCommands()
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
+    AttachRecentFilesMenu(LoadBtn, parts_.Document.CommandModel().Names.MissionHistory,
+                          [this](const std::string& path) {
+                              OpenRecentMission(parts_.Commands, parts_.Document.CommandModel().Names.MissionHistory,
+                                                path, parts_.UserPrompts);
+                              ShowTitle();
+                          });
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
 

@@ -56,6 +56,29 @@ TEST_F(Commands, TheBriefingBesideTheMissionIsReadAndGoesToTheHistory)
     EXPECT_EQ(mission.Names.BriefingHistory.front(), path);
 }
 
+TEST_F(Commands, ARecentBriefingLoadsAfterTheSaveQuestionAndAGoneOneLeavesTheList)
+{
+    const std::string path = directory.File("A.brf");
+    const std::string gone = directory.File("GONE.brf");
+    ASSERT_FALSE(document.SaveAs(path).Error);
+    NewBriefing(document, mission);
+    Change();
+    mission.Names.BriefingHistory = {gone, path};
+    prompts.Answers = {Answer::No, Answer::No};
+
+    EXPECT_FALSE(files.LoadRecent(gone));
+    EXPECT_EQ(mission.Names.BriefingHistory, std::vector<std::string>{path});
+    EXPECT_EQ(prompts.Texts("error").size(), 1u);
+    EXPECT_EQ(document.Name(), UnnamedBriefing);
+
+    EXPECT_TRUE(files.LoadRecent(path));
+    EXPECT_EQ(prompts.Texts("ask"), (std::vector<std::string>{"Current Briefing has been changed. Save it?",
+                                                              "Current Briefing has been changed. Save it?"}));
+    EXPECT_EQ(document.Name(), path);
+    EXPECT_FALSE(document.Changed());
+    EXPECT_EQ(mission.Names.BriefingHistory, std::vector<std::string>{path});
+}
+
 TEST_F(Commands, SaveAsAsksBeforeOverwritingAndNoKeepsTheName)
 {
     const std::string path = directory.File("B.brf");

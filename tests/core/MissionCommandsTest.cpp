@@ -7,6 +7,7 @@
 #include "briefing/BriefingFileCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionFile.h"
+#include "model/RecentFiles.h"
 #include "model/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -284,6 +285,33 @@ TEST_F(MissionCommandsTest, EveryChangeFlagOffersToSaveBeforeOpening)
     prompts.OpenPaths = {path};
     EXPECT_TRUE(commands.OpenCommand());
     EXPECT_EQ(prompts.Texts("ask").size(), 0u);
+}
+
+// A recent mission opens as Open would, the save question first, and goes to the top; one
+// that is gone is taken off the list and the mission stays.
+TEST_F(MissionCommandsTest, ARecentMissionOpensAsOpenWouldAndAGoneOneLeavesTheList)
+{
+    const std::string path = WriteMission("sub/RED.XWI", GoodMission());
+    const std::string gone = directory.File("GONE.XWI");
+    model.Names.MissionHistory = {gone, "/old/OLD.XWI", path};
+    model.FGChanged = true;
+    prompts.Answers = {Answer::No, Answer::No};
+
+    EXPECT_FALSE(OpenRecentMission(commands, model.Names.MissionHistory, gone, prompts));
+    EXPECT_EQ(prompts.Events.at(0), (Event{"ask", "Save Current File?"}));
+    EXPECT_EQ(prompts.Events.at(1).Kind, "error");
+    EXPECT_EQ(model.Names.MissionHistory, (std::vector<std::string>{"/old/OLD.XWI", path}));
+    EXPECT_EQ(model.MissionFileName, UnnamedFile);
+
+    EXPECT_TRUE(OpenRecentMission(commands, model.Names.MissionHistory, path, prompts));
+    EXPECT_EQ(prompts.Texts("ask").size(), 2u);
+    EXPECT_TRUE(prompts.OpenRequests.empty());
+    EXPECT_EQ(ModelContent(model), FileContent(path));
+    EXPECT_EQ(model.MissionFileName, path);
+    EXPECT_TRUE(model.FileKnown);
+    EXPECT_EQ(model.Names.MissionHistory, (std::vector<std::string>{path, "/old/OLD.XWI"}));
+    EXPECT_EQ(commands.LastDirectory, directory.File("sub"));
+    EXPECT_EQ(ReadBytes(Backup()), ReadBytes(path));
 }
 
 TEST_F(MissionCommandsTest, OpenStopsWhenTheOfferedSaveDoesNotHappen)

@@ -1,5 +1,6 @@
 #include "FileHelpers.h"
 #include "MainWindowFixture.h"
+#include "MenuGestures.h"
 #include "app/BriefingEditorLink.h"
 #include "briefing/BriefingEditor.h"
 #include "briefing/BriefingEditorOpener.h"
@@ -933,6 +934,39 @@ private slots:
         editor.Key(Qt::Key_A);
         QCOMPARE(editor.saving.Saves, 1);
         QCOMPARE(editor.saving.SavesAs, 1);
+    }
+
+    // The Load button's drop-down holds the briefing history: a chosen briefing loads as Load
+    // would, a gone one is greyed and leaves the list when chosen, and "Clear list" empties it.
+    void theRecentBriefingsLoadFromTheLoadButtonsDropDown()
+    {
+        using namespace norvik::testing;
+        Editor editor;
+        TestProgram& program = editor.program;
+        BriefingDocument other(NewBriefingContent(program.model));
+        const std::string path = program.directory.File("OTHER.brf");
+        QVERIFY(!other.SaveAs(path).Error);
+        const std::string gone = program.directory.File("GONE.brf");
+        program.model.Names.BriefingHistory = {gone, path};
+        QToolButton* load = editor.Get<QToolButton>("LoadBrfBut");
+        const QString top = QString::fromStdString(program.directory.Path());
+
+        WithDropDown(*load, [&](QMenu& menu) {
+            QCOMPARE(EntryTexts(menu),
+                     (QStringList{"GONE.brf   " + top + "   (no longer exists)", "OTHER.brf   " + top, "Clear list"}));
+            QVERIFY(Greyed(Entry(menu, 0)));
+            ClickEntry(menu, Entry(menu, 0));
+        });
+        QCOMPARE(program.model.Names.BriefingHistory, std::vector<std::string>{path});
+        QCOMPARE(program.prompts.Texts("error").size(), 1u);
+
+        WithDropDown(*load, [&](QMenu& menu) { ClickEntry(menu, Entry(menu, 0)); });
+        QCOMPARE(editor.window->windowTitle(), QStringLiteral("Briefing Editor   -   [OTHER.brf]"));
+        QCOMPARE(editor.Document().Name(), path);
+        QVERIFY(program.prompts.OpenRequests.empty());
+
+        WithDropDown(*load, [&](QMenu& menu) { ClickEntry(menu, Entry(menu, 1)); });
+        QVERIFY(program.model.Names.BriefingHistory.empty());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 
 #include "FileHelpers.h"
+#include "MenuGestures.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -505,6 +506,58 @@ private slots:
         });
         session.Press("AboutBtn");
         QCOMPARE(version, QStringLiteral("beta 2.62"));
+    }
+
+    // The Open button's drop-down: the history newest first, each with its folder, a gone
+    // file greyed with its reason, and "Clear list"; a chosen mission opens as Open would.
+    void theRecentMissionsOpenFromTheOpenButtonsDropDown()
+    {
+        Session session;
+        Program& program = session.program;
+        const std::string red = program.WriteMission("sub/RED.XWI", NamedFGs(3));
+        const std::string blue = program.WriteMission("BLUE.XWI", NamedFGs(1));
+        const std::string gone = program.directory.File("GONE.XWI");
+        program.model.Names.MissionHistory = {blue, gone, red};
+        const QString top = QString::fromStdString(program.directory.Path());
+
+        WithDropDown(*session.Get<QToolButton>("LoadBtn"), [&](QMenu& menu) {
+            QCOMPARE(EntryTexts(menu), (QStringList{"BLUE.XWI   " + top, "GONE.XWI   " + top + "   (no longer exists)",
+                                                    "RED.XWI   " + top + "/sub", "Clear list"}));
+            QVERIFY(!Greyed(Entry(menu, 0)));
+            QVERIFY(Greyed(Entry(menu, 1)));
+            ClickEntry(menu, Entry(menu, 2));
+        });
+        QCOMPARE(session.window->windowTitle().toStdString(), TitleAfterRead(red));
+        QCOMPARE(RowCount(session.Ships()), 3);
+        QCOMPARE(program.model.MissionFileName, red);
+        QCOMPARE(program.model.Names.MissionHistory, (std::vector<std::string>{red, blue, gone}));
+        QVERIFY(program.prompts.OpenRequests.empty());
+
+        // A changed mission is offered for saving first; a gone file then leaves the list.
+        ClickRow(session.Ships(), 0);
+        TypeOver(session.NameEdit(), QStringLiteral("Changed"));
+        program.prompts.Events.clear();
+        program.prompts.Answers = {Answer::No};
+        WithDropDown(*session.Get<QToolButton>("LoadBtn"), [&](QMenu& menu) { ClickEntry(menu, Entry(menu, 2)); });
+        QCOMPARE(program.prompts.Texts("ask"), std::vector<std::string>{"Save Current File?"});
+        QCOMPARE(program.prompts.Texts("error"),
+                 std::vector<std::string>{gone + " no longer exists; it was taken off the recent files."});
+        QCOMPARE(program.model.Names.MissionHistory, (std::vector<std::string>{red, blue}));
+        QCOMPARE(program.model.MissionFileName, red);
+    }
+
+    void clearListEmptiesTheMissionHistory()
+    {
+        Session session;
+        Program& program = session.program;
+        program.model.Names.MissionHistory = {program.WriteMission("RED.XWI", 1)};
+        WithDropDown(*session.Get<QToolButton>("LoadBtn"), [&](QMenu& menu) { ClickEntry(menu, Entry(menu, 1)); });
+        QVERIFY(program.model.Names.MissionHistory.empty());
+        WithDropDown(*session.Get<QToolButton>("LoadBtn"), [&](QMenu& menu) {
+            QCOMPARE(EntryTexts(menu), QStringList{"Clear list"});
+            QVERIFY(!Entry(menu, 0)->isEnabled());
+        });
+        QCOMPARE(program.model.MissionFileName, UnnamedFile);
     }
 };
 
