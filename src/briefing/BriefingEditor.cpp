@@ -27,6 +27,7 @@
 #include "widgets/GlyphToolBar.h"
 #include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
+#include "widgets/OutsideChangeWatcher.h"
 #include "widgets/QtCanvas.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/RecentFilesMenu.h"
@@ -112,6 +113,8 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
     files_.OpenForMission();
+    new OutsideChangeWatcher(
+        this, [this] { return files_.Watch().Path(); }, [this] { files_.LookForOutsideChange(); });
     document_.AddViews(*this);
     FreshBriefing();
 }

@@ -43,6 +43,7 @@ bool BriefingFileCommands::ReadFile(const std::string& path)
         return false;
     }
     mission_.AddBriefingToHistory(path);
+    watch_.Known(path);
     return true;
 }
 
@@ -99,6 +100,7 @@ bool BriefingFileCommands::Write(const std::string& path)
     }
     if (saved.InPlace)
         TellOfInPlaceSave(mission_, prompts_, path);
+    watch_.Known(path);
     prompts_.TimedNotice(NoticeMilliseconds, std::to_string(saved.BytesWritten) + " bytes written.");
     return true;
 }
@@ -107,7 +109,7 @@ bool BriefingFileCommands::Save()
 {
     if (document_.Name() == UnnamedBriefing)
         return SaveAs();
-    return Write(document_.Name());
+    return MayReplaceOutsideChange(watch_, document_.Name(), prompts_) && Write(document_.Name());
 }
 
 bool BriefingFileCommands::SaveAs()
@@ -141,5 +143,11 @@ bool BriefingFileCommands::New()
 }
 
 bool BriefingFileCommands::MayClose() { return OfferSave("The Briefing has been changed. Save it?", true); }
+
+void BriefingFileCommands::LookForOutsideChange()
+{
+    const std::string path = document_.Name();
+    TellOutsideChange(watch_.Look(path), path, document_.Changed(), prompts_, [this, &path] { return ReadFile(path); });
+}
 
 } // namespace norvik

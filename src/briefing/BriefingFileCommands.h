@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/OutsideChanges.h"
+
 #include <string>
 
 namespace norvik {
@@ -32,7 +34,8 @@ public:
     // A briefing chosen from the recent list loads as Load would; one that is gone leaves
     // the history.
     bool LoadRecent(const std::string& path);
-    // "Save Briefing": Save As for a briefing never saved; true when written.
+    // "Save Briefing": Save As for a briefing never saved; true when written. Asks first when
+    // another program changed the file since it was read or saved.
     bool Save();
     // "Save As "; true when written.
     bool SaveAs();
@@ -40,6 +43,11 @@ public:
     bool New();
     // Closing the window: true when it may close.
     bool MayClose();
+    // Tells of a change another program made to the briefing's file, and reloads it when the
+    // user says so; the window calls it whenever it becomes active again.
+    void LookForOutsideChange();
+    // The briefing's file as last read or saved.
+    const FileWatch& Watch() const { return watch_; }
 
 private:
     // Yes saves (false when that save did not happen), No goes on, Cancel stops.
@@ -52,6 +60,7 @@ private:
     MissionDocument& mission_;
     Prompts& prompts_;
     std::string missionsDirectory_;
+    FileWatch watch_;
 };
 
 } // namespace norvik

@@ -111,6 +111,11 @@ bool LibraryCommands::ReadIntoLibrary(const std::string& path)
         prompts_.ErrorBox("FG Library file not found!");
         return false;
     }
+    return ReadLibrary(path);
+}
+
+bool LibraryCommands::ReadLibrary(const std::string& path)
+{
     LibraryRead read = ReadLibraryFile(path);
     if (read.Error) {
         prompts_.ErrorBox(read.Error->Message());
@@ -119,13 +124,15 @@ bool LibraryCommands::ReadIntoLibrary(const std::string& path)
     if (const auto warning = PartialRecordWarning(path, read))
         prompts_.WarningBox(warning->Message());
     library_.Replace(std::move(read.Entries), path);
+    library_.Watch.Known(path);
     return true;
 }
 
 bool LibraryCommands::SaveLibraryFile()
 {
     if (library_.LibraryFileName != NoLibraryFile && FileExists(library_.LibraryFileName))
-        return WriteLibraryFile(library_.LibraryFileName);
+        return MayReplaceOutsideChange(library_.Watch, library_.LibraryFileName, prompts_) &&
+               WriteLibraryFile(library_.LibraryFileName);
     return SaveLibraryFileAs();
 }
 
@@ -146,7 +153,15 @@ bool LibraryCommands::WriteLibraryFile(const std::string& path)
         return false;
     }
     library_.Saved(path);
+    library_.Watch.Known(path);
     return true;
+}
+
+void LibraryCommands::LookForOutsideChange()
+{
+    const std::string path = library_.LibraryFileName;
+    TellOutsideChange(library_.Watch.Look(path), path, library_.LibraryChanged(), prompts_,
+                      [this, &path] { return ReadLibrary(path); });
 }
 
 bool LibraryCommands::NewLibraryFile()

@@ -3,6 +3,7 @@
 #include "model/EditDocument.h"
 #include "model/ListChanges.h"
 #include "model/MissionRecords.h"
+#include "model/OutsideChanges.h"
 #include "seams/LibraryViews.h"
 
 #include <optional>
@@ -49,6 +50,8 @@ public:
 
     std::vector<FlightGroup> FGLibrary;
     std::string LibraryFileName = NoLibraryFile;
+    // The library's file as last read or saved; it outlives the window, like the library.
+    FileWatch Watch;
 
     // The library differs from the file it was read from or saved to.
     bool LibraryChanged() const { return Changed(); }
@@ -108,7 +111,8 @@ public:
     bool LoadLibraryFile();
     // LoadLibraryFile with the file already chosen (a drop, the command line).
     bool LoadLibraryFrom(const std::string& path);
-    // Writes to LibraryFileName when that file exists, else runs Save As.
+    // Writes to LibraryFileName when that file exists, else runs Save As. Asks first when
+    // another program changed the file since it was read or saved.
     bool SaveLibraryFile();
     // The save dialog, the overwrite question, then the write under the chosen name; the
     // library takes the name only when the write succeeded.
@@ -119,6 +123,9 @@ public:
     // Offers to save, then empties the library under the name "none"; the tool bar then
     // takes the focus. Returns whether it was emptied.
     bool NewLibraryFile();
+    // Tells of a change another program made to the library's file, and reloads it when the
+    // user says so; the window calls it whenever it becomes active again.
+    void LookForOutsideChange();
 
     // Appends copies of the main window's selected flight groups, in list order, as one
     // step; refused, with a message, when the library file could not hold them.
@@ -145,7 +152,10 @@ public:
 
 private:
     FileDialogRequest DialogRequest() const;
+    // Reads an existing file into the library; a missing one is reported.
     bool ReadIntoLibrary(const std::string& path);
+    // Reads the file into the library, which takes its name; an unreadable file is reported.
+    bool ReadLibrary(const std::string& path);
     bool ValidRow(int row) const;
     std::optional<int> Swap(int row, int other, const char* label);
 

@@ -16,6 +16,7 @@
 #include "widgets/GlyphToolBar.h"
 #include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
+#include "widgets/OutsideChangeWatcher.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
 
@@ -113,6 +114,8 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
     // The history's keys, wherever the focus is in the window.
     AddKeyCommand(this, UndoKeys(), [this] { StepThroughHistory(true); });
     AddKeyCommand(this, RedoKeys(), [this] { StepThroughHistory(false); });
+    new OutsideChangeWatcher(
+        this, [this] { return library_.Watch.Path(); }, [this] { commands_.LookForOutsideChange(); });
 
     connect(LibShipList->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {

@@ -14,6 +14,7 @@
 #include "widgets/ControlHelpers.h"
 #include "widgets/HistoryButtons.h"
 #include "widgets/Latin1Text.h"
+#include "widgets/OutsideChangeWatcher.h"
 #include "widgets/QtPrompts.h"
 #include "widgets/SideColourRows.h"
 #include "widgets/SpinTyping.h"
@@ -106,6 +107,12 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
     ConnectMissionPageEdits();
     ConnectCommands();
     new SpinTypingFinisher(this);
+    new OutsideChangeWatcher(
+        this, [this] { return parts_.Commands.Watch.Path(); },
+        [this] {
+            if (startUpDone_)
+                parts_.Commands.LookForOutsideChange();
+        });
     parts_.Document.AddViews(*this);
     ShowMission();
     ShowHistory();

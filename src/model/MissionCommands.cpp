@@ -69,6 +69,7 @@ bool MissionCommands::OpenFile(const std::string& path)
         return false;
     model_.MissionFileName = path;
     model_.FileKnown = true;
+    Watch.Known(path);
     return true;
 }
 
@@ -126,9 +127,12 @@ bool MissionCommands::SaveMission(const std::string& path, bool notify)
 
 bool MissionCommands::SaveCommand()
 {
-    if (model_.FileKnown && model_.MissionFileName != UnnamedFile)
-        return SaveMission(model_.MissionFileName, true);
-    return SaveAsCommand();
+    if (!model_.FileKnown || model_.MissionFileName == UnnamedFile)
+        return SaveAsCommand();
+    if (!MayReplaceOutsideChange(Watch, model_.MissionFileName, prompts_) || !SaveMission(model_.MissionFileName, true))
+        return false;
+    Watch.Known(model_.MissionFileName);
+    return true;
 }
 
 bool MissionCommands::SaveAsCommand()
@@ -146,9 +150,17 @@ bool MissionCommands::SaveAsCommand()
     // The mission now has a file: Save writes there and the briefing is looked for beside it.
     model_.MissionFileName = *path;
     model_.FileKnown = true;
+    Watch.Known(*path);
     if (overwrite)
         AddToHistory(model_.Names.MissionHistory, *path);
     return true;
+}
+
+void MissionCommands::LookForOutsideChange()
+{
+    const std::string path = model_.MissionFileName;
+    TellOutsideChange(Watch.Look(path), path, MissionCountsChanged(model_), prompts_,
+                      [this, &path] { return OpenFile(path); });
 }
 
 } // namespace norvik

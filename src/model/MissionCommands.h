@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MissionModel.h"
+#include "model/OutsideChanges.h"
 #include "model/SafeFile.h"
 #include "model/Settings.h"
 
@@ -43,8 +44,15 @@ public:
     // Writes the model; with notify shows the byte count and sets the title. A write that
     // fails is reported and keeps the change flags.
     bool SaveMission(const std::string& path, bool notify);
+    // Asks first when another program changed the mission's file since it was read or saved.
     bool SaveCommand();
     bool SaveAsCommand();
+
+    // Tells of a change another program made to the mission's file, and reloads it when the
+    // user says so; the window calls it whenever it becomes active again.
+    void LookForOutsideChange();
+    // The mission's file as last read or saved.
+    FileWatch Watch;
 
     // Left empty by the program; the tests put a failure in to show a folder that allows no
     // temporary file.

@@ -175,6 +175,46 @@ TEST_F(Commands, ABriefingInAFolderWithoutRoomForASafeSaveIsSavedInPlace)
 }
 #endif
 
+// Another program writes the open briefing: kept, the next Save asks first; reloaded, the
+// edits since the last save give way to what is on disk.
+TEST_F(Commands, ABriefingChangedElsewhereIsKeptOrReloaded)
+{
+    const std::string path = directory.File("A.brf");
+    ASSERT_FALSE(document.SaveAs(path).Error);
+    mission.MissionFileName = directory.File("A.XWI");
+    mission.FileKnown = true;
+    files.OpenForMission();
+    Change();
+    BriefingDocument theirs;
+    NewBriefing(theirs, mission);
+    AddMapFG(theirs, prompts);
+    AddMapFG(theirs, prompts);
+    ASSERT_FALSE(theirs.SaveAs(path).Error);
+    const auto theirBytes = testfiles::ReadBytes(path);
+    prompts.Events.clear();
+
+    prompts.Answers = {Answer::No, Answer::No};
+    files.LookForOutsideChange();
+    files.LookForOutsideChange();
+    EXPECT_FALSE(files.Save());
+    EXPECT_EQ(testfiles::ReadBytes(path), theirBytes);
+    EXPECT_EQ(prompts.Texts("ask"),
+              (std::vector<std::string>{
+                  "A.brf was changed by another program. Reload it? The changes made since the last save are lost.",
+                  "A.brf was changed by another program since Norvik read it. Replace it?"}));
+
+    AddMapFG(theirs, prompts);
+    ASSERT_FALSE(theirs.Save().Error);
+    const auto reloadedBytes = testfiles::ReadBytes(path);
+    prompts.Events.clear();
+    prompts.Answers = {Answer::Yes};
+    files.LookForOutsideChange();
+    EXPECT_FALSE(document.Changed());
+    EXPECT_TRUE(files.Save());
+    EXPECT_EQ(testfiles::ReadBytes(path), reloadedBytes);
+    EXPECT_EQ(prompts.Texts("ask").size(), 1u);
+}
+
 TEST_F(Commands, TheCaptionNamesTheFileWithoutItsFolder)
 {
     EXPECT_EQ(BriefingCaption(directory.File("X.brf")), "Briefing Editor   -   [X.brf]");

@@ -246,6 +246,38 @@ TEST_F(LibraryTest, SaveAsAsksBeforeOverwriting)
     }
 }
 
+// Another program rewrites the library's file: kept, the next Save asks first; reloaded,
+// the library is what the file holds; deleted, it is told once.
+TEST_F(LibraryTest, ALibraryChangedElsewhereIsKeptReloadedOrToldDeleted)
+{
+    const std::string path = dir.File("lib.xfg");
+    WriteBytes(path, EncodeLibrary({Named("Red")}));
+    prompts.OpenPaths = {path};
+    ASSERT_TRUE(commands.LoadLibraryFile());
+    WriteBytes(path, EncodeLibrary({Named("Red"), Named("Blue")}));
+
+    prompts.Answers = {Answer::No, Answer::No};
+    commands.LookForOutsideChange();
+    EXPECT_FALSE(commands.SaveLibraryFile());
+    EXPECT_EQ(ReadBytes(path), EncodeLibrary({Named("Red"), Named("Blue")}));
+    EXPECT_EQ(prompts.Texts("ask"),
+              (std::vector<std::string>{"lib.xfg was changed by another program. Reload it?",
+                                        "lib.xfg was changed by another program since Norvik read it. Replace it?"}));
+
+    WriteBytes(path, EncodeLibrary({Named("Gold")}));
+    prompts.Answers = {Answer::Yes};
+    commands.LookForOutsideChange();
+    EXPECT_EQ(Names(library.FGLibrary), std::vector<std::string>{"Gold"});
+    EXPECT_FALSE(library.LibraryChanged());
+
+    std::filesystem::remove(path);
+    commands.LookForOutsideChange();
+    commands.LookForOutsideChange();
+    EXPECT_EQ(prompts.Texts("info"),
+              std::vector<std::string>{"lib.xfg was deleted by another program. Save writes it again."});
+    EXPECT_EQ(prompts.Texts("ask").size(), 3u);
+}
+
 TEST_F(LibraryTest, AFailedWriteIsReportedAndKeepsTheFlag)
 {
     const std::string path = dir.File("no-such-folder/lib.xfg");

@@ -371,6 +371,80 @@ TEST_F(MissionCommandsTest, SaveOfAKnownFileWritesAtOnce)
     EXPECT_EQ(DirectoryEntries(directory.Path()), (std::vector<std::string>{"MINE.XWI", "missions"}));
 }
 
+TEST_F(MissionCommandsTest, AMissionChangedElsewhereIsReloadedOnlyWhenTheUserSaysSo)
+{
+    const std::string path = WriteMission("RED.XWI", GoodMission());
+    OpenAtStart(path);
+    model.MissionChanged = true;
+    MissionContent theirs = GoodMission();
+    theirs.Header.TimeLimit = 40;
+    WriteMission("RED.XWI", theirs);
+
+    prompts.Answers = {Answer::No};
+    commands.LookForOutsideChange();
+    EXPECT_EQ(prompts.Texts("ask"),
+              std::vector<std::string>{
+                  "RED.XWI was changed by another program. Reload it? The changes made since the last save are lost."});
+    EXPECT_EQ(model.Header.TimeLimit, 15);
+    // Kept: not asked again on the next activation.
+    commands.LookForOutsideChange();
+    EXPECT_EQ(prompts.Texts("ask").size(), 1u);
+
+    theirs.Header.TimeLimit = 50;
+    WriteMission("RED.XWI", theirs);
+    prompts.Answers = {Answer::Yes};
+    commands.LookForOutsideChange();
+    EXPECT_EQ(ModelContent(model), FileContent(path));
+    EXPECT_EQ(model.Header.TimeLimit, 50);
+    EXPECT_EQ(model.MissionFileName, path);
+    EXPECT_FALSE(MissionCountsChanged(model));
+}
+
+TEST_F(MissionCommandsTest, SaveAsksBeforeReplacingAKeptOutsideChangeAndOwnSavesAskNothing)
+{
+    const std::string path = WriteMission("RED.XWI", GoodMission());
+    OpenAtStart(path);
+    // Our own save, then a look as on activation: nothing to tell or ask.
+    model.MissionChanged = true;
+    ASSERT_TRUE(commands.SaveCommand());
+    commands.LookForOutsideChange();
+    EXPECT_TRUE(prompts.Texts("ask").empty());
+
+    MissionContent theirs = GoodMission();
+    theirs.Header.TimeLimit = 40;
+    WriteMission("RED.XWI", theirs);
+    const auto theirBytes = ReadBytes(path);
+    prompts.Answers = {Answer::No, Answer::No, Answer::Yes};
+    commands.LookForOutsideChange();
+    prompts.Events.clear();
+
+    EXPECT_FALSE(commands.SaveCommand());
+    EXPECT_EQ(ReadBytes(path), theirBytes);
+    EXPECT_TRUE(commands.SaveCommand());
+    EXPECT_EQ(ReadBytes(path), ModelBytes());
+    EXPECT_EQ(prompts.Texts("ask"),
+              std::vector<std::string>(2, "RED.XWI was changed by another program since Norvik read it. Replace it?"));
+    // Saved over it: the next save writes at once.
+    prompts.Events.clear();
+    EXPECT_TRUE(commands.SaveCommand());
+    EXPECT_TRUE(prompts.Texts("ask").empty());
+}
+
+TEST_F(MissionCommandsTest, ADeletedMissionIsToldAndTheNextSaveWritesItAgain)
+{
+    const std::string path = WriteMission("RED.XWI", GoodMission());
+    OpenAtStart(path);
+    std::filesystem::remove(path);
+
+    commands.LookForOutsideChange();
+    EXPECT_EQ(prompts.Texts("info"),
+              std::vector<std::string>{"RED.XWI was deleted by another program. Save writes it again."});
+    prompts.Events.clear();
+    EXPECT_TRUE(commands.SaveCommand());
+    EXPECT_EQ(ReadBytes(path), ModelBytes());
+    EXPECT_TRUE(prompts.Texts("ask").empty());
+}
+
 TEST_F(MissionCommandsTest, SaveWritesTheFileBeforeReportingProblems)
 {
     const std::string path = directory.File("LONE.XWI");

@@ -968,6 +968,59 @@ private slots:
         WithDropDown(*load, [&](QMenu& menu) { ClickEntry(menu, Entry(menu, 1)); });
         QVERIFY(program.model.Names.BriefingHistory.empty());
     }
+
+    // Another program writes the open briefing while the editor is in the background.
+    void aBriefingChangedElsewhereIsToldWhenTheEditorIsActiveAgain()
+    {
+        Editor editor;
+        RecordingPrompts& prompts = editor.program.prompts;
+        const std::string path = editor.program.directory.File("A.brf");
+        prompts.SavePaths = {path};
+        editor.Press("SaveBrfBut");
+        MissionModel theirMission;
+        theirMission.MissionFGs.resize(1);
+        BriefingDocument theirs;
+        NewBriefing(theirs, theirMission);
+        QWidget other;
+        other.show();
+        const auto comeBack = [&](const std::function<void()>& elsewhere) {
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            elsewhere();
+            editor.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+        };
+        const std::string changed = "A.brf was changed by another program. Reload it?";
+        prompts.Events.clear();
+
+        prompts.Answers = {Answer::No, Answer::No};
+        comeBack([&] { QVERIFY(!theirs.SaveAs(path).Error); });
+        const auto theirBytes = testfiles::ReadBytes(path);
+        editor.Press("SaveBrfBut");
+        QCOMPARE(testfiles::ReadBytes(path), theirBytes);
+        QCOMPARE(prompts.Texts("ask"),
+                 (std::vector<std::string>{changed,
+                                           "A.brf was changed by another program since Norvik read it. Replace it?"}));
+        QCOMPARE(editor.Document().Content().MapFGs.size(), 3u);
+
+        prompts.Events.clear();
+        prompts.Answers = {Answer::Yes};
+        comeBack([&] {
+            theirMission.MissionFGs.resize(2);
+            NewBriefing(theirs, theirMission);
+            QVERIFY(!theirs.SaveAs(path).Error);
+        });
+        QCOMPARE(prompts.Texts("ask"), std::vector<std::string>{changed});
+        QCOMPARE(editor.Document().Content().MapFGs.size(), 2u);
+
+        prompts.Events.clear();
+        comeBack([&] { std::filesystem::remove(path); });
+        QCOMPARE(prompts.Texts("info"),
+                 std::vector<std::string>{"A.brf was deleted by another program. Save writes it again."});
+        editor.Press("SaveBrfBut");
+        QVERIFY(prompts.Texts("ask").empty());
+        QVERIFY(std::filesystem::exists(path));
+    }
 };
 
 QTEST_MAIN(BriefingWindowTest)

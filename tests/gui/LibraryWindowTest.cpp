@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 using namespace norvik;
@@ -298,6 +299,59 @@ private slots:
         QCOMPARE(redo->toolTip(), QStringLiteral("Redo Delete Entry"));
         library.Press("RedoLibBut");
         QCOMPARE(library.Rows().size(), 1);
+    }
+
+    // Another program writes the library's file; the library, and what it knows of its file,
+    // outlive the window.
+    void aLibraryChangedElsewhereIsToldWhenTheWindowIsActiveAgain()
+    {
+        LibraryWindowSession library;
+        const TempDirectory& dir = library.program.directory;
+        RecordingPrompts& prompts = library.program.prompts;
+        const std::string path = dir.File("ships.xfg");
+        testfiles::WriteBytes(path, testfiles::ArbitraryLibraryRecords(3));
+        QWidget other;
+        other.show();
+        const auto activate = [&library] {
+            library.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(library.window.get()));
+        };
+        const auto comeBack = [&](const std::function<void()>& elsewhere) {
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            elsewhere();
+            activate();
+        };
+        const std::string changed = "ships.xfg was changed by another program. Reload it?";
+        library.Open({});
+        activate();
+        prompts.OpenPaths = {path};
+        library.Press("LoadLibBut");
+        QCOMPARE(RowCount(library.List()), 3);
+
+        prompts.Answers = {Answer::Yes};
+        comeBack([&] { testfiles::WriteBytes(path, testfiles::ArbitraryLibraryRecords(2)); });
+        QCOMPARE(prompts.Texts("ask"), std::vector<std::string>{changed});
+        QCOMPARE(RowCount(library.List()), 2);
+
+        // Changed while no library window is open: told when the next one is active.
+        library.window.reset();
+        testfiles::WriteBytes(path, testfiles::ArbitraryLibraryRecords(4));
+        const auto theirs = testfiles::ReadBytes(path);
+        prompts.Events.clear();
+        prompts.Answers = {Answer::No, Answer::No};
+        library.Open({});
+        activate();
+        library.Press("SaveLibBut");
+        QCOMPARE(prompts.Texts("ask"),
+                 (std::vector<std::string>{
+                     changed, "ships.xfg was changed by another program since Norvik read it. Replace it?"}));
+        QCOMPARE(RowCount(library.List()), 2);
+        QCOMPARE(testfiles::ReadBytes(path), theirs);
+
+        comeBack([&] { std::filesystem::remove(path); });
+        QCOMPARE(prompts.Texts("info"),
+                 std::vector<std::string>{"ships.xfg was deleted by another program. Save writes it again."});
     }
 
     void theCaptionFollowsTheFileAfterEveryCommandAndActivation()

@@ -559,6 +559,62 @@ private slots:
         });
         QCOMPARE(program.model.MissionFileName, UnnamedFile);
     }
+
+    // Another program writes the open mission while Norvik is in the background.
+    void aMissionChangedElsewhereIsToldWhenTheWindowIsActiveAgain()
+    {
+        Session session(NamedFGs(2));
+        RecordingPrompts& prompts = session.program.prompts;
+        const std::string path = session.program.directory.File("EDIT.XWI");
+        const QString changed = QStringLiteral("EDIT.XWI was changed by another program. Reload it?");
+        QWidget other;
+        other.show();
+        const auto comeBack = [&](const std::function<void()>& elsewhere) {
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            elsewhere();
+            session.window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+        };
+
+        // Keep mine: the mission stays, and the next Save asks before replacing their file.
+        prompts.Answers = {Answer::No};
+        comeBack([&] { session.program.WriteMission("EDIT.XWI", NamedFGs(5)); });
+        QCOMPARE(prompts.Texts("ask"), std::vector<std::string>{changed.toStdString()});
+        QCOMPARE(RowCount(session.Ships()), 2);
+        const auto theirs = ReadBytes(path);
+        prompts.Events.clear();
+        prompts.Answers = {Answer::No};
+        session.Press("SaveBtn");
+        QCOMPARE(prompts.Texts("ask"),
+                 std::vector<std::string>{"EDIT.XWI was changed by another program since Norvik read it. Replace it?"});
+        QCOMPARE(ReadBytes(path), theirs);
+
+        // Reload: the window shows what the other program wrote.
+        prompts.Events.clear();
+        prompts.Answers = {Answer::Yes};
+        comeBack([&] { session.program.WriteMission("EDIT.XWI", NamedFGs(4)); });
+        QCOMPARE(prompts.Texts("ask"), std::vector<std::string>{changed.toStdString()});
+        QCOMPARE(RowCount(session.Ships()), 4);
+
+        // Our own save, seen by the watch while the window is active, asks nothing.
+        prompts.Events.clear();
+        session.Press("SaveBtn");
+        QTest::qWait(600);
+        comeBack([] {});
+        QVERIFY(prompts.Texts("ask").empty());
+
+        // A change made while the window is active is told without leaving it.
+        prompts.Answers = {Answer::No};
+        session.program.WriteMission("EDIT.XWI", NamedFGs(3));
+        QTRY_COMPARE(prompts.Texts("ask").size(), std::size_t{1});
+
+        std::filesystem::remove(path);
+        comeBack([] {});
+        QTRY_COMPARE(prompts.Texts("info"),
+                     std::vector<std::string>{"EDIT.XWI was deleted by another program. Save writes it again."});
+        QCOMPARE(RowCount(session.Ships()), 4);
+    }
 };
 
 QTEST_MAIN(MainWindowCommandTest)
