@@ -200,20 +200,21 @@ void QtCanvas::CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mod
     const QImage& picture = pictureCanvas->Image();
     // The part in the source's pixels; a source of fewer pixels to the point, such as the
     // icon sheet, is widened by whole pixels, without smoothing its pixel art.
-    const qreal ratio = pictureCanvas->PixelRatio();
-    const QRectF part(from.Left * ratio, from.Top * ratio, (from.Right - from.Left) * ratio,
-                      (from.Bottom - from.Top) * ratio);
-    const QSizeF size(from.Right - from.Left, from.Bottom - from.Top);
+    const qreal sourceRatio = pictureCanvas->PixelRatio();
+    const QRectF part(from.Left * sourceRatio, from.Top * sourceRatio, (from.Right - from.Left) * sourceRatio,
+                      (from.Bottom - from.Top) * sourceRatio);
+    // Placed in this canvas's own pixels, so a copy between buffers of one density is a plain
+    // copy of pixels rather than a scaled drawing.
+    const qreal ratio = PixelRatio();
+    const QSizeF size((from.Right - from.Left) * ratio, (from.Bottom - from.Top) * ratio);
+    const bool mirrored = to.Right < to.Left;
+    // x -> to.Left - x turns source column 0 onto column to.Left - 1.
+    const QTransform turn = mirrored ? QTransform(-1, 0, 0, 1, to.Left, 0) : QTransform();
+    painter_.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * turn);
     painter_.setCompositionMode(mode == CopyMode::Or ? QPainter::RasterOp_SourceOrDestination
                                                      : QPainter::CompositionMode_Source);
-    if (to.Right < to.Left) {
-        // x -> to.Left - x turns source column 0 onto column to.Left - 1.
-        painter_.setTransform(QTransform(-1, 0, 0, 1, to.Left, 0));
-        painter_.drawImage(QRectF(QPointF(0, to.Top), size), picture, part);
-        painter_.resetTransform();
-    } else {
-        painter_.drawImage(QRectF(QPointF(to.Left, to.Top), size), picture, part);
-    }
+    painter_.drawImage(QRectF(QPointF(mirrored ? 0 : to.Left * ratio, to.Top * ratio), size), picture, part);
+    painter_.resetTransform();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
