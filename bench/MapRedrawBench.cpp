@@ -1,8 +1,8 @@
 // Speed of the map's frames on the real Qt canvas, offscreen. A heavy mission: 16 flight
 // groups with all seven points on, one of each large ship among them near the middle, 500
 // objects, names, distances and grid on, at zoom 300; a full redraw and a drag frame, at the
-// map's opening size and at 3840 × 2160. And the largest missions the format allows, in the
-// map's opening view and size, against a blank mission.
+// map's opening size and at 3840 × 2160, at one and at two pixels to the point. And the largest missions the format
+// allows, in the map's opening view and size, against a blank mission.
 #include "LargeMissions.h"
 #include "map/MapPaintBox.h"
 #include "map/MapPainting.h"
@@ -75,8 +75,9 @@ struct HeavyMap {
     QtCanvas paintBox;
     MapPainter painter{mission, view, state, options, icons, palette};
 
-    HeavyMap(MissionModel drawn, int width, int height, int zoom)
-        : mission(std::move(drawn)), mapBuffer(width, height), backBuffer(width, height), paintBox(width, height)
+    HeavyMap(MissionModel drawn, int width, int height, int zoom, qreal ratio = 1)
+        : mission(std::move(drawn)), mapBuffer(width, height, ratio), backBuffer(width, height, ratio),
+          paintBox(width, height, ratio)
     {
         SetPaintArea(view, width + ScrollBoxBorder, height + ScrollBoxBorder);
         ApplyZoom(view, zoom);
@@ -95,22 +96,28 @@ struct HeavyMap {
             buffer->SetFont(MapTextFont());
         BuildPalette(palette, icons, 0);
     }
-    HeavyMap(int width, int height) : HeavyMap(HeavyMission(), width, height, 300) { }
+    HeavyMap(int width, int height, qreal ratio) : HeavyMap(HeavyMission(), width, height, 300, ratio) { }
 };
+
+// The map's opening size and a 4K screen, each at one and at two pixels to the point.
+void ScreenSizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Args({769, 477, 1})->Args({769, 477, 2})->Args({3840, 2160, 1})->Args({1920, 1080, 2});
+}
 
 void BM_FullRedraw(benchmark::State& state)
 {
-    HeavyMap map(int(state.range(0)), int(state.range(1)));
+    HeavyMap map(int(state.range(0)), int(state.range(1)), qreal(state.range(2)));
     for (auto _ : state) {
         map.painter.Redraw(map.mapBuffer, map.paintBox);
         benchmark::DoNotOptimize(map.paintBox.Image().constBits());
     }
 }
-BENCHMARK(BM_FullRedraw)->Args({769, 477})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRedraw)->Apply(ScreenSizes)->Unit(benchmark::kMicrosecond);
 
 void BM_DragFrame(benchmark::State& state)
 {
-    HeavyMap map(int(state.range(0)), int(state.range(1)));
+    HeavyMap map(int(state.range(0)), int(state.range(1)), qreal(state.range(2)));
     map.painter.DrawBase(map.backBuffer);
     map.painter.DrawOthers(map.backBuffer);
     for (auto _ : state) {
@@ -118,7 +125,7 @@ void BM_DragFrame(benchmark::State& state)
         benchmark::DoNotOptimize(map.paintBox.Image().constBits());
     }
 }
-BENCHMARK(BM_DragFrame)->Args({769, 477})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragFrame)->Apply(ScreenSizes)->Unit(benchmark::kMicrosecond);
 
 // The map's opening size and zoom.
 constexpr int OpeningWidth = 769;
@@ -135,9 +142,9 @@ MissionModel LargeMission(bench::Mission kind)
 }
 
 // The largest missions as the map opens on them: names and grid on, the waypoints as given.
-std::unique_ptr<HeavyMap> LargeMap(bench::Mission kind, WaypointsShown waypoints)
+std::unique_ptr<HeavyMap> LargeMap(bench::Mission kind, WaypointsShown waypoints, qreal ratio)
 {
-    auto map = std::make_unique<HeavyMap>(LargeMission(kind), OpeningWidth, OpeningHeight, OpeningZoom);
+    auto map = std::make_unique<HeavyMap>(LargeMission(kind), OpeningWidth, OpeningHeight, OpeningZoom, ratio);
     map->options.Waypoints = waypoints;
     map->options.ShowDistances = false;
     map->mission.CurrentFG = 0;
@@ -151,7 +158,8 @@ enum FrameWay { InBands, OneThread, Plain };
 
 void BM_LargeFrame(benchmark::State& state, bench::Mission kind, WaypointsShown waypoints)
 {
-    const std::unique_ptr<HeavyMap> map = LargeMap(kind, waypoints);
+    const qreal ratio = qreal(state.range(1));
+    const std::unique_ptr<HeavyMap> map = LargeMap(kind, waypoints, ratio);
     const auto way = static_cast<FrameWay>(state.range(0));
     if (way == Plain) {
         map->mapBuffer.SetTextLayout(TextLayout::Whole);
@@ -163,7 +171,7 @@ void BM_LargeFrame(benchmark::State& state, bench::Mission kind, WaypointsShown 
     std::vector<std::unique_ptr<QtCanvas>> bandCanvases;
     std::vector<Canvas*> bandPointers;
     for (int i = 0; bands > 1 && i < bands; ++i) {
-        bandCanvases.push_back(std::make_unique<QtCanvas>(OpeningWidth, OpeningHeight));
+        bandCanvases.push_back(std::make_unique<QtCanvas>(OpeningWidth, OpeningHeight, ratio));
         bandCanvases.back()->SetFont(MapTextFont());
         bandCanvases.back()->Keep(BandRows(OpeningWidth, OpeningHeight, i, bands));
         bandPointers.push_back(bandCanvases.back().get());
@@ -178,21 +186,21 @@ void BM_LargeFrame(benchmark::State& state, bench::Mission kind, WaypointsShown 
     state.counters["bands"] = bands;
 }
 BENCHMARK_CAPTURE(BM_LargeFrame, Blank, bench::Mission::Blank, WaypointsShown::Off)
-    ->DenseRange(InBands, Plain)
+    ->ArgsProduct({{InBands, OneThread, Plain}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargeFrame, FGsMost, bench::Mission::ManyFGs, WaypointsShown::Off)
-    ->DenseRange(InBands, Plain)
+    ->ArgsProduct({{InBands, OneThread, Plain}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargeFrame, FGsMostAllWPs, bench::Mission::ManyFGs, WaypointsShown::All)
-    ->DenseRange(InBands, Plain)
+    ->ArgsProduct({{InBands, OneThread, Plain}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LargeFrame, ObjectsMost, bench::Mission::ManyObjects, WaypointsShown::Off)
-    ->DenseRange(InBands, Plain)
+    ->ArgsProduct({{InBands, OneThread, Plain}, {1, 2}})
     ->Unit(benchmark::kMillisecond);
 
 void BM_LargeDrag(benchmark::State& state, bench::Mission kind)
 {
-    const std::unique_ptr<HeavyMap> map = LargeMap(kind, WaypointsShown::Off);
+    const std::unique_ptr<HeavyMap> map = LargeMap(kind, WaypointsShown::Off, qreal(state.range(0)));
     map->painter.DrawBase(map->backBuffer);
     map->painter.DrawOthers(map->backBuffer);
     for (auto _ : state) {
@@ -200,8 +208,11 @@ void BM_LargeDrag(benchmark::State& state, bench::Mission kind)
         benchmark::DoNotOptimize(map->paintBox.Image().constBits());
     }
 }
-BENCHMARK_CAPTURE(BM_LargeDrag, Blank, bench::Mission::Blank)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargeDrag, FGsMost, bench::Mission::ManyFGs)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LargeDrag, ObjectsMost, bench::Mission::ManyObjects)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeDrag, Blank, bench::Mission::Blank)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeDrag, FGsMost, bench::Mission::ManyFGs)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargeDrag, ObjectsMost, bench::Mission::ManyObjects)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -155,7 +155,7 @@ private:
     void FollowPlayback();
     void PreviewPageShown();
     void RedrawPreview(bool mapFGsChanged);
-    const QImage& ComposeFrame();
+    const QImage& ComposeFrame(qreal ratio);
     void ShowViewOptions();
     void TabChosen(int tab);
     // The view an insert starts from, kept for "Cancel"; the preview pauses first.

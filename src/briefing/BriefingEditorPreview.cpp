@@ -85,7 +85,7 @@ void BriefingEditor::BuildPreview()
     PreviewTimer = new QTimer(this);
     PreviewTimer->setObjectName(QStringLiteral("PreviewTimer"));
     PreviewTimer->setInterval(PreviewTimerMilliseconds);
-    PreviewArea->SetFrame([this]() -> const QImage& { return ComposeFrame(); });
+    PreviewArea->SetFrame([this](qreal ratio) -> const QImage& { return ComposeFrame(ratio); });
     PreviewArea->SetPointerHandler(
         [this](BriefingPaintBox::Pointer pointer, QPoint at) { PreviewPointer(pointer, at); });
     ShowViewOptions();
@@ -180,8 +180,13 @@ void BriefingEditor::RedrawPreview(bool mapFGsChanged)
     PreviewArea->update();
 }
 
-const QImage& BriefingEditor::ComposeFrame()
+const QImage& BriefingEditor::ComposeFrame(qreal ratio)
 {
+    if (frame_->PixelRatio() != ratio) {
+        background_->SetPixelRatio(ratio);
+        frame_->SetPixelRatio(ratio);
+        view_->InvalidateBackground();
+    }
     view_->Compose(*frame_, playback_->Scene());
     return frame_->Image();
 }

@@ -1,5 +1,6 @@
 #include "briefing/BriefingPaintBox.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,9 +16,17 @@ void BriefingPaintBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     if (frame_)
-        painter.drawImage(0, 0, frame_());
+        painter.drawImage(0, 0, frame_(devicePixelRatioF()));
     else
         painter.fillRect(rect(), Qt::black);
+}
+
+// A screen of another density asks for a frame at its pixels.
+bool BriefingPaintBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
 }
 
 void BriefingPaintBox::Hand(Pointer pointer, const QMouseEvent* event)

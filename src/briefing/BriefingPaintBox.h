@@ -14,7 +14,8 @@ class BriefingPaintBox : public QWidget {
 public:
     enum class Pointer { Press, Move, Release };
     using PointerHandler = std::function<void(Pointer, QPoint)>;
-    using Painter = std::function<const QImage&()>;
+    // Paints the frame at that many pixels to the point.
+    using Painter = std::function<const QImage&(qreal ratio)>;
 
     explicit BriefingPaintBox(QWidget* parent);
     // The frame is asked for on every paint, so a paint always shows the latest frame.
@@ -22,6 +23,7 @@ public:
     void SetPointerHandler(PointerHandler handler) { pointer_ = std::move(handler); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "widgets/QtCanvas.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -66,11 +67,21 @@ void MapPaintBox::CopyPixels(Rect, const Canvas& source, Rect, CopyMode)
 
 void MapPaintBox::paintEvent(QPaintEvent*)
 {
+    // On a screen of another density the map is drawn again at its pixels, as for a new size.
+    if (frame_ && frame_->PixelRatio() != devicePixelRatioF())
+        emit Resized();
     QPainter painter(this);
     if (frame_)
         painter.drawImage(0, 0, frame_->Image());
     else
         painter.fillRect(rect(), Qt::black);
+}
+
+bool MapPaintBox::event(QEvent* event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        update();
+    return QWidget::event(event);
 }
 
 void MapPaintBox::mousePressEvent(QMouseEvent* event) { emit Pressed(PointerOf(event)); }

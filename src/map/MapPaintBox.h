@@ -39,12 +39,14 @@ signals:
     void Released();
     // Wheel steps away from the user are positive.
     void Wheeled(QPointF at, int steps);
+    // A new size, or a screen of another density.
     void Resized();
 
 protected:
     void DrawLine(Point, Point) override { }
     void CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode) override;
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -100,14 +100,15 @@ MapWindow::~MapWindow()
     MapPaintArea->ForgetFrame();
 }
 
-// Buffers at the paint box's size; the scroll box around it is the view's paint area, so
+// Buffers at the paint box's size and density; the scroll box around it is the view's paint area, so
 // the middle and the offsets follow it and the world point at the middle stays there.
 void MapWindow::MakeBuffers()
 {
     const QSize size = MapPaintArea->size();
+    const qreal ratio = MapPaintArea->devicePixelRatioF();
     MapPaintArea->ForgetFrame();
-    mapBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
-    backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height());
+    mapBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height(), ratio);
+    backBuffer_ = std::make_unique<QtCanvas>(size.width(), size.height(), ratio);
     for (QtCanvas* buffer : {mapBuffer_.get(), backBuffer_.get()})
         buffer->SetFont(MapTextFont());
     const int bands = FrameBands(size.width(), size.height(), std::thread::hardware_concurrency());
@@ -116,7 +117,7 @@ void MapWindow::MakeBuffers()
     if (bands > 1 && (!bandThreads_ || bandThreads_->Bands() != bands))
         bandThreads_ = std::make_unique<BandThreads>(bands);
     for (int i = 0; bands > 1 && i < bands; ++i) {
-        bands_.push_back(std::make_unique<QtCanvas>(size.width(), size.height()));
+        bands_.push_back(std::make_unique<QtCanvas>(size.width(), size.height(), ratio));
         bands_.back()->SetFont(MapTextFont());
         bands_.back()->Keep(BandRows(size.width(), size.height(), i, bands));
         bandCanvases_.push_back(bands_.back().get());

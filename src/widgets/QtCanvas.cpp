@@ -2,10 +2,14 @@
 
 #include "widgets/Latin1Text.h"
 
+#include <QLineF>
 #include <QPen>
 #include <QPolygon>
+#include <QPolygonF>
 #include <QTransform>
+#include <QtMath>
 
+#include <cstdlib>
 #include <vector>
 
 namespace norvik {
@@ -27,17 +31,44 @@ Qt::PenStyle ToQtStyle(PenStyle style)
     return Qt::SolidLine;
 }
 
-} // namespace
-
-QtCanvas::QtCanvas(int width, int height) : image_(width, height, QImage::Format_RGB32)
+QImage BlackImage(int width, int height, qreal ratio)
 {
-    image_.fill(Qt::black);
-    painter_.begin(&image_);
+    QImage image(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    return image;
 }
 
-QtCanvas::QtCanvas(const QImage& picture) : image_(picture.convertToFormat(QImage::Format_RGB32))
+} // namespace
+
+QtCanvas::QtCanvas(int width, int height, qreal ratio) : width_(width), height_(height)
 {
+    Begin(BlackImage(width, height, ratio));
+}
+
+QtCanvas::QtCanvas(const QImage& picture) : width_(picture.width()), height_(picture.height())
+{
+    Begin(picture.convertToFormat(QImage::Format_RGB32));
+}
+
+void QtCanvas::Begin(QImage image)
+{
+    const QFont font = painter_.isActive() ? painter_.font() : QFont();
+    if (painter_.isActive())
+        painter_.end();
+    image_ = std::move(image);
     painter_.begin(&image_);
+    painter_.setFont(font);
+    painterPen_.reset();
+}
+
+void QtCanvas::SetPixelRatio(qreal ratio)
+{
+    if (ratio == PixelRatio())
+        return;
+    Begin(BlackImage(width_, height_, ratio));
+    // Texts laid out for the old pixels are laid out again for the new.
+    laidTexts_.clear();
 }
 
 namespace {
@@ -72,9 +103,11 @@ void QtCanvas::UsePen()
     if (painterPen_ == wanted)
         return;
     painterPen_ = wanted;
-    // A cosmetic one-pixel pen with flat ends leaves out the end point of a line, and the
-    // gaps of dotted and dashed lines stay transparent.
-    QPen pen(ToQColor(PenColour()), 0, ToQtStyle(CurrentPenStyle()), Qt::FlatCap, Qt::MiterJoin);
+    // A pen one point wide with flat ends leaves out the end point of a line, and the gaps of
+    // dotted and dashed lines stay transparent. At one pixel to the point the cosmetic pen
+    // draws the same pixels, faster.
+    const qreal width = PixelRatio() == 1 ? 0 : 1;
+    QPen pen(ToQColor(PenColour()), width, ToQtStyle(CurrentPenStyle()), Qt::FlatCap, Qt::MiterJoin);
     painter_.setPen(pen);
 }
 
@@ -87,10 +120,27 @@ void QtCanvas::UseTextPen(Rgb colour)
     painter_.setPen(ToQColor(colour));
 }
 
+namespace {
+
+// The middle of the point's pixel when a point covers several pixels.
+QPointF Middle(Point point) { return {point.X + 0.5, point.Y + 0.5}; }
+
+} // namespace
+
 void QtCanvas::DrawLine(Point from, Point to)
 {
     UsePen();
-    painter_.drawLine(from.X, from.Y, to.X, to.Y);
+    if (PixelRatio() == 1) {
+        painter_.drawLine(from.X, from.Y, to.X, to.Y);
+        return;
+    }
+    // The one-pixel line covers its run between the two points' edges, the pixel at its lower
+    // end in and the one at its upper end out, a pixel thick across: the wide line lies the
+    // same way, in the middle of its points across the run.
+    const bool across = std::abs(to.X - from.X) >= std::abs(to.Y - from.Y);
+    const QPointF middle = across ? QPointF(0, 0.5) : QPointF(0.5, 0);
+    const QLineF line(QPointF(from.X, from.Y) + middle, QPointF(to.X, to.Y) + middle);
+    painter_.drawLine(line);
 }
 
 void QtCanvas::Polygon(std::span<const Point> corners)
@@ -100,10 +150,19 @@ void QtCanvas::Polygon(std::span<const Point> corners)
         painter_.setBrush(ToQColor(*brush));
     else
         painter_.setBrush(Qt::NoBrush);
-    QPolygon polygon;
+    if (PixelRatio() == 1) {
+        QPolygon polygon;
+        polygon.reserve(static_cast<qsizetype>(corners.size()));
+        for (const Point& corner : corners)
+            polygon.append(QPoint(corner.X, corner.Y));
+        painter_.drawPolygon(polygon);
+        return;
+    }
+    // The outline runs through the middles of the corner points, so it covers them whole.
+    QPolygonF polygon;
     polygon.reserve(static_cast<qsizetype>(corners.size()));
     for (const Point& corner : corners)
-        polygon.append(QPoint(corner.X, corner.Y));
+        polygon.append(Middle(corner));
     painter_.drawPolygon(polygon);
 }
 
@@ -139,17 +198,23 @@ void QtCanvas::CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mod
     if (pictureCanvas == nullptr)
         return;
     const QImage& picture = pictureCanvas->Image();
-    const QRect part(QPoint(from.Left, from.Top), QPoint(from.Right - 1, from.Bottom - 1));
+    // The part in the source's pixels; a source of fewer pixels to the point, such as the
+    // icon sheet, is widened by whole pixels, without smoothing its pixel art.
+    const qreal sourceRatio = pictureCanvas->PixelRatio();
+    const QRectF part(from.Left * sourceRatio, from.Top * sourceRatio, (from.Right - from.Left) * sourceRatio,
+                      (from.Bottom - from.Top) * sourceRatio);
+    // Placed in this canvas's own pixels, so a copy between buffers of one density is a plain
+    // copy of pixels rather than a scaled drawing.
+    const qreal ratio = PixelRatio();
+    const QSizeF size((from.Right - from.Left) * ratio, (from.Bottom - from.Top) * ratio);
+    const bool mirrored = to.Right < to.Left;
+    // x -> to.Left - x turns source column 0 onto column to.Left - 1.
+    const QTransform turn = mirrored ? QTransform(-1, 0, 0, 1, to.Left, 0) : QTransform();
+    painter_.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio) * turn);
     painter_.setCompositionMode(mode == CopyMode::Or ? QPainter::RasterOp_SourceOrDestination
                                                      : QPainter::CompositionMode_Source);
-    if (to.Right < to.Left) {
-        // x -> to.Left - x turns source column 0 onto column to.Left - 1.
-        painter_.setTransform(QTransform(-1, 0, 0, 1, to.Left, 0));
-        painter_.drawImage(QPoint(0, to.Top), picture, part);
-        painter_.resetTransform();
-    } else {
-        painter_.drawImage(QPoint(to.Left, to.Top), picture, part);
-    }
+    painter_.drawImage(QRectF(QPointF(mirrored ? 0 : to.Left * ratio, to.Top * ratio), size), picture, part);
+    painter_.resetTransform();
     painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -23,23 +23,27 @@ enum class TextLayout { ByPairs, Whole };
 // The Canvas on a QImage. One painter stays open on the image for the canvas's life, so
 // drawing costs no set-up per call; the image is read (shown, or copied from by another
 // QtCanvas) in place, and a copy of it taken with Image() shares the pixels until the
-// canvas draws again.
+// canvas draws again. Its size and every coordinate drawn are in points; its image holds
+// `ratio` pixels to the point, for screens of high density.
 class QtCanvas : public Canvas {
 public:
     // A black canvas of that size.
-    QtCanvas(int width, int height);
+    QtCanvas(int width, int height, qreal ratio = 1);
     // A canvas holding the picture, e.g. the icon sheet.
     explicit QtCanvas(const QImage& picture);
     QtCanvas(const QtCanvas&) = delete;
     QtCanvas& operator=(const QtCanvas&) = delete;
 
-    int Width() const override { return image_.width(); }
-    int Height() const override { return image_.height(); }
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
     Rect Kept() const override { return kept_.value_or(Rect{0, 0, Width(), Height()}); }
     // Only these pixels are kept: drawing wholly outside them may be left out.
     void Keep(Rect kept) { kept_ = kept; }
     const QImage& Image() const { return image_; }
     void SetFont(const QFont& font);
+    qreal PixelRatio() const { return image_.devicePixelRatio(); }
+    // Starts afresh, black, at that many pixels to the point; the size in points stays.
+    void SetPixelRatio(qreal ratio);
     void SetTextLayout(TextLayout layout) { textLayout_ = layout; }
 
     void Polygon(std::span<const Point> corners) override;
@@ -52,6 +56,7 @@ protected:
     void CopyPixels(Rect to, const Canvas& source, Rect from, CopyMode mode) override;
 
 private:
+    void Begin(QImage image);
     void UsePen();
     void UseTextPen(Rgb colour);
     const QStaticText& Laid(std::string_view text);
@@ -76,6 +81,8 @@ private:
     QGlyphRun glyphRun_;
 
     std::optional<Rect> kept_;
+    int width_;
+    int height_;
     QImage image_;
     QPainter painter_;
 };

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,15 @@ void PaintStripes(QtCanvas& source)
         source.FillRect({column, 0, column + 1, 2}, colours[column]);
 }
 
+// The canvas's image at one pixel to the point, each pixel made a square of two by two.
+QImage Doubled(const QtCanvas& canvas)
+{
+    QImage doubled =
+        canvas.Image().scaled(canvas.Width() * 2, canvas.Height() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    doubled.setDevicePixelRatio(2);
+    return doubled;
+}
+
 } // namespace
 
 class QtCanvasTest : public QObject {
@@ -98,6 +109,124 @@ private slots:
         QCOMPARE(PixelAt(map, 1, 0), Rgb{});
         QCOMPARE(PixelAt(map, 2, 0), Dim);
         QCOMPARE(PixelAt(map, 3, 1), Dim);
+    }
+
+    // At two pixels to the point every drawing keeps its coordinates in points: lines come out
+    // two pixels wide, without blended edges, and the icons' pixel art is copied by whole
+    // pixels. Each drawing matches its picture at one pixel to the point, doubled.
+    void atTwoPixelsToThePointDrawingsAreTheirPictureDoubled()
+    {
+        QtCanvas icons(4, 2);
+        PaintStripes(icons);
+        const std::vector<std::pair<const char*, std::function<void(QtCanvas&)>>> drawings = {
+            {"across",
+             [](QtCanvas& c) {
+                 c.MoveTo({1, 3}), c.LineTo({14, 3});
+             }},
+            {"down",
+             [](QtCanvas& c) {
+                 c.MoveTo({5, 7}), c.LineTo({5, 0});
+             }},
+            {"outline",
+             [](QtCanvas& c) {
+                 const Point corners[] = {{2, 1}, {12, 1}, {12, 6}, {2, 6}};
+                 c.Polygon(corners);
+             }},
+            {"marker",
+             [](QtCanvas& c) {
+                 c.SetBrush(RebelGreen);
+                 const Point corners[] = {{4, 6}, {6, 6}, {6, 4}, {4, 4}};
+                 c.Polygon(corners);
+             }},
+            {"fill",
+             [](QtCanvas& c) {
+                 c.FillRect({3, 2, 9, 5}, ImperialRed);
+             }},
+            {"icon",
+             [&icons](QtCanvas& c) {
+                 c.CopyRect({2, 1, 6, 3}, icons, {0, 0, 4, 2}, CopyMode::Copy);
+             }},
+            {"mirrored icon over the map",
+             [&icons](QtCanvas& c) {
+                 c.FillRect({0, 0, 16, 8}, Dim);
+                 c.CopyRect({10, 1, 6, 3}, icons, {0, 0, 4, 2}, CopyMode::Or);
+             }},
+            {"buffer to buffer",
+             [](QtCanvas& c) {
+                 QtCanvas back(16, 8, 2);
+                 back.FillRect({2, 2, 7, 4}, ImperialRed);
+                 c.CopyRect({6, 3, 11, 5}, back, {2, 2, 7, 4}, CopyMode::Copy);
+             }},
+        };
+        for (const auto& [name, draw] : drawings) {
+            QtCanvas single(16, 8);
+            QtCanvas twice(16, 8, 2);
+            for (QtCanvas* canvas : {&single, &twice}) {
+                canvas->SetPenColour(RebelGreen);
+                draw(*canvas);
+            }
+            QCOMPARE(twice.Width(), 16);
+            QCOMPARE(twice.Image().size(), QSize(32, 16));
+            QVERIFY2(twice.Image() == Doubled(single), name);
+            QVERIFY2(single.Image() != QtCanvas(16, 8).Image(), name);
+        }
+    }
+
+    // Dotted and dashed lines keep their breaks in points; a label hangs from the same corner,
+    // drawn at the finer pixels rather than stretched.
+    void atTwoPixelsToThePointPatternsAndLabelsKeepTheirPlace()
+    {
+        QtCanvas canvas(48, 4, 2);
+        canvas.SetPenColour(RebelGreen);
+        canvas.SetPenStyle(PenStyle::Dashed);
+        canvas.MoveTo({0, 1});
+        canvas.LineTo({40, 1});
+        const Runs dashed = RowRuns(canvas, 2, 96);
+        QVERIFY(dashed.Gaps > 0);
+        QVERIFY(dashed.LongestLit >= 6 && dashed.LongestLit <= 16);
+        QCOMPARE(RowRuns(canvas, 3, 96).Lit, dashed.Lit);
+        QCOMPARE(RowRuns(canvas, 1, 96).Lit + RowRuns(canvas, 4, 96).Lit, 0);
+
+        QtCanvas single(60, 30);
+        QtCanvas twice(60, 30, 2);
+        for (QtCanvas* labelled : {&single, &twice}) {
+            labelled->SetFont(MapTextFont());
+            labelled->TextOut({10, 8}, "Red 1", {255, 255, 255});
+        }
+        const auto litBounds = [](const QImage& image) {
+            QRect bounds;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qGray(image.pixel(x, y)) > 0)
+                        bounds |= QRect(x, y, 1, 1);
+            return bounds;
+        };
+        const QRect points = litBounds(single.Image());
+        const QRect pixels = litBounds(twice.Image());
+        QVERIFY(std::abs(pixels.left() - points.left() * 2) <= 2);
+        QVERIFY(std::abs(pixels.top() - points.top() * 2) <= 3);
+        QVERIFY(std::abs(pixels.width() - points.width() * 2) <= 4);
+        // Finer than the doubled label: some edges fall on odd pixels.
+        QVERIFY(twice.Image() != Doubled(single));
+    }
+
+    // A canvas moved to another density starts black at the new pixels and keeps its size and font.
+    void changingThePixelRatioStartsAfreshAtTheSameSize()
+    {
+        QtCanvas canvas(20, 10);
+        canvas.SetFont(MapTextFont());
+        canvas.FillRect({0, 0, 20, 10}, Dim);
+        canvas.SetPixelRatio(2);
+        QCOMPARE(canvas.Width(), 20);
+        QCOMPARE(canvas.Height(), 10);
+        QCOMPARE(canvas.Image().size(), QSize(40, 20));
+        QCOMPARE(canvas.Image().devicePixelRatio(), 2.0);
+        QCOMPARE(PixelAt(canvas, 39, 19), Rgb{});
+        QtCanvas fresh(20, 10, 2);
+        fresh.SetFont(MapTextFont());
+        canvas.TextOut({1, 1}, "Wave", {255, 255, 255});
+        fresh.TextOut({1, 1}, "Wave", {255, 255, 255});
+        QVERIFY(canvas.Image() == fresh.Image());
     }
 
     void sourceWithoutPixelsCopiesNothing()
