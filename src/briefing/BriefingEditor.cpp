@@ -144,12 +144,14 @@ void BriefingEditor::ConnectCommands()
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
-    AttachRecentFilesMenu(LoadBrfBut, parts_.Document.CommandModel().Names.BriefingHistory,
-                          [this](const std::string& path) {
-                              playback_->Pause();
-                              FollowPlayback();
-                              files_.LoadRecent(path);
-                          });
+    AttachRecentFilesMenu(
+        LoadBrfBut, parts_.Model.Names.BriefingHistory,
+        [this](const std::string& path) {
+            playback_->Pause();
+            FollowPlayback();
+            files_.LoadRecent(path);
+        },
+        [this] { parts_.Document.ClearBriefingHistory(); });
     connect(PrevPageBut, &QToolButton::clicked, this, [this] { StepPage(-1); });
     connect(NextPageBut, &QToolButton::clicked, this, [this] { StepPage(1); });
     connect(AddPageBut, &QToolButton::clicked, this, [this] { AddPage(false); });

@@ -61,12 +61,13 @@ void MainWindow::ConnectCommands()
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
-    AttachRecentFilesMenu(LoadBtn, parts_.Document.CommandModel().Names.MissionHistory,
-                          [this](const std::string& path) {
-                              OpenRecentMission(parts_.Commands, parts_.Document.CommandModel().Names.MissionHistory,
-                                                path, parts_.UserPrompts);
-                              ShowTitle();
-                          });
+    AttachRecentFilesMenu(
+        LoadBtn, parts_.Model.Names.MissionHistory,
+        [this](const std::string& path) {
+            OpenRecentMission(parts_.Commands, parts_.Document, path, parts_.UserPrompts);
+            ShowTitle();
+        },
+        [this] { parts_.Document.ClearMissionHistory(); });
     connect(UpBtn, &QToolButton::clicked, this, [this] { MoveCommand(true); });
     connect(DownBtn, &QToolButton::clicked, this, [this] { MoveCommand(false); });
 

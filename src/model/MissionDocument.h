@@ -91,6 +91,9 @@ public:
     // flight groups' chooser names follow the mission and are rebuilt here.
     NameLists& Names() { return model_.Names; }
     void AddBriefingToHistory(const std::string& path);
+    // The recent files' "Clear list".
+    void ClearMissionHistory() { model_.Names.MissionHistory.clear(); }
+    void ClearBriefingHistory() { model_.Names.BriefingHistory.clear(); }
     // True only the first time in a run: the user is told once that a folder allows no safe
     // save.
     bool TellInPlaceSaveOnce();

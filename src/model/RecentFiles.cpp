@@ -2,6 +2,7 @@
 
 #include "model/History.h"
 #include "model/MissionCommands.h"
+#include "model/MissionDocument.h"
 #include "seams/Prompts.h"
 
 #include <algorithm>
@@ -53,9 +54,9 @@ bool TakeOffIfGone(std::vector<std::string>& history, const std::string& path, P
     return false;
 }
 
-bool OpenRecentMission(MissionCommands& commands, std::vector<std::string>& history, const std::string& path,
-                       Prompts& prompts)
+bool OpenRecentMission(MissionCommands& commands, MissionDocument& document, const std::string& path, Prompts& prompts)
 {
+    std::vector<std::string>& history = document.CommandModel().Names.MissionHistory;
     if (!commands.OfferSaveBeforeReplace() || !TakeOffIfGone(history, path, prompts) || !commands.OpenFile(path))
         return false;
     AddToHistory(history, path);

@@ -6,6 +6,7 @@
 namespace norvik {
 
 class MissionCommands;
+class MissionDocument;
 class Prompts;
 
 // One entry of a recent-files menu: the file's name with its folder, and why it can no
@@ -31,7 +32,6 @@ bool TakeOffIfGone(std::vector<std::string>& history, const std::string& path, P
 
 // A mission chosen from the recent list opens as Open would: the save question, then the
 // read; it goes to the top of the history and its folder is where the open dialog starts.
-bool OpenRecentMission(MissionCommands& commands, std::vector<std::string>& history, const std::string& path,
-                       Prompts& prompts);
+bool OpenRecentMission(MissionCommands& commands, MissionDocument& document, const std::string& path, Prompts& prompts);
 
 } // namespace norvik

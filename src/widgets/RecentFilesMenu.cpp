@@ -56,27 +56,28 @@ QAction* AddEntry(QMenu* menu, const RecentFile& file)
 
 } // namespace
 
-void AttachRecentFilesMenu(QToolButton* button, std::vector<std::string>& history,
-                           std::function<void(const std::string&)> open)
+void AttachRecentFilesMenu(QToolButton* button, const std::vector<std::string>& history,
+                           std::function<void(const std::string&)> open, std::function<void()> clear)
 {
     auto* menu = new QMenu(button);
     menu->setObjectName(button->objectName() + QStringLiteral("Recent"));
     button->setMenu(menu);
     button->setPopupMode(QToolButton::MenuButtonPopup);
-    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, &history, open = std::move(open)] {
-        menu->clear();
-        for (const RecentFile& file : RecentFiles(history)) {
-            QAction* entry = AddEntry(menu, file);
-            entry->setToolTip(QString::fromStdString(file.Path));
-            // Queued, so the menu is closed before the save question or the read.
-            QObject::connect(
-                entry, &QAction::triggered, menu, [open, path = file.Path] { open(path); }, Qt::QueuedConnection);
-        }
-        menu->addSeparator();
-        QAction* clear = menu->addAction(QStringLiteral("Clear list"));
-        clear->setEnabled(!history.empty());
-        QObject::connect(clear, &QAction::triggered, menu, [&history] { history.clear(); });
-    });
+    QObject::connect(
+        menu, &QMenu::aboutToShow, menu, [menu, &history, open = std::move(open), clear = std::move(clear)] {
+            menu->clear();
+            for (const RecentFile& file : RecentFiles(history)) {
+                QAction* entry = AddEntry(menu, file);
+                entry->setToolTip(QString::fromStdString(file.Path));
+                // Queued, so the menu is closed before the save question or the read.
+                QObject::connect(
+                    entry, &QAction::triggered, menu, [open, path = file.Path] { open(path); }, Qt::QueuedConnection);
+            }
+            menu->addSeparator();
+            QAction* clearList = menu->addAction(QStringLiteral("Clear list"));
+            clearList->setEnabled(!history.empty());
+            QObject::connect(clearList, &QAction::triggered, menu, clear);
+        });
 }
 
 } // namespace norvik

@@ -297,13 +297,13 @@ TEST_F(MissionCommandsTest, ARecentMissionOpensAsOpenWouldAndAGoneOneLeavesTheLi
     model.FGChanged = true;
     prompts.Answers = {Answer::No, Answer::No};
 
-    EXPECT_FALSE(OpenRecentMission(commands, model.Names.MissionHistory, gone, prompts));
+    EXPECT_FALSE(OpenRecentMission(commands, document, gone, prompts));
     EXPECT_EQ(prompts.Events.at(0), (Event{"ask", "Save Current File?"}));
     EXPECT_EQ(prompts.Events.at(1).Kind, "error");
     EXPECT_EQ(model.Names.MissionHistory, (std::vector<std::string>{"/old/OLD.XWI", path}));
     EXPECT_EQ(model.MissionFileName, UnnamedFile);
 
-    EXPECT_TRUE(OpenRecentMission(commands, model.Names.MissionHistory, path, prompts));
+    EXPECT_TRUE(OpenRecentMission(commands, document, path, prompts));
     EXPECT_EQ(prompts.Texts("ask").size(), 2u);
     EXPECT_TRUE(prompts.OpenRequests.empty());
     EXPECT_EQ(ModelContent(model), FileContent(path));
