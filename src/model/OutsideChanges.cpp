@@ -63,7 +63,7 @@ bool TellOutsideChange(OutsideChange change, const std::string& path, bool unsav
 {
     const std::string name = FileNameOnly(path);
     if (change == OutsideChange::Deleted) {
-        prompts.InfoBox(name + " was deleted by another program. Save writes it again.");
+        prompts.InfoBox(name + " was deleted by another program. What Norvik shows is kept; saving writes it again.");
         return false;
     }
     if (change != OutsideChange::Changed)

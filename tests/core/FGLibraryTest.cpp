@@ -274,7 +274,8 @@ TEST_F(LibraryTest, ALibraryChangedElsewhereIsKeptReloadedOrToldDeleted)
     commands.LookForOutsideChange();
     commands.LookForOutsideChange();
     EXPECT_EQ(prompts.Texts("info"),
-              std::vector<std::string>{"lib.xfg was deleted by another program. Save writes it again."});
+              std::vector<std::string>{
+                  "lib.xfg was deleted by another program. What Norvik shows is kept; saving writes it again."});
     EXPECT_EQ(prompts.Texts("ask").size(), 3u);
 }
 

@@ -438,7 +438,8 @@ TEST_F(MissionCommandsTest, ADeletedMissionIsToldAndTheNextSaveWritesItAgain)
 
     commands.LookForOutsideChange();
     EXPECT_EQ(prompts.Texts("info"),
-              std::vector<std::string>{"RED.XWI was deleted by another program. Save writes it again."});
+              std::vector<std::string>{
+                  "RED.XWI was deleted by another program. What Norvik shows is kept; saving writes it again."});
     prompts.Events.clear();
     EXPECT_TRUE(commands.SaveCommand());
     EXPECT_EQ(ReadBytes(path), ModelBytes());

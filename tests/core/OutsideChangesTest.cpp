@@ -102,7 +102,7 @@ TEST(TellOutsideChangeTest, AsksToReloadSayingWhatIsLostAndTellsOfADeletion)
         {OutsideChange::Deleted,
          true,
          Answer::Yes,
-         {"info", "A.XWI was deleted by another program. Save writes it again."},
+         {"info", "A.XWI was deleted by another program. What Norvik shows is kept; saving writes it again."},
          false},
     };
     for (const Case& test : cases) {

@@ -1016,7 +1016,8 @@ private slots:
         prompts.Events.clear();
         comeBack([&] { std::filesystem::remove(path); });
         QCOMPARE(prompts.Texts("info"),
-                 std::vector<std::string>{"A.brf was deleted by another program. Save writes it again."});
+                 std::vector<std::string>{
+                     "A.brf was deleted by another program. What Norvik shows is kept; saving writes it again."});
         editor.Press("SaveBrfBut");
         QVERIFY(prompts.Texts("ask").empty());
         QVERIFY(std::filesystem::exists(path));

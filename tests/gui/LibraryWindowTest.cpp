@@ -351,7 +351,8 @@ private slots:
 
         comeBack([&] { std::filesystem::remove(path); });
         QCOMPARE(prompts.Texts("info"),
-                 std::vector<std::string>{"ships.xfg was deleted by another program. Save writes it again."});
+                 std::vector<std::string>{
+                     "ships.xfg was deleted by another program. What Norvik shows is kept; saving writes it again."});
     }
 
     void theCaptionFollowsTheFileAfterEveryCommandAndActivation()

@@ -611,8 +611,10 @@ private slots:
 
         std::filesystem::remove(path);
         comeBack([] {});
-        QTRY_COMPARE(prompts.Texts("info"),
-                     std::vector<std::string>{"EDIT.XWI was deleted by another program. Save writes it again."});
+        QTRY_COMPARE(
+            prompts.Texts("info"),
+            std::vector<std::string>{
+                "EDIT.XWI was deleted by another program. What Norvik shows is kept; saving writes it again."});
         QCOMPARE(RowCount(session.Ships()), 4);
     }
 };
