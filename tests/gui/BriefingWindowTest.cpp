@@ -1,6 +1,7 @@
 #include "FileHelpers.h"
 #include "MainWindowFixture.h"
 #include "MenuGestures.h"
+#include "WindowActivation.h"
 #include "app/BriefingEditorLink.h"
 #include "briefing/BriefingEditor.h"
 #include "briefing/BriefingEditorOpener.h"
@@ -984,11 +985,7 @@ private slots:
         QWidget other;
         other.show();
         const auto comeBack = [&](const std::function<void()>& elsewhere) {
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-            elsewhere();
-            editor.window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(editor.window.get()));
+            norvik::testing::ComeBackAfter(other, *editor.window, elsewhere);
         };
         const std::string changed = "A.brf was changed by another program. Reload it?";
         prompts.Events.clear();

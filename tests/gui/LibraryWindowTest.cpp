@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "WindowActivation.h"
 
 #include "FileHelpers.h"
 #include "LibraryRecords.h"
@@ -317,10 +318,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(library.window.get()));
         };
         const auto comeBack = [&](const std::function<void()>& elsewhere) {
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-            elsewhere();
-            activate();
+            norvik::testing::ComeBackAfter(other, *library.window, elsewhere);
         };
         const std::string changed = "ships.xfg was changed by another program. Reload it?";
         library.Open({});

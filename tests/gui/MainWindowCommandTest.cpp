@@ -1,5 +1,6 @@
 // The main window's tool bar, keys and file commands, driven as a user would.
 #include "MainWindowFixture.h"
+#include "WindowActivation.h"
 
 #include "FileHelpers.h"
 #include "MenuGestures.h"
@@ -570,11 +571,7 @@ private slots:
         QWidget other;
         other.show();
         const auto comeBack = [&](const std::function<void()>& elsewhere) {
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
-            elsewhere();
-            session.window->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(session.window.get()));
+            norvik::testing::ComeBackAfter(other, *session.window, elsewhere);
         };
 
         // Keep mine: the mission stays, and the next Save asks before replacing their file.
