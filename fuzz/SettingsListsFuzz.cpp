@@ -208,15 +208,16 @@ void CheckLists(const Input& input, const ScratchDirectory& directory)
     Require(SplitLines(JoinLinesCrLf(lines)) == lines);
 
     // Stored under names of another letter case, as copies from DOS often are.
-    for (const char* name : {"SHIPS.TXT", "short.txt", "XHISTORY.TXT", "bhistory.txt", "FGNAMES.txt"})
+    for (const char* name : {"SHIPS.TXT", "short.txt", "XHISTORY.TXT", "bhistory.txt", "LHistory.TXT", "FGNAMES.txt"})
         directory.Write(name, input.Text);
     NameLists names;
-    LoadReferenceLists(names, directory.Path());
+    Lines libraryHistory;
+    LoadReferenceLists(names, libraryHistory, directory.Path());
     Lines history = lines;
     if (history.size() > HistoryLength)
         history.resize(HistoryLength);
     Require(names.ShipNames == lines && names.ShortNames == lines && names.FGNameSuggestions == lines);
-    Require(names.MissionHistory == history && names.BriefingHistory == history);
+    Require(names.MissionHistory == history && names.BriefingHistory == history && libraryHistory == history);
 
     const std::string recent = FirstLine(input.Value);
     Lines expected = history;
@@ -231,13 +232,15 @@ void CheckLists(const Input& input, const ScratchDirectory& directory)
     Require(names.MissionHistory == expected);
 
     QuietPrompts prompts;
-    SaveHistoryLists(names, directory.Path(), prompts);
+    SaveHistoryLists(names, libraryHistory, directory.Path(), prompts);
     Require(!prompts.ProblemShown);
     Require(directory.Read("XHISTORY.TXT") == JoinLinesCrLf(expected));
     Require(directory.Read("bhistory.txt") == JoinLinesCrLf(history));
+    Require(directory.Read("LHistory.TXT") == JoinLinesCrLf(history));
     NameLists again;
-    LoadReferenceLists(again, directory.Path());
-    Require(again.MissionHistory == expected && again.BriefingHistory == history);
+    Lines libraryAgain;
+    LoadReferenceLists(again, libraryAgain, directory.Path());
+    Require(again.MissionHistory == expected && again.BriefingHistory == history && libraryAgain == history);
 }
 
 } // namespace

@@ -157,7 +157,7 @@ WindowAfterStartUp StartUp(ProgramParts& parts, const std::optional<std::string>
         LoadSettings(parts, true);
     // A ship list longer than the built-in one may hold the default ship, so the template
     // takes it only once the lists are in; the blank mission's group is made from it.
-    LoadReferenceLists(parts.Document.Names(), parts.CurrentSettings.NORVIK);
+    LoadReferenceLists(parts.Document.Names(), parts.Library.History, parts.CurrentSettings.NORVIK);
     ApplySettings(parts);
     parts.Document.NewBlankMission();
     parts.Commands.LastDirectory = parts.CurrentSettings.Missions;
@@ -186,7 +186,7 @@ bool ShutDown(ProgramParts& parts)
             break;
         }
     }
-    SaveHistoryLists(parts.Model.Names, parts.CurrentSettings.NORVIK, parts.UserPrompts);
+    SaveHistoryLists(parts.Model.Names, parts.Library.History, parts.CurrentSettings.NORVIK, parts.UserPrompts);
     return close;
 }
 

@@ -1,8 +1,10 @@
 #include "library/FGLibrary.h"
 
 #include "library/FGLibraryFile.h"
+#include "model/History.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
+#include "model/RecentFiles.h"
 #include "model/RowIndex.h"
 #include "model/SafeFile.h"
 #include "model/Settings.h"
@@ -84,7 +86,7 @@ FileDialogRequest LibraryCommands::DialogRequest() const
 {
     std::error_code status;
     const bool programDirectory = std::filesystem::is_directory(settings_.NORVIK, status);
-    return {"Flight Group Library|*.xfg", "xfg", programDirectory ? settings_.NORVIK : std::string(), {}};
+    return {"Flight Group Library|*.xfg", "xfg", programDirectory ? settings_.NORVIK : std::string(), library_.History};
 }
 
 bool LibraryCommands::OfferToSave()
@@ -104,6 +106,11 @@ bool LibraryCommands::LoadLibraryFile()
 }
 
 bool LibraryCommands::LoadLibraryFrom(const std::string& path) { return OfferToSave() && ReadIntoLibrary(path); }
+
+bool LibraryCommands::LoadRecentLibrary(const std::string& path)
+{
+    return OfferToSave() && TakeOffIfGone(library_.History, path, prompts_) && ReadLibrary(path);
+}
 
 bool LibraryCommands::ReadIntoLibrary(const std::string& path)
 {
@@ -125,6 +132,7 @@ bool LibraryCommands::ReadLibrary(const std::string& path)
         prompts_.WarningBox(warning->Message());
     library_.Replace(std::move(read.Entries), path);
     library_.Watch.Known(path);
+    AddToHistory(library_.History, path);
     return true;
 }
 
@@ -154,6 +162,7 @@ bool LibraryCommands::WriteLibraryFile(const std::string& path)
     }
     library_.Saved(path);
     library_.Watch.Known(path);
+    AddToHistory(library_.History, path);
     return true;
 }
 

@@ -52,6 +52,11 @@ public:
     std::string LibraryFileName = NoLibraryFile;
     // The library's file as last read or saved; it outlives the window, like the library.
     FileWatch Watch;
+    // The libraries read or saved, newest first, kept as the mission history keeps missions;
+    // start-up reads it and shut-down writes it with the other histories.
+    std::vector<std::string> History;
+
+    void ClearHistory() { History.clear(); }
 
     // The library differs from the file it was read from or saved to.
     bool LibraryChanged() const { return Changed(); }
@@ -111,14 +116,17 @@ public:
     bool LoadLibraryFile();
     // LoadLibraryFile with the file already chosen (a drop, the command line).
     bool LoadLibraryFrom(const std::string& path);
+    // A library chosen from the recent list: the save offer, then the read; a file that is
+    // gone is taken off the history with a message.
+    bool LoadRecentLibrary(const std::string& path);
     // Writes to LibraryFileName when that file exists, else runs Save As. Asks first when
     // another program changed the file since it was read or saved.
     bool SaveLibraryFile();
     // The save dialog, the overwrite question, then the write under the chosen name; the
     // library takes the name only when the write succeeded.
     bool SaveLibraryFileAs();
-    // Writes every entry to the file; a failed write is reported and leaves the library
-    // changed.
+    // Writes every entry to the file, which goes to the top of the history; a failed write
+    // is reported and leaves the library changed.
     bool WriteLibraryFile(const std::string& path);
     // Offers to save, then empties the library under the name "none"; the tool bar then
     // takes the focus. Returns whether it was emptied.
@@ -154,7 +162,8 @@ private:
     FileDialogRequest DialogRequest() const;
     // Reads an existing file into the library; a missing one is reported.
     bool ReadIntoLibrary(const std::string& path);
-    // Reads the file into the library, which takes its name; an unreadable file is reported.
+    // Reads the file into the library, which takes its name and puts it at the top of the
+    // history; an unreadable file is reported.
     bool ReadLibrary(const std::string& path);
     bool ValidRow(int row) const;
     std::optional<int> Swap(int row, int other, const char* label);

@@ -18,6 +18,7 @@
 #include "widgets/Latin1Text.h"
 #include "widgets/OutsideChangeWatcher.h"
 #include "widgets/QtPrompts.h"
+#include "widgets/RecentFilesMenu.h"
 #include "widgets/SideColourRows.h"
 
 #include <QDragEnterEvent>
@@ -102,6 +103,9 @@ LibraryWindow::LibraryWindow(ProgramParts& parts, QWidget* parent)
 
     connect(NewLibBut, &QToolButton::clicked, this, &LibraryWindow::NewLibrary);
     connect(LoadLibBut, &QToolButton::clicked, this, &LibraryWindow::LoadLibrary);
+    AttachRecentFilesMenu(
+        LoadLibBut, library_.History, [this](const std::string& path) { commands_.LoadRecentLibrary(path); },
+        [this] { parts_.Library.ClearHistory(); });
     connect(SaveAsLibBut, &QToolButton::clicked, this, &LibraryWindow::SaveLibraryAs);
     connect(SaveLibBut, &QToolButton::clicked, this, &LibraryWindow::SaveLibrary);
     connect(LibUpBut, &QToolButton::clicked, this, [this] { MoveEntry(true); });

@@ -54,7 +54,7 @@ void WriteHistory(const std::vector<std::string>& list, const std::string& direc
 
 } // namespace
 
-void LoadReferenceLists(NameLists& names, const std::string& programDirectory)
+void LoadReferenceLists(NameLists& names, std::vector<std::string>& libraryHistory, const std::string& programDirectory)
 {
     std::error_code status;
     if (!fs::is_directory(programDirectory, status))
@@ -63,10 +63,12 @@ void LoadReferenceLists(NameLists& names, const std::string& programDirectory)
     ReplaceFromFile(names.ShortNames, programDirectory, "Short.txt");
     ReplaceFromFile(names.MissionHistory, programDirectory, "XHistory.txt", HistoryLength);
     ReplaceFromFile(names.BriefingHistory, programDirectory, "BHistory.txt", HistoryLength);
+    ReplaceFromFile(libraryHistory, programDirectory, "LHistory.txt", HistoryLength);
     ReplaceFromFile(names.FGNameSuggestions, programDirectory, "FGNames.txt");
 }
 
-void SaveHistoryLists(const NameLists& names, const std::string& programDirectory, Prompts& prompts)
+void SaveHistoryLists(const NameLists& names, const std::vector<std::string>& libraryHistory,
+                      const std::string& programDirectory, Prompts& prompts)
 {
     std::error_code status;
     if (!fs::is_directory(programDirectory, status)) {
@@ -75,6 +77,7 @@ void SaveHistoryLists(const NameLists& names, const std::string& programDirector
     }
     WriteHistory(names.MissionHistory, programDirectory, "XHistory.txt", prompts);
     WriteHistory(names.BriefingHistory, programDirectory, "BHistory.txt", prompts);
+    WriteHistory(libraryHistory, programDirectory, "LHistory.txt", prompts);
 }
 
 } // namespace norvik

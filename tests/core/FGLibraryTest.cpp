@@ -202,6 +202,91 @@ TEST_F(LibraryTest, DialogsOfferLibraryFilesFromTheProgramDirectoryWhenItExists)
     }
 }
 
+// Every way of reading or writing a library puts it at the top of the history, which the
+// file dialogs offer; a read or write that did not happen leaves the history as it was.
+TEST_F(LibraryTest, EveryReadAndSaveGoesToTheTopOfTheHistory)
+{
+    const std::string older = dir.File("OLDER.XFG");
+    const std::string path = dir.File("lib.xfg");
+    const std::string missing = dir.File("missing.xfg");
+    const std::string unwritable = dir.File("no-such-folder/lib.xfg");
+    std::filesystem::create_directory(dir.File("folder.xfg"));
+    struct Case {
+        const char* name;
+        std::function<bool()> command;
+        bool added;
+    };
+    const Case cases[] = {
+        {"Load",
+         [&] {
+             prompts.OpenPaths = {path};
+             return commands.LoadLibraryFile();
+         },
+         true},
+        {"a drop or the command line", [&] { return commands.LoadLibraryFrom(path); }, true},
+        {"Save to the file read", [&] { return commands.SaveLibraryFile(); }, true},
+        {"Save As",
+         [&] {
+             prompts.SavePaths = {path};
+             return commands.SaveLibraryFileAs();
+         },
+         true},
+        {"a recent file", [&] { return commands.LoadRecentLibrary(path); }, true},
+        {"cancelled Load",
+         [&] {
+             prompts.OpenPaths = {std::nullopt};
+             return commands.LoadLibraryFile();
+         },
+         false},
+        {"a missing file", [&] { return commands.LoadLibraryFrom(missing); }, false},
+        {"an unreadable file", [&] { return commands.LoadLibraryFrom(dir.File("folder.xfg")); }, false},
+        {"a failed write", [&] { return commands.WriteLibraryFile(unwritable); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(path, EncodeLibrary({Named("Red")}));
+        Hold({"Red"}, path, false);
+        library.History = {older, dir.File("LIB.XFG")};
+        prompts.Answers = {Answer::Yes};
+        EXPECT_EQ(c.command(), c.added);
+        EXPECT_EQ(library.History, c.added ? (std::vector<std::string>{path, older})
+                                           : (std::vector<std::string>{older, dir.File("LIB.XFG")}));
+    }
+    prompts.OpenRequests.clear();
+    prompts.SaveRequests.clear();
+    prompts.OpenPaths = {std::nullopt};
+    prompts.SavePaths = {std::nullopt};
+    commands.LoadLibraryFile();
+    commands.SaveLibraryFileAs();
+    EXPECT_EQ(prompts.OpenRequests.at(0).RecentNames, library.History);
+    EXPECT_EQ(prompts.SaveRequests.at(0).RecentNames, library.History);
+}
+
+// A recent library loads as Load would, after the save offer; one that is gone is taken off
+// the list with a message, and the library stays.
+TEST_F(LibraryTest, ARecentLibraryThatIsGoneLeavesTheHistory)
+{
+    const std::string path = dir.File("lib.xfg");
+    const std::string gone = dir.File("GONE.XFG");
+    WriteBytes(path, EncodeLibrary({Named("Gold"), Named("Blue")}));
+    Hold({"Red"}, "held.xfg", true);
+    library.History = {gone, path};
+    prompts.Answers = {Answer::No};
+    EXPECT_FALSE(commands.LoadRecentLibrary(gone));
+    EXPECT_EQ(prompts.Events,
+              (std::vector<Event>{{"ask", SaveOffer},
+                                  {"error", gone + " no longer exists; it was taken off the recent files."}}));
+    EXPECT_EQ(library.History, std::vector<std::string>{path});
+    EXPECT_EQ(library.LibraryFileName, "held.xfg");
+
+    prompts.Answers = {Answer::No};
+    EXPECT_TRUE(commands.LoadRecentLibrary(path));
+    EXPECT_EQ(Names(library.FGLibrary), (std::vector<std::string>{"Gold", "Blue"}));
+    EXPECT_EQ(library.LibraryFileName, path);
+    EXPECT_FALSE(library.LibraryChanged());
+    EXPECT_TRUE(prompts.OpenRequests.empty());
+}
+
 TEST_F(LibraryTest, SaveWritesToAnExistingFileAndOtherwiseAsksForAName)
 {
     WriteBytes(dir.File("kept.xfg"), {1, 2, 3});

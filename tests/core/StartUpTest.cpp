@@ -346,6 +346,7 @@ TEST_F(StartUpTest, ChangedLibraryIsOfferedFirst)
                                                               "Current Mission has been changed. Save it?"}));
     EXPECT_EQ(directory.Read("KEPT.XFG").size(), 2u * 148u);
     EXPECT_FALSE(library.LibraryChanged());
+    EXPECT_EQ(directory.Read("LHistory.txt"), directory.File("KEPT.XFG") + "\r\n");
 }
 
 // Yes to the library question with the save dialog then cancelled keeps the window open,

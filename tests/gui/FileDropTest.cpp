@@ -133,6 +133,7 @@ private slots:
         QCOMPARE(program.prompts.Texts("ask").size(), 1u);
         QCOMPARE(program.library.FGLibrary.size(), 2u);
         QCOMPARE(program.library.LibraryFileName, library);
+        QCOMPARE(program.library.History, std::vector<std::string>{library});
         QVERIFY(window.windowTitle().contains(QStringLiteral("ESCORTS.XFG")));
         QCOMPARE(window.findChild<QListView*>(QStringLiteral("LibShipList"))->model()->rowCount(), 2);
     }
@@ -184,6 +185,7 @@ private slots:
         QVERIFY(StartWindow(window));
         QTRY_COMPARE_WITH_TIMEOUT(shownRows, 2, 10000);
         QVERIFY(shownTitle.contains(QStringLiteral("ESCORTS.XFG")));
+        QCOMPARE(program.library.History, std::vector<std::string>{library});
         QCOMPARE(program.model.MissionFileName, std::string("Unnamed"));
     }
 };

@@ -1,7 +1,9 @@
 #include "MainWindowFixture.h"
+#include "MenuGestures.h"
 #include "WindowActivation.h"
 
 #include "FileHelpers.h"
+#include "HeldLibrary.h"
 #include "LibraryRecords.h"
 #include "library/FGLibrary.h"
 #include "library/LibraryWindow.h"
@@ -351,6 +353,57 @@ private slots:
         QCOMPARE(prompts.Texts("info"),
                  std::vector<std::string>{
                      "ships.xfg was deleted by another program. What Norvik shows is kept; saving writes it again."});
+    }
+
+    // The Load button's drop-down holds the library history, newest first with each folder: a
+    // chosen library loads after the save question, a gone one is greyed and leaves the list
+    // when chosen, and "Clear list" empties it.
+    void theRecentLibrariesLoadFromTheLoadButtonsDropDown()
+    {
+        LibraryWindowSession library;
+        TestProgram& program = library.program;
+        const std::string path = program.directory.File("ESCORTS.XFG");
+        const std::string gone = program.directory.File("GONE.xfg");
+        testfiles::WriteBytes(path, testfiles::ArbitraryLibraryRecords(3));
+        HoldLibrary(program.library, NamedFGs(1), NoLibraryFile, true);
+        program.library.History = {gone, path};
+        library.Open({});
+        auto* load = library.window->findChild<QToolButton*>(QStringLiteral("LoadLibBut"));
+        const QString top = QString::fromStdString(program.directory.Path());
+
+        WithDropDown(*load, [&](QMenu& menu) {
+            QCOMPARE(menu.objectName(), QStringLiteral("LoadLibButRecent"));
+            QCOMPARE(EntryTexts(menu), (QStringList{"GONE.xfg   " + top + "   (no longer exists)",
+                                                    "ESCORTS.XFG   " + top, "Clear list"}));
+            QVERIFY(Greyed(Entry(menu, 0)));
+            QVERIFY(!Greyed(Entry(menu, 1)));
+            program.prompts.Answers = {Answer::No};
+            ClickEntry(menu, Entry(menu, 0));
+        });
+        QCOMPARE(program.library.History, std::vector<std::string>{path});
+        QCOMPARE(program.prompts.Texts("error"),
+                 std::vector<std::string>{gone + " no longer exists; it was taken off the recent files."});
+        QCOMPARE(RowCount(library.List()), 1);
+
+        WithDropDown(*load, [&](QMenu& menu) {
+            program.prompts.Answers = {Answer::No};
+            ClickEntry(menu, Entry(menu, 0));
+        });
+        QCOMPARE(program.prompts.Texts("ask"),
+                 (std::vector<std::string>(2, "FG Library file has been changed. Save it?")));
+        QCOMPARE(library.Caption(), QStringLiteral("Flight Group Library - [ESCORTS.XFG]"));
+        QCOMPARE(RowCount(library.List()), 3);
+        QVERIFY(program.prompts.OpenRequests.empty());
+
+        WithDropDown(*load, [&](QMenu& menu) {
+            QVERIFY(Entry(menu, 1)->isEnabled());
+            ClickEntry(menu, Entry(menu, 1));
+        });
+        QVERIFY(program.library.History.empty());
+        WithDropDown(*load, [&](QMenu& menu) {
+            QCOMPARE(EntryTexts(menu), QStringList{"Clear list"});
+            QVERIFY(!Entry(menu, 0)->isEnabled());
+        });
     }
 
     void theCaptionFollowsTheFileAfterEveryCommandAndActivation()
