@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree given as $1 into a fresh prefix and checks what landed there with the
-# tools the desktop itself uses: the entry, the metainfo, the file types and how files of each
-# type, in either letter case, are recognised.
+# tools the desktop itself uses: the entry, the metainfo, the file types, how files of each
+# type, in either letter case, are recognised, and what a double-click on one starts.
 set -euo pipefail
 build_dir="$1"
 work="$(mktemp -d)"
@@ -85,6 +85,36 @@ expect B.BRF application/x-xwing-briefing
 expect b.brf application/x-xwing-briefing
 expect L.XFG application/x-norvik-fg-library
 expect l.xfg application/x-norvik-fg-library
+
+# A double-click in a file manager: the desktop's database makes our entry the default for
+# each type, and opening a file of each type in either letter case runs "norvik FILE". The
+# norvik first on PATH is a stub that records its arguments; nothing reaches a session bus.
+update-desktop-database "$share/applications"
+mkdir -p "$work/bin"
+received="$work/received"
+cat >"$work/bin/norvik" <<STUB
+#!/bin/sh
+printf '%s\n' "\$@" >>"$received"
+STUB
+chmod +x "$work/bin/norvik"
+session=(env -i PATH="$work/bin:$PATH" HOME="$work/home" XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$share"
+         XDG_CURRENT_DESKTOP=GNOME)
+for type in $package_types; do
+    found="$("${session[@]}" xdg-mime query default "$type")"
+    [ "$found" = "$app_id.desktop" ] || fail "the default for $type is '$found', not $app_id.desktop"
+done
+touch "$received"
+: >"$work/expected"
+for name in M.XWI m.xwi B.BRF b.brf L.XFG l.xfg; do
+    echo "$work/files/$name" >>"$work/expected"
+    "${session[@]}" gio open "$work/files/$name" || fail "gio open $name"
+    # The program is started, not waited for.
+    for _ in $(seq 100); do
+        [ "$(wc -l <"$received")" -lt "$(wc -l <"$work/expected")" ] || break
+        sleep 0.1
+    done
+done
+diff "$work/expected" "$received" >&2 || fail "opening the files ran norvik with other arguments"
 
 [ "$failures" -eq 0 ] && echo "installation checked: $prefix"
 exit "$failures"
