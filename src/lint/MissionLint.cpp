@@ -78,21 +78,21 @@ void CheckReferences(const MissionModel& model, std::size_t index, std::vector<L
         if (!reference.Read(fg))
             continue;
         const long long target = fg.*reference.Field;
-        const std::string role = reference.Role;
+        const auto role = [&reference] { return std::string(reference.Role); };
         if (target == -1) {
             if (reference.Needed(fg))
                 add(MissingMessage(reference, fg));
         } else if (target < -1) {
-            add(role + " holds " + std::to_string(target) + ", which names no flight group");
+            add(role() + " holds " + std::to_string(target) + ", which names no flight group");
         } else if (target >= count) {
-            add(role + " FG " + std::to_string(target + 1) + " does not exist (the mission has " +
+            add(role() + " FG " + std::to_string(target + 1) + " does not exist (the mission has " +
                 std::to_string(count) + " flight groups)");
         } else if (target == static_cast<long long>(index)) {
-            add(role + " is the flight group itself" + ShiftedHint);
+            add(role() + " is the flight group itself" + ShiftedHint);
         } else if (reference.Mothership) {
             const FlightGroup& mother = model.MissionFGs[static_cast<std::size_t>(target)];
             if (!IsMothershipType(mother.ShipType))
-                add(role + " " + FGWhere(model, static_cast<std::size_t>(target)) + " is a " +
+                add(role() + " " + FGWhere(model, static_cast<std::size_t>(target)) + " is a " +
                     CraftName(model, mother.ShipType) + ", which carries no craft" + ShiftedHint);
         }
     }
@@ -124,33 +124,45 @@ std::string SlotName(std::size_t slot)
     return name;
 }
 
+// A text field as it stands, without a copy.
+template <std::size_t N> std::string_view TextOf(const FixedText<N>& field)
+{
+    const std::string_view bytes(field.bytes.data(), N);
+    return bytes.substr(0, bytes.find('\0'));
+}
+
 void CheckFlightGroup(const MissionModel& model, std::size_t index, std::vector<LintFinding>& findings)
 {
     CheckReferences(model, index, findings);
     const FlightGroup& fg = model.MissionFGs[index];
-    std::vector<std::string> messages;
-    if (std::all_of(fg.WPEnabled.begin(), fg.WPEnabled.end(), [](std::int16_t enabled) { return enabled == 0; }))
-        messages.emplace_back("has no enabled point, so the game cannot place it");
-    for (std::size_t slot = 0; slot < fg.WPEnabled.size(); ++slot)
-        if (fg.WPEnabled[slot] != 0)
-            messages.push_back(BeyondRange(SlotName(slot), {{fg.WP[0][slot], fg.WP[1][slot], fg.WP[2][slot]}}));
-    messages.push_back(UnshowableMessage("name", fg.Name.text()));
-    messages.push_back(UnshowableMessage("cargo", fg.Cargo.text()));
-    messages.push_back(UnshowableMessage("special cargo", fg.SpecCargo.text()));
-    for (std::string& message : messages)
+    const auto add = [&](std::string message) {
         if (!message.empty())
             findings.push_back(
                 {LintSubject::FlightGroup, static_cast<int>(index), 0, FGWhere(model, index), std::move(message)});
+    };
+    if (std::all_of(fg.WPEnabled.begin(), fg.WPEnabled.end(), [](std::int16_t enabled) { return enabled == 0; }))
+        add("has no enabled point, so the game cannot place it");
+    for (std::size_t slot = 0; slot < fg.WPEnabled.size(); ++slot) {
+        const std::array<std::int16_t, 3> point{fg.WP[0][slot], fg.WP[1][slot], fg.WP[2][slot]};
+        if (fg.WPEnabled[slot] != 0 && std::any_of(point.begin(), point.end(), AtRangeEnd))
+            add(BeyondRange(SlotName(slot), point));
+    }
+    add(UnshowableMessage("name", TextOf(fg.Name)));
+    add(UnshowableMessage("cargo", TextOf(fg.Cargo)));
+    add(UnshowableMessage("special cargo", TextOf(fg.SpecCargo)));
 }
 
 void CheckObject(const MissionModel& model, std::size_t index, std::vector<LintFinding>& findings)
 {
     const MissionObject& object = model.MissionObjects[index];
-    const std::string where = "object " + std::to_string(index + 1) + " " + Quoted(object.Name.text());
-    for (std::string message :
-         {BeyondRange("", {{object.X, object.Y, object.Z}}), UnshowableMessage("name", object.Name.text())})
+    const auto add = [&](std::string message) {
         if (!message.empty())
-            findings.push_back({LintSubject::Object, static_cast<int>(index), 0, where, std::move(message)});
+            findings.push_back({LintSubject::Object, static_cast<int>(index), 0,
+                                "object " + std::to_string(index + 1) + " " + Quoted(object.Name.text()),
+                                std::move(message)});
+    };
+    add(BeyondRange("", {{object.X, object.Y, object.Z}}));
+    add(UnshowableMessage("name", TextOf(object.Name)));
 }
 
 void CheckMessages(const MissionHeader& header, std::vector<LintFinding>& findings)
