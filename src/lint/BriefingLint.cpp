@@ -64,7 +64,7 @@ std::string MissingTarget(const BriefingContent& briefing, const BriefingInstruc
     } else if (instruction.Code >= FirstBoxCode && instruction.Code <= LastBoxCode) {
         if (arg < 0 || arg >= static_cast<int>(briefing.MapFGs.size()))
             return "boxes map FG " + number + ", which does not exist (the briefing has " +
-                   std::to_string(briefing.MapFGs.size()) + " map flight groups)";
+                   Counted(briefing.MapFGs.size(), "map flight group") + ")";
     } else if (instruction.Code >= FirstTagCode && instruction.Code <= LastTagCode) {
         if (arg < 0 || arg >= static_cast<int>(TagCount))
             return "writes tag " + number + ", which does not exist (tags are 0 to 31)";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,12 @@ struct LintFinding {
 
 // A name in quotation marks, as Where shows it.
 inline std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// "1 flight group", "3 flight groups".
+inline std::string Counted(std::size_t count, const std::string& thing)
+{
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
 
 // "Where: Message", the finding's line.
 std::string FindingLine(const LintFinding& finding);

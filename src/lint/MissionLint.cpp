@@ -86,7 +86,7 @@ void CheckReferences(const MissionModel& model, std::size_t index, std::vector<L
             add(role() + " holds " + std::to_string(target) + ", which names no flight group");
         } else if (target >= count) {
             add(role() + " FG " + std::to_string(target + 1) + " does not exist (the mission has " +
-                std::to_string(count) + " flight groups)");
+                Counted(model.MissionFGs.size(), "flight group") + ")");
         } else if (target == static_cast<long long>(index)) {
             add(role() + " is the flight group itself" + ShiftedHint);
         } else if (reference.Mothership) {
