@@ -65,6 +65,7 @@ BriefingContent CleanBriefing()
 std::vector<std::string> Lines(const std::vector<LintFinding>& findings)
 {
     std::vector<std::string> lines;
+    lines.reserve(findings.size());
     for (const LintFinding& finding : findings)
         lines.push_back(FindingLine(finding));
     return lines;
