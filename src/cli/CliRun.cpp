@@ -66,9 +66,10 @@ Usage:
       mothership that carries no craft (only the Freighter, the Calamari
       Cruiser, the Nebulon B Frigate, the Corellian Corvette and the
       Imperial Star Destroyer do); an arrival on an event, or by or to a
-      mothership, that names no flight group; a flight group with no
-      enabled point; an enabled point or an object at either end of the
-      coordinate range (-204.80 or 204.79 km), where a value beyond the
+      mothership, that names no flight group; an objective of the special
+      craft whose special craft is not in the flight group; a flight group
+      with no enabled point; an enabled point or an object at either end of
+      the coordinate range (-204.80 or 204.79 km), where a value beyond the
       map is held; a name, cargo or completion message with a character the
       game cannot show (it shows printable ASCII, space to "~"). The
       briefing beside the mission (the name ending in "brf", any letter

@@ -3,6 +3,7 @@
 #include "lint/GameText.h"
 #include "model/Coordinates.h"
 #include "model/NameTables.h"
+#include "model/PropertyEdits.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,9 @@ namespace {
 
 // The craft that launch and take back others: the large ships but the container.
 constexpr std::uint16_t MothershipTypes[] = {12, 13, 14, 15, 16};
+
+// The objectives that the flight group's special craft meets.
+constexpr std::uint16_t SpecialCraftObjectives[] = {5, 6, 7, 8, 14};
 
 constexpr const char* ShiftedHint = "; a delete or a move may have shifted it";
 constexpr const char* AxisNames[] = {"X", "Y", "Z"};
@@ -140,6 +144,12 @@ void CheckFlightGroup(const MissionModel& model, std::size_t index, std::vector<
             findings.push_back(
                 {LintSubject::FlightGroup, static_cast<int>(index), 0, FGWhere(model, index), std::move(message)});
     };
+    if (std::find(std::begin(SpecialCraftObjectives), std::end(SpecialCraftObjectives), fg.WinCond) !=
+            std::end(SpecialCraftObjectives) &&
+        !SpecialCraftInGroup(fg))
+        add("objective " + Quoted(NameAt(Objectives, fg.WinCond)) + " names special craft " +
+            std::to_string(SpecialShipNumber(fg)) + ", but the flight group has " + std::to_string(fg.FGSize) +
+            " craft");
     if (std::all_of(fg.WPEnabled.begin(), fg.WPEnabled.end(), [](std::int16_t enabled) { return enabled == 0; }))
         add("has no enabled point, so the game cannot place it");
     for (std::size_t slot = 0; slot < fg.WPEnabled.size(); ++slot) {

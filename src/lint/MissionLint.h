@@ -12,7 +12,8 @@ namespace norvik {
 // - a reference (arrival trigger, mothership, primary and secondary target) to a flight
 //   group that does not exist, or one that a delete or a move has shifted (below); an
 //   arrival on another group's event, or a launch from or a landing on a mothership,
-//   that names no group;
+//   that names no group; an objective of the special craft when the group's special craft
+//   lies beyond its size;
 // - a flight group with no enabled point;
 // - an enabled point or an object beyond the map's range;
 // - a name, cargo or completion message with a character the game cannot show.

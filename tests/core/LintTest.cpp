@@ -118,6 +118,20 @@ TEST(MissionLint, FindsEachFaultOnceWithTheGroupItConcerns)
              m.MissionFGs[2].Target2 = 3;
          },
          {"FG 3 \"Alpha\": secondary target FG 4 does not exist (the mission has 3 flight groups)"}},
+        {"objective of a special craft the group lacks",
+         [](MissionModel& m) {
+             m.MissionFGs[2].WinCond = 5;
+             m.MissionFGs[2].SpecShip = 1;
+         },
+         {"FG 3 \"Alpha\": objective \"Special craft destroyed\" names special craft 2, but the flight group has 1 "
+          "craft"}},
+        {"objective of a special craft in the group",
+         [](MissionModel& m) {
+             m.MissionFGs[2].WinCond = 14;
+             m.MissionFGs[2].FGSize = 3;
+             m.MissionFGs[2].SpecShip = 2;
+         },
+         {}},
         {"no enabled point",
          [](MissionModel& m) { m.MissionFGs[1].WPEnabled.fill(0); },
          {"FG 2 \"Home One\": has no enabled point, so the game cannot place it"}},
