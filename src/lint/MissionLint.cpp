@@ -53,6 +53,12 @@ constexpr Reference References[] = {
     {"secondary target", &FlightGroup::Target2, Always, Never, false},
 };
 
+// "FG 4 \"Red\"" for the flight group at position 3.
+std::string FGWhere(const MissionModel& model, std::size_t index)
+{
+    return "FG " + std::to_string(index + 1) + " " + Quoted(model.MissionFGs[index].Name.text());
+}
+
 std::string CraftName(const MissionModel& model, std::uint16_t type)
 {
     const std::string name = NameAt(model.Names.ShipNames, type);
@@ -96,8 +102,8 @@ void CheckReferences(const MissionModel& model, std::size_t index, std::vector<L
         } else if (reference.Mothership) {
             const FlightGroup& mother = model.MissionFGs[static_cast<std::size_t>(target)];
             if (!IsMothershipType(mother.ShipType))
-                add(role() + " " + FGWhere(model, static_cast<std::size_t>(target)) + " is a " +
-                    CraftName(model, mother.ShipType) + ", which carries no craft" + ShiftedHint);
+                add(role() + " " + FGWhere(model, static_cast<std::size_t>(target)) + " (" +
+                    CraftName(model, mother.ShipType) + ") carries no craft" + ShiftedHint);
         }
     }
 }
@@ -186,11 +192,6 @@ void CheckMessages(const MissionHeader& header, std::vector<LintFinding>& findin
 }
 
 } // namespace
-
-std::string FGWhere(const MissionModel& model, std::size_t index)
-{
-    return "FG " + std::to_string(index + 1) + " " + Quoted(model.MissionFGs[index].Name.text());
-}
 
 std::vector<LintFinding> LintMission(const MissionModel& model)
 {

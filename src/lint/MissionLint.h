@@ -20,7 +20,4 @@ namespace norvik {
 // One pass over the lists: it reads each record once.
 std::vector<LintFinding> LintMission(const MissionModel& model);
 
-// "FG 4 \"Red\"" for the flight group at position 3.
-std::string FGWhere(const MissionModel& model, std::size_t index);
-
 } // namespace norvik

@@ -99,7 +99,7 @@ TEST(MissionLint, FindsEachFaultOnceWithTheGroupItConcerns)
          {"FG 1 \"Red\": mothership is the flight group itself" + Shifted}},
         {"mothership that carries no craft",
          [](MissionModel& m) { m.MissionFGs[0].Mother = 2; },
-         {"FG 1 \"Red\": mothership FG 3 \"Alpha\" is a TIE Fighter, which carries no craft" + Shifted}},
+         {"FG 1 \"Red\": mothership FG 3 \"Alpha\" (TIE Fighter) carries no craft" + Shifted}},
         {"launch without a mothership",
          [](MissionModel& m) { m.MissionFGs[0].Mother = -1; },
          {"FG 1 \"Red\": arrives from a mothership but names none"}},
