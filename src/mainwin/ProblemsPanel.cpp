@@ -98,9 +98,14 @@ std::string ProblemsPanel::RowText(std::size_t row) const
     return (row < missionFindings_ ? "" : "briefing ") + FindingLine(findings_[row]);
 }
 
-// A row found before the latest steps may name an item that is gone; it selects nothing.
+// A row found before the latest steps may name an item that moved: the rows are found
+// again instead, and the double-click selects nothing.
 void ProblemsPanel::Choose(const QModelIndex& index)
 {
+    if (pause_->isActive()) {
+        Lint();
+        return;
+    }
     if (!index.isValid() || static_cast<std::size_t>(index.row()) >= missionFindings_)
         return;
     const LintFinding& finding = findings_[static_cast<std::size_t>(index.row())];

@@ -110,10 +110,18 @@ private slots:
         QVERIFY(RowText(list, 0).startsWith(QStringLiteral("object 1 \"Far\"")));
         QCOMPARE(session.Get<QLabel>("ProblemsSummary")->text(), QStringLiteral("1 problem found"));
 
-        // While it is shown, a step brings a lint a moment later.
+        // While it is shown, a step brings a lint a moment later; a double-click before it
+        // finds the rows again and selects nothing.
+        session.Press("UndoBtn");
+        QCOMPARE(RowCount(list), 1);
+        DoubleClickRow(list, 0);
+        QCOMPARE(session.Get<QTabWidget>("FGPages")->currentIndex(), ProblemsPage);
+        QCOMPARE(RowCount(list), 2);
+        QVERIFY(RowText(list, 0).startsWith(QStringLiteral("FG 2 \"FG 1\"")));
+        session.Press("DeleteBut");
+        QTRY_COMPARE(RowCount(list), 1);
         session.Press("UndoBtn");
         QTRY_COMPARE(RowCount(list), 2);
-        QVERIFY(RowText(list, 0).startsWith(QStringLiteral("FG 2 \"FG 1\"")));
 
         // The button lints at once: the briefing written meanwhile is read.
         WriteStrayBriefing(session);
