@@ -1,6 +1,7 @@
 // Speed of the main window on the largest missions the format allows, offscreen: opening
 // a mission (the window built, the file read, shown and painted), one click on a row, the
-// map's showing and a keystroke in the name box with the map never shown, hidden or shown.
+// map's showing, a keystroke in the name box with the map never shown, hidden or shown, and
+// the Problems page's lint of a mission whose every flight group has a fault.
 #include "LargeMissions.h"
 #include "TestProgram.h"
 #include "mainwin/MainWindow.h"
@@ -12,7 +13,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QtTest>
 
@@ -122,6 +125,41 @@ template <typename Control> Control* Find(QWidget& window, const char* name)
 {
     return window.findChild<Control*>(QString::fromLatin1(name));
 }
+
+// The "Lint" button on the Problems page and the page's paint, over 65,535 flight groups
+// that each aim at a group beyond the list, so that every group has its row.
+void BM_LintButton(benchmark::State& state)
+{
+    BenchProgram program;
+    program.WriteSettingsWith(StartUpAction::BlankMission);
+    std::vector<FlightGroup> fgs = bench::LargeFGs(bench::MostItems);
+    for (FlightGroup& fg : fgs)
+        fg.Target1 = -2;
+    const std::vector<std::uint8_t> bytes = EncodeMission({}, fgs, {});
+    program.directory.Write("BENCH.XWI", std::string(bytes.begin(), bytes.end()));
+    std::unique_ptr<MainWindow> window = OpenWindow(program, program.directory.File("BENCH.XWI"));
+    auto* pages = window ? Find<QTabWidget>(*window, "FGPages") : nullptr;
+    auto* button = window ? Find<QPushButton>(*window, "LintBtn") : nullptr;
+    auto* list = window ? Find<QAbstractItemView>(*window, "ProblemsList") : nullptr;
+    if (!pages || !button || !list) {
+        state.SkipWithError("the window did not start");
+        return;
+    }
+    pages->setCurrentIndex(pages->count() - 1);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::mouseClick(button, Qt::LeftButton);
+        window->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        if (list->model()->rowCount() != bench::MostItems) {
+            state.SkipWithError("the list does not show a row per group");
+            break;
+        }
+        state.SetIterationTime(Seconds(end - start));
+    }
+}
+BENCHMARK(BM_LintButton)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Runs the events until the window is the active one, as after a click that brings it up.
 bool BecameActive(QWidget& window)

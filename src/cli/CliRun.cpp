@@ -53,6 +53,42 @@ Usage:
       449 in a text) or that ends before its counts is refused.
       Exit 0, or 2 when the file cannot be read.
 
+  norvik-cli lint FILE... [--json]
+      Looks for what makes a mission misbehave in the game although the
+      check passes it. Prints one line "FILE: WHERE: MESSAGE" per fault,
+      WHERE naming what it concerns: FG 4 "Red" and object 1 "Mine" (counted
+      from 1, as the editor's lists show them), mission (its completion
+      messages); in a briefing map FG 0 "Red" (counted from 0, as the
+      briefing editor does), page 2, instruction 3 (at 1.5 s), tag 7, text
+      12. A mission (.xwi): references (arrival trigger, mothership,
+      targets) to a flight group that does not exist, or that a delete or a
+      move has shifted: one that points at the flight group itself, or a
+      mothership that carries no craft (only the Freighter, the Calamari
+      Cruiser, the Nebulon B Frigate, the Corellian Corvette and the
+      Imperial Star Destroyer do); an arrival on an event, or by or to a
+      mothership, that names no flight group; an objective of the special
+      craft whose special craft is not in the flight group; a flight group
+      with no enabled point; an enabled point or an object at either end of
+      the coordinate range (-204.80 or 204.79 km), where a value beyond the
+      map is held; a name, cargo or completion message with a character the
+      game cannot show (it shows printable ASCII, space to "~"). The
+      briefing beside the mission (the name ending in "brf", any letter
+      case) is linted with it. A briefing (.brf), given or found: a map
+      flight group that matches no flight group or object of the mission by
+      name (its first 16 characters) and craft; an instruction naming a
+      text, tag or map flight group that does not exist or is empty; a map
+      name, tag or text the game cannot show. A briefing given alone is
+      matched against the mission beside it, or, without one, not matched.
+      Prints nothing for a file without faults. With --json, one JSON
+      object {"files": [...]}, one entry per file linted with "file",
+      "kind" ("mission" or "briefing") and "problems", each with "subject"
+      (mission, flightGroup, object, mapFlightGroup, instruction, tag,
+      text), "index" (its position from 0; the page of an instruction; the
+      number of a tag or text), "instruction" (for an instruction, its
+      position in the page from 0), "where" and "message".
+      Exit 0 when nothing is found, 1 when anything is, 2 when a file cannot
+      be read or is of another kind (its reason on standard error).
+
   norvik-cli resave IN OUT
       Reads IN and writes it to OUT through the editor's model, as a save
       would. The extension of OUT (any letter case) chooses the format; IN
@@ -131,6 +167,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return ResaveCommand(rest, out, err);
     if (command == "render")
         return RenderCommand(rest, out, err);
+    if (command == "lint")
+        return LintCommand(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
     return ExitFailure;
 }

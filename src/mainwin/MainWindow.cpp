@@ -1,6 +1,7 @@
 #include "mainwin/MainWindow.h"
 
 #include "app/StartUp.h"
+#include "mainwin/ProblemsPanel.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
 #include "model/MissionCommands.h"
@@ -84,6 +85,9 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
     FGPages->addTab(BuildFGsPage(), QStringLiteral("FGs"));
     FGPages->addTab(BuildMissionPage(), QStringLiteral("Mission"));
     setCentralWidget(FGPages);
+    Problems = new ProblemsPanel(parts_, FGPages);
+    FGPages->addTab(Problems, QStringLiteral("Problems"));
+    connect(Problems, &ProblemsPanel::ItemChosen, this, [this] { FGPages->setCurrentIndex(0); });
     // As large as the controls like to be, within the screen, and centred on it.
     const QRect screenArea = screen()->availableGeometry();
     resize(sizeHint().boundedTo(screenArea.size()).expandedTo(minimumSizeHint()));
@@ -157,6 +161,7 @@ void MainWindow::ShowChange(const MissionChange& change)
     if (change.History || change.Replaced)
         ShowHistory();
     ShowTitle();
+    Problems->FollowChange(change);
 }
 
 void MainWindow::RebuildFGList(bool namesChanged)

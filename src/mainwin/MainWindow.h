@@ -28,6 +28,7 @@ class QToolButton;
 namespace norvik {
 
 class CoreRows;
+class ProblemsPanel;
 struct ProgramParts;
 
 // The main window: the mission's flight groups and objects as two lists in side colours,
@@ -183,6 +184,8 @@ private:
     QToolButton* RedoBtn;
 
     QTabWidget* FGPages;
+    // The lint's findings, beside the mission check.
+    ProblemsPanel* Problems;
     // Page "FGs"
     QListView* ShipList;
     QListView* ObjectList;

@@ -8,6 +8,7 @@
 #include "app/StartUp.h"
 #include "dialogs/AboutBox.h"
 #include "library/FGLibrary.h"
+#include "mainwin/ProblemsPanel.h"
 #include "model/ListOperations.h"
 #include "model/MissionCheck.h"
 #include "model/MissionCommands.h"
@@ -227,6 +228,8 @@ void MainWindow::BriefingCommand()
         return;
     WindowSaving saving(*this);
     parts_.BriefingLink->OpenBriefingEditor(saving);
+    // The briefing beside the mission may have been saved.
+    Problems->Lint();
 }
 
 void MainWindow::GrabIntoLibraryCommand()
@@ -238,6 +241,7 @@ void MainWindow::ErrorCheckCommand()
 {
     parts_.UserPrompts.ProblemShown = false;
     norvik::ErrorCheckCommand(parts_.Model, parts_.UserPrompts);
+    Problems->Lint();
 }
 
 void MainWindow::PreferencesCommand() { EditPreferences(parts_); }
