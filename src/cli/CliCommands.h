@@ -19,6 +19,9 @@ int CheckCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int ResaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ImportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int DiffCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The help text of --help.
 std::string UsageText();

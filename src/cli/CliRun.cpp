@@ -131,6 +131,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return ResaveCommand(rest, out, err);
     if (command == "render")
         return RenderCommand(rest, out, err);
+    if (command == "export")
+        return ExportCommand(rest, out, err);
+    if (command == "import")
+        return ImportCommand(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
     return ExitFailure;
 }
