@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace norvik {
@@ -282,6 +283,24 @@ TEST(TextForm, AWrongDocumentIsRefusedWithItsPathAndReason)
         EXPECT_EQ(imported.Error->Reason, test.Reason);
         EXPECT_TRUE(imported.Bytes.empty());
     }
+}
+
+// The schemas in schema/ accept every document export writes, and refuse a wrong one.
+TEST(TextForm, TheSchemasAcceptWhatExportWrites)
+{
+    const TempDirectory dir;
+    std::string files;
+    int number = 0;
+    for (const RoundTripCase& test : RoundTripCases()) {
+        const std::string name = std::to_string(number++) + ".json";
+        dir.Write(name, JsonText(*ExportFile(test.Kind, test.File, "f").Document));
+        files += " '" + dir.File(name) + "'";
+    }
+    const std::string validate =
+        "python3 '" NORVIK_SOURCE_DIR "/tests/cli/validate_documents.py' '" NORVIK_SOURCE_DIR "/schema'";
+    EXPECT_EQ(std::system((validate + files).c_str()), 0);
+    dir.Write("wrong.json", R"({"format": "xwi", "version": 1, "flightGroups": [{"FGSize": -1, "Colour": 2}]})");
+    EXPECT_NE(std::system((validate + " '" + dir.File("wrong.json") + "' > /dev/null").c_str()), 0);
 }
 
 TEST(TextFormCommands, ExportThenImportThroughTheProgram)
