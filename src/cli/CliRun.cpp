@@ -135,6 +135,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return ExportCommand(rest, out, err);
     if (command == "import")
         return ImportCommand(rest, out, err);
+    if (command == "diff")
+        return DiffCommand(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
     return ExitFailure;
 }

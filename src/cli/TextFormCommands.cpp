@@ -1,4 +1,5 @@
 #include "cli/CliCommands.h"
+#include "cli/DocumentDiff.h"
 #include "cli/TextForm.h"
 
 #include "model/SafeFile.h"
@@ -120,6 +121,26 @@ int ImportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     }
     out << io->Out << ": " << imported.Bytes.size() << " bytes written.\n";
     return ExitOk;
+}
+
+int DiffCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.size() != 2) {
+        err << "norvik-cli: usage: norvik-cli diff A B\n";
+        return ExitFailure;
+    }
+    const std::optional<JsonValue> before = ExportPath(args[0], err);
+    const std::optional<JsonValue> after = ExportPath(args[1], err);
+    if (!before || !after)
+        return ExitFailure;
+    if ((*before)["format"] != (*after)["format"]) {
+        err << "norvik-cli: " << args[0] << " and " << args[1] << " are files of two kinds.\n";
+        return ExitFailure;
+    }
+    const std::vector<std::string> lines = DiffDocuments(*before, *after);
+    for (const std::string& line : lines)
+        out << line << '\n';
+    return lines.empty() ? ExitOk : ExitProblems;
 }
 
 } // namespace norvik
