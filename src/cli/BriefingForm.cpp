@@ -195,7 +195,7 @@ std::optional<ImportError> ImportText(const JsonValue& json, const std::string& 
         return ErrorAt(path, "is " + KindName(json.Type) + ", not an object");
     for (const std::string& key : json.Keys)
         if (key != "Text" && key != "Highlight")
-            return ErrorAt(path + "." + key, "is no field of a text");
+            return ErrorAt(MemberPath(path, key), "is no field of a text");
     text = {};
     std::string chars;
     if (const JsonValue* member = json.Find("Text")) {

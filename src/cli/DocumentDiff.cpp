@@ -26,6 +26,14 @@ constexpr RecordList RecordLists[] = {
     {"layoutBlocks", "layout block", false},
 };
 
+// "waypoints WP1 X": a member within a member, as a change names it.
+std::string FieldPath(std::string field, const std::string& key)
+{
+    field += ' ';
+    field += key;
+    return field;
+}
+
 const RecordList* ListOf(std::string_view key)
 {
     const auto found = std::find_if(std::begin(RecordLists), std::end(RecordLists),
@@ -87,7 +95,7 @@ void DiffObjects(const std::string& where, const std::string& field, const JsonV
                  right->Type == JsonValue::Kind::Object)
             DiffObjects(key, {}, *left, *right, lines); // "header: ..."
         else
-            DiffValues(where, field.empty() ? key : field + " " + key, left ? *left : none, right ? *right : none,
+            DiffValues(where, field.empty() ? key : FieldPath(field, key), left ? *left : none, right ? *right : none,
                        lines);
     }
 }

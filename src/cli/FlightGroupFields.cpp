@@ -34,7 +34,7 @@ std::optional<ImportError> ImportSlot(FlightGroup& fg, int slot, const JsonValue
         return ErrorAt(path, "is " + KindName(json.Type) + ", not an object");
     for (const std::string& key : json.Keys)
         if (key != "Enabled" && std::find(std::begin(AxisNames), std::end(AxisNames), key) == std::end(AxisNames))
-            return ErrorAt(path + "." + key, "is no field of a waypoint");
+            return ErrorAt(MemberPath(path, key), "is no field of a waypoint");
     for (std::size_t axis = 0; axis < 3; ++axis) {
         const JsonValue* value = json.Find(AxisNames[axis]);
         if (value == nullptr)
@@ -85,8 +85,8 @@ struct WaypointsField {
             while (slot < WaypointSlots && SlotName(slot) != key)
                 ++slot;
             if (slot == WaypointSlots)
-                return ErrorAt(path + "." + key, "is no waypoint (Start1, Start2, Start3, WP1, WP2, WP3, Hyp)");
-            if (auto error = ImportSlot(fg, slot, member->Items[i], path + "." + key))
+                return ErrorAt(MemberPath(path, key), "is no waypoint (Start1, Start2, Start3, WP1, WP2, WP3, Hyp)");
+            if (auto error = ImportSlot(fg, slot, member->Items[i], MemberPath(path, key)))
                 return error;
         }
         fg.FileWaypoints = WaypointBlock(fg);

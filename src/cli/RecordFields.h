@@ -64,6 +64,14 @@ template <typename T> std::optional<std::string> NumberReason(const JsonValue& v
 
 inline ImportError ErrorAt(const std::string& path, std::string reason) { return {path, std::move(reason)}; }
 
+// "path.key", the path of a member.
+inline std::string MemberPath(std::string path, std::string_view key)
+{
+    path += '.';
+    path += key;
+    return path;
+}
+
 // What a field writes: a plain number word.
 template <auto Member> struct WordField {
     template <typename Record> static void Export(const Record& record, std::string_view name, RecordJson& out)
@@ -243,11 +251,12 @@ std::optional<ImportError> ImportRecord(std::span<const Field<std::type_identity
     };
     for (const std::string& key : json.Keys)
         if (key != "carried" && !known(key, false))
-            return ErrorAt(path + "." + key, "is no field of " + std::string(what));
+            return ErrorAt(MemberPath(path, key), "is no field of " + std::string(what));
     if (carried != nullptr)
         for (const std::string& key : carried->Keys)
             if (!known(key, true))
-                return ErrorAt(path + ".carried." + key, "is no carried field of " + std::string(what));
+                return ErrorAt(MemberPath(MemberPath(path, "carried"), key),
+                               "is no carried field of " + std::string(what));
     for (const Field<Record>& field : fields) {
         const bool inCarried = field.Where == Field<Record>::Place::Carried;
         const JsonValue* member = inCarried ? (carried ? carried->Find(field.Name) : nullptr) : json.Find(field.Name);
