@@ -51,6 +51,11 @@ struct CoordsField {
         }
         return std::nullopt;
     }
+    template <typename Record> static JsonValue MemberSchema()
+    {
+        return ArraySchema(ArraySchema(IntegerSchemaOf<std::int16_t>(), 3, 3), MaxCoordSets);
+    }
+    template <typename Record> static JsonValue CarriedSchema() { return {}; }
 };
 
 using FGPlace = Field<MapFG>::Place;
@@ -248,6 +253,7 @@ std::optional<ImportError> ImportWords(const JsonValue& json, const std::string&
     return std::nullopt;
 }
 
+constexpr std::size_t MaxPages = 65535; // the file counts them in a word
 constexpr std::string_view BriefingMembers[] = {"header",      "mapFlightGroups", "layoutBlocks", "pages",
                                                 "mapSettings", "TextPrefix",      "tags",         "texts"};
 constexpr const char* Block192Member = "Block192";
@@ -290,6 +296,32 @@ std::optional<ImportError> ImportSettings(const JsonValue& document, BriefingSet
 }
 
 } // namespace
+
+JsonValue BriefingSchema()
+{
+    constexpr std::size_t MostInstructions = MaxPageWords / 2; // each takes a time and a code
+    JsonValue page = RecordSchema<BriefingPage>(PageFields);
+    AddPropertySchema(page, "instructions",
+                      ArraySchema(RecordSchema<Instruction>(InstructionFields), MostInstructions));
+    AddCarriedSchema(page, "Words", ArraySchema(IntegerSchemaOf<std::uint16_t>(), MaxPageWords));
+    JsonValue text = JsonValue::Object();
+    text.Add("Text", TextSchema(MaxTextLength));
+    text.Add("Highlight", HexSchema(MaxTextLength));
+    JsonValue members = JsonValue::Object();
+    members.Add("header", RecordSchema<BriefingSettings>(HeaderFields));
+    members.Add("mapFlightGroups", ArraySchema(RecordSchema<MapFG>(MapFGFields), MaxMapFGs));
+    members.Add("layoutBlocks",
+                ArraySchema(ArraySchema(IntegerSchemaOf<std::uint16_t>(), LayoutBlockWords, LayoutBlockWords),
+                            MaxLayoutBlocks));
+    members.Add("pages", ArraySchema(std::move(page), MaxPages));
+    members.Add("mapSettings", ArraySchema(IntegerSchemaOf<std::uint16_t>(), MapSettingsWords, MapSettingsWords));
+    members.Add("TextPrefix", IntegerSchemaOf<std::uint16_t>());
+    members.Add("tags", ArraySchema(TextSchema(MaxTagLength), TagCount));
+    members.Add("texts", ArraySchema(ObjectSchema(std::move(text)), TextCount));
+    JsonValue carried = JsonValue::Object();
+    carried.Add(Block192Member, HexSchema(BriefingSettings{}.Block192.size(), true));
+    return DocumentSchema(FileKind::Briefing, std::move(members), std::move(carried));
+}
 
 JsonValue ExportBriefing(std::span<const std::uint8_t> bytes)
 {
@@ -353,7 +385,7 @@ std::optional<ImportError> ImportBriefing(const JsonValue& document, std::vector
                                     return ImportRecord(MapFGFields, json, path, fg, "a map flight group");
                                 }))
         return error;
-    if (auto error = ImportList(document, "pages", std::size_t{65535}, content.Pages, NewPage(), ImportPage))
+    if (auto error = ImportList(document, "pages", MaxPages, content.Pages, NewPage(), ImportPage))
         return error;
     std::vector<std::string> tags(TagCount);
     if (auto error = ImportList(document, "tags", TagCount, tags, std::string(),

@@ -21,6 +21,7 @@ int ResaveCommand(const std::vector<std::string>& args, std::ostream& out, std::
 int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int ImportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int SchemaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int DiffCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The help text of --help.

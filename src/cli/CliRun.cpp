@@ -121,9 +121,11 @@ Usage:
       "Highlight" is one hex byte per character). What the editor carries
       without reading it (reserved words, a text's bytes after its end, the
       briefing's unread blocks, bytes after the last record) is hex or a
-      number in a "carried" member of its record or of the document. The
-      schemas of the three documents are in the source's schema/ folder.
-      Exit 0, or 2 with the reason on standard error.
+      number in a "carried" member of its record or of the document; a
+      file whose bytes the other members cannot give back keeps them whole
+      there, used only while the rest of the document is unchanged. See
+      "schema" for the documents' JSON Schemas. Exit 0, or 2 with the
+      reason on standard error.
 
   norvik-cli import FILE.json -o OUT.(xwi|brf|xfg)
       Makes the file a document describes; the document of an exported
@@ -133,6 +135,10 @@ Usage:
       reason ("flightGroups[3].ShipType: \"X-wong\" is no craft name")
       and nothing is written; so is a document of another kind than OUT's
       extension. Exit 0, or 2.
+
+  norvik-cli schema xwi|brf|xfg [-o OUT.json]
+      Writes the JSON Schema of the documents of missions, briefings or
+      libraries (the schema/ folder of the source holds the same).
 
   norvik-cli diff A B
       Compares two files of one kind and prints what changed, one line per
@@ -173,6 +179,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return ExportCommand(rest, out, err);
     if (command == "import")
         return ImportCommand(rest, out, err);
+    if (command == "schema")
+        return SchemaCommand(rest, out, err);
     if (command == "diff")
         return DiffCommand(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";

@@ -92,6 +92,26 @@ struct WaypointsField {
         fg.FileWaypoints = WaypointBlock(fg);
         return std::nullopt;
     }
+    template <typename Record> static JsonValue MemberSchema()
+    {
+        JsonValue point = JsonValue::Object();
+        for (const std::string_view axis : AxisNames)
+            point.Add(std::string(axis), IntegerSchemaOf<std::int16_t>());
+        JsonValue enabled = JsonValue::Object();
+        JsonValue choices = JsonValue::Array();
+        JsonValue flag = JsonValue::Object();
+        flag.Add("type", JsonValue::Of(std::string("boolean")));
+        choices.Add(std::move(flag));
+        choices.Add(IntegerSchemaOf<std::int16_t>());
+        enabled.Add("anyOf", std::move(choices));
+        point.Add("Enabled", std::move(enabled));
+        const JsonValue pointSchema = ObjectSchema(std::move(point));
+        JsonValue slots = JsonValue::Object();
+        for (int slot = 0; slot < WaypointSlots; ++slot)
+            slots.Add(SlotName(slot), pointSchema);
+        return ObjectSchema(std::move(slots));
+    }
+    template <typename Record> static JsonValue CarriedSchema() { return {}; }
 };
 
 // The display slot of WP 1, which a new flight group has enabled beside Start 1.

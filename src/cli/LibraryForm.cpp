@@ -11,6 +11,13 @@ constexpr std::string_view LibraryMembers[] = {"flightGroups"};
 
 } // namespace
 
+JsonValue LibrarySchema()
+{
+    JsonValue members = JsonValue::Object();
+    members.Add("flightGroups", ArraySchema(RecordSchema<FlightGroup>(FlightGroupFields()), MaxLibraryEntries));
+    return DocumentSchema(FileKind::Library, std::move(members), JsonValue::Object());
+}
+
 JsonValue ExportLibrary(std::span<const std::uint8_t> bytes)
 {
     const LibraryRead read = DecodeLibrary(bytes);

@@ -104,6 +104,18 @@ constexpr std::string_view MissionMembers[] = {"header", "flightGroups", "object
 
 } // namespace
 
+JsonValue MissionSchema()
+{
+    JsonValue fg = RecordSchema<FlightGroup>(FlightGroupFields());
+    for (const FileWord& word : FileWords)
+        AddCarriedSchema(fg, word.Name, IntegerSchemaOf<std::uint16_t>());
+    JsonValue members = JsonValue::Object();
+    members.Add("header", RecordSchema<MissionHeader>(HeaderFields));
+    members.Add("flightGroups", ArraySchema(std::move(fg), MaxFileRecords));
+    members.Add("objects", ArraySchema(RecordSchema<Object>(ObjectFields), MaxFileRecords));
+    return DocumentSchema(FileKind::Mission, std::move(members), JsonValue::Object());
+}
+
 JsonValue ExportMission(std::span<const std::uint8_t> bytes)
 {
     const MissionContent content = *DecodeMission(bytes, {}).Content;

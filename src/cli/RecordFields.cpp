@@ -57,4 +57,94 @@ std::optional<std::string> Latin1Of(std::string_view utf8)
     return bytes;
 }
 
+namespace {
+
+JsonValue Member(const char* key, JsonValue value)
+{
+    JsonValue object = JsonValue::Object();
+    object.Add(key, std::move(value));
+    return object;
+}
+
+JsonValue& PropertiesOf(JsonValue& schema) { return schema.Items[1]; }
+
+} // namespace
+
+JsonValue ObjectSchema(JsonValue properties)
+{
+    JsonValue schema = Member("type", JsonValue::Of(std::string("object")));
+    schema.Add("properties", std::move(properties));
+    schema.Add("additionalProperties", JsonValue::Of(false));
+    return schema;
+}
+
+JsonValue ArraySchema(JsonValue items, std::size_t maxItems, std::size_t minItems)
+{
+    JsonValue schema = Member("type", JsonValue::Of(std::string("array")));
+    schema.Add("items", std::move(items));
+    if (minItems > 0)
+        schema.Add("minItems", JsonValue::Of(static_cast<long long>(minItems)));
+    schema.Add("maxItems", JsonValue::Of(static_cast<long long>(maxItems)));
+    return schema;
+}
+
+JsonValue IntegerSchema(long long minimum, long long maximum)
+{
+    JsonValue schema = Member("type", JsonValue::Of(std::string("integer")));
+    schema.Add("minimum", JsonValue::Of(minimum));
+    schema.Add("maximum", JsonValue::Of(maximum));
+    return schema;
+}
+
+JsonValue HexSchema(std::size_t bytes, bool exact)
+{
+    JsonValue schema = Member("type", JsonValue::Of(std::string("string")));
+    schema.Add("pattern", JsonValue::Of(std::string("^([0-9a-fA-F]{2})*$")));
+    if (exact)
+        schema.Add("minLength", JsonValue::Of(static_cast<long long>(2 * bytes)));
+    if (bytes > 0)
+        schema.Add("maxLength", JsonValue::Of(static_cast<long long>(2 * bytes)));
+    return schema;
+}
+
+JsonValue TextSchema(std::size_t maxLength)
+{
+    JsonValue schema = Member("type", JsonValue::Of(std::string("string")));
+    schema.Add("pattern", JsonValue::Of(std::string("^[\\u0001-\\u00ff]*$")));
+    schema.Add("maxLength", JsonValue::Of(static_cast<long long>(maxLength)));
+    return schema;
+}
+
+JsonValue NamedSchema(const EnumNames& names, JsonValue number)
+{
+    JsonValue list = JsonValue::Array();
+    for (const auto& entry : names.Names())
+        list.Add(JsonValue::Of(entry.first));
+    JsonValue choices = JsonValue::Array();
+    choices.Add(Member("enum", std::move(list)));
+    choices.Add(std::move(number));
+    JsonValue schema = Member("description", JsonValue::Of("a " + names.Noun() + " or the stored number"));
+    schema.Add("anyOf", std::move(choices));
+    return schema;
+}
+
+void AddPropertySchema(JsonValue& objectSchema, std::string name, JsonValue schema)
+{
+    PropertiesOf(objectSchema).Add(std::move(name), std::move(schema));
+}
+
+void AddCarriedSchema(JsonValue& recordSchema, std::string name, JsonValue schema)
+{
+    JsonValue& properties = PropertiesOf(recordSchema);
+    for (std::size_t i = 0; i < properties.Keys.size(); ++i) {
+        if (properties.Keys[i] == "carried") {
+            PropertiesOf(properties.Items[i]).Add(std::move(name), std::move(schema));
+            return;
+        }
+    }
+    JsonValue carried = JsonValue::Object();
+    carried.Add(std::move(name), std::move(schema));
+    properties.Add("carried", ObjectSchema(std::move(carried)));
+}
+
 } // namespace norvik

@@ -14,7 +14,9 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
+#include <utility>
 
 namespace norvik {
 
@@ -38,10 +40,30 @@ template <typename Record> struct Field {
     void (*Export)(const Record& record, std::string_view name, RecordJson& out);
     std::optional<ImportError> (*Import)(Record& record, std::string_view name, const JsonValue* member,
                                          const JsonValue* carried, const std::string& path);
+    // The JSON Schema of its readable member and of its member in "carried" (where it has one).
+    JsonValue (*MemberSchema)() = nullptr;
+    JsonValue (*CarriedSchema)() = nullptr;
     // Where its members go: the readable ones, "carried", or both (a text and its tail bytes).
     enum class Place { Members, Carried, Both };
     Place Where = Place::Members;
 };
+
+// JSON Schemas of the values the fields write.
+JsonValue ObjectSchema(JsonValue properties);
+JsonValue ArraySchema(JsonValue items, std::size_t maxItems, std::size_t minItems = 0);
+JsonValue IntegerSchema(long long minimum, long long maximum);
+// Hex digits of at most (or, with exact, of just) bytes bytes; any number of bytes when bytes is 0.
+JsonValue HexSchema(std::size_t bytes = 0, bool exact = false);
+// A text of at most maxLength characters that the game can hold (Latin-1, no zero).
+JsonValue TextSchema(std::size_t maxLength);
+JsonValue NamedSchema(const EnumNames& names, JsonValue number);
+template <typename T> JsonValue IntegerSchemaOf()
+{
+    return IntegerSchema(std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
+}
+
+template <auto Member, typename Record>
+using MemberType = std::remove_cvref_t<decltype(std::declval<Record>().*Member)>;
 
 // Hex digits of bytes, two a byte, lower case.
 std::string HexOf(std::span<const std::uint8_t> bytes);
@@ -90,6 +112,8 @@ template <auto Member> struct WordField {
         record.*Member = static_cast<T>(member->Number);
         return std::nullopt;
     }
+    template <typename Record> static JsonValue MemberSchema() { return IntegerSchemaOf<MemberType<Member, Record>>(); }
+    template <typename Record> static JsonValue CarriedSchema() { return {}; }
 };
 
 // A word written by its name where it has one, else as its number.
@@ -121,6 +145,11 @@ template <auto Member, const EnumNames& (*List)()> struct NamedField {
         record.*Member = static_cast<T>(member->Number);
         return std::nullopt;
     }
+    template <typename Record> static JsonValue MemberSchema()
+    {
+        return NamedSchema(List(), IntegerSchemaOf<MemberType<Member, Record>>());
+    }
+    template <typename Record> static JsonValue CarriedSchema() { return {}; }
 };
 
 // A fixed text: the characters up to its first zero byte, as Latin-1; any bytes after
@@ -167,6 +196,15 @@ template <auto Member> struct TextField {
         return std::nullopt;
     }
 
+    template <typename Record> static JsonValue MemberSchema()
+    {
+        return TextSchema(std::tuple_size_v<decltype(MemberType<Member, Record>::bytes)>);
+    }
+    template <typename Record> static JsonValue CarriedSchema()
+    {
+        return HexSchema(std::tuple_size_v<decltype(MemberType<Member, Record>::bytes)> - 1);
+    }
+
     static std::string CarriedPath(const std::string& path, std::string_view name)
     {
         return path.substr(0, path.size() - name.size()) + "carried." + std::string(name);
@@ -195,6 +233,11 @@ template <auto Member> struct BytesField {
         std::copy(bytes->begin(), bytes->end(), held.begin());
         return std::nullopt;
     }
+    template <typename Record> static JsonValue MemberSchema() { return {}; }
+    template <typename Record> static JsonValue CarriedSchema()
+    {
+        return HexSchema(std::tuple_size_v<MemberType<Member, Record>>, true);
+    }
 };
 
 // A word kept without interpretation, as a number in "carried", left out while zero.
@@ -210,14 +253,45 @@ template <auto Member> struct CarriedWordField {
     {
         return WordField<Member>::Import(record, name, member, carried, path);
     }
+    template <typename Record> static JsonValue MemberSchema() { return {}; }
+    template <typename Record> static JsonValue CarriedSchema()
+    {
+        return IntegerSchemaOf<MemberType<Member, Record>>();
+    }
 };
 
 template <typename Kind, typename Record>
 constexpr Field<Record> MakeField(std::string_view name,
                                   typename Field<Record>::Place where = Field<Record>::Place::Members)
 {
-    return {name, &Kind::template Export<Record>, &Kind::template Import<Record>, where};
+    return {name,
+            &Kind::template Export<Record>,
+            &Kind::template Import<Record>,
+            &Kind::template MemberSchema<Record>,
+            &Kind::template CarriedSchema<Record>,
+            where};
 }
+
+// The schema of a record's document: its members, and "carried" with the carried ones.
+template <typename Record> JsonValue RecordSchema(std::span<const Field<std::type_identity_t<Record>>> fields)
+{
+    using Place = typename Field<Record>::Place;
+    JsonValue members = JsonValue::Object();
+    JsonValue carried = JsonValue::Object();
+    for (const Field<Record>& field : fields) {
+        if (field.Where != Place::Carried)
+            members.Add(std::string(field.Name), field.MemberSchema());
+        if (field.Where != Place::Members)
+            carried.Add(std::string(field.Name), field.CarriedSchema());
+    }
+    if (!carried.Items.empty())
+        members.Add("carried", ObjectSchema(std::move(carried)));
+    return ObjectSchema(std::move(members));
+}
+
+// Adds a member to an object's schema, or to the "carried" of a record's schema.
+void AddPropertySchema(JsonValue& objectSchema, std::string name, JsonValue schema);
+void AddCarriedSchema(JsonValue& recordSchema, std::string name, JsonValue schema);
 
 // The record's document: the members in the table's order, then "carried" when it has any.
 template <typename Record>

@@ -21,19 +21,20 @@ constexpr FileKindInfo Kinds[] = {
 struct KindHalves {
     JsonValue (*Export)(std::span<const std::uint8_t>);
     std::optional<ImportError> (*Import)(const JsonValue&, std::vector<std::uint8_t>&);
+    JsonValue (*Schema)();
 };
 
 KindHalves HalvesOf(FileKind kind)
 {
     switch (kind) {
     case FileKind::Mission:
-        return {ExportMission, ImportMission};
+        return {ExportMission, ImportMission, MissionSchema};
     case FileKind::Briefing:
-        return {ExportBriefing, ImportBriefing};
+        return {ExportBriefing, ImportBriefing, BriefingSchema};
     case FileKind::Library:
         break;
     }
-    return {ExportLibrary, ImportLibrary};
+    return {ExportLibrary, ImportLibrary, LibrarySchema};
 }
 
 // Why the reader refuses the bytes, if it does.
@@ -114,6 +115,42 @@ Exported ExportFile(FileKind kind, std::span<const std::uint8_t> bytes, const st
     document = document.Without("carried");
     document.Add("carried", std::move(carried));
     return {std::move(document), {}};
+}
+
+JsonValue SchemaOf(FileKind kind) { return HalvesOf(kind).Schema(); }
+
+JsonValue DocumentSchema(FileKind kind, JsonValue properties, JsonValue carried)
+{
+    const FileKindInfo& info = InfoOf(kind);
+    const auto text = [](std::string value) { return JsonValue::Of(std::move(value)); };
+    const auto constant = [](JsonValue value) {
+        JsonValue schema = JsonValue::Object();
+        schema.Add("const", std::move(value));
+        return schema;
+    };
+    JsonValue members = JsonValue::Object();
+    members.Add("format", constant(text(info.Format)));
+    members.Add("version", constant(JsonValue::Of(static_cast<long long>(TextFormVersion))));
+    for (std::size_t i = 0; i < properties.Items.size(); ++i)
+        members.Add(properties.Keys[i], properties.Items[i]);
+    carried.Add("TrailingBytes", HexSchema());
+    carried.Add(WholeFile, HexSchema());
+    members.Add("carried", ObjectSchema(std::move(carried)));
+    JsonValue required = JsonValue::Array();
+    required.Add(text("format"));
+    required.Add(text("version"));
+    JsonValue schema = JsonValue::Object();
+    schema.Add("$schema", text("https://json-schema.org/draft/2020-12/schema"));
+    schema.Add("title", text(std::string("Norvik text document of ") + info.Noun + " (" + info.Extension + ")"));
+    schema.Add("description",
+               text("What norvik-cli export writes and norvik-cli import reads. A member left out takes the value "
+                    "of a new record in the editor; a field with names takes a name or the stored number; "
+                    "\"carried\" holds what the editor keeps without interpreting it."));
+    for (JsonValue& member : ObjectSchema(std::move(members)).Items)
+        schema.Items.push_back(std::move(member));
+    schema.Keys.insert(schema.Keys.end(), {"type", "properties", "additionalProperties"});
+    schema.Add("required", std::move(required));
+    return schema;
 }
 
 JsonValue DocumentHead(FileKind kind)

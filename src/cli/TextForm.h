@@ -60,6 +60,15 @@ std::optional<ImportError> ImportBriefing(const JsonValue& document, std::vector
 JsonValue ExportLibrary(std::span<const std::uint8_t> bytes);
 std::optional<ImportError> ImportLibrary(const JsonValue& document, std::vector<std::uint8_t>& bytes);
 
+// The JSON Schema of a kind's documents.
+JsonValue SchemaOf(FileKind kind);
+JsonValue MissionSchema();
+JsonValue BriefingSchema();
+JsonValue LibrarySchema();
+// The schema of a document with these members after "format" and "version", and these in
+// its top-level "carried" beside the bytes after the last record and the whole file.
+JsonValue DocumentSchema(FileKind kind, JsonValue properties, JsonValue carried);
+
 // The members of a document every kind shares: "format", "version" and, at the end, the
 // top-level "carried" with the bytes after the last record.
 JsonValue DocumentHead(FileKind kind);

@@ -40,6 +40,21 @@ std::optional<InOut> ParseInOut(const std::vector<std::string>& args, bool outRe
 
 constexpr std::uint64_t MaxDocumentBytes = std::uint64_t{1} << 30;
 
+// Writes the text to the file, or to standard output for none or "-".
+int WriteText(const std::string& text, const std::string& path, std::ostream& out, std::ostream& err)
+{
+    if (path.empty() || path == "-") {
+        out << text;
+        return ExitOk;
+    }
+    if (const auto error =
+            WriteFileSafely(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
+        err << *error << '\n';
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
 } // namespace
 
 std::optional<JsonValue> ExportPath(const std::string& path, std::ostream& err)
@@ -81,6 +96,19 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return ExitFailure;
     }
     return ExitOk;
+}
+
+int SchemaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const std::optional<InOut> io = ParseInOut(args, false, "norvik-cli schema xwi|brf|xfg [-o OUT.json]", err);
+    if (!io)
+        return ExitFailure;
+    const std::optional<FileKind> kind = FileKindOfPath("." + io->In);
+    if (!kind) {
+        err << "norvik-cli: \"" << io->In << "\" is no kind of file (xwi, brf or xfg).\n";
+        return ExitFailure;
+    }
+    return WriteText(JsonText(SchemaOf(*kind)), io->Out, out, err);
 }
 
 int ImportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

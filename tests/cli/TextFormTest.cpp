@@ -285,9 +285,19 @@ TEST(TextForm, AWrongDocumentIsRefusedWithItsPathAndReason)
     }
 }
 
-// The schemas in schema/ accept every document export writes, and refuse a wrong one.
-TEST(TextForm, TheSchemasAcceptWhatExportWrites)
+// The schemas in schema/ are those the field tables give, as "norvik-cli schema" writes
+// them; they accept every document export writes, and refuse a wrong one.
+TEST(TextForm, TheSchemasInTheSourceAcceptWhatExportWrites)
 {
+    for (const auto& [kind, file] : {std::pair{"xwi", "mission"}, {"brf", "briefing"}, {"xfg", "library"}}) {
+        SCOPED_TRACE(kind);
+        const auto written = RunCliWith({"schema", kind});
+        ASSERT_EQ(written.Status, ExitOk) << written.Err;
+        const std::string path = NORVIK_SOURCE_DIR "/schema/" + std::string(file) + ".schema.json";
+        const std::vector<std::uint8_t> committed = testfiles::ReadBytes(path);
+        EXPECT_EQ(written.Out, std::string(committed.begin(), committed.end()))
+            << "rewrite it with norvik-cli schema " << kind << " -o " << path;
+    }
     const TempDirectory dir;
     std::string files;
     int number = 0;
@@ -299,8 +309,23 @@ TEST(TextForm, TheSchemasAcceptWhatExportWrites)
     const std::string validate =
         "python3 '" NORVIK_SOURCE_DIR "/tests/cli/validate_documents.py' '" NORVIK_SOURCE_DIR "/schema'";
     EXPECT_EQ(std::system((validate + files).c_str()), 0);
-    dir.Write("wrong.json", R"({"format": "xwi", "version": 1, "flightGroups": [{"FGSize": -1, "Colour": 2}]})");
-    EXPECT_NE(std::system((validate + " '" + dir.File("wrong.json") + "' > /dev/null").c_str()), 0);
+    const struct {
+        const char* Name;
+        const char* Document;
+    } wrong[] = {
+        {"negative size", R"({"format": "xwi", "version": 1, "flightGroups": [{"FGSize": -1}]})"},
+        {"unknown field", R"({"format": "xwi", "version": 1, "flightGroups": [{"Colour": 2}]})"},
+        {"no such name", R"({"format": "xwi", "version": 1, "flightGroups": [{"ShipType": "X-wong"}]})"},
+        {"long text",
+         R"({"format": "brf", "version": 1, "tags": ["123456789012345678901234567890123456789012345678901234567890"]})"},
+        {"odd hex", R"({"format": "xfg", "version": 1, "carried": {"TrailingBytes": "abc"}})"},
+        {"no version", R"({"format": "xfg"})"},
+    };
+    for (const auto& test : wrong) {
+        SCOPED_TRACE(test.Name);
+        dir.Write("wrong.json", test.Document);
+        EXPECT_NE(std::system((validate + " '" + dir.File("wrong.json") + "' > /dev/null").c_str()), 0);
+    }
 }
 
 TEST(TextFormCommands, ExportThenImportThroughTheProgram)
