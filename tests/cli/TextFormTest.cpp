@@ -332,13 +332,14 @@ TEST(TextFormCommands, ExportThenImportThroughTheProgram)
 {
     const TempDirectory dir;
     const Bytes mission = ArbitraryMission();
-    dir.Write("m.xwi", std::string(mission.begin(), mission.end()));
-    const auto exported = RunCliWith({"export", dir.File("m.xwi"), "-o", dir.File("m.json")});
+    dir.Write("M.XWI", std::string(mission.begin(), mission.end()));
+    const auto exported = RunCliWith({"export", dir.File("M.XWI"), "-o", dir.File("m.json")});
     ASSERT_EQ(exported.Status, ExitOk) << exported.Err;
     const auto imported = RunCliWith({"import", dir.File("m.json"), "-o", dir.File("back.xwi")});
     ASSERT_EQ(imported.Status, ExitOk) << imported.Err;
+    EXPECT_EQ(imported.Out, dir.File("back.xwi") + ": " + std::to_string(mission.size()) + " bytes written.\n");
     EXPECT_EQ(testfiles::ReadBytes(dir.File("back.xwi")), mission);
-    const auto toStdout = RunCliWith({"export", dir.File("m.xwi")});
+    const auto toStdout = RunCliWith({"export", dir.File("M.XWI")});
     EXPECT_EQ(toStdout.Out, dir.Read("m.json"));
 }
 
