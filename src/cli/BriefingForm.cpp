@@ -117,9 +117,7 @@ JsonValue PageJson(const BriefingPage& page)
         JsonValue words = JsonValue::Array();
         for (std::size_t w = 0; w < page.WordCount; ++w)
             words.Add(JsonValue::Of(static_cast<long long>(page.Words[w])));
-        JsonValue carried = JsonValue::Object();
-        carried.Add("Words", std::move(words));
-        json.Add("carried", std::move(carried));
+        AddCarried(json, "Words", std::move(words));
     }
     return json;
 }
@@ -257,6 +255,7 @@ constexpr std::size_t MaxPages = 65535; // the file counts them in a word
 constexpr std::string_view BriefingMembers[] = {"header",      "mapFlightGroups", "layoutBlocks", "pages",
                                                 "mapSettings", "TextPrefix",      "tags",         "texts"};
 constexpr const char* Block192Member = "Block192";
+constexpr std::string_view BriefingCarried[] = {Block192Member};
 
 JsonValue WordsJson(std::span<const std::uint16_t> words)
 {
@@ -353,29 +352,14 @@ JsonValue ExportBriefing(std::span<const std::uint8_t> bytes)
     document.Add("texts", std::move(texts));
     const std::vector<std::uint8_t> written = EncodeBriefing(content);
     AddTrailingBytes(document, bytes.subspan(std::min(bytes.size(), written.size())));
-    if (std::any_of(settings.Block192.begin(), settings.Block192.end(), [](std::uint8_t byte) { return byte != 0; })) {
-        JsonValue carried = document.Find("carried") ? *document.Find("carried") : JsonValue::Object();
-        carried.Add(Block192Member, JsonValue::Of(HexOf(settings.Block192)));
-        document = document.Without("carried");
-        document.Add("carried", std::move(carried));
-    }
+    if (std::any_of(settings.Block192.begin(), settings.Block192.end(), [](std::uint8_t byte) { return byte != 0; }))
+        AddCarried(document, Block192Member, JsonValue::Of(HexOf(settings.Block192)));
     return document;
 }
 
 std::optional<ImportError> ImportBriefing(const JsonValue& document, std::vector<std::uint8_t>& bytes)
 {
-    const JsonValue* carried = document.Find("carried");
-    const JsonValue general =
-        carried && carried->Type == JsonValue::Kind::Object && carried->Find(Block192Member)
-            ? [&] {
-                  JsonValue rest = carried->Without(Block192Member);
-                  JsonValue result = document.Without("carried");
-                  if (!rest.Items.empty())
-                      result.Add("carried", std::move(rest));
-                  return result;
-              }()
-            : document;
-    if (auto error = CheckDocumentMembers(general, BriefingMembers))
+    if (auto error = CheckDocumentMembers(document, BriefingMembers, BriefingCarried))
         return error;
     BriefingContent content = NewBriefingContent(MissionModel{});
     if (auto error = ImportSettings(document, content.Settings))
@@ -414,7 +398,7 @@ std::optional<ImportError> ImportBriefing(const JsonValue& document, std::vector
     if (auto reason = BriefingBeyondTheFile(content))
         return ErrorAt("mapFlightGroups", *reason);
     bytes = EncodeBriefing(content);
-    return AppendTrailingBytes(general, bytes);
+    return AppendTrailingBytes(document, bytes);
 }
 
 } // namespace norvik

@@ -56,18 +56,10 @@ JsonValue FlightGroupJson(const FlightGroup& fg, const std::uint8_t* record)
     JsonValue json = ExportRecord(FlightGroupFields(), fg);
     std::array<std::uint8_t, FGRecordBytes> written{};
     EncodeFGRecord(fg, written.data());
-    JsonValue words = JsonValue::Object();
     for (const FileWord& word : FileWords)
         if (WordAt(record, word.Offset) != WordAt(written.data(), word.Offset))
-            words.Add(word.Name, JsonValue::Of(static_cast<long long>(WordAt(record, word.Offset))));
-    if (words.Items.empty())
-        return json;
-    JsonValue carried = json.Find("carried") ? *json.Find("carried") : JsonValue::Object();
-    for (std::size_t i = 0; i < words.Items.size(); ++i)
-        carried.Add(words.Keys[i], words.Items[i]);
-    JsonValue result = json.Without("carried");
-    result.Add("carried", std::move(carried));
-    return result;
+            AddCarried(json, word.Name, JsonValue::Of(static_cast<long long>(WordAt(record, word.Offset))));
+    return json;
 }
 
 // Reads a flight group and the file words its "carried" may hold, which replace those the
@@ -76,20 +68,15 @@ std::optional<ImportError> ImportFlightGroup(const JsonValue& json, const std::s
 {
     JsonValue fields = json;
     std::vector<std::pair<std::size_t, std::uint16_t>> fileWords;
-    if (const JsonValue* carried = json.Find("carried"); carried && carried->Type == JsonValue::Kind::Object) {
-        JsonValue rest = *carried;
-        for (const FileWord& word : FileWords) {
-            const JsonValue* value = carried->Find(word.Name);
-            if (value == nullptr)
-                continue;
-            if (auto reason = NumberReason<std::uint16_t>(*value))
-                return ErrorAt(path + ".carried." + word.Name, *reason);
-            fileWords.emplace_back(word.Offset, static_cast<std::uint16_t>(value->Number));
-            rest = rest.Without(word.Name);
-        }
-        fields = json.Without("carried");
-        if (!rest.Items.empty())
-            fields.Add("carried", std::move(rest));
+    const JsonValue* carried = json.Find("carried");
+    for (const FileWord& word : FileWords) {
+        const JsonValue* value = carried ? carried->Find(word.Name) : nullptr;
+        if (value == nullptr)
+            continue;
+        if (auto reason = NumberReason<std::uint16_t>(*value))
+            return ErrorAt(path + ".carried." + word.Name, *reason);
+        fileWords.emplace_back(word.Offset, static_cast<std::uint16_t>(value->Number));
+        fields = WithoutCarried(fields, word.Name);
     }
     FlightGroup fg = NewFlightGroup();
     if (auto error = ImportRecord(FlightGroupFields(), fields, path, fg, "a flight group"))

@@ -128,6 +128,31 @@ JsonValue NamedSchema(const EnumNames& names, JsonValue number)
     return schema;
 }
 
+void AddCarried(JsonValue& record, std::string key, JsonValue value)
+{
+    for (std::size_t i = 0; i < record.Keys.size(); ++i) {
+        if (record.Keys[i] == "carried") {
+            record.Items[i].Add(std::move(key), std::move(value));
+            return;
+        }
+    }
+    JsonValue carried = JsonValue::Object();
+    carried.Add(std::move(key), std::move(value));
+    record.Add("carried", std::move(carried));
+}
+
+JsonValue WithoutCarried(const JsonValue& record, std::string_view key)
+{
+    const JsonValue* carried = record.Find("carried");
+    if (carried == nullptr || carried->Find(key) == nullptr)
+        return record;
+    JsonValue rest = carried->Without(key);
+    JsonValue result = record.Without("carried");
+    if (!rest.Items.empty())
+        result.Add("carried", std::move(rest));
+    return result;
+}
+
 void AddPropertySchema(JsonValue& objectSchema, std::string name, JsonValue schema)
 {
     PropertiesOf(objectSchema).Add(std::move(name), std::move(schema));

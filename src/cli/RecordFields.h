@@ -289,6 +289,11 @@ template <typename Record> JsonValue RecordSchema(std::span<const Field<std::typ
     return ObjectSchema(std::move(members));
 }
 
+// Adds a member to the record's "carried", which is made, last, when it has none.
+void AddCarried(JsonValue& record, std::string key, JsonValue value);
+// The record without that member of its "carried", and without "carried" once it is empty.
+JsonValue WithoutCarried(const JsonValue& record, std::string_view key);
+
 // Adds a member to an object's schema, or to the "carried" of a record's schema.
 void AddPropertySchema(JsonValue& objectSchema, std::string name, JsonValue schema);
 void AddCarriedSchema(JsonValue& recordSchema, std::string name, JsonValue schema);

@@ -63,18 +63,9 @@ std::optional<FileError> Refusal(FileKind kind, std::span<const std::uint8_t> by
 // "carried.File". Import writes them only while the rest of the document still describes
 // exactly that file, so an edit is never lost behind them.
 constexpr const char* WholeFile = "File";
+constexpr const char* TrailingBytes = "TrailingBytes";
 
-JsonValue WithoutWholeFile(const JsonValue& document)
-{
-    const JsonValue* carried = document.Find("carried");
-    if (carried == nullptr || carried->Find(WholeFile) == nullptr)
-        return document;
-    JsonValue rest = carried->Without(WholeFile);
-    JsonValue result = document.Without("carried");
-    if (!rest.Items.empty())
-        result.Add("carried", std::move(rest));
-    return result;
-}
+JsonValue WithoutWholeFile(const JsonValue& document) { return WithoutCarried(document, WholeFile); }
 
 } // namespace
 
@@ -110,10 +101,7 @@ Exported ExportFile(FileKind kind, std::span<const std::uint8_t> bytes, const st
     const std::optional<ImportError> error = halves.Import(document, back);
     if (!error && std::equal(back.begin(), back.end(), bytes.begin(), bytes.end()))
         return {std::move(document), {}};
-    JsonValue carried = document.Find("carried") ? *document.Find("carried") : JsonValue::Object();
-    carried.Add(WholeFile, JsonValue::Of(HexOf(bytes)));
-    document = document.Without("carried");
-    document.Add("carried", std::move(carried));
+    AddCarried(document, WholeFile, JsonValue::Of(HexOf(bytes)));
     return {std::move(document), {}};
 }
 
@@ -133,7 +121,7 @@ JsonValue DocumentSchema(FileKind kind, JsonValue properties, JsonValue carried)
     members.Add("version", constant(JsonValue::Of(static_cast<long long>(TextFormVersion))));
     for (std::size_t i = 0; i < properties.Items.size(); ++i)
         members.Add(properties.Keys[i], properties.Items[i]);
-    carried.Add("TrailingBytes", HexSchema());
+    carried.Add(TrailingBytes, HexSchema());
     carried.Add(WholeFile, HexSchema());
     members.Add("carried", ObjectSchema(std::move(carried)));
     JsonValue required = JsonValue::Array();
@@ -165,12 +153,11 @@ void AddTrailingBytes(JsonValue& document, std::span<const std::uint8_t> trailin
 {
     if (trailing.empty())
         return;
-    JsonValue carried = JsonValue::Object();
-    carried.Add("TrailingBytes", JsonValue::Of(HexOf(trailing)));
-    document.Add("carried", std::move(carried));
+    AddCarried(document, TrailingBytes, JsonValue::Of(HexOf(trailing)));
 }
 
-std::optional<ImportError> CheckDocumentMembers(const JsonValue& document, std::span<const std::string_view> known)
+std::optional<ImportError> CheckDocumentMembers(const JsonValue& document, std::span<const std::string_view> known,
+                                                std::span<const std::string_view> knownCarried)
 {
     for (const std::string& key : document.Keys)
         if (key != "format" && key != "version" && key != "carried" &&
@@ -180,7 +167,7 @@ std::optional<ImportError> CheckDocumentMembers(const JsonValue& document, std::
         if (carried->Type != JsonValue::Kind::Object)
             return ErrorAt("carried", "is " + KindName(carried->Type) + ", not an object");
         for (const std::string& key : carried->Keys)
-            if (key != "TrailingBytes")
+            if (key != TrailingBytes && std::find(knownCarried.begin(), knownCarried.end(), key) == knownCarried.end())
                 return ErrorAt("carried." + key, "is no carried field of the document");
     }
     return std::nullopt;
@@ -189,7 +176,7 @@ std::optional<ImportError> CheckDocumentMembers(const JsonValue& document, std::
 std::optional<ImportError> AppendTrailingBytes(const JsonValue& document, std::vector<std::uint8_t>& bytes)
 {
     const JsonValue* carried = document.Find("carried");
-    const JsonValue* trailing = carried ? carried->Find("TrailingBytes") : nullptr;
+    const JsonValue* trailing = carried ? carried->Find(TrailingBytes) : nullptr;
     if (trailing == nullptr)
         return std::nullopt;
     const std::optional<std::vector<std::uint8_t>> extra =

@@ -73,9 +73,11 @@ JsonValue DocumentSchema(FileKind kind, JsonValue properties, JsonValue carried)
 // top-level "carried" with the bytes after the last record.
 JsonValue DocumentHead(FileKind kind);
 void AddTrailingBytes(JsonValue& document, std::span<const std::uint8_t> trailing);
-// The top-level members must be among known (plus "format", "version", "carried"); the
-// trailing bytes are appended to bytes.
-std::optional<ImportError> CheckDocumentMembers(const JsonValue& document, std::span<const std::string_view> known);
+// The top-level members must be among known (plus "format", "version", "carried"), and those
+// of "carried" among knownCarried (plus the trailing bytes).
+std::optional<ImportError> CheckDocumentMembers(const JsonValue& document, std::span<const std::string_view> known,
+                                                std::span<const std::string_view> knownCarried = {});
+// Appends the document's trailing bytes to bytes.
 std::optional<ImportError> AppendTrailingBytes(const JsonValue& document, std::vector<std::uint8_t>& bytes);
 
 // A list member of the document: absent gives an empty list; anything but an array is an error.
