@@ -146,7 +146,9 @@ Usage:
       or instruction ("FG 3 \"Red\": ShipType X-wing -> Y-wing", with an
       arrow), or a record added, removed or moved ("FG 5 \"Gold\" added").
       Records are numbered from 1; flight groups, objects and map flight
-      groups are matched by name, so one moved or inserted is one line.
+      groups are matched by name, pages, instructions, tags and texts by
+      being equal, the rest by position, so one moved, inserted or deleted
+      is one line.
       Briefing times are in seconds. Exit 0 when equal, 1 when different,
       2 on an error.
 

@@ -125,9 +125,15 @@ void DiffValues(const std::string& where, const std::string& field, const JsonVa
         lines.push_back(label + " " + left + Arrow + right);
 }
 
-// Pairs of item positions (before, after): names matched in order by the longest common
-// run, then the items left between two matches paired by position. Unpaired items are
-// left out.
+// Whether two items are one record: by name for the lists of named records, else equal.
+bool SameItem(const RecordList& list, const JsonValue& a, const JsonValue& b)
+{
+    return list.ByName ? NameOf(a) == NameOf(b) : a == b;
+}
+
+// Pairs of item positions (before, after): items that are one record matched in order by
+// the longest common run, then the items left between two matches paired by position.
+// Unpaired items are left out.
 std::vector<std::pair<std::size_t, std::size_t>> MatchItems(const RecordList& list, const JsonValue& a,
                                                             const JsonValue& b)
 {
@@ -135,14 +141,14 @@ std::vector<std::pair<std::size_t, std::size_t>> MatchItems(const RecordList& li
     const std::size_t m = b.Items.size();
     std::vector<std::pair<std::size_t, std::size_t>> anchors;
     constexpr std::size_t MaxTable = std::size_t{1} << 22;
-    if (list.ByName && n * m <= MaxTable) {
+    if (n * m <= MaxTable) {
         std::vector<std::vector<std::uint32_t>> run(n + 1, std::vector<std::uint32_t>(m + 1));
         for (std::size_t i = n; i-- > 0;)
             for (std::size_t j = m; j-- > 0;)
-                run[i][j] = NameOf(a.Items[i]) == NameOf(b.Items[j]) ? run[i + 1][j + 1] + 1
-                                                                     : std::max(run[i + 1][j], run[i][j + 1]);
+                run[i][j] = SameItem(list, a.Items[i], b.Items[j]) ? run[i + 1][j + 1] + 1
+                                                                   : std::max(run[i + 1][j], run[i][j + 1]);
         for (std::size_t i = 0, j = 0; i < n && j < m;) {
-            if (NameOf(a.Items[i]) == NameOf(b.Items[j]))
+            if (SameItem(list, a.Items[i], b.Items[j]))
                 anchors.emplace_back(i++, j++);
             else if (run[i + 1][j] >= run[i][j + 1])
                 ++i;
@@ -181,12 +187,12 @@ void DiffList(const std::string& where, const RecordList& list, const JsonValue&
         leftUsed[i] = true;
         rightUsed[j] = true;
     }
-    // A removed item whose name comes back elsewhere was moved.
-    for (std::size_t i = 0; list.ByName && i < a.Items.size(); ++i) {
+    // A removed item that comes back elsewhere was moved.
+    for (std::size_t i = 0; i < a.Items.size(); ++i) {
         if (leftUsed[i])
             continue;
         for (std::size_t j = 0; j < b.Items.size(); ++j) {
-            if (!rightUsed[j] && NameOf(a.Items[i]) == NameOf(b.Items[j])) {
+            if (!rightUsed[j] && SameItem(list, a.Items[i], b.Items[j])) {
                 lines.push_back(prefix + ItemLabel(list, i, a.Items[i]) + " moved to " + std::to_string(j + 1));
                 pairs.emplace_back(i, j);
                 leftUsed[i] = rightUsed[j] = true;

@@ -11,9 +11,9 @@ namespace norvik {
 // change in the editor's words: by flight group, object, map flight group, page and
 // instruction, then field ("FG 3 \"Red\": ShipType X-wing → Y-wing", "FG 5 \"Gold\" added").
 // Records are numbered from 1. Flight groups, objects and map flight groups are matched
-// by name in order, then by position among those left, so a record moved or inserted is
-// one line and not a change of every record after it; pages, instructions, tags and texts
-// are matched by position.
+// by name in order, pages, instructions, tags and texts by being equal, then the rest by
+// position among those left; so a record moved, inserted or deleted is one line and not a
+// change of every record after it.
 std::vector<std::string> DiffDocuments(const JsonValue& before, const JsonValue& after);
 
 } // namespace norvik

@@ -1,6 +1,7 @@
 #include "CliTestFiles.h"
 #include "TempDirectory.h"
 #include "briefing/BriefingFile.h"
+#include "briefing/BriefingInstructions.h"
 #include "briefing/NewBriefing.h"
 #include "cli/FlightGroupFields.h"
 #include "model/MissionModel.h"
@@ -79,7 +80,7 @@ TEST(DocumentDiff, ChangesAreOneLineEachInTheEditorsWords)
     }
 }
 
-TEST(DocumentDiff, BriefingInstructionsByPageAndPosition)
+TEST(DocumentDiff, BriefingInstructionsByPageAndPlace)
 {
     const TempDirectory dir;
     BriefingContent before = NewBriefingContent(MissionModel{});
@@ -92,6 +93,15 @@ TEST(DocumentDiff, BriefingInstructionsByPageAndPosition)
     const auto result = RunCliWith({"diff", dir.File("a.brf"), dir.File("b.brf")});
     EXPECT_EQ(result.Status, ExitProblems);
     EXPECT_EQ(result.Out, "briefing page 1, instruction 1: time 0.0 \xe2\x86\x92 4.5\n");
+
+    // An instruction put in is one line, not a change of every one after it.
+    std::vector<BriefingInstruction> instructions = DecodePage(before.Pages[1]);
+    instructions.insert(instructions.begin() + 1, BriefingInstruction{.Time = 5, .Code = WaitForClickCode});
+    ASSERT_TRUE(EncodePage(instructions, after.Pages[1]));
+    after.Pages[0] = before.Pages[0];
+    const std::vector<std::uint8_t> inserted = EncodeBriefing(after);
+    dir.Write("c.brf", std::string(inserted.begin(), inserted.end()));
+    EXPECT_EQ(RunCliWith({"diff", dir.File("a.brf"), dir.File("c.brf")}).Out, "briefing page 2, instruction 2 added\n");
 }
 
 TEST(DocumentDiff, ExitsZeroWhenEqualAndTwoOnAnError)
