@@ -81,7 +81,9 @@ void DiffList(const std::string& where, const RecordList& list, const JsonValue&
 void DiffObjects(const std::string& where, const std::string& field, const JsonValue& a, const JsonValue& b,
                  std::vector<std::string>& lines)
 {
+    // Both sides of each choice below are lvalues, so no list is copied.
     const JsonValue none;
+    const JsonValue noList = JsonValue::Array();
     std::vector<std::string> keys = a.Keys;
     for (const std::string& key : b.Keys)
         if (std::find(keys.begin(), keys.end(), key) == keys.end())
@@ -90,7 +92,7 @@ void DiffObjects(const std::string& where, const std::string& field, const JsonV
         const JsonValue* left = a.Find(key);
         const JsonValue* right = b.Find(key);
         if (const RecordList* list = ListOf(key); list && (left || right))
-            DiffList(where, *list, left ? *left : JsonValue::Array(), right ? *right : JsonValue::Array(), lines);
+            DiffList(where, *list, left ? *left : noList, right ? *right : noList, lines);
         else if (where.empty() && field.empty() && left && right && left->Type == JsonValue::Kind::Object &&
                  right->Type == JsonValue::Kind::Object)
             DiffObjects(key, {}, *left, *right, lines); // "header: ..."
@@ -201,6 +203,8 @@ void DiffList(const std::string& where, const RecordList& list, const JsonValue&
         }
     }
     for (const auto& [i, j] : pairs) {
+        if (a.Items[i] == b.Items[j])
+            continue;
         const std::string label = prefix + ItemLabel(list, i, a.Items[i]);
         if (a.Items[i].Type == JsonValue::Kind::Object && b.Items[j].Type == JsonValue::Kind::Object)
             DiffObjects(label, {}, a.Items[i], b.Items[j], lines);

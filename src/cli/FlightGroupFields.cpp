@@ -155,15 +155,19 @@ std::span<const Field<FlightGroup>> FlightGroupFields() { return Fields; }
 
 FlightGroup NewFlightGroup()
 {
-    const MissionModel fresh;
-    FlightGroup fg = MakeDefaultFG(fresh);
-    fg.IFF = 0;
-    fg.WP = {};
-    fg.WPEnabled = {};
-    fg.WPEnabled[0] = 1;
-    fg.WPEnabled[WP1Slot] = 1;
-    fg.FileWaypoints = WaypointBlock(fg);
-    return fg;
+    // Made once: a mission model is costly to build, and an import takes one per flight group.
+    static const FlightGroup made = [] {
+        const MissionModel fresh;
+        FlightGroup fg = MakeDefaultFG(fresh);
+        fg.IFF = 0;
+        fg.WP = {};
+        fg.WPEnabled = {};
+        fg.WPEnabled[0] = 1;
+        fg.WPEnabled[WP1Slot] = 1;
+        fg.FileWaypoints = WaypointBlock(fg);
+        return fg;
+    }();
+    return made;
 }
 
 std::array<std::uint8_t, 56> WaypointBlock(const FlightGroup& fg)

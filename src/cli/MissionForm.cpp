@@ -66,9 +66,11 @@ JsonValue FlightGroupJson(const FlightGroup& fg, const std::uint8_t* record)
 // record would have in the file.
 std::optional<ImportError> ImportFlightGroup(const JsonValue& json, const std::string& path, std::uint8_t* record)
 {
-    JsonValue fields = json;
     std::vector<std::pair<std::size_t, std::uint16_t>> fileWords;
     const JsonValue* carried = json.Find("carried");
+    // Only a record with file words is copied to take them out.
+    JsonValue withoutWords;
+    const JsonValue* fields = &json;
     for (const FileWord& word : FileWords) {
         const JsonValue* value = carried ? carried->Find(word.Name) : nullptr;
         if (value == nullptr)
@@ -76,10 +78,11 @@ std::optional<ImportError> ImportFlightGroup(const JsonValue& json, const std::s
         if (auto reason = NumberReason<std::uint16_t>(*value))
             return ErrorAt(path + ".carried." + word.Name, *reason);
         fileWords.emplace_back(word.Offset, static_cast<std::uint16_t>(value->Number));
-        fields = WithoutCarried(fields, word.Name);
+        withoutWords = WithoutCarried(*fields, word.Name);
+        fields = &withoutWords;
     }
     FlightGroup fg = NewFlightGroup();
-    if (auto error = ImportRecord(FlightGroupFields(), fields, path, fg, "a flight group"))
+    if (auto error = ImportRecord(FlightGroupFields(), *fields, path, fg, "a flight group"))
         return error;
     EncodeFGRecord(fg, record);
     for (const auto& [offset, value] : fileWords)
