@@ -162,13 +162,6 @@ const OptionRule Options[] = {
      }},
 };
 
-// True when both names reach one existing file, through links or another spelling.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
-}
-
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err)
 {
     Parsed parsed;

@@ -1,5 +1,6 @@
 #include "cli/CliCommands.h"
 #include "cli/DocumentDiff.h"
+#include "cli/MissionLoading.h"
 #include "cli/TextForm.h"
 
 #include "model/SafeFile.h"
@@ -82,6 +83,10 @@ int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::
     const std::optional<InOut> io = ParseInOut(args, false, "norvik-cli export FILE [-o OUT.json]", err);
     if (!io)
         return ExitFailure;
+    if (!io->Out.empty() && io->Out != "-" && SameFile(io->Out, io->In)) {
+        err << "norvik-cli: -o may not name " << io->In << " itself; nothing was written.\n";
+        return ExitFailure;
+    }
     const std::optional<JsonValue> document = ExportPath(io->In, err);
     if (!document)
         return ExitFailure;

@@ -341,6 +341,11 @@ TEST(TextFormCommands, ExportThenImportThroughTheProgram)
     EXPECT_EQ(testfiles::ReadBytes(dir.File("back.xwi")), mission);
     const auto toStdout = RunCliWith({"export", dir.File("M.XWI")});
     EXPECT_EQ(toStdout.Out, dir.Read("m.json"));
+
+    const auto overItself = RunCliWith({"export", dir.File("M.XWI"), "-o", dir.File("M.XWI")});
+    EXPECT_EQ(overItself.Status, ExitFailure);
+    EXPECT_EQ(overItself.Err, "norvik-cli: -o may not name " + dir.File("M.XWI") + " itself; nothing was written.\n");
+    EXPECT_EQ(testfiles::ReadBytes(dir.File("M.XWI")), mission);
 }
 
 TEST(TextFormCommands, ARefusedImportWritesNothing)
