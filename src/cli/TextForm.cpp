@@ -221,24 +221,23 @@ Imported ImportDocument(const JsonValue& document)
     }
     const JsonValue readable = WithoutWholeFile(document);
     const KindHalves halves = HalvesOf(result.Kind);
+    const JsonValue* carried = document.Find("carried");
+    if (const JsonValue* whole = carried ? carried->Find(WholeFile) : nullptr) {
+        const std::optional<std::vector<std::uint8_t>> exact =
+            whole->Type == JsonValue::Kind::String ? BytesOfHex(whole->Text) : std::nullopt;
+        if (!exact) {
+            result.Error = ErrorAt("carried.File", "is no hex of bytes");
+            return result;
+        }
+        if (!Refusal(result.Kind, *exact, {}) && WithoutWholeFile(halves.Export(*exact)) == readable) {
+            result.Bytes = *exact;
+            return result;
+        }
+    }
     if (auto error = halves.Import(readable, result.Bytes)) {
         result.Error = error;
         result.Bytes.clear();
-        return result;
     }
-    const JsonValue* carried = document.Find("carried");
-    const JsonValue* whole = carried ? carried->Find(WholeFile) : nullptr;
-    if (whole == nullptr)
-        return result;
-    const std::optional<std::vector<std::uint8_t>> exact =
-        whole->Type == JsonValue::Kind::String ? BytesOfHex(whole->Text) : std::nullopt;
-    if (!exact) {
-        result.Error = ErrorAt("carried.File", "is no hex of bytes");
-        result.Bytes.clear();
-        return result;
-    }
-    if (!Refusal(result.Kind, *exact, {}) && WithoutWholeFile(halves.Export(*exact)) == readable)
-        result.Bytes = *exact;
     return result;
 }
 
