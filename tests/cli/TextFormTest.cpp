@@ -96,7 +96,7 @@ Bytes BriefingWithOddPage()
 Bytes BriefingWithZeroInText()
 {
     Bytes bytes = Encoded(RichBriefing());
-    bytes.resize(bytes.size() - 2);
+    bytes.erase(bytes.end() - 2, bytes.end()); // the last text's length, 0
     bytes.insert(bytes.end(), {2, 0, 'a', 0, 1, 1, 7, 7});
     return bytes;
 }
