@@ -98,12 +98,13 @@ JsonValue IntegerSchema(long long minimum, long long maximum)
 
 JsonValue HexSchema(std::size_t bytes, bool exact)
 {
+    const long long digits = 2 * static_cast<long long>(bytes);
     JsonValue schema = Member("type", JsonValue::Of(std::string("string")));
     schema.Add("pattern", JsonValue::Of(std::string("^([0-9a-fA-F]{2})*$")));
     if (exact)
-        schema.Add("minLength", JsonValue::Of(static_cast<long long>(2 * bytes)));
+        schema.Add("minLength", JsonValue::Of(digits));
     if (bytes > 0)
-        schema.Add("maxLength", JsonValue::Of(static_cast<long long>(2 * bytes)));
+        schema.Add("maxLength", JsonValue::Of(digits));
     return schema;
 }
 
