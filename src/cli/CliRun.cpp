@@ -132,7 +132,7 @@ Usage:
       file gives that file back byte for byte. Members left out take the
       values a new flight group, object, page or briefing has in the
       editor. A wrong document is refused with its JSON path and the
-      reason ("flightGroups[3].ShipType: \"X-wong\" is no craft name")
+      reason (flightGroups[3].ShipType: "X-wong" is no craft name)
       and nothing is written; so is a document of another kind than OUT's
       extension. Exit 0, or 2.
 
@@ -143,14 +143,13 @@ Usage:
   norvik-cli diff A B
       Compares two files of one kind and prints what changed, one line per
       change: a field of a flight group, object, map flight group, page
-      or instruction ("FG 3 \"Red\": ShipType X-wing -> Y-wing", with an
-      arrow), or a record added, removed or moved ("FG 5 \"Gold\" added").
-      Records are numbered from 1; flight groups, objects and map flight
-      groups are matched by name, pages, instructions, tags and texts by
-      being equal, the rest by position, so one moved, inserted or deleted
-      is one line.
-      Briefing times are in seconds. Exit 0 when equal, 1 when different,
-      2 on an error.
+      or instruction (FG 3 "Red": ShipType X-wing -> Y-wing, the arrow
+      written as the character U+2192), or a record added, removed or
+      moved (FG 5 "Gold" added). Records are numbered from 1; flight
+      groups, objects and map flight groups are matched by name, pages,
+      instructions, tags and texts by being equal, the rest by position,
+      so one moved, inserted or deleted is one line. Briefing times are
+      in seconds. Exit 0 when equal, 1 when different, 2 on an error.
 
   norvik-cli --help | help
       Shows this text.
