@@ -317,6 +317,29 @@ bool WriteSettingsSeeds(const std::string& parent)
     return seeds.Ok();
 }
 
+// The round trip's seeds are the readers' seeds, each after the byte that names its kind.
+bool WriteRoundTripSeeds(const std::string& parent)
+{
+    SeedFolder seeds(parent, "norvik_fuzz_text_round_trip");
+    const char* readers[] = {"norvik_fuzz_mission_reader", "norvik_fuzz_briefing_reader", "norvik_fuzz_library_reader"};
+    for (std::uint8_t kind = 0; kind < 3; ++kind) {
+        std::error_code status;
+        for (const auto& entry : std::filesystem::directory_iterator(JoinPath(parent, readers[kind]), status)) {
+            const FileBytes file = ReadFileStart(entry.path().string(), std::uint64_t{1} << 24);
+            if (file.Error) {
+                seeds.Fail(file.Error->Message());
+                continue;
+            }
+            std::vector<std::uint8_t> bytes{kind};
+            bytes.insert(bytes.end(), file.Bytes.begin(), file.Bytes.end());
+            seeds.Write(std::to_string(kind) + "-" + entry.path().filename().string(), bytes);
+        }
+        if (status)
+            seeds.Fail(std::string(readers[kind]) + ": " + status.message());
+    }
+    return seeds.Ok();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,5 +353,6 @@ int main(int argc, char** argv)
     ok = WriteLibrarySeeds(directory) && ok;
     ok = WriteBriefingSeeds(directory) && ok;
     ok = WriteSettingsSeeds(directory) && ok;
+    ok = WriteRoundTripSeeds(directory) && ok;
     return ok ? 0 : 1;
 }

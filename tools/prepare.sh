@@ -11,7 +11,7 @@ norvik_packages=(build-essential cmake ninja-build pkgconf
                  qt6-base-dev qt6-qpa-plugins libgl-dev
                  libgtest-dev libgmock-dev libbenchmark-dev clang-format-14 clang-tidy-14
                  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
-                 libglib2.0-bin groff-base man-db)
+                 libglib2.0-bin groff-base man-db python3-jsonschema)
 
 norvik_install_missing() {
     local missing=()

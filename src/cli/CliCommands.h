@@ -20,6 +20,10 @@ int InfoCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 int ResaveCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int LintCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 int RenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ExportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int ImportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int SchemaCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int DiffCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The help text of --help.
 std::string UsageText();

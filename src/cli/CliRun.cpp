@@ -142,6 +142,51 @@ Usage:
       With -o - either picture goes to standard output. Exit 0, or 2 with
       the reason on standard error.
 
+  norvik-cli export FILE [-o OUT.json]
+      Writes a mission (.xwi), briefing (.brf) or library (.xfg) as a JSON
+      document for people and scripts, to standard output or OUT.json.
+      It opens with "format" ("xwi", "brf" or "xfg") and "version" (1).
+      Fields are under the record's own names, in record order; a field
+      with a list of names in the editor is written by its name ("ShipType":
+      "X-wing", "IFF": "Rebel") where that name stands for one value only,
+      and as its number otherwise. Coordinates are map units (160 to the
+      kilometre) as the file has them; a flight group's "waypoints" are by
+      name (Start1, Start2, Start3, WP1, WP2, WP3, Hyp), each with X, Y, Z
+      and Enabled. A briefing's pages list their instructions by name with
+      the parameters each takes; tags and texts are strings (a text's
+      "Highlight" is one hex byte per character). What the editor carries
+      without reading it (reserved words, a text's bytes after its end, the
+      briefing's unread blocks, bytes after the last record) is hex or a
+      number in a "carried" member of its record or of the document; a
+      file whose bytes the other members cannot give back keeps them whole
+      there, used only while the rest of the document is unchanged. See
+      "schema" for the documents' JSON Schemas. Exit 0, or 2 with the
+      reason on standard error.
+
+  norvik-cli import FILE.json -o OUT.(xwi|brf|xfg)
+      Makes the file a document describes; the document of an exported
+      file gives that file back byte for byte. Members left out take the
+      values a new flight group, object, page or briefing has in the
+      editor. A wrong document is refused with its JSON path and the
+      reason (flightGroups[3].ShipType: "X-wong" is no craft name)
+      and nothing is written; so is a document of another kind than OUT's
+      extension. Exit 0, or 2.
+
+  norvik-cli schema xwi|brf|xfg [-o OUT.json]
+      Writes the JSON Schema of the documents of missions, briefings or
+      libraries (the schema/ folder of the source holds the same).
+
+  norvik-cli diff A B
+      Compares two files of one kind and prints what changed, one line per
+      change: a field of a flight group, object, map flight group, page
+      or instruction (FG 3 "Red": ShipType X-wing -> Y-wing, the arrow
+      written as the character U+2192), or a record added, removed or
+      moved (FG 5 "Gold" added). Records are numbered from 1; flight
+      groups, objects and map flight groups are matched by name, pages,
+      instructions, tags and texts by being equal, the rest by position,
+      so one moved, inserted or deleted is one line. Briefing times are
+      in seconds. Exit 0 when equal, 1 when different, 2 on an error.
+
   norvik-cli --help | help
       Shows this text.
 )";
@@ -169,6 +214,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return RenderCommand(rest, out, err);
     if (command == "lint")
         return LintCommand(rest, out, err);
+    if (command == "export")
+        return ExportCommand(rest, out, err);
+    if (command == "import")
+        return ImportCommand(rest, out, err);
+    if (command == "schema")
+        return SchemaCommand(rest, out, err);
+    if (command == "diff")
+        return DiffCommand(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
     return ExitFailure;
 }

@@ -23,4 +23,10 @@ bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& e
     return true;
 }
 
+bool SameFile(const std::string& a, const std::string& b)
+{
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
 } // namespace norvik

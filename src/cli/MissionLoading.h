@@ -14,4 +14,7 @@ bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& e
 // The extension of the path in lower case, with its dot: the format of the file.
 std::string LowerExtension(const std::string& path);
 
+// True when both names reach one existing file, through links or another spelling.
+bool SameFile(const std::string& a, const std::string& b);
+
 } // namespace norvik

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -161,13 +160,6 @@ const OptionRule Options[] = {
          return !value.empty();
      }},
 };
-
-// True when both names reach one existing file, through links or another spelling.
-bool SameFile(const std::string& a, const std::string& b)
-{
-    std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
-}
 
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err)
 {

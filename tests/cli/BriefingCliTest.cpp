@@ -1,6 +1,6 @@
 #include "CliTestFiles.h"
 #include "FileHelpers.h"
-#include "JsonValue.h"
+#include "cli/JsonValue.h"
 
 #include "briefing/BriefingFile.h"
 #include "briefing/NewBriefing.h"
@@ -13,8 +13,8 @@ namespace {
 
 using clitest::CliResult;
 using clitest::RunCliWith;
-using testjson::JsonValue;
-using testjson::ParseJson;
+using norvik::JsonValue;
+using norvik::ParseJson;
 
 // A briefing with three coordinate sets, a Latin-1 name, a negative coordinate, a large
 // unsigned word, a highlighted text and a tag.

@@ -1,6 +1,6 @@
 #include "CliTestFiles.h"
-#include "JsonValue.h"
 #include "LibraryRecords.h"
+#include "cli/JsonValue.h"
 
 #include "library/FGLibraryFile.h"
 #include "model/Latin1.h"
@@ -19,8 +19,8 @@ using clitest::CliResult;
 using clitest::MakeFlightGroup;
 using clitest::RunCliWith;
 using clitest::WriteMission;
-using testjson::JsonValue;
-using testjson::ParseJson;
+using norvik::JsonValue;
+using norvik::ParseJson;
 
 std::vector<std::string> KeysOf(const JsonValue& object) { return object.Keys; }
 
@@ -158,7 +158,7 @@ TEST_F(InfoJson, NumbersAreTheModelsValuesSignedWhereTheFieldIs)
 
 TEST_F(InfoJson, TextsAreLatin1CutAtZeroAsValidUtf8WithControlsEscaped)
 {
-    EXPECT_TRUE(testjson::IsValidUtf8(result.Out));
+    EXPECT_TRUE(IsValidUtf8(result.Out));
     std::string sixtyFourY;
     for (int i = 0; i < 64; ++i)
         sixtyFourY += "\xC3\xBF"; // U+00FF
@@ -224,7 +224,7 @@ TEST(InfoCommand, ListsTheMissionAsText)
     const CliResult result = RunCliWith({"info", path});
     ASSERT_EQ(result.Status, ExitOk) << result.Err;
     EXPECT_EQ(result.Err, "");
-    EXPECT_TRUE(testjson::IsValidUtf8(result.Out));
+    EXPECT_TRUE(IsValidUtf8(result.Out));
     EXPECT_EQ(result.Out.find("Mission " + path + "\n"), 0u) << result.Out;
     for (const char* part :
          {"Hit Exhaust Port", "Death Star surface", "B-Wing (18)", "  [1]    1    x    [ 1 ]  T/F  Wing\n",
@@ -244,7 +244,7 @@ TEST(InfoCommand, DescribesALibraryByItsFlightGroupsAlone)
     const CliResult result = RunCliWith({"info", dir.File("lib.XFG"), "--json"});
     ASSERT_EQ(result.Status, ExitOk) << result.Err;
     EXPECT_EQ(result.Err, "");
-    EXPECT_TRUE(testjson::IsValidUtf8(result.Out));
+    EXPECT_TRUE(IsValidUtf8(result.Out));
     JsonValue json;
     ASSERT_NO_THROW(json = ParseJson(result.Out)) << result.Out;
     EXPECT_EQ(KeysOf(json), (std::vector<std::string>{"flightGroups"}));

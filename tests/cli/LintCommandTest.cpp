@@ -1,7 +1,7 @@
 #include "CliTestFiles.h"
-#include "JsonValue.h"
 #include "briefing/BriefingFile.h"
 #include "briefing/BriefingInstructions.h"
+#include "cli/JsonValue.h"
 
 #include <gtest/gtest.h>
 
@@ -128,18 +128,18 @@ TEST_F(LintFiles, JsonListsEveryFileWithItsProblems)
 {
     const auto result = RunCliWith({"lint", "--json", dir.File("faulty.xwi"), dir.File("clean.xwi")});
     EXPECT_EQ(result.Status, 1);
-    const testjson::JsonValue json = testjson::ParseJson(result.Out);
-    const testjson::JsonValue& files = json["files"];
+    const norvik::JsonValue json = norvik::ParseJson(result.Out);
+    const norvik::JsonValue& files = json["files"];
     ASSERT_EQ(files.Items.size(), 4u);
     EXPECT_EQ(files[0]["file"].Text, dir.File("faulty.xwi"));
     EXPECT_EQ(files[0]["kind"].Text, "mission");
-    const testjson::JsonValue& target = files[0]["problems"][0];
+    const norvik::JsonValue& target = files[0]["problems"][0];
     EXPECT_EQ(target["subject"].Text, "flightGroup");
     EXPECT_EQ(target["index"].Number, 1);
     EXPECT_EQ(target["where"].Text, "FG 2 \"Gold\"");
     EXPECT_EQ(target["message"].Text, "primary target FG 6 does not exist (the mission has 2 flight groups)");
     EXPECT_EQ(files[1]["kind"].Text, "briefing");
-    const testjson::JsonValue& box = files[1]["problems"][0];
+    const norvik::JsonValue& box = files[1]["problems"][0];
     EXPECT_EQ(box["subject"].Text, "instruction");
     EXPECT_EQ(box["index"].Number, 0);
     EXPECT_EQ(box["instruction"].Number, 0);

@@ -1,8 +1,11 @@
-#include "JsonValue.h"
+#include "cli/JsonValue.h"
 
+#include "cli/JsonWriter.h"
+
+#include <algorithm>
 #include <stdexcept>
 
-namespace norvik::testjson {
+namespace norvik {
 
 namespace {
 
@@ -64,6 +67,16 @@ private:
     }
 
     JsonValue Value()
+    {
+        constexpr int MaxDepth = 64;
+        if (++depth_ > MaxDepth)
+            Fail("nesting deeper than 64");
+        JsonValue value = Composite();
+        --depth_;
+        return value;
+    }
+
+    JsonValue Composite()
     {
         SkipSpace();
         if (pos_ >= text_.size())
@@ -206,9 +219,112 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int depth_ = 0;
 };
 
+bool Plain(const JsonValue& value)
+{
+    return value.Type != JsonValue::Kind::Array && value.Type != JsonValue::Kind::Object;
+}
+
+std::string OneLine(const JsonValue& value)
+{
+    switch (value.Type) {
+    case JsonValue::Kind::Null:
+        return "null";
+    case JsonValue::Kind::Bool:
+        return value.Boolean ? "true" : "false";
+    case JsonValue::Kind::Number:
+        return std::to_string(value.Number);
+    case JsonValue::Kind::String:
+        return JsonQuoted(value.Text);
+    case JsonValue::Kind::Array:
+    case JsonValue::Kind::Object:
+        break;
+    }
+    const bool object = value.Type == JsonValue::Kind::Object;
+    std::string text(1, object ? '{' : '[');
+    for (std::size_t i = 0; i < value.Items.size(); ++i) {
+        text += i == 0 ? "" : ", ";
+        if (object)
+            text += JsonQuoted(value.Keys[i]) + ": ";
+        text += OneLine(value.Items[i]);
+    }
+    return text + (object ? '}' : ']');
+}
+
+// Short rows of plain values stay on one line; the hex of carried bytes may be long.
+bool FitsOneLine(const JsonValue& value)
+{
+    constexpr std::size_t ShortLine = 100;
+    if (Plain(value) || value.Items.empty())
+        return true;
+    if (!std::all_of(value.Items.begin(), value.Items.end(), Plain))
+        return false;
+    return value.Items.size() == 1 || OneLine(value).size() <= ShortLine;
+}
+
+void Write(std::string& out, const JsonValue& value, std::size_t indent)
+{
+    if (FitsOneLine(value)) {
+        out += OneLine(value);
+        return;
+    }
+    const bool object = value.Type == JsonValue::Kind::Object;
+    const std::string inner(indent + 2, ' ');
+    out += object ? '{' : '[';
+    for (std::size_t i = 0; i < value.Items.size(); ++i) {
+        out += (i == 0 ? "\n" : ",\n") + inner;
+        if (object)
+            out += JsonQuoted(value.Keys[i]) + ": ";
+        Write(out, value.Items[i], indent + 2);
+    }
+    out += "\n" + std::string(indent, ' ') + (object ? '}' : ']');
+}
+
 } // namespace
+
+void JsonValue::Add(std::string key, JsonValue value)
+{
+    Keys.push_back(std::move(key));
+    Items.push_back(std::move(value));
+}
+
+const JsonValue* JsonValue::Find(std::string_view key) const
+{
+    if (Type != Kind::Object)
+        return nullptr;
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        if (Keys[i] == key)
+            return &Items[i];
+    return nullptr;
+}
+
+JsonValue JsonValue::Without(std::string_view key) const
+{
+    JsonValue copy = *this;
+    for (std::size_t i = 0; i < copy.Keys.size(); ++i) {
+        if (copy.Keys[i] == key) {
+            copy.Keys.erase(copy.Keys.begin() + static_cast<std::ptrdiff_t>(i));
+            copy.Items.erase(copy.Items.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    return copy;
+}
+
+std::string KindName(JsonValue::Kind kind)
+{
+    constexpr const char* Names[] = {"null", "true or false", "a number", "a string", "an array", "an object"};
+    return Names[static_cast<int>(kind)];
+}
+
+std::string JsonText(const JsonValue& value)
+{
+    std::string out;
+    Write(out, value, 0);
+    return out + "\n";
+}
 
 const JsonValue& JsonValue::operator[](std::string_view key) const
 {
@@ -276,4 +392,4 @@ bool IsValidUtf8(std::string_view bytes)
     return true;
 }
 
-} // namespace norvik::testjson
+} // namespace norvik
