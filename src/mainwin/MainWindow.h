@@ -28,6 +28,7 @@ class QToolButton;
 namespace norvik {
 
 class CoreRows;
+class GameRunner;
 struct ProgramParts;
 
 // The main window: the mission's flight groups and objects as two lists in side colours,
@@ -137,6 +138,8 @@ private:
     void LibraryCommand();
     void BriefingCommand();
     void GrabIntoLibraryCommand();
+    void FlyCommand();
+    void ShowFlightRunning(bool running);
     void ConnectKeys();
 
     // Start-up: queued on the event loop after the window's first paint, so that the window
@@ -154,6 +157,8 @@ private:
     bool controlsInFGMode_ = false;
     // The actions of the window's keys.
     std::vector<QAction*> keyCommands_;
+    // Starts the game for a flight and puts the slot back when it ends.
+    GameRunner* flight_;
 
     // The lists read the model's rows; FGNameRows serves the four flight-group choosers.
     CoreRows* ShipRows;
@@ -181,6 +186,7 @@ private:
     QToolButton* AboutBtn;
     QToolButton* UndoBtn;
     QToolButton* RedoBtn;
+    QToolButton* FlyBtn;
 
     QTabWidget* FGPages;
     // Page "FGs"

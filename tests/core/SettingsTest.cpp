@@ -32,7 +32,8 @@ TEST(Settings, FreshFileHasEveryKeyInTableOrder)
               "DefaultShip=1\r\nDefaultAI=2\r\n\r\n"
               "[Map]\r\nCentre=1\r\nConfirmClose=1\r\nGhostText=0\r\nDefaultWPs=0\r\nAutoCtr=3\r\n"
               "DefaultName=1\r\nDefaultWPtime=1\r\nLimitShrink=1\r\nDefaultWPdist=0\r\nDefaultPallet=0\r\n"
-              "DefaultFGList=0\r\nDefaultHyp=1\r\nDefaultOptions=0\r\n");
+              "DefaultFGList=0\r\nDefaultHyp=1\r\nDefaultOptions=0\r\n\r\n"
+              "[Game]\r\nSlot=\r\nLaunch=0\r\nCommand=\r\n");
 }
 
 TEST(Settings, ReadingTakesDefaultsForMissingOrNonNumericValues)

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "flight/FlightJournal.h"
+
+#include <QObject>
+
+#include <string>
+
+class QProcess;
+
+namespace norvik {
+
+struct MissionModel;
+struct Settings;
+class Prompts;
+
+// Starts the game for "Fly this mission" without blocking the window, and puts the slot
+// back when the game ends, however it ends. At most one flight at a time. The runner's
+// owner passes the mission with the typed values already applied.
+class GameRunner : public QObject {
+    Q_OBJECT
+public:
+    explicit GameRunner(Prompts& prompts, std::string flightFolder = FlightFolder(), QObject* parent = nullptr);
+    // A game still running keeps its slot: the journal puts it back at the next start.
+    ~GameRunner() override;
+
+    // Prepares the flight and starts the game; false when it was refused or did not start.
+    bool Fly(const MissionModel& model, const Settings& settings);
+    bool Running() const { return process_ != nullptr; }
+
+signals:
+    void RunningChanged(bool running);
+
+private:
+    void Started();
+    void Ended();
+    void FailedToStart();
+
+    Prompts& prompts_;
+    std::string flightFolder_;
+    QProcess* process_ = nullptr;
+};
+
+} // namespace norvik
