@@ -99,6 +99,24 @@ TEST(Settings, ChoicesAreStoredAsTheirNumbers)
     }
 }
 
+// What "Fly this mission" uses keeps its own keys and survives the next start.
+TEST(Settings, GameKeysSurviveAWriteAndARead)
+{
+    TempDirectory directory;
+    Settings settings;
+    settings.XW = "/games/X-Wing f\xC3\xBCr alle";
+    settings.FlySlot = "MISSION/B1M1FY.XWI";
+    settings.FlyLaunch = GameLaunch::OwnCommand;
+    settings.FlyCommand = "wine \"%d/XWING95.EXE\" %f = 100%%";
+    ASSERT_EQ(WriteSettings(directory.File("Norvik.ini"), settings), std::nullopt);
+    const std::string text = directory.Read("Norvik.ini");
+    EXPECT_NE(
+        text.find("[Game]\r\nSlot=MISSION/B1M1FY.XWI\r\nLaunch=1\r\nCommand=wine \"%d/XWING95.EXE\" %f = 100%%\r\n"),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(ReadSettings(directory.File("Norvik.ini")), settings);
+}
+
 TEST(Settings, UnreadableOrMissingFileGivesDefaults)
 {
     TempDirectory directory;
