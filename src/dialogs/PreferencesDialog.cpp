@@ -197,7 +197,7 @@ void PreferencesDialog::ShowGameFolder(const std::string& slot)
 {
     const std::string folder = ShownDirectory(GameFolderBinding().Label);
     GameDirLab->setText(GameFolderBinding().Label->text());
-    std::vector<std::string> found = ListGameSlots(folder);
+    std::vector<std::string> found = folder == UndefinedDirectory ? std::vector<std::string>() : ListGameSlots(folder);
     if (!slot.empty() && std::find(found.begin(), found.end(), slot) == found.end())
         found.insert(found.begin(), slot);
     FlySlotBox->clear();

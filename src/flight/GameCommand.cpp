@@ -135,7 +135,7 @@ std::string FindProgram(const std::string& program)
         // An empty entry is the current folder.
         const std::string folder = end > start ? path.substr(start, end - start) : std::string(".");
         for (const char* ending : endings)
-            if (const std::string candidate = JoinPath(folder, program + ending); MayRun(candidate))
+            if (std::string candidate = JoinPath(folder, program + ending); MayRun(candidate))
                 return candidate;
         start = end + 1;
     }

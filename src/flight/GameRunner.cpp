@@ -14,13 +14,26 @@ GameRunner::GameRunner(Prompts& prompts, std::string flightFolder, QObject* pare
 {
 }
 
-GameRunner::~GameRunner()
+// Whoever watches the runner may be going too, so nobody is told.
+GameRunner::~GameRunner() { StopGame(); }
+
+void GameRunner::EndGame()
 {
-    if (process_) {
-        // The game outlives the editor; the journal names its process.
-        disconnect(process_, nullptr, this, nullptr);
-        process_->setParent(nullptr);
-    }
+    if (StopGame())
+        emit RunningChanged(false);
+}
+
+bool GameRunner::StopGame()
+{
+    if (!process_)
+        return false;
+    disconnect(process_, nullptr, this, nullptr);
+    process_->kill();
+    process_->waitForFinished();
+    delete process_;
+    process_ = nullptr;
+    EndFlight(flightFolder_, prompts_, std::nullopt);
+    return true;
 }
 
 bool GameRunner::Fly(const MissionModel& model, const Settings& settings)

@@ -21,12 +21,14 @@ class GameRunner : public QObject {
     Q_OBJECT
 public:
     explicit GameRunner(Prompts& prompts, std::string flightFolder = FlightFolder(), QObject* parent = nullptr);
-    // A game still running keeps its slot: the journal puts it back at the next start.
+    // A game still running is ended and its slot put back.
     ~GameRunner() override;
 
     // Prepares the flight and starts the game; false when it was refused or did not start.
     bool Fly(const MissionModel& model, const Settings& settings);
     bool Running() const { return process_ != nullptr; }
+    // Ends a game that still runs, for the editor's close, and puts its slot back.
+    void EndGame();
 
 signals:
     void RunningChanged(bool running);
@@ -35,6 +37,8 @@ private:
     void Started();
     void Ended();
     void FailedToStart();
+    // Kills the game and puts its slot back; false when none ran.
+    bool StopGame();
 
     Prompts& prompts_;
     std::string flightFolder_;

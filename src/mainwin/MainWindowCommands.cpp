@@ -241,7 +241,6 @@ void MainWindow::GrabIntoLibraryCommand()
 // typing, and so does a press on the button).
 void MainWindow::FlyCommand()
 {
-    parts_.UserPrompts.ProblemShown = false;
     flight_->Fly(parts_.Model, parts_.CurrentSettings);
     // A refused flight leaves the button as the click toggled it.
     ShowFlightRunning(flight_->Running());
@@ -344,16 +343,18 @@ void MainWindow::LaterActivation()
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     FinishSpinTyping();
-    if (flight_->Running() &&
-        parts_.UserPrompts.AskBox("The game is still running. Close Norvik anyway? The game's own files are put "
-                                  "back in the slot when Norvik next starts.",
-                                  AskMode::YesNo) != Answer::Yes) {
-        event->ignore();
-        return;
-    }
     if (startUpDone_ && !ShutDown(parts_)) {
         event->ignore();
         return;
+    }
+    if (flight_->Running()) {
+        if (parts_.UserPrompts.AskBox("The game is still running. End it and close Norvik? The game's own files "
+                                      "are put back in the slot.",
+                                      AskMode::YesNo) != Answer::Yes) {
+            event->ignore();
+            return;
+        }
+        flight_->EndGame();
     }
     event->accept();
     if (parts_.MapLink)

@@ -21,7 +21,7 @@ struct FakeGameFolder {
     TempDirectory root;
     std::string Folder = root.File("X-Wing f\xC3\xBCr alle");
     std::string FlightFolder = root.File("state/flight");
-    const std::string OwnMission = std::string("own mission\0\x01\xFF", 15);
+    const std::string OwnMission = std::string("own mission\0\x01\xFF", 14);
     const std::string OwnBriefing = std::string("own briefing\0\x02", 14);
 
     FakeGameFolder()

@@ -16,7 +16,7 @@ using namespace norvik::testing;
 namespace {
 
 const std::string GameFolderName = "X-Wing f\xC3\xBCr alle";
-const std::string OwnMission = std::string("own mission\0\x01\xFF", 15);
+const std::string OwnMission = std::string("own mission\0\x01\xFF", 14);
 const std::string OwnBriefing = std::string("own briefing\0\x02", 14);
 
 // The game's folder, the fake game and DOSBox's stand-in (on PATH), each in a folder whose
@@ -197,6 +197,27 @@ private slots:
         QVERIFY(flight.WaitForTheEnd());
         QVERIFY(flight.game.SlotHoldsItsOwnFiles());
         QCOMPARE(flight.Fly()->toolTip(), QStringLiteral("Fly this mission (F5)"));
+    }
+
+    // Closing the editor during a flight asks; ending the game puts the slot back at once.
+    void closingDuringAFlightEndsTheGameOnlyWhenTheUserSaysSo()
+    {
+        FlightSession flight;
+        flight.game.EndWith("wait");
+        flight.game.Expect(flight.session.program.model);
+        QTest::mouseClick(flight.Fly(), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(flight.Recorded().size(), 4, 30000);
+        RecordingPrompts& prompts = flight.session.program.prompts;
+        prompts.Answers = {Answer::No, Answer::Yes};
+
+        QVERIFY(!flight.session.window->close());
+        QVERIFY(flight.Fly()->isChecked());
+        QVERIFY(!flight.game.SlotHoldsItsOwnFiles());
+        QVERIFY(flight.session.window->close());
+        QVERIFY(flight.game.SlotHoldsItsOwnFiles());
+        QCOMPARE(prompts.Texts("ask"), std::vector<std::string>(2, "The game is still running. End it and close "
+                                                                   "Norvik? The game's own files are put back in the "
+                                                                   "slot."));
     }
 
     void errorsOfTheCheckKeepTheGameFromStarting()
