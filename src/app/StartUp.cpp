@@ -3,6 +3,7 @@
 #include "app/FileKinds.h"
 #include "app/MapWindowLink.h"
 
+#include "flight/FlightSteps.h"
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
@@ -155,6 +156,7 @@ WindowAfterStartUp StartUp(ProgramParts& parts, const std::optional<std::string>
     ShowViewRuleOnMap(parts);
     if (parts.CurrentSettings.XW == UndefinedDirectory || parts.CurrentSettings.NORVIK == UndefinedDirectory)
         LoadSettings(parts, true);
+    RepairSlotAfterDeadFlight(parts.UserPrompts);
     // A ship list longer than the built-in one may hold the default ship, so the template
     // takes it only once the lists are in; the blank mission's group is made from it.
     LoadReferenceLists(parts.Document.Names(), parts.Library.History, parts.CurrentSettings.NORVIK);

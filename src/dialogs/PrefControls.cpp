@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, 4> kOpenWithItems{"Choice Box", "Blank Mi
 constexpr std::array<std::string_view, 2> kVersionItems{"DOS", "Windows 95"};
 constexpr std::array<std::string_view, 4> kAutoCtrItems{"Centre Map", "Centre on current FG", "Zero vertical axis",
                                                         "No Adjustment"};
+constexpr std::array<std::string_view, 2> kLaunchItems{"DOSBox", "Own command line"};
 constexpr std::array<std::string_view, 3> kDefaultWPsItems{"WPs off", "All WPs on", "Curr WPs only"};
 
 constexpr std::array<ListSetting, 2> kDefaultFGLists{{
@@ -66,6 +67,11 @@ const RadioGroupSetting OpenWithSetting{"OpenWithRadio", "Open program with:", k
 const RadioGroupSetting VersionSetting{"Win95Radio", "X-Wing Version", kVersionItems, ChoiceOf<&Settings::XWVersion>};
 const std::span<const ListSetting> DefaultFGLists{kDefaultFGLists};
 const std::span<const DirectorySetting> DirectorySettings{kDirectorySettings};
+const TextSetting SlotSetting{"FlySlotBox", "Mission slot to fly in:", &Settings::FlySlot};
+const RadioGroupSetting LaunchSetting{"FlyLaunchRadio", "Start the game with:", kLaunchItems,
+                                      ChoiceOf<&Settings::FlyLaunch>};
+const TextSetting CommandSetting{
+    "FlyCommandEd", "Own command line (%f: the slot's mission file, %d: the game folder):", &Settings::FlyCommand};
 const std::span<const CheckBoxSetting> MapChecks{kMapChecks};
 const std::span<const RadioGroupSetting> MapRadioGroups{kMapRadioGroups};
 const std::span<const CheckBoxSetting> MapStateChecks{kMapStateChecks};

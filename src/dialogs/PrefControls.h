@@ -60,6 +60,20 @@ extern const std::span<const ListSetting> DefaultFGLists;
 
 extern const std::span<const DirectorySetting> DirectorySettings;
 
+// A setting of free text: the slot a flight borrows (a list of the game folder's missions)
+// and the own command line (a text box).
+struct TextSetting {
+    std::string_view Name;
+    std::string_view Label;
+    std::string Settings::*Field;
+};
+
+// Game page: the game's folder is the X-wing directory of the Directories page, shown and
+// browsed here too; then the slot, how the game starts, and the own command line.
+extern const TextSetting SlotSetting;
+extern const RadioGroupSetting LaunchSetting;
+extern const TextSetting CommandSetting;
+
 // Map page: the loose check boxes, the two radio groups, the "Default Map state" group,
 // and the hidden boxes that carry their settings through unchanged.
 extern const std::span<const CheckBoxSetting> MapChecks;

@@ -1,6 +1,7 @@
 #include "dialogs/PreferencesDialog.h"
 
 #include "dialogs/PrefControls.h"
+#include "flight/GameSlots.h"
 #include "model/MissionCommands.h"
 #include "model/NameTables.h"
 #include "seams/Prompts.h"
@@ -16,9 +17,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace norvik {
 
@@ -54,6 +58,7 @@ PreferencesDialog::PreferencesDialog(Settings& settings, const std::vector<std::
     pages->addTab(OptionsPage(shipNames), QStringLiteral("Options"));
     pages->addTab(DirectoriesPage(), QStringLiteral("Directories"));
     pages->addTab(MapPage(), QStringLiteral("Map"));
+    pages->addTab(GamePage(), QStringLiteral("Game"));
 
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
@@ -152,6 +157,60 @@ QWidget* PreferencesDialog::MapPage()
     return page;
 }
 
+QWidget* PreferencesDialog::GamePage()
+{
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("GamePage"));
+    auto* layout = new QGridLayout(page);
+    layout->addWidget(new QLabel(QStringLiteral("The game's folder (your X-wing directory):"), page), 0, 0, 1, 2);
+    GameDirLab = new QLabel(page);
+    GameDirLab->setObjectName(QStringLiteral("GameDirLab"));
+    GameDirLab->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    GameDirLab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* browse = new QPushButton(QStringLiteral("Browse"), page);
+    browse->setObjectName(QStringLiteral("GameDirBrwsBut"));
+    connect(browse, &QPushButton::clicked, this, [this] { BrowseForDirectory(GameFolderBinding()); });
+    layout->addWidget(GameDirLab, 1, 0);
+    layout->addWidget(browse, 1, 1);
+
+    layout->addWidget(new QLabel(ToQt(SlotSetting.Label), page), 2, 0, 1, 2);
+    FlySlotBox = MakeChoice(ToQt(SlotSetting.Name), page);
+    layout->addWidget(FlySlotBox, 3, 0, 1, 2);
+    layout->addWidget(RadioGroup(LaunchSetting), 4, 0, 1, 2);
+    layout->addWidget(new QLabel(ToQt(CommandSetting.Label), page), 5, 0, 1, 2);
+    FlyCommandEd = new QLineEdit(page);
+    FlyCommandEd->setObjectName(ToQt(CommandSetting.Name));
+    FlyCommandEd->setPlaceholderText(QStringLiteral("wine %d/XWING95.EXE"));
+    layout->addWidget(FlyCommandEd, 6, 0, 1, 2);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(7, 1);
+    return page;
+}
+
+const PreferencesDialog::DirectoryBinding& PreferencesDialog::GameFolderBinding() const
+{
+    return *std::find_if(directories_.begin(), directories_.end(),
+                         [](const DirectoryBinding& binding) { return binding.Field == &Settings::XW; });
+}
+
+void PreferencesDialog::ShowGameFolder(const std::string& slot)
+{
+    const std::string folder = ShownDirectory(GameFolderBinding().Label);
+    GameDirLab->setText(GameFolderBinding().Label->text());
+    std::vector<std::string> found = folder == UndefinedDirectory ? std::vector<std::string>() : ListGameSlots(folder);
+    if (!slot.empty() && std::find(found.begin(), found.end(), slot) == found.end())
+        found.insert(found.begin(), slot);
+    FlySlotBox->clear();
+    for (const std::string& entry : found)
+        FlySlotBox->addItem(QtPrompts::PathToQt(entry), QByteArray::fromStdString(entry));
+    FlySlotBox->setCurrentIndex(FlySlotBox->findData(QByteArray::fromStdString(slot)));
+}
+
+std::string PreferencesDialog::ShownSlot() const
+{
+    return FlySlotBox->currentIndex() < 0 ? std::string() : FlySlotBox->currentData().toByteArray().toStdString();
+}
+
 void PreferencesDialog::AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks,
                                   bool shown)
 {
@@ -196,6 +255,8 @@ void PreferencesDialog::LoadPrefControls()
         CheckById(radio.Group, radio.Field.Get(settings_));
     for (const ListBinding& list : lists_)
         list.Box->setCurrentIndex(settings_.*list.Field);
+    ShowGameFolder(settings_.*SlotSetting.Field);
+    FlyCommandEd->setText(QtPrompts::PathToQt(settings_.*CommandSetting.Field));
     ReplaceUndefinedDirectories(settings_);
 }
 
@@ -211,6 +272,8 @@ void PreferencesDialog::StorePrefControls()
         radio.Field.Set(settings_, IndexToStore(radio.Group->checkedId(), radio.Field.Get(settings_)));
     for (const ListBinding& list : lists_)
         settings_.*list.Field = IndexToStore(list.Box->currentIndex(), settings_.*list.Field);
+    settings_.*SlotSetting.Field = ShownSlot();
+    settings_.*CommandSetting.Field = QtPrompts::PathFromQt(FlyCommandEd->text());
 }
 
 void PreferencesDialog::BrowseForDirectory(const DirectoryBinding& directory)
@@ -224,6 +287,7 @@ void PreferencesDialog::BrowseForDirectory(const DirectoryBinding& directory)
     for (const DirectoryBinding& other : directories_)
         if (ShownDirectory(other.Label) == UndefinedDirectory)
             ShowDirectory(other.Label, settings_.*other.Field);
+    ShowGameFolder(ShownSlot());
 }
 
 void PreferencesDialog::OKButtonClick()

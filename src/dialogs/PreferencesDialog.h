@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace norvik {
@@ -57,12 +58,18 @@ private:
     QWidget* OptionsPage(const std::vector<std::string>& shipNames);
     QWidget* DirectoriesPage();
     QWidget* MapPage();
+    QWidget* GamePage();
     void AddChecks(QWidget* owner, QBoxLayout* layout, std::span<const CheckBoxSetting> checks, bool shown = true);
     QGroupBox* RadioGroup(const RadioGroupSetting& setting);
 
     void LoadPrefControls();
     void StorePrefControls();
     void BrowseForDirectory(const DirectoryBinding& directory);
+    const DirectoryBinding& GameFolderBinding() const;
+    // The game page's folder as the X-wing directory's label shows it, and the slots found
+    // there, the given one chosen (kept in the list even when the folder lacks it).
+    void ShowGameFolder(const std::string& slot);
+    std::string ShownSlot() const;
     void OKButtonClick();
 
     Settings& settings_;
@@ -73,6 +80,9 @@ private:
     std::vector<ListBinding> lists_;
     std::vector<DirectoryBinding> directories_;
     QPushButton* OKButton;
+    QLabel* GameDirLab = nullptr;
+    QComboBox* FlySlotBox = nullptr;
+    QLineEdit* FlyCommandEd = nullptr;
 };
 
 } // namespace norvik

@@ -1,6 +1,7 @@
 #include "mainwin/MainWindow.h"
 
 #include "app/StartUp.h"
+#include "flight/GameRunner.h"
 #include "mainwin/ProblemsPanel.h"
 #include "model/ArrivalDelay.h"
 #include "model/Coordinates.h"
@@ -109,6 +110,9 @@ MainWindow::MainWindow(ProgramParts& parts, std::optional<std::string> commandLi
     SwitchToFGMode();
     ConnectEdits();
     ConnectMissionPageEdits();
+    flight_ = new GameRunner(parts_.UserPrompts, FlightFolder(), this);
+    connect(flight_, &GameRunner::RunningChanged, this, &MainWindow::ShowFlightRunning);
+    FlyBtn->setCheckable(true);
     ConnectCommands();
     new SpinTypingFinisher(this);
     new OutsideChangeWatcher(

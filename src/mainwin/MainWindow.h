@@ -28,6 +28,7 @@ class QToolButton;
 namespace norvik {
 
 class CoreRows;
+class GameRunner;
 class ProblemsPanel;
 struct ProgramParts;
 
@@ -138,6 +139,8 @@ private:
     void LibraryCommand();
     void BriefingCommand();
     void GrabIntoLibraryCommand();
+    void FlyCommand();
+    void ShowFlightRunning(bool running);
     void ConnectKeys();
 
     // Start-up: queued on the event loop after the window's first paint, so that the window
@@ -155,6 +158,8 @@ private:
     bool controlsInFGMode_ = false;
     // The actions of the window's keys.
     std::vector<QAction*> keyCommands_;
+    // Starts the game for a flight and puts the slot back when it ends.
+    GameRunner* flight_;
 
     // The lists read the model's rows; FGNameRows serves the four flight-group choosers.
     CoreRows* ShipRows;
@@ -182,6 +187,7 @@ private:
     QToolButton* AboutBtn;
     QToolButton* UndoBtn;
     QToolButton* RedoBtn;
+    QToolButton* FlyBtn;
 
     QTabWidget* FGPages;
     // The lint's findings, beside the mission check.

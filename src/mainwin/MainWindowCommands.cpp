@@ -7,6 +7,7 @@
 #include "app/MapWindowLink.h"
 #include "app/StartUp.h"
 #include "dialogs/AboutBox.h"
+#include "flight/GameRunner.h"
 #include "library/FGLibrary.h"
 #include "mainwin/ProblemsPanel.h"
 #include "model/ListOperations.h"
@@ -59,6 +60,7 @@ void MainWindow::ConnectCommands()
         {GrabIntoLibraryBtn, &MainWindow::GrabIntoLibraryCommand},
         {BrfBtn, &MainWindow::BriefingCommand},
         {MapBtn, &MainWindow::MapCommand},
+        {FlyBtn, &MainWindow::FlyCommand},
     };
     for (const auto& [button, command] : commands)
         connect(button, &QToolButton::clicked, this, command);
@@ -102,6 +104,7 @@ void MainWindow::ConnectKeys()
         {QKeySequence::keyBindings(QKeySequence::New), &MainWindow::NewMissionCommand},
         {UndoKeys(), &MainWindow::UndoCommand},
         {RedoKeys(), &MainWindow::RedoCommand},
+        {{QKeySequence(Qt::Key_F5)}, &MainWindow::FlyCommand},
     };
     for (const auto& [keys, command] : windowCommands)
         keyCommands_.push_back(AddKeyCommand(this, keys, [this, command = command] {
@@ -237,6 +240,22 @@ void MainWindow::GrabIntoLibraryCommand()
     LibraryCommands(parts_.Library, parts_.UserPrompts, parts_.CurrentSettings).GrabIntoLibrary(parts_.Model);
 }
 
+// The mission as it stands, the typed number of a spin box included (the key finishes the
+// typing, and so does a press on the button).
+void MainWindow::FlyCommand()
+{
+    flight_->Fly(parts_.Model, parts_.CurrentSettings);
+    // A refused flight leaves the button as the click toggled it.
+    ShowFlightRunning(flight_->Running());
+}
+
+void MainWindow::ShowFlightRunning(bool running)
+{
+    FlyBtn->setChecked(running);
+    FlyBtn->setToolTip(running ? QStringLiteral("The game is running; its slot is put back when it ends")
+                               : QStringLiteral("Fly this mission (F5)"));
+}
+
 void MainWindow::ErrorCheckCommand()
 {
     parts_.UserPrompts.ProblemShown = false;
@@ -331,6 +350,15 @@ void MainWindow::closeEvent(QCloseEvent* event)
     if (startUpDone_ && !ShutDown(parts_)) {
         event->ignore();
         return;
+    }
+    if (flight_->Running()) {
+        if (parts_.UserPrompts.AskBox("The game is still running. End it and close Norvik? The game's own files "
+                                      "are put back in the slot.",
+                                      AskMode::YesNo) != Answer::Yes) {
+            event->ignore();
+            return;
+        }
+        flight_->EndGame();
     }
     event->accept();
     if (parts_.MapLink)

@@ -78,6 +78,7 @@ void MainWindow::BuildToolBar()
         {&MainWindow::PrefBut, "PrefBut", "main/Preferences", "Preferences", false},
         {&MainWindow::MapBtn, "SpeedButton2", "main/Map", "Map", false},
         {&MainWindow::BrfBtn, "BrfBtn", "main/Briefings", "Briefings", false},
+        {&MainWindow::FlyBtn, "FlyBtn", "main/Fly", "Fly this mission (F5)", false},
         {&MainWindow::LibShowBut, "LibShowBut", "main/Library", "FG Library page", false},
         {&MainWindow::GrabIntoLibraryBtn, "SpeedButton4", "main/AddToLibrary", "Add selected FGs to current library",
          false},

@@ -14,7 +14,8 @@ namespace norvik {
 namespace {
 
 using Member = std::variant<std::string Settings::*, bool Settings::*, int Settings::*, StartUpAction Settings::*,
-                            GameEdition Settings::*, OpeningWaypoints Settings::*, ViewChangeRule Settings::*>;
+                            GameEdition Settings::*, OpeningWaypoints Settings::*, ViewChangeRule Settings::*,
+                            GameLaunch Settings::*>;
 
 struct Key {
     const char* Section;
@@ -46,6 +47,9 @@ const Key kKeys[] = {
     {"Map", "DefaultOptions", &Settings::DefaultOptions},
     {"Options", "DefaultShip", &Settings::DefaultShip},
     {"Options", "DefaultAI", &Settings::DefaultAI},
+    {"Game", "Slot", &Settings::FlySlot},
+    {"Game", "Launch", &Settings::FlyLaunch},
+    {"Game", "Command", &Settings::FlyCommand},
 };
 
 std::optional<int> ParseInteger(const std::string& text)

@@ -26,6 +26,10 @@ enum class OpeningWaypoints { Off = 0, All = 1, Current = 2 };
 // group, world 0 of the new vertical axis on the middle row, or the offsets kept.
 enum class ViewChangeRule { CentreMap = 0, CentreOnCurrentFG = 1, ZeroVerticalAxis = 2, NoAdjustment = 3 };
 
+// How "Fly this mission" starts the game: the DOS edition in DOSBox, or the user's own
+// command line (the Windows 95 edition under Wine, or on Windows).
+enum class GameLaunch { DosBox = 0, OwnCommand = 1 };
+
 // The program's settings as they are held while it runs; the defaults are those of a
 // first run.
 struct Settings {
@@ -51,6 +55,12 @@ struct Settings {
     bool DefaultOptions = false;
     int DefaultShip = 1;
     int DefaultAI = 2;
+    // The game's mission file a flight borrows, relative to the game's folder (X-W); empty
+    // while none is chosen.
+    std::string FlySlot;
+    GameLaunch FlyLaunch = GameLaunch::DosBox;
+    // The own command line, with %f for the slot's file and %d for the game's folder.
+    std::string FlyCommand;
 
     bool operator==(const Settings&) const = default;
 };

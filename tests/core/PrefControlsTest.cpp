@@ -22,6 +22,9 @@ TEST(PrefControls, EverySettingButCheckPlayableHasOneControl)
     changed.AutoCtr = ViewChangeRule::CentreOnCurrentFG;
     changed.DefaultShip = 4;
     changed.DefaultAI = 3;
+    changed.FlySlot = "MISSION/B1M1FY.XWI";
+    changed.FlyLaunch = GameLaunch::OwnCommand;
+    changed.FlyCommand = "wine %d/XWING95.EXE";
 
     Settings copied;
     auto copy = [&](auto field) {
@@ -45,6 +48,9 @@ TEST(PrefControls, EverySettingButCheckPlayableHasOneControl)
         copy(list.Field);
     for (const DirectorySetting& directory : DirectorySettings)
         copy(directory.Field);
+    copyChoice(LaunchSetting.Field);
+    for (const TextSetting* text : {&SlotSetting, &CommandSetting})
+        copy(text->Field);
 
     changed.CheckPlayable = copied.CheckPlayable;
     EXPECT_EQ(copied, changed);

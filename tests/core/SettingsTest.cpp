@@ -32,7 +32,8 @@ TEST(Settings, FreshFileHasEveryKeyInTableOrder)
               "DefaultShip=1\r\nDefaultAI=2\r\n\r\n"
               "[Map]\r\nCentre=1\r\nConfirmClose=1\r\nGhostText=0\r\nDefaultWPs=0\r\nAutoCtr=3\r\n"
               "DefaultName=1\r\nDefaultWPtime=1\r\nLimitShrink=1\r\nDefaultWPdist=0\r\nDefaultPallet=0\r\n"
-              "DefaultFGList=0\r\nDefaultHyp=1\r\nDefaultOptions=0\r\n");
+              "DefaultFGList=0\r\nDefaultHyp=1\r\nDefaultOptions=0\r\n\r\n"
+              "[Game]\r\nSlot=\r\nLaunch=0\r\nCommand=\r\n");
 }
 
 TEST(Settings, ReadingTakesDefaultsForMissingOrNonNumericValues)
@@ -96,6 +97,24 @@ TEST(Settings, ChoicesAreStoredAsTheirNumbers)
         for (const std::string& line : lines)
             EXPECT_NE(written.find(line + "\r\n"), std::string::npos) << line;
     }
+}
+
+// What "Fly this mission" uses keeps its own keys and survives the next start.
+TEST(Settings, GameKeysSurviveAWriteAndARead)
+{
+    TempDirectory directory;
+    Settings settings;
+    settings.XW = "/games/X-Wing f\xC3\xBCr alle";
+    settings.FlySlot = "MISSION/B1M1FY.XWI";
+    settings.FlyLaunch = GameLaunch::OwnCommand;
+    settings.FlyCommand = "wine \"%d/XWING95.EXE\" %f = 100%%";
+    ASSERT_EQ(WriteSettings(directory.File("Norvik.ini"), settings), std::nullopt);
+    const std::string text = directory.Read("Norvik.ini");
+    EXPECT_NE(
+        text.find("[Game]\r\nSlot=MISSION/B1M1FY.XWI\r\nLaunch=1\r\nCommand=wine \"%d/XWING95.EXE\" %f = 100%%\r\n"),
+        std::string::npos)
+        << text;
+    EXPECT_EQ(ReadSettings(directory.File("Norvik.ini")), settings);
 }
 
 TEST(Settings, UnreadableOrMissingFileGivesDefaults)

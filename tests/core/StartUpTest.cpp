@@ -7,6 +7,8 @@
 #include "TempDirectory.h"
 #include "TestProgram.h"
 #include "app/MapWindowLink.h"
+#include "flight/FlightJournal.h"
+#include "flight/SlotKeeping.h"
 #include "model/MissionCommands.h"
 #include "model/MissionFile.h"
 #include "model/NameTables.h"
@@ -131,6 +133,28 @@ TEST_F(StartUpTest, PreferencesKeepTheViewRuleChosenOnTheMap)
     EXPECT_TRUE(EditPreferences(parts));
     EXPECT_EQ(settings.AutoCtr, CentreOnCurrentFG);
     EXPECT_EQ(map.RulesShown, (std::vector{NoAdjustment, ZeroVerticalAxis, ZeroVerticalAxis, CentreOnCurrentFG}));
+}
+
+// Norvik died while the game flew: the next start puts the slot back, says so, and goes on.
+TEST_F(StartUpTest, ASlotLeftByADeadFlightIsPutBackFirst)
+{
+    const testfiles::ScopedStateFolder state(directory.File("state"));
+    const std::string flightFolder = FlightFolder();
+    directory.Write("game/B1M1FY.XWI", "own mission");
+    const SlotPaths slot{directory.File("game/B1M1FY.XWI"), directory.File("game/B1M1FY.BRF")};
+    const std::string flown = "flown mission";
+    ASSERT_EQ(BorrowSlot(flightFolder, slot, {{flown.begin(), flown.end()}, std::vector<std::uint8_t>{1, 2}}),
+              std::nullopt);
+    WriteSettingsWith(StartUpAction::BlankMission);
+
+    StartUp(parts, std::nullopt);
+    EXPECT_EQ(directory.Read("game/B1M1FY.XWI"), "own mission");
+    EXPECT_FALSE(directory.Exists("game/B1M1FY.BRF"));
+    EXPECT_FALSE(ReadJournal(flightFolder).Present);
+    EXPECT_EQ(prompts.Texts("info"), std::vector<std::string>{"Norvik ended during a flight in its last run. The "
+                                                              "game's own files are back in the slot:\n" +
+                                                              slot.Mission + "\n" + slot.Briefing});
+    EXPECT_EQ(model.MissionFGs.size(), 1u);
 }
 
 TEST_F(StartUpTest, StartUpActions)

@@ -102,10 +102,10 @@ private slots:
         player.FGSize = 2;
         player.PlrPos = 1;
         WindowSession session(std::vector<FlightGroup>{player, FlightGroup{}}, {MissionObject{}});
-        const QStringList toolBar = {"NewMissionBut", "LoadBtn",      "SaveAsBtn", "SaveBtn",      "UpBtn",
-                                     "DownBtn",       "NewFGBut",     "NewObBtn",  "DeleteBut",    "CopyBtn",
-                                     "PasteBtn",      "ErrBtn",       "PrefBut",   "SpeedButton2", "BrfBtn",
-                                     "LibShowBut",    "SpeedButton4", "AboutBtn",  "FGPages"};
+        const QStringList toolBar = {"NewMissionBut", "LoadBtn",    "SaveAsBtn",    "SaveBtn",      "UpBtn",
+                                     "DownBtn",       "NewFGBut",   "NewObBtn",     "DeleteBut",    "CopyBtn",
+                                     "PasteBtn",      "ErrBtn",     "PrefBut",      "SpeedButton2", "BrfBtn",
+                                     "FlyBtn",        "LibShowBut", "SpeedButton4", "AboutBtn",     "FGPages"};
         const QStringList fgsPage = {"ShipList",   "ObjectList", "PlayerChk",   "PlrPosSpin",  "WaveSpin",
                                      "FGSizeSpin", "ShipBox",    "ShipName",    "ArrHypRadio", "DepHypRadio",
                                      "MotherBox",  "WinCondBox", "StatusBox",   "AIBox",       "IFFBox",

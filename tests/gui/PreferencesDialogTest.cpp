@@ -1,5 +1,6 @@
 #include "dialogs/PreferencesDialog.h"
 #include "RecordingPrompts.h"
+#include "TempDirectory.h"
 #include "app/StartUp.h"
 #include "model/NameTables.h"
 #include "model/Settings.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -62,6 +64,7 @@ const RadioCase Radios[] = {
      {"Centre Map", "Centre on current FG", "Zero vertical axis", "No Adjustment"},
      ChoiceOf<&Settings::AutoCtr>},
     {"WPsDefaultRadio", "Default WPs ", {"WPs off", "All WPs on", "Curr WPs only"}, ChoiceOf<&Settings::DefaultWPs>},
+    {"FlyLaunchRadio", "Start the game with:", {"DOSBox", "Own command line"}, ChoiceOf<&Settings::FlyLaunch>},
 };
 
 struct DirectoryCase {
@@ -92,6 +95,9 @@ Settings Changed()
     settings.DefaultWPs = OpeningWaypoints::Current;
     settings.DefaultShip = 18;
     settings.DefaultAI = 4;
+    settings.FlySlot = "MISSION/B1M1FY.XWI";
+    settings.FlyLaunch = GameLaunch::OwnCommand;
+    settings.FlyCommand = "wine \"%d/XWING95.EXE\" --fly %f";
     return settings;
 }
 
@@ -163,8 +169,9 @@ private slots:
         Open(dialog);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
         QTabWidget* pages = Control<QTabWidget>(&dialog, "Notebook");
-        QCOMPARE(pages->count(), 3);
-        QCOMPARE(pages->tabText(0) + pages->tabText(1) + pages->tabText(2), QStringLiteral("OptionsDirectoriesMap"));
+        QCOMPARE(pages->count(), 4);
+        QCOMPARE(pages->tabText(0) + pages->tabText(1) + pages->tabText(2) + pages->tabText(3),
+                 QStringLiteral("OptionsDirectoriesMapGame"));
         QCOMPARE(QApplication::focusWidget(), Control<QPushButton>(&dialog, "OKButton"));
 
         for (int check = 0; check < int(std::size(Checks)); ++check) {
@@ -356,6 +363,52 @@ private slots:
                  QStringLiteral("C:\\Games\\BalanceOfPower\\Missions"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QCOMPARE(settings.Missions, DriveRootStandIn(true));
+    }
+
+    // The game page offers the game folder's missions, upper case kept, those of its folders
+    // too; browsing there changes the X-wing directory and the list follows.
+    void theGamePageChoosesASlotOfTheGameFolderAndHowToStart()
+    {
+        TempDirectory game;
+        for (const char* file : {"B1M1FY.XWI", "B1M1FY.BRF", "MISSION/HISTORY1.XWI", "MISSION/tour2.xwi", "XWING.EXE"})
+            game.Write(file, "x");
+        Settings settings = Changed();
+        settings.FlySlot.clear();
+        ModalBrowsePrompts prompts;
+        prompts.BrowsePaths = {game.Path()};
+        PreferencesDialog dialog(settings, ShipList, prompts);
+        Open(dialog);
+        ShowPage(&dialog, QStringLiteral("Game"));
+        QLabel* folder = Control<QLabel>(&dialog, "GameDirLab");
+        QComboBox* slot = Control<QComboBox>(&dialog, "FlySlotBox");
+        QCOMPARE(folder->text(), QStringLiteral("/games/xwing"));
+        QCOMPARE(slot->count(), 0);
+
+        QTest::mouseClick(Control<QPushButton>(&dialog, "GameDirBrwsBut"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(folder->text(), QString::fromStdString(game.Path()));
+        QCOMPARE(Control<QLabel>(&dialog, "XvTDirLab")->text(), QString::fromStdString(game.Path()));
+        QStringList offered;
+        for (int item = 0; item < slot->count(); ++item)
+            offered << slot->itemText(item);
+        QCOMPARE(offered, (QStringList{"B1M1FY.XWI", "MISSION/HISTORY1.XWI", "MISSION/tour2.xwi"}));
+
+        slot->setFocus();
+        QTest::keyClick(slot, Qt::Key_Down);
+        QTest::keyClick(slot, Qt::Key_Down);
+        Tick(Control<QGroupBox>(&dialog, "FlyLaunchRadio")->findChildren<QRadioButton*>().at(0));
+        QLineEdit* command = Control<QLineEdit>(&dialog, "FlyCommandEd");
+        QCOMPARE(command->text(), QString::fromStdString(Changed().FlyCommand));
+        command->clear();
+        QTest::keyClicks(command, QStringLiteral("dosbox-x %f"));
+        QTest::mouseClick(Control<QPushButton>(&dialog, "OKButton"), Qt::LeftButton);
+
+        Settings expected = Changed();
+        expected.XW = game.Path();
+        expected.FlySlot = "MISSION/HISTORY1.XWI";
+        expected.FlyLaunch = GameLaunch::DosBox;
+        expected.FlyCommand = "dosbox-x %f";
+        QCOMPARE(settings, expected);
     }
 
     void anIndexNoControlCanShowIsKept()

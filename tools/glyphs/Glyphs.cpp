@@ -20,9 +20,9 @@ void saveAs(QPainter& p)
 void moveUp(QPainter& p) { arrow(p, 0, Arrow); }
 void moveDown(QPainter& p) { arrow(p, 180, Arrow); }
 
-void newFlightGroup(QPainter& p)
+// A starfighter seen from above, nose up, in the top-left 18 x 18.
+void starfighter(QPainter& p)
 {
-    // A starfighter seen from above, nose up, left of the badge.
     shape(p,
           QPolygonF({{9, 1.5},
                      {10.5, 7},
@@ -37,7 +37,27 @@ void newFlightGroup(QPainter& p)
                      {7.5, 7}}),
           Metal);
     disc(p, {9, 8.5}, 1.5, Disk);
+}
+
+void newFlightGroup(QPainter& p)
+{
+    starfighter(p);
     plusBadge(p);
+}
+
+void fly(QPainter& p)
+{
+    // The starfighter climbing to the top right, its engines' trails behind it.
+    p.setPen(QPen(Route, 2.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(2.5, 17.5), QPointF(7, 13));
+    p.drawLine(QPointF(6.5, 21.5), QPointF(10, 18));
+    p.drawLine(QPointF(1.5, 22.5), QPointF(3.5, 20.5));
+    p.save();
+    p.translate(14, 10);
+    p.rotate(45);
+    p.translate(-9, -9);
+    starfighter(p);
+    p.restore();
 }
 
 // A space mine: a ball with eight spikes reaching from its rim to `spikeTo`.
@@ -547,6 +567,7 @@ constexpr Glyph glyphs[] = {
     {"main/About", about},
     {"main/Undo", undo},
     {"main/Redo", redo},
+    {"main/Fly", fly},
     {"library/NewLibrary", newLibrary},
     {"library/Open", Paint::openFolder},
     {"library/Save", floppy},
