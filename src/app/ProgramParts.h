@@ -42,6 +42,9 @@ struct ProgramParts {
     BriefingEditorLink* BriefingLink = nullptr;
     // The library window, from the main window's creation until the program ends.
     LibraryWindowLink* LibraryLink = nullptr;
+    // Where the recovery copies of unsaved changes are kept; empty: none are offered at
+    // start-up.
+    std::string RecoveryFolder = {};
 };
 
 } // namespace norvik

@@ -2,6 +2,7 @@
 
 #include "app/FileKinds.h"
 #include "app/MapWindowLink.h"
+#include "app/RecoveryOffer.h"
 
 #include "library/FGLibrary.h"
 #include "model/MissionCommands.h"
@@ -166,6 +167,7 @@ WindowAfterStartUp StartUp(ProgramParts& parts, const std::optional<std::string>
     // A mission read is on screen already; the blank one is shown once, here.
     if (!opening.MissionRead)
         parts.Document.Replaced();
+    OfferRecoveryCopies(parts);
     return opening.Then;
 }
 
