@@ -206,7 +206,6 @@ struct RecoveryRunning {
     RecoveryRunning(TestProgram& program)
         : keeper(program.directory.File("recovery"), 1), mission(program.document, keeper)
     {
-        keeper.Watch(mission);
     }
 };
 

@@ -45,6 +45,14 @@ RecoveryKeeper::~RecoveryKeeper()
     worker_.waitForDone();
 }
 
+void RecoveryKeeper::Unwatch(RecoverySource& source)
+{
+    if (keep_)
+        return;
+    rules_.Unwatch(source);
+    Arm();
+}
+
 void RecoveryKeeper::HistoryMoved(RecoverySource& source)
 {
     rules_.HistoryMoved(source);

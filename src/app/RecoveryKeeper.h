@@ -26,8 +26,9 @@ public:
     RecoveryKeeper(const RecoveryKeeper&) = delete;
     RecoveryKeeper& operator=(const RecoveryKeeper&) = delete;
 
-    void Watch(RecoverySource& source) { rules_.Watch(source); }
-    void Unwatch(RecoverySource& source) { rules_.Unwatch(source); }
+    void Watch(RecoverySource& source) override { rules_.Watch(source); }
+    // After a logout the copy stays with the program's end.
+    void Unwatch(RecoverySource& source) override;
     void HistoryMoved(RecoverySource& source) override;
 
     // Every unsaved document copied now and the worker waited for; the copies stay when the

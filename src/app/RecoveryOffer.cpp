@@ -1,5 +1,7 @@
 #include "app/RecoveryOffer.h"
 
+#include "briefing/BriefingFile.h"
+#include "briefing/BriefingRecovery.h"
 #include "library/FGLibrary.h"
 #include "library/LibraryRecovery.h"
 #include "model/MissionCommands.h"
@@ -43,14 +45,31 @@ Taking TakeLibrary(ProgramParts& parts, const RecoveryCopy& copy)
     return {true, {}};
 }
 
+// The briefing editor opens it once start-up is done; it shows one briefing, so a second
+// one recovered waits for the next start.
+Taking TakeBriefing(ProgramParts& parts, const RecoveryCopy& copy)
+{
+    BriefingRead read = DecodeBriefing(copy.Bytes, copy.FilePath);
+    if (!read.Content)
+        return {false, read.Error.Reason};
+    if (parts.RecoveredBriefing)
+        return {};
+    parts.RecoveredBriefing = copy;
+    return {true, {}};
+}
+
 struct KindOfCopy {
     const char* Kind;
     const char* Unnamed;
     Taking (*Take)(ProgramParts&, const RecoveryCopy&);
+    // The window that shows what was recovered.
+    WindowAfterStartUp Shows;
 };
-constexpr std::array<KindOfCopy, 2> KindsOfCopies{{
-    {MissionRecoveryKind, "an unnamed mission", TakeMission},
-    {LibraryRecoveryKind, "an unnamed FG library", TakeLibrary},
+// In the order of the windows they open: the briefing editor first.
+constexpr std::array<KindOfCopy, 3> KindsOfCopies{{
+    {BriefingRecoveryKind, "an unnamed briefing", TakeBriefing, WindowAfterStartUp::BriefingEditor},
+    {LibraryRecoveryKind, "an unnamed FG library", TakeLibrary, WindowAfterStartUp::LibraryWindow},
+    {MissionRecoveryKind, "an unnamed mission", TakeMission, WindowAfterStartUp::None},
 }};
 
 void TellKeptAside(Prompts& prompts, const std::string& aside, const std::string& reason)
@@ -75,10 +94,11 @@ std::string RecoveryTimeText(std::int64_t secondsSince1970)
     return {text.data(), length};
 }
 
-void OfferRecoveryCopies(ProgramParts& parts)
+WindowAfterStartUp OfferRecoveryCopies(ProgramParts& parts)
 {
     if (parts.RecoveryFolder.empty())
-        return;
+        return WindowAfterStartUp::None;
+    const KindOfCopy* shown = &KindsOfCopies.back();
     const LeftCopies left = FindLeftCopies(parts.RecoveryFolder, ProcessRunning);
     for (const std::string& aside : left.KeptAside)
         TellKeptAside(parts.UserPrompts, aside, {});
@@ -102,8 +122,11 @@ void OfferRecoveryCopies(ProgramParts& parts)
                 TellKeptAside(parts.UserPrompts, KeepCopyAside(found.Path), *taking.Refusal);
             else if (taking.Taken)
                 std::filesystem::remove(found.Path, error);
+            if (taking.Taken && &*kind < shown)
+                shown = &*kind;
         }
     }
+    return shown->Shows;
 }
 
 } // namespace norvik

@@ -167,8 +167,8 @@ WindowAfterStartUp StartUp(ProgramParts& parts, const std::optional<std::string>
     // A mission read is on screen already; the blank one is shown once, here.
     if (!opening.MissionRead)
         parts.Document.Replaced();
-    OfferRecoveryCopies(parts);
-    return opening.Then;
+    const WindowAfterStartUp recovered = OfferRecoveryCopies(parts);
+    return recovered == WindowAfterStartUp::None ? opening.Then : recovered;
 }
 
 bool ShutDown(ProgramParts& parts)

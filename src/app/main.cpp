@@ -47,13 +47,12 @@ int main(int argc, char* argv[])
     norvik::LibraryWindowOpener libraryWindow(parts);
     parts.LibraryLink = &libraryWindow;
 
-    // Copies of the unsaved mission and library; the keeper goes after them.
+    // Copies of the unsaved mission, library and briefing; the keeper goes after them.
     norvik::RecoveryKeeper recovery(norvik::RecoveryFolder(), norvik::CurrentProcessId());
     parts.RecoveryFolder = norvik::RecoveryFolder();
-    norvik::MissionRecovery missionRecovery(document, recovery);
-    recovery.Watch(missionRecovery);
-    norvik::LibraryRecovery libraryRecovery(library, recovery);
-    recovery.Watch(libraryRecovery);
+    const norvik::MissionRecovery missionRecovery(document, recovery);
+    const norvik::LibraryRecovery libraryRecovery(library, recovery);
+    parts.Recovery = &recovery;
 
     std::optional<std::string> commandLineFile;
     QStringList arguments = application.arguments();

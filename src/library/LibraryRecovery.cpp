@@ -10,9 +10,14 @@ LibraryRecovery::LibraryRecovery(FGLibraryState& library, RecoveryListener& list
     : library_(library), listener_(listener)
 {
     library_.AddViews(*this);
+    listener_.Watch(*this);
 }
 
-LibraryRecovery::~LibraryRecovery() { library_.RemoveViews(*this); }
+LibraryRecovery::~LibraryRecovery()
+{
+    listener_.Unwatch(*this);
+    library_.RemoveViews(*this);
+}
 
 bool LibraryRecovery::Unsaved() const { return library_.LibraryChanged(); }
 

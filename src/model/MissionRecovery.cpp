@@ -11,9 +11,14 @@ MissionRecovery::MissionRecovery(MissionDocument& document, RecoveryListener& li
     : document_(document), listener_(listener)
 {
     document_.AddViews(*this);
+    listener_.Watch(*this);
 }
 
-MissionRecovery::~MissionRecovery() { document_.RemoveViews(*this); }
+MissionRecovery::~MissionRecovery()
+{
+    listener_.Unwatch(*this);
+    document_.RemoveViews(*this);
+}
 
 bool MissionRecovery::Unsaved() const { return document_.Changed(); }
 

@@ -21,7 +21,10 @@ void RecoveryCopies::Watch(RecoverySource& source)
 
 void RecoveryCopies::Unwatch(RecoverySource& source)
 {
-    std::erase_if(watched_, [&source](const Watched& watched) { return watched.Source == &source; });
+    if (const Watched* watched = Find(source)) {
+        ended_.push_back(watched->Kind);
+        std::erase_if(watched_, [&source](const Watched& other) { return other.Source == &source; });
+    }
 }
 
 RecoveryCopies::Watched* RecoveryCopies::Find(const RecoverySource& source)
@@ -49,6 +52,9 @@ std::vector<RecoveryJob> RecoveryCopies::Tick()
 {
     const std::int64_t now = clock_();
     std::vector<RecoveryJob> jobs;
+    for (std::string& kind : ended_)
+        jobs.push_back({std::move(kind), {}});
+    ended_.clear();
     for (Watched& watched : watched_) {
         if (watched.RemovalDue) {
             jobs.push_back({watched.Kind, {}});
@@ -64,6 +70,8 @@ std::vector<RecoveryJob> RecoveryCopies::Tick()
 std::optional<std::int64_t> RecoveryCopies::NextDue() const
 {
     std::optional<std::int64_t> next;
+    if (!ended_.empty())
+        next = clock_();
     for (const Watched& watched : watched_) {
         const std::optional<std::int64_t> due = watched.RemovalDue ? clock_() : watched.Schedule.DueAt();
         if (due && (!next || *due < *next))
@@ -75,6 +83,9 @@ std::optional<std::int64_t> RecoveryCopies::NextDue() const
 std::vector<RecoveryJob> RecoveryCopies::Everything()
 {
     std::vector<RecoveryJob> jobs;
+    for (std::string& kind : ended_)
+        jobs.push_back({std::move(kind), {}});
+    ended_.clear();
     for (Watched& watched : watched_) {
         watched.RemovalDue = false;
         watched.Schedule.Settled();
@@ -89,6 +100,8 @@ std::vector<RecoveryJob> RecoveryCopies::Everything()
 std::vector<RecoveryJob> RecoveryCopies::RemoveAll() const
 {
     std::vector<RecoveryJob> jobs;
+    for (const std::string& kind : ended_)
+        jobs.push_back({kind, {}});
     for (const Watched& watched : watched_)
         jobs.push_back({watched.Kind, {}});
     return jobs;

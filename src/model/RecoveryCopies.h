@@ -31,8 +31,9 @@ public:
     // The clock in milliseconds, steady.
     explicit RecoveryCopies(std::function<std::int64_t()> clock) : clock_(std::move(clock)) { }
 
-    void Watch(RecoverySource& source);
-    void Unwatch(RecoverySource& source);
+    void Watch(RecoverySource& source) override;
+    // The source's copy goes with it.
+    void Unwatch(RecoverySource& source) override;
 
     // A document's history moved: its copy is scheduled while it is unsaved, and removed as
     // soon as it is saved, read again or undone back to its file.
@@ -58,6 +59,8 @@ private:
 
     std::function<std::int64_t()> clock_;
     std::vector<Watched> watched_;
+    // The kinds of the sources that ended, whose copies are still to remove.
+    std::vector<std::string> ended_;
 };
 
 } // namespace norvik

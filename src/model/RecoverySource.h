@@ -19,11 +19,15 @@ public:
     virtual std::function<RecoveryCopy()> Snapshot() const = 0;
 };
 
-// How a source tells its keeper that its document's history moved (a step, an undo, a
-// save, a read), so the keeper schedules a copy or removes the one there is.
+// The keeper of the copies as a source sees it. A source is watched from its making to its
+// end (the end of a document that was not saved, as when the user said No, removes its copy)
+// and tells of each move of its document's history (a step, an undo, a save, a read), so the
+// keeper schedules a copy or removes the one there is.
 class RecoveryListener {
 public:
     virtual ~RecoveryListener() = default;
+    virtual void Watch(RecoverySource& source) = 0;
+    virtual void Unwatch(RecoverySource& source) = 0;
     virtual void HistoryMoved(RecoverySource& source) = 0;
 };
 

@@ -1,7 +1,11 @@
+#include "BriefingSamples.h"
 #include "FileHelpers.h"
 #include "NamedRecords.h"
 #include "TestProgram.h"
 #include "app/RecoveryOffer.h"
+#include "briefing/BriefingDocument.h"
+#include "briefing/BriefingFile.h"
+#include "briefing/BriefingRecovery.h"
 #include "library/FGLibraryFile.h"
 #include "library/LibraryRecovery.h"
 #include "model/MissionFile.h"
@@ -34,8 +38,6 @@ protected:
         document.StartRun();
         document.NewBlankMission();
         document.Replaced();
-        rules.Watch(mission);
-        rules.Watch(libraryCopy);
     }
 
     std::int64_t now = 0;
@@ -362,6 +364,105 @@ TEST_F(RecoveryTest, CopiesThatCannotBeUsedAreReportedAndKeptAside)
     EXPECT_TRUE(FileExists(broken + ".unreadable"));
     EXPECT_TRUE(FileExists(notAMission + ".unreadable"));
     EXPECT_EQ(NamesOf(model.MissionFGs).size(), 1u); // the blank mission stays
+}
+
+// Two pages and three map flight groups; the second page and a text tell a recovered one apart.
+BriefingContent Briefing(const std::string& text)
+{
+    BriefingContent content = OnePage({At(0, TitleTextCode, 1), At(20, WaitForClickCode)});
+    content.Pages.push_back(OnePage({At(5, BriefingTextCode, 2)}).Pages.front());
+    SetText(content, 1, text);
+    return content;
+}
+
+TEST_F(RecoveryTest, TheBriefingsCopyHoldsTheBytesSaveWritesAndGoesWithItsWindow)
+{
+    const std::string path = directory.File("B1M1FY.BRF");
+    ASSERT_EQ(SaveBriefingFile(path, Briefing("On file")).Error, std::nullopt);
+    BriefingDocument briefing;
+    auto source = std::make_unique<BriefingRecovery>(briefing, rules);
+    ASSERT_EQ(briefing.Read(path), std::nullopt);
+    briefing.Begin("Erase Page");
+    briefing.ErasePage(1);
+    briefing.Commit();
+    After(RecoverySchedule::Quiet);
+    const std::optional<RecoveryCopy> copy = Copy(BriefingRecoveryKind);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->FilePath, path);
+    ASSERT_EQ(briefing.SaveAs(directory.File("SAVED.BRF")).Error, std::nullopt);
+    EXPECT_EQ(copy->Bytes, ReadBytes(directory.File("SAVED.BRF")));
+
+    // Changed again, then the window closes after a No to its question.
+    briefing.Begin("Erase Page");
+    briefing.ErasePage(0);
+    briefing.Commit();
+    After(RecoverySchedule::Quiet);
+    ASSERT_TRUE(Copy(BriefingRecoveryKind));
+    source.reset();
+    After(0);
+    EXPECT_FALSE(Copy(BriefingRecoveryKind));
+}
+
+TEST_F(RecoveryTest, RecoveredBriefingIsChangedUnderItsFileAndTheFileIsUntouched)
+{
+    const std::string path = directory.File("B1M1FY.BRF");
+    ASSERT_EQ(SaveBriefingFile(path, Briefing("On file")).Error, std::nullopt);
+    const std::vector<std::uint8_t> bytes = ReadBytes(path);
+    const BriefingContent onFile = *LoadBriefingFile(path).Content;
+    // As a copy holds it: through the file's bytes.
+    BriefingContent written = Briefing("Recovered");
+    written.Pages.erase(written.Pages.begin());
+    written.MapFGs.push_back(MapFGAt("Extra", 10, 20));
+    const BriefingContent changed = *DecodeBriefing(EncodeBriefing(written), "").Content;
+
+    BriefingDocument briefing;
+    ASSERT_EQ(RecoverBriefing(briefing, {BriefingRecoveryKind, path, 0, EncodeBriefing(changed)}), std::nullopt);
+    EXPECT_EQ(briefing.Content(), changed);
+    EXPECT_EQ(briefing.Name(), path);
+    EXPECT_TRUE(briefing.Changed());
+    // The page shown is the recovered one, not the file's.
+    ASSERT_FALSE(briefing.Instructions().empty());
+    EXPECT_EQ(briefing.Instructions().front().Code, BriefingTextCode);
+    EXPECT_EQ(ReadBytes(path), bytes);
+    ASSERT_TRUE(briefing.Undo());
+    EXPECT_EQ(briefing.Content(), onFile);
+    EXPECT_FALSE(briefing.Changed());
+
+    BriefingDocument unnamed;
+    ASSERT_EQ(RecoverBriefing(unnamed, {BriefingRecoveryKind, "", 0, EncodeBriefing(changed)}), std::nullopt);
+    EXPECT_EQ(unnamed.Content(), changed);
+    EXPECT_EQ(unnamed.Name(), UnnamedBriefing);
+    EXPECT_NE(RecoverBriefing(unnamed, {BriefingRecoveryKind, "", 0, {1, 2}}), std::nullopt);
+    EXPECT_EQ(unnamed.Content(), changed);
+}
+
+// What start-up opens once the copies were offered: the window that shows what was recovered,
+// the briefing editor first; a briefing waits for it.
+TEST_F(RecoveryTest, StartUpOpensTheWindowOfWhatWasRecovered)
+{
+    const RecoveryCopy briefing{BriefingRecoveryKind, directory.File("A.BRF"), 30, EncodeBriefing(Briefing("Brief"))};
+    const RecoveryCopy libraryCopyLeft{LibraryRecoveryKind, "", 20, EncodeLibrary({NamedFG("Lib")})};
+    const RecoveryCopy missionCopy = MissionCopy("", {"Mis"}, 10);
+    struct Case {
+        std::vector<RecoveryCopy> Left;
+        WindowAfterStartUp Opens;
+    };
+    const Case cases[] = {
+        {{missionCopy}, WindowAfterStartUp::None},
+        {{missionCopy, libraryCopyLeft}, WindowAfterStartUp::LibraryWindow},
+        {{missionCopy, libraryCopyLeft, briefing}, WindowAfterStartUp::BriefingEditor},
+    };
+    for (const Case& c : cases) {
+        parts.RecoveredBriefing.reset();
+        long process = DeadProcess;
+        for (const RecoveryCopy& copy : c.Left)
+            LeaveCopy(copy, process++);
+        prompts.Choices.assign(c.Left.size(), "Recover");
+        EXPECT_EQ(OfferRecoveryCopies(parts), c.Opens);
+        EXPECT_EQ(parts.RecoveredBriefing.has_value(), c.Opens == WindowAfterStartUp::BriefingEditor);
+        EXPECT_TRUE(std::filesystem::is_empty(folder));
+    }
+    EXPECT_EQ(parts.RecoveredBriefing, briefing);
 }
 
 } // namespace
