@@ -106,6 +106,7 @@ std::size_t QtPrompts::AskChoice(const std::string& text, const std::vector<std:
     const BackToAskingWindow back(asking);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), QMessageBox::NoButton, asking);
     std::vector<QAbstractButton*> shown;
+    shown.reserve(buttons.size());
     for (const std::string& button : buttons)
         shown.push_back(box.addButton(MessageText(button), QMessageBox::AcceptRole));
     if (!shown.empty()) {

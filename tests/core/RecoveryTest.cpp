@@ -27,6 +27,15 @@ using testing::NamesOf;
 constexpr long OwnProcess = 4100;
 constexpr long DeadProcess = 4200;
 
+std::vector<FlightGroup> NamedFGs(const std::vector<std::string>& names)
+{
+    std::vector<FlightGroup> fgs;
+    fgs.reserve(names.size());
+    for (const std::string& name : names)
+        fgs.push_back(NamedFG(name));
+    return fgs;
+}
+
 // The program's mission and library watched by the rules of the copies on a clock the test
 // moves; the jobs run at once, in the order given, as the worker runs them.
 class RecoveryTest : public ::testing::Test, protected TestProgram {
@@ -71,10 +80,7 @@ protected:
     }
     std::string WriteMission(const std::string& name, const std::vector<std::string>& names)
     {
-        std::vector<FlightGroup> fgs;
-        for (const std::string& fgName : names)
-            fgs.push_back(NamedFG(fgName));
-        EXPECT_EQ(WriteFileSafely(directory.File(name), EncodeMission({}, fgs, {})), std::nullopt);
+        EXPECT_EQ(WriteFileSafely(directory.File(name), EncodeMission({}, NamedFGs(names), {})), std::nullopt);
         return directory.File(name);
     }
     // A copy of a process no longer running, as it would have left it.
@@ -84,10 +90,7 @@ protected:
     }
     static RecoveryCopy MissionCopy(const std::string& path, const std::vector<std::string>& names, std::int64_t at)
     {
-        std::vector<FlightGroup> fgs;
-        for (const std::string& name : names)
-            fgs.push_back(NamedFG(name));
-        return {MissionRecoveryKind, path, at, EncodeMission({}, fgs, {})};
+        return {MissionRecoveryKind, path, at, EncodeMission({}, NamedFGs(names), {})};
     }
 };
 
