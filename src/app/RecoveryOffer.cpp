@@ -108,6 +108,9 @@ WindowAfterStartUp OfferRecoveryCopies(ProgramParts& parts)
                                        [&copy](const KindOfCopy& known) { return copy.Kind == known.Kind; });
         if (kind == KindsOfCopies.end())
             continue;
+        const std::optional<std::string> held = HoldLeftCopy(found.Path, CurrentProcessId());
+        if (!held)
+            continue;
         const std::string name = copy.FilePath.empty() ? kind->Unnamed : copy.FilePath;
         const std::size_t choice =
             parts.UserPrompts.AskChoice("Norvik did not close properly. Recover the unsaved changes to " + name + " (" +
@@ -115,13 +118,13 @@ WindowAfterStartUp OfferRecoveryCopies(ProgramParts& parts)
                                         {"Recover", "Discard", "Later"});
         std::error_code error;
         if (choice == Discard) {
-            std::filesystem::remove(found.Path, error);
+            std::filesystem::remove(*held, error);
         } else if (choice == Recover) {
             const Taking taking = kind->Take(parts, copy);
             if (taking.Refusal)
-                TellKeptAside(parts.UserPrompts, KeepCopyAside(found.Path), *taking.Refusal);
+                TellKeptAside(parts.UserPrompts, KeepCopyAside(*held), *taking.Refusal);
             else if (taking.Taken)
-                std::filesystem::remove(found.Path, error);
+                std::filesystem::remove(*held, error);
             if (taking.Taken && &*kind < shown)
                 shown = &*kind;
         }

@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr const char* FirstLine = "Norvik recovery copy 1\n";
 constexpr const char* Extension = ".recovery";
 constexpr const char* AsideExtension = ".unreadable";
+constexpr const char* Held = ".held-";
 // Larger than any mission, briefing or library the program writes.
 constexpr std::uint64_t LargestCopy = 64u << 20;
 
@@ -133,6 +134,20 @@ void RemoveRecoveryCopy(const std::string& folder, long processId, const std::st
 {
     std::error_code error;
     fs::remove(JoinPath(folder, RecoveryFileName(kind, processId)), error);
+}
+
+std::optional<std::string> HoldLeftCopy(const std::string& path, long processId)
+{
+    const std::string extension = Extension;
+    std::string stem = path.substr(0, path.size() - std::min(path.size(), extension.size()));
+    if (const std::size_t held = stem.rfind(Held); held != std::string::npos && held > stem.find_last_of("/\\") + 1)
+        stem.resize(held);
+    const std::string holding = stem + Held + std::to_string(processId) + extension;
+    std::error_code error;
+    fs::rename(path, holding, error);
+    if (error)
+        return std::nullopt;
+    return holding;
 }
 
 std::string KeepCopyAside(const std::string& path)

@@ -60,6 +60,12 @@ struct LeftCopies {
 };
 LeftCopies FindLeftCopies(const std::string& folder, const std::function<bool(long)>& running);
 
+// Takes a left copy for this process before it is offered: renamed to carry this process's id
+// ("mission-4711.held-4800.recovery"), so a second program starting at the same time does not
+// offer it too, and one this program keeps (Later) is offered again once it has ended. Gives the
+// new path, or nothing when another program took the copy first.
+std::optional<std::string> HoldLeftCopy(const std::string& path, long processId);
+
 // Renames a copy that cannot be used to end in ".unreadable" beside it (with a number when that
 // name is taken); gives the path it now has, the old one when it could not be renamed.
 std::string KeepCopyAside(const std::string& path);

@@ -10,6 +10,7 @@
 #include "library/LibraryRecovery.h"
 #include "model/MissionFile.h"
 #include "model/MissionRecovery.h"
+#include "model/Processes.h"
 #include "model/RecoveryCopies.h"
 #include "model/RecoveryFile.h"
 
@@ -242,6 +243,25 @@ TEST_F(RecoveryTest, TwoProgramsKeepSeparateCopiesAndNeverTakeEachOthers)
     EXPECT_EQ(afterTheSecondDied.Readable[0].Copy, second);
 }
 
+// Two programs starting at once after a crash: only the first to hold a left copy offers it,
+// and one it keeps for later is offered again once it has ended.
+TEST_F(RecoveryTest, ALeftCopyIsHeldByOneProgramAtATime)
+{
+    LeaveCopy(MissionCopy("", {"Left"}, 10));
+    const std::string left = FindLeftCopies(folder, [](long) { return false; }).Readable.at(0).Path;
+    const std::optional<std::string> held = HoldLeftCopy(left, 1001);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(HoldLeftCopy(left, 1002), std::nullopt);
+    EXPECT_TRUE(FindLeftCopies(folder, [](long process) { return process == 1001; }).Readable.empty());
+
+    const LeftCopies afterItEnded = FindLeftCopies(folder, [](long) { return false; });
+    ASSERT_EQ(afterItEnded.Readable.size(), 1u);
+    EXPECT_EQ(afterItEnded.Readable[0].Path, *held);
+    const std::optional<std::string> heldAgain = HoldLeftCopy(*held, 1003);
+    ASSERT_TRUE(heldAgain);
+    EXPECT_EQ(*heldAgain, JoinPath(folder, "mission-" + std::to_string(DeadProcess) + ".held-1003.recovery"));
+}
+
 TEST_F(RecoveryTest, AnUnreadableCopyIsKeptAsideNeverDeleted)
 {
     std::filesystem::create_directories(folder);
@@ -321,7 +341,9 @@ TEST_F(RecoveryTest, RecoverDiscardAndLater)
         OfferRecoveryCopies(parts);
         EXPECT_EQ(prompts.Texts("unscripted"), std::vector<std::string>{}) << c.Choice;
         EXPECT_EQ(NamesOf(model.MissionFGs), c.Names) << c.Choice;
-        EXPECT_EQ(FileExists(left), c.CopyStays) << c.Choice;
+        EXPECT_FALSE(FileExists(left)) << c.Choice;
+        EXPECT_EQ(FindLeftCopies(folder, [](long) { return false; }).Readable.size(), c.CopyStays ? 1u : 0u)
+            << c.Choice;
         EXPECT_EQ(NamesOf(LoadMissionFile(path).Content->FGs), std::vector<std::string>{"Red"}) << c.Choice;
     }
 }
@@ -357,7 +379,9 @@ TEST_F(RecoveryTest, CopiesThatCannotBeUsedAreReportedAndKeptAside)
     testfiles::WriteBytes(broken, {'x'});
     // A whole copy whose content is no mission.
     LeaveCopy({MissionRecoveryKind, "", 300, {1, 2, 3}}, DeadProcess + 1);
-    const std::string notAMission = JoinPath(folder, RecoveryFileName(MissionRecoveryKind, DeadProcess + 1));
+    // Held by this program when it was offered.
+    const std::string notAMission = JoinPath(folder, "mission-" + std::to_string(DeadProcess + 1) + ".held-" +
+                                                         std::to_string(CurrentProcessId()) + ".recovery");
     prompts.Choices = {"Recover"};
     OfferRecoveryCopies(parts);
     const std::vector<std::string> warnings = prompts.Texts("warning");
