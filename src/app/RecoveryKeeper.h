@@ -12,9 +12,9 @@ class QSocketNotifier;
 
 namespace norvik {
 
-// Keeps this program's recovery copies in the folder. A sources' listener: each move of a
-// watched document's history goes to the rules, and a single-shot timer runs them when a
-// copy is due. One worker thread encodes, writes and removes the copies in turn, so typing
+// Keeps this program's recovery copies in the folder. The sources tell it of each move of
+// their documents' histories, which goes to the rules, and a single-shot timer runs the rules
+// when a copy is due. One worker thread encodes, writes and removes the copies in turn, so typing
 // never waits for a large mission to be written. A logout or shutdown (the session's commit
 // request, SIGTERM, SIGHUP) asks nothing: every unsaved document is copied, then the event
 // loop ends and the copies stay for the next start. Any other end of the keeper is a clean
