@@ -181,7 +181,8 @@ LeftCopies FindLeftCopies(const std::string& folder, const std::function<bool(lo
         }
         found.KeptAside.push_back(KeepCopyAside(path));
     }
-    std::stable_sort(found.Readable.begin(), found.Readable.end(), [](const LeftCopy& a, const LeftCopy& b) {
+    // A whole order (the path breaks a tie), so no stable sort is needed.
+    std::sort(found.Readable.begin(), found.Readable.end(), [](const LeftCopy& a, const LeftCopy& b) {
         return a.Copy.TakenAt != b.Copy.TakenAt ? a.Copy.TakenAt > b.Copy.TakenAt : a.Path < b.Path;
     });
     std::sort(found.KeptAside.begin(), found.KeptAside.end());
