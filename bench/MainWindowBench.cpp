@@ -4,9 +4,11 @@
 // the Problems page's lint of a mission whose every flight group has a fault.
 #include "LargeMissions.h"
 #include "TestProgram.h"
+#include "app/RecoveryKeeper.h"
 #include "mainwin/MainWindow.h"
 #include "map/MapWindow.h"
 #include "model/MissionFile.h"
+#include "model/MissionRecovery.h"
 #include "widgets/Artwork.h"
 #include "widgets/QtCanvas.h"
 
@@ -235,11 +237,32 @@ BENCHMARK_CAPTURE(BM_ShowMap, FGsMostAgain, Mission::ManyFGs, true)->UseManualTi
 
 enum class MapShown { Never, Hidden, Shown };
 
+// The recovery copies kept as the program keeps them, in the bench's own folder.
+struct RecoveryRunning {
+    RecoveryKeeper keeper;
+    MissionRecovery mission;
+    RecoveryRunning(TestProgram& program)
+        : keeper(program.directory.File("recovery"), 1), mission(program.document, keeper)
+    {
+    }
+};
+
 // A letter typed at the end of the current group's name and taken back in turn, in the main
 // window, with the paint it causes there and, with the map shown, on the map.
-void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map)
+// With recovery, the copies are kept meanwhile (written a few seconds after the typing, and
+// every few seconds while it goes on).
+void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map, bool recovery)
 {
     MapSession session(mission);
+    std::optional<RecoveryRunning> copies;
+    if (recovery) {
+        copies.emplace(session.program);
+        // A change the typing does not take back, so the mission stays unsaved throughout.
+        MissionDocument& document = session.program.document;
+        document.Begin("Change Name", "Other");
+        document.ChangeFG(document.Model().MissionFGs.size() - 1).Name.assign("Kept");
+        document.Commit();
+    }
     if (!session.window || (map != MapShown::Never && !session.ShowMap())) {
         state.SkipWithError("the window or the map did not come up");
         return;
@@ -278,6 +301,10 @@ void BM_NameKeystroke(benchmark::State& state, Mission mission, MapShown map)
         }
         state.SetIterationTime(Seconds(end - start));
     }
+    if (copies) {
+        copies->keeper.WaitForWorker();
+        state.counters["copy_written"] = benchmark::Counter(session.program.directory.Exists("recovery") ? 1 : 0);
+    }
     const double iterations = std::max<double>(1, static_cast<double>(state.iterations()));
     state.counters["key_ms"] = benchmark::Counter(1000 * keySeconds / iterations);
     state.counters["idle_ms"] = benchmark::Counter(1000 * idleSeconds / iterations);
@@ -291,9 +318,16 @@ const bool NameKeystrokesRegistered = [] {
     for (const auto& [missionName, mission] : missions)
         for (const auto& [mapName, map] : maps)
             benchmark::RegisterBenchmark((std::string("BM_NameKeystroke/") + missionName + mapName).c_str(),
-                                         BM_NameKeystroke, mission, map)
+                                         BM_NameKeystroke, mission, map, false)
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
+    // The largest mission while its recovery copy is kept; at least seven seconds of typing,
+    // so copies are taken during it.
+    benchmark::RegisterBenchmark("BM_NameKeystroke/FGsMostNoMapRecovery", BM_NameKeystroke, Mission::ManyFGs,
+                                 MapShown::Never, true)
+        ->UseManualTime()
+        ->MinTime(7)
+        ->Unit(benchmark::kMillisecond);
     return true;
 }();
 

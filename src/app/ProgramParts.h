@@ -1,7 +1,9 @@
 #pragma once
 
 #include "map/MapGeometry.h"
+#include "model/RecoveryFile.h"
 
+#include <optional>
 #include <string>
 
 namespace norvik {
@@ -16,6 +18,7 @@ class MissionCommands;
 class MissionDocument;
 class Prompts;
 class MapWindowLink;
+class RecoveryListener;
 class StartUpDialogs;
 
 // What the program owns for the whole run and hands to start-up, shut-down and every
@@ -42,6 +45,15 @@ struct ProgramParts {
     BriefingEditorLink* BriefingLink = nullptr;
     // The library window, from the main window's creation until the program ends.
     LibraryWindowLink* LibraryLink = nullptr;
+    // Where the recovery copies of unsaved changes are kept; empty: none are offered at
+    // start-up.
+    std::string RecoveryFolder = {};
+    // The keeper of the copies, for the documents a window holds (the briefing); none in a
+    // run that keeps no copies.
+    RecoveryListener* Recovery = nullptr;
+    // A briefing recovered at start-up, which the briefing editor opens in place of the
+    // mission's.
+    std::optional<RecoveryCopy> RecoveredBriefing = {};
 };
 
 } // namespace norvik

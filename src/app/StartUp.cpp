@@ -2,6 +2,7 @@
 
 #include "app/FileKinds.h"
 #include "app/MapWindowLink.h"
+#include "app/RecoveryOffer.h"
 
 #include "flight/FlightSteps.h"
 #include "library/FGLibrary.h"
@@ -168,7 +169,8 @@ WindowAfterStartUp StartUp(ProgramParts& parts, const std::optional<std::string>
     // A mission read is on screen already; the blank one is shown once, here.
     if (!opening.MissionRead)
         parts.Document.Replaced();
-    return opening.Then;
+    const WindowAfterStartUp recovered = OfferRecoveryCopies(parts);
+    return recovered == WindowAfterStartUp::None ? opening.Then : recovered;
 }
 
 bool ShutDown(ProgramParts& parts)

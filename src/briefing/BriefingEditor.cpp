@@ -112,7 +112,12 @@ BriefingEditor::BriefingEditor(ProgramParts& parts, MissionSaving& missionSaving
     ConnectKeys();
     typingRuns_ = std::make_unique<TypingRunEnder>(this, [this] { document_.BreakMerge(); });
 
-    files_.OpenForMission();
+    if (parts_.Recovery)
+        recovery_ = std::make_unique<BriefingRecovery>(document_, *parts_.Recovery);
+    if (const std::optional<RecoveryCopy> recovered = std::exchange(parts_.RecoveredBriefing, std::nullopt))
+        files_.OpenRecovered(*recovered);
+    else
+        files_.OpenForMission();
     new OutsideChangeWatcher(
         this, [this] { return files_.Watch().Path(); }, [this] { files_.LookForOutsideChange(); });
     document_.AddViews(*this);

@@ -5,6 +5,7 @@
 #include "briefing/BriefingInstructions.h"
 #include "briefing/BriefingMapEdits.h"
 #include "briefing/BriefingPaintBox.h"
+#include "briefing/BriefingRecovery.h"
 #include "briefing/BriefingScene.h"
 #include "seams/BriefingViews.h"
 
@@ -173,6 +174,8 @@ private:
     ProgramParts& parts_;
     MissionSaving& missionSaving_;
     BriefingDocument document_;
+    // The briefing's recovery copy, kept while the window holds it.
+    std::unique_ptr<BriefingRecovery> recovery_;
     BriefingFileCommands files_;
     std::vector<std::string> craftList_;
     std::vector<std::string> titles_;

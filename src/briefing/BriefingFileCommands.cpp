@@ -2,6 +2,7 @@
 
 #include "briefing/BriefingDocument.h"
 #include "briefing/BriefingFile.h"
+#include "briefing/BriefingRecovery.h"
 #include "briefing/NewBriefing.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
@@ -34,6 +35,17 @@ void BriefingFileCommands::OpenForMission()
         return;
     NewBriefing(document_, mission);
     prompts_.TimedNotice(NewBriefingNoticeMilliseconds, "No matching .brf file found. Making new briefing...");
+}
+
+void BriefingFileCommands::OpenRecovered(const RecoveryCopy& copy)
+{
+    if (const std::optional<std::string> refusal = RecoverBriefing(document_, copy)) {
+        prompts_.ErrorBox("The recovered briefing cannot be opened: " + *refusal);
+        OpenForMission();
+        return;
+    }
+    if (FileExists(copy.FilePath))
+        watch_.Known(copy.FilePath);
 }
 
 bool BriefingFileCommands::ReadFile(const std::string& path)

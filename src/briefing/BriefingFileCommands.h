@@ -7,6 +7,7 @@
 namespace norvik {
 
 class BriefingDocument;
+struct RecoveryCopy;
 class MissionDocument;
 class Prompts;
 
@@ -27,6 +28,9 @@ public:
     // The briefing beside the mission's file, or a new one with a notice when there is none
     // (or it cannot be read, after saying why).
     void OpenForMission();
+    // The recovered copy of a briefing in place of the mission's (see RecoverBriefing); a copy
+    // that is no briefing is reported and the mission's briefing opens.
+    void OpenRecovered(const RecoveryCopy& copy);
     // "Load Briefing file"; true when a briefing was read.
     bool Load();
     // Load with the file already chosen (a drop).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ public:
     void WarningBox(const std::string& text);
 
     virtual Answer AskBox(const std::string& text, AskMode mode) = 0;
+    // A question answered by one of its own buttons ("Recover", "Discard", "Later"): the
+    // index of the one chosen. Closing the box without one chooses the last.
+    virtual std::size_t AskChoice(const std::string& text, const std::vector<std::string>& buttons) = 0;
     virtual void TimedNotice(int milliseconds, const std::string& text) = 0;
     virtual std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) = 0;

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace norvik {
 
@@ -95,6 +98,24 @@ Answer QtPrompts::AskBox(const std::string& text, AskMode mode)
     default:
         return mode == AskMode::YesNoCancel ? Answer::Cancel : Answer::No;
     }
+}
+
+std::size_t QtPrompts::AskChoice(const std::string& text, const std::vector<std::string>& buttons)
+{
+    QWidget* asking = AskingWindow();
+    const BackToAskingWindow back(asking);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), MessageText(text), QMessageBox::NoButton, asking);
+    std::vector<QAbstractButton*> shown;
+    shown.reserve(buttons.size());
+    for (const std::string& button : buttons)
+        shown.push_back(box.addButton(MessageText(button), QMessageBox::AcceptRole));
+    if (!shown.empty()) {
+        box.setDefaultButton(qobject_cast<QPushButton*>(shown.front()));
+        box.setEscapeButton(shown.back());
+    }
+    box.exec();
+    const auto chosen = std::find(shown.begin(), shown.end(), box.clickedButton());
+    return chosen == shown.end() ? buttons.size() - 1 : static_cast<std::size_t>(chosen - shown.begin());
 }
 
 void QtPrompts::TimedNotice(int milliseconds, const std::string& text)

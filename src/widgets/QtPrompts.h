@@ -31,6 +31,7 @@ public:
     void SetParent(QWidget* parent);
 
     Answer AskBox(const std::string& text, AskMode mode) override;
+    std::size_t AskChoice(const std::string& text, const std::vector<std::string>& buttons) override;
     void TimedNotice(int milliseconds, const std::string& text) override;
     std::optional<std::string> OpenFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> SaveFileDialog(const FileDialogRequest& request) override;

@@ -2,6 +2,8 @@
 
 #include "seams/Prompts.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -23,6 +25,8 @@ public:
 
     std::vector<Event> Events;
     std::deque<Answer> Answers;
+    // The buttons chosen in AskChoice, by their text.
+    std::deque<std::string> Choices;
     std::deque<std::optional<std::string>> OpenPaths;
     std::deque<std::optional<std::string>> SavePaths;
     std::deque<std::optional<std::string>> BrowsePaths;
@@ -58,6 +62,21 @@ public:
         const Answer answer = Answers.front();
         Answers.pop_front();
         return answer;
+    }
+
+    std::size_t AskChoice(const std::string& text, const std::vector<std::string>& buttons) override
+    {
+        Events.push_back({"choose", text});
+        if (WhileAsking)
+            WhileAsking();
+        const auto chosen =
+            Choices.empty() ? buttons.end() : std::find(buttons.begin(), buttons.end(), Choices.front());
+        if (chosen == buttons.end()) {
+            Events.push_back({"unscripted", text});
+            return buttons.size() - 1;
+        }
+        Choices.pop_front();
+        return static_cast<std::size_t>(chosen - buttons.begin());
     }
 
     void TimedNotice(int milliseconds, const std::string& text) override
