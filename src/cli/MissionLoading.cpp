@@ -1,5 +1,6 @@
 #include "cli/MissionLoading.h"
 
+#include "model/FilePaths.h"
 #include "model/MissionFile.h"
 #include "model/TextLines.h"
 
@@ -7,10 +8,7 @@
 
 namespace norvik {
 
-std::string LowerExtension(const std::string& path)
-{
-    return LowerCase(std::filesystem::path(path).extension().string());
-}
+std::string LowerExtension(const std::string& path) { return LowerCase(TextOf(PathOf(path).extension())); }
 
 bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err)
 {

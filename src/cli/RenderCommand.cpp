@@ -2,6 +2,7 @@
 #include "cli/MissionLoading.h"
 #include "cli/Render.h"
 
+#include "model/FilePaths.h"
 #include "model/SafeFile.h"
 
 #include <algorithm>
@@ -166,7 +167,7 @@ const OptionRule Options[] = {
 bool SameFile(const std::string& a, const std::string& b)
 {
     std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
+    return std::filesystem::equivalent(PathOf(a), PathOf(b), ignored);
 }
 
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err)

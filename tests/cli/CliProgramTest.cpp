@@ -56,6 +56,19 @@ int ExitStatusOf(int systemResult)
 #endif
 }
 
+// Text the program prints, as it reaches a file: on Windows each line ends with CR LF.
+std::string AsPrinted(const std::string& text)
+{
+#if defined(_WIN32)
+    std::string printed;
+    for (const char c : text)
+        printed += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return printed;
+#else
+    return text;
+#endif
+}
+
 TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
 {
     TempDirectory dir;
@@ -79,9 +92,13 @@ TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
         for (const std::string& arg : c.args)
             command += " \"" + arg + "\"";
         command += " > \"" + dir.File("out.txt") + "\" 2> \"" + dir.File("err.txt") + "\"";
+#ifdef _WIN32
+        // cmd.exe takes off the first and the last quote of a line that starts with one.
+        command = "\"" + command + "\"";
+#endif
         EXPECT_EQ(ExitStatusOf(std::system(command.c_str())), c.status) << command;
     }
-    EXPECT_EQ(dir.Read("out.txt"), UsageText());
+    EXPECT_EQ(dir.Read("out.txt"), AsPrinted(UsageText()));
     EXPECT_EQ(dir.Read("copy.xwi"), dir.Read("ok.xwi"));
 }
 
