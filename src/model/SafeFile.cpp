@@ -150,12 +150,18 @@ int SyncToDisk(std::FILE* file)
 std::error_code PutInPlace(const fs::path& temporary, const fs::path& target, const Existing& existing)
 {
     if (existing.Found) {
-        if (!ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+        // The replace refuses a bare name in the current folder ("Directory name invalid").
+        std::error_code status;
+        const fs::path replaced = fs::absolute(target, status);
+        const fs::path replacement = fs::absolute(temporary, status);
+        if (status)
+            return status;
+        if (!ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                           nullptr))
             return SystemError(GetLastError());
         // Not every implementation of the replace carries the attributes over; a written file
         // is marked for the next backup, as the system marks every file it writes.
-        SetFileAttributesW(target.c_str(), existing.Attributes | FILE_ATTRIBUTE_ARCHIVE);
+        SetFileAttributesW(replaced.c_str(), existing.Attributes | FILE_ATTRIBUTE_ARCHIVE);
         return {};
     }
     if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

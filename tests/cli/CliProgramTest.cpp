@@ -1,5 +1,7 @@
 #include "CliTestFiles.h"
 #include "FileHelpers.h"
+#include "model/FilePaths.h"
+#include "model/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,23 @@ TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
     EXPECT_EQ(dir.Read("out.txt"), AsPrinted(UsageText()));
     EXPECT_EQ(dir.Read("copy.xwi"), dir.Read("ok.xwi"));
 }
+
+#if defined(_WIN32)
+// A name outside the local code page reaches the program whole through its UTF-16 command
+// line, and the program prints it in UTF-8.
+TEST(CliProgram, TakesNamesBeyondTheCodePageOnItsCommandLine)
+{
+    TempDirectory dir;
+    const std::string folder = JoinPath(dir.Path(), "Missions \xC3\xA9");
+    std::filesystem::create_directory(PathOf(folder));
+    const std::string mission = JoinPath(folder, "\xCE\xA9.xwi");
+    ASSERT_EQ(WriteFileSafely(mission, EncodeMission({}, clitest::FlyableMission().FGs, {})), std::nullopt);
+    const std::string command =
+        "\"\"" NORVIK_CLI_PROGRAM "\" check \"" + mission + "\" > \"" + dir.File("out.txt") + "\"\"";
+    EXPECT_EQ(_wsystem(PathOf(command).c_str()), ExitOk) << command;
+    EXPECT_EQ(dir.Read("out.txt"), mission + ": Seems Ok.\r\n");
+}
+#endif
 
 #ifdef NORVIK_HAS_NAMED_PIPES
 // Every command that reads a file refuses a named pipe at once, for each of the three formats.

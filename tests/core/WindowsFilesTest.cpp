@@ -76,6 +76,21 @@ TEST(WindowsFiles, ASavedFileKeepsItsAttributes)
     }
 }
 
+// A file named relative to the current folder is written and then replaced like any other.
+TEST(WindowsFiles, AFileInTheCurrentFolderIsReplaced)
+{
+    TempDirectory folder;
+    const fs::path before = fs::current_path();
+    fs::current_path(PathOf(folder.Path()));
+    const std::optional<FileError> created = WriteFileSafely("B1M1FY.XWI", Bytes("one"));
+    const std::optional<FileError> replaced = WriteFileSafely("B1M1FY.XWI", Bytes("two"));
+    fs::current_path(before);
+    EXPECT_EQ(created, std::nullopt);
+    EXPECT_EQ(replaced, std::nullopt);
+    EXPECT_EQ(folder.Read("B1M1FY.XWI"), "two");
+    EXPECT_EQ(StoredNames(folder.Path()), std::vector<std::string>{"B1M1FY.XWI"});
+}
+
 // Names outside the local code page reach the system in UTF-16: the folder and the mission are
 // stored under their own letters and read, written and found by them.
 TEST(WindowsFiles, NamesBeyondTheCodePageAreReadWrittenAndFound)
