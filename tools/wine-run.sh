@@ -3,18 +3,21 @@
 # argument (made on first use): wine-run.sh PREFIX PROGRAM.exe [ARGUMENTS...]
 # The build's toolchain file makes this ctest's emulator for the Windows build.
 set -euo pipefail
-export WINEPREFIX="$1"
+mkdir -p "$1"
+WINEPREFIX="$(cd "$1" && pwd)"  # Wine takes only an absolute one
+export WINEPREFIX
 shift
 export WINEDEBUG=-all
 # No Mono or Gecko installer on first start, and no window of any kind.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset DISPLAY WAYLAND_DISPLAY
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    # Several tests may start at once; the first makes the prefix while the others wait.
+# Several tests may start at once; the first makes the prefix while the others wait, and the
+# mark is set only once it is whole.
+ready="$WINEPREFIX/.made-by-wineboot"
+if [ ! -f "$ready" ]; then
     (
         flock 9
-        [ -f "$WINEPREFIX/system.reg" ] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
+        [ -f "$ready" ] || { wineboot -i >/dev/null 2>&1 && wineserver -w && touch "$ready"; }
     ) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"

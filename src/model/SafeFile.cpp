@@ -151,11 +151,12 @@ std::error_code PutInPlace(const fs::path& temporary, const fs::path& target, co
 {
     if (existing.Found) {
         // The replace refuses a bare name in the current folder ("Directory name invalid").
-        std::error_code status;
-        const fs::path replaced = fs::absolute(target, status);
-        const fs::path replacement = fs::absolute(temporary, status);
-        if (status)
-            return status;
+        std::error_code targetStatus;
+        std::error_code temporaryStatus;
+        const fs::path replaced = fs::absolute(target, targetStatus);
+        const fs::path replacement = fs::absolute(temporary, temporaryStatus);
+        if (targetStatus || temporaryStatus)
+            return targetStatus ? targetStatus : temporaryStatus;
         if (!ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                           nullptr))
             return SystemError(GetLastError());
