@@ -17,7 +17,7 @@ ready="$WINEPREFIX/.made-by-wineboot"
 if [ ! -f "$ready" ]; then
     (
         flock 9
-        [ -f "$ready" ] || { wineboot -i >/dev/null 2>&1 && wineserver -w && touch "$ready"; }
+        [ -f "$ready" ] || { wineboot -i >/dev/null 2>&1 && touch "$ready"; }
     ) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"
