@@ -4,6 +4,8 @@
 #   NORVIK_SANITIZE=ON  builds with AddressSanitizer and UndefinedBehaviorSanitizer and with the
 #                       assertions on in build-sanitize/
 #   NORVIK_WERROR=ON    turns compiler warnings into errors
+#   NORVIK_WINDOWS=ON   cross-builds the core and norvik-cli for Windows with MinGW-w64 in
+#                       build-windows/; their tests run under Wine (see cmake/MinGW64.cmake)
 set -euo pipefail
 
 norvik_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -12,6 +14,7 @@ norvik_packages=(build-essential cmake ninja-build pkgconf
                  libgtest-dev libgmock-dev libbenchmark-dev clang-format-14 clang-tidy-14
                  desktop-file-utils appstream libxml2-utils shared-mime-info xdg-utils
                  libglib2.0-bin groff-base man-db python3-jsonschema)
+[ "${NORVIK_WINDOWS:-OFF}" = "ON" ] && norvik_packages+=(g++-mingw-w64-x86-64-posix wine wine64)
 
 norvik_install_missing() {
     local missing=()
@@ -31,12 +34,18 @@ norvik_build() {
     local sanitize="${NORVIK_SANITIZE:-OFF}"
     local werror="${NORVIK_WERROR:-OFF}"
     norvik_build_dir="$norvik_root/build"
+    local platform=()
     [ "$sanitize" = "ON" ] && norvik_build_dir="$norvik_root/build-sanitize"
+    if [ "${NORVIK_WINDOWS:-OFF}" = "ON" ]; then
+        norvik_build_dir="$norvik_root/build-windows"
+        platform=(-DCMAKE_TOOLCHAIN_FILE="$norvik_root/cmake/MinGW64.cmake" -DNORVIK_GUI=OFF -DNORVIK_BENCH=OFF
+                  -DNORVIK_LINUX_BUILD="$norvik_root/build")
+    fi
     # Quiet when it works; the whole configure output when it does not.
     local configure_log
     configure_log="$(mktemp)"
     if ! cmake -S "$norvik_root" -B "$norvik_build_dir" -G Ninja \
-            -DNORVIK_SANITIZE="$sanitize" -DNORVIK_WERROR="$werror" >"$configure_log" 2>&1; then
+            -DNORVIK_SANITIZE="$sanitize" -DNORVIK_WERROR="$werror" "${platform[@]}" >"$configure_log" 2>&1; then
         cat "$configure_log" >&2
         rm -f "$configure_log"
         return 1

@@ -1,5 +1,6 @@
 #include "app/FileKinds.h"
 
+#include "model/FilePaths.h"
 #include "model/MissionCommands.h"
 #include "seams/Prompts.h"
 
@@ -34,7 +35,7 @@ std::string LowerCase(std::string text)
 
 FileKind KindOfFile(const std::string& path)
 {
-    const std::string extension = LowerCase(std::filesystem::path(path).extension().string());
+    const std::string extension = LowerCase(TextOf(PathOf(path).extension()));
     for (const auto& entry : ExtensionKinds)
         if (extension == entry.Extension)
             return entry.Kind;

@@ -6,6 +6,7 @@
 
 #include "flight/FlightSteps.h"
 #include "library/FGLibrary.h"
+#include "model/FilePaths.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
@@ -75,9 +76,9 @@ struct CommandLineOpening {
 // is none.
 std::string MissionBesideBriefing(const std::string& briefingPath)
 {
-    const std::filesystem::path briefing(briefingPath);
+    const std::filesystem::path briefing = PathOf(briefingPath);
     const std::filesystem::path folder = briefing.has_parent_path() ? briefing.parent_path() : ".";
-    return FindFileIgnoringCase(folder.string(), briefing.stem().string() + ".xwi");
+    return FindFileIgnoringCase(TextOf(folder), TextOf(briefing.stem()) + ".xwi");
 }
 
 CommandLineOpening OpenCommandLineFile(ProgramParts& parts, const std::string& path)
@@ -85,12 +86,12 @@ CommandLineOpening OpenCommandLineFile(ProgramParts& parts, const std::string& p
     std::error_code error;
     // A folder is no file whatever its name; every other reason a file cannot be read is
     // told by the reading itself.
-    const FileKind kind = std::filesystem::is_directory(path, error) ? FileKind::Other : KindOfFile(path);
+    const FileKind kind = std::filesystem::is_directory(PathOf(path), error) ? FileKind::Other : KindOfFile(path);
     switch (kind) {
     case FileKind::Mission:
         return {parts.Commands.OpenFile(path)};
     case FileKind::Briefing:
-        if (!std::filesystem::exists(path, error))
+        if (!std::filesystem::exists(PathOf(path), error))
             break;
         if (const std::string mission = MissionBesideBriefing(path); !mission.empty()) {
             const bool read = parts.Commands.OpenFile(mission);
@@ -105,7 +106,7 @@ CommandLineOpening OpenCommandLineFile(ProgramParts& parts, const std::string& p
     case FileKind::Other:
         break;
     }
-    parts.UserPrompts.ErrorBox(std::filesystem::exists(path, error)
+    parts.UserPrompts.ErrorBox(std::filesystem::exists(PathOf(path), error)
                                    ? path + " is not a mission (.xwi), briefing (.brf) or FG library (.xfg) file."
                                    : path + " does not exist!");
     return {};

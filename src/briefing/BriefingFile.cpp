@@ -1,5 +1,6 @@
 #include "briefing/BriefingFile.h"
 
+#include "model/FilePaths.h"
 #include "model/MissionModel.h"
 #include "model/ReferenceLists.h"
 #include "model/SafeFile.h"
@@ -356,9 +357,9 @@ std::string FindBriefingFile(const std::string& missionFileName)
 {
     if (missionFileName == UnnamedFile)
         return {};
-    const std::filesystem::path derived(DerivedBriefingName(missionFileName));
+    const std::filesystem::path derived = PathOf(DerivedBriefingName(missionFileName));
     const std::filesystem::path folder = derived.has_parent_path() ? derived.parent_path() : ".";
-    std::string found = FindFileIgnoringCase(folder.string(), derived.filename().string());
+    std::string found = FindFileIgnoringCase(TextOf(folder), TextOf(derived.filename()));
     // A name found in the current folder stays as bare as the mission's.
     if (!found.empty() && !derived.has_parent_path())
         found = FileNameOnly(found);

@@ -1,5 +1,6 @@
 #include "cli/MissionLoading.h"
 
+#include "model/FilePaths.h"
 #include "model/MissionFile.h"
 #include "model/TextLines.h"
 
@@ -7,10 +8,7 @@
 
 namespace norvik {
 
-std::string LowerExtension(const std::string& path)
-{
-    return LowerCase(std::filesystem::path(path).extension().string());
-}
+std::string LowerExtension(const std::string& path) { return LowerCase(TextOf(PathOf(path).extension())); }
 
 bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& err)
 {
@@ -26,7 +24,7 @@ bool LoadIntoModel(const std::string& path, MissionModel& model, std::ostream& e
 bool SameFile(const std::string& a, const std::string& b)
 {
     std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
+    return std::filesystem::equivalent(PathOf(a), PathOf(b), ignored);
 }
 
 } // namespace norvik

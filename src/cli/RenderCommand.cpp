@@ -2,6 +2,7 @@
 #include "cli/MissionLoading.h"
 #include "cli/Render.h"
 
+#include "model/FilePaths.h"
 #include "model/SafeFile.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "library/FGLibrary.h"
 
 #include "library/FGLibraryFile.h"
+#include "model/FilePaths.h"
 #include "model/History.h"
 #include "model/MissionDocument.h"
 #include "model/MissionModel.h"
@@ -85,7 +86,7 @@ LibraryCommands::LibraryCommands(FGLibraryState& library, Prompts& prompts, cons
 FileDialogRequest LibraryCommands::DialogRequest() const
 {
     std::error_code status;
-    const bool programDirectory = std::filesystem::is_directory(settings_.NORVIK, status);
+    const bool programDirectory = std::filesystem::is_directory(PathOf(settings_.NORVIK), status);
     return {"Flight Group Library|*.xfg", "xfg", programDirectory ? settings_.NORVIK : std::string(), library_.History};
 }
 

@@ -1,5 +1,6 @@
 #include "model/InPlaceWrite.h"
 
+#include "model/FilePaths.h"
 #include "model/SafeFile.h"
 #include "model/StateFolder.h"
 
@@ -79,14 +80,14 @@ std::error_code Overwrite(const fs::path& target, std::span<const std::uint8_t> 
 // The file holds exactly these bytes.
 bool Holds(const fs::path& target, std::span<const std::uint8_t> bytes)
 {
-    const FileBytes back = ReadFileStart(target.string(), bytes.size() + 1);
+    const FileBytes back = ReadFileStart(TextOf(target), bytes.size() + 1);
     return !back.Error && back.FileSize == bytes.size() && std::equal(bytes.begin(), bytes.end(), back.Bytes.begin());
 }
 
 std::string CopyName(const fs::path& target)
 {
     thread_local std::mt19937_64 generator{std::random_device{}()};
-    return target.filename().string() + "." + std::to_string(generator() % 1000000000ULL) + ".kept";
+    return TextOf(target.filename()) + "." + std::to_string(generator() % 1000000000ULL) + ".kept";
 }
 
 } // namespace
@@ -94,12 +95,12 @@ std::string CopyName(const fs::path& target)
 std::optional<FileError> WriteInPlace(const std::string& path, const fs::path& target,
                                       std::span<const std::uint8_t> content)
 {
-    const FileBytes old = ReadFileStart(target.string(), std::uintmax_t(-1));
+    const FileBytes old = ReadFileStart(TextOf(target), std::uintmax_t(-1));
     if (old.Error)
         return FileError{path, old.Error->Reason};
     const std::string folder = StateFolder();
     std::error_code status;
-    fs::create_directories(folder, status);
+    fs::create_directories(PathOf(folder), status);
     const std::string copy = JoinPath(folder, CopyName(target));
     if (const std::optional<FileError> kept = WriteFileSafely(copy, old.Bytes))
         return FileError{path, "its folder allows no temporary file, and the copy of the file to write it in place "
@@ -110,11 +111,11 @@ std::optional<FileError> WriteInPlace(const std::string& path, const fs::path& t
     if (!failure && !Holds(target, content))
         failure = std::make_error_code(std::errc::io_error);
     if (!failure) {
-        fs::remove(copy, status);
+        fs::remove(PathOf(copy), status);
         return std::nullopt;
     }
     if (!Overwrite(target, old.Bytes) && Holds(target, old.Bytes)) {
-        fs::remove(copy, status);
+        fs::remove(PathOf(copy), status);
         return FileError{path, failure.message() + "; the file was written in place, as its folder allows no "
                                                    "temporary file, and has been put back as it was."};
     }

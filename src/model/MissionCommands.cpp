@@ -1,5 +1,6 @@
 #include "model/MissionCommands.h"
 
+#include "model/FilePaths.h"
 #include "model/History.h"
 #include "model/MissionCheck.h"
 #include "model/MissionDocument.h"
@@ -18,7 +19,7 @@ constexpr const char* BackupFileName = "Backup.xwi";
 
 bool IsBackupName(const std::string& path) { return SameIgnoringAsciiCase(FileNameOnly(path), "BACKUP.XWI"); }
 
-std::string DirectoryOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+std::string DirectoryOf(const std::string& path) { return TextOf(PathOf(path).parent_path()); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "model/RecentFiles.h"
 
+#include "model/FilePaths.h"
 #include "model/History.h"
 #include "model/MissionCommands.h"
 #include "model/MissionDocument.h"
@@ -15,7 +16,7 @@ namespace fs = std::filesystem;
 std::string WhyNotOpenable(const std::string& path)
 {
     std::error_code status;
-    const fs::file_status found = fs::status(path, status);
+    const fs::file_status found = fs::status(PathOf(path), status);
     if (found.type() == fs::file_type::not_found)
         return "no longer exists";
     if (status)
@@ -30,8 +31,8 @@ std::vector<RecentFile> RecentFiles(const std::vector<std::string>& history)
     std::vector<RecentFile> files;
     files.reserve(history.size());
     for (const std::string& path : history) {
-        const fs::path name(path);
-        RecentFile file{path, name.filename().string() + "   " + name.parent_path().string(), WhyNotOpenable(path)};
+        const fs::path name = PathOf(path);
+        RecentFile file{path, TextOf(name.filename()) + "   " + TextOf(name.parent_path()), WhyNotOpenable(path)};
         if (!file.Missing.empty())
             file.Label += "   (" + file.Missing + ")";
         files.push_back(std::move(file));
@@ -60,7 +61,7 @@ bool OpenRecentMission(MissionCommands& commands, MissionDocument& document, con
     if (!commands.OfferSaveBeforeReplace() || !TakeOffIfGone(history, path, prompts) || !commands.OpenFile(path))
         return false;
     AddToHistory(history, path);
-    commands.LastDirectory = fs::path(path).parent_path().string();
+    commands.LastDirectory = TextOf(PathOf(path).parent_path());
     return true;
 }
 

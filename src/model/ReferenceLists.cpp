@@ -1,5 +1,6 @@
 #include "model/ReferenceLists.h"
 
+#include "model/FilePaths.h"
 #include "model/History.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
@@ -15,12 +16,13 @@ std::string FindFileIgnoringCase(const std::string& directory, const std::string
 {
     std::error_code status;
     std::string exact = JoinPath(directory, fileName);
-    if (fs::is_regular_file(exact, status))
-        return exact;
-    for (fs::directory_iterator entry(directory, status), end; !status && entry != end; entry.increment(status)) {
-        const std::string candidate = entry->path().filename().string();
+    if (fs::is_regular_file(PathOf(exact), status))
+        return StoredSpelling(exact);
+    for (fs::directory_iterator entry(PathOf(directory), status), end; !status && entry != end;
+         entry.increment(status)) {
+        const std::string candidate = TextOf(entry->path().filename());
         if (SameIgnoringAsciiCase(candidate, fileName) && entry->is_regular_file(status))
-            return entry->path().string();
+            return TextOf(entry->path());
     }
     return {};
 }
@@ -57,7 +59,7 @@ void WriteHistory(const std::vector<std::string>& list, const std::string& direc
 void LoadReferenceLists(NameLists& names, std::vector<std::string>& libraryHistory, const std::string& programDirectory)
 {
     std::error_code status;
-    if (!fs::is_directory(programDirectory, status))
+    if (!fs::is_directory(PathOf(programDirectory), status))
         return;
     ReplaceFromFile(names.ShipNames, programDirectory, "Ships.txt");
     ReplaceFromFile(names.ShortNames, programDirectory, "Short.txt");
@@ -71,7 +73,7 @@ void SaveHistoryLists(const NameLists& names, const std::vector<std::string>& li
                       const std::string& programDirectory, Prompts& prompts)
 {
     std::error_code status;
-    if (!fs::is_directory(programDirectory, status)) {
+    if (!fs::is_directory(PathOf(programDirectory), status)) {
         prompts.WarningBox("Can't find your X-Wing directory. Use Preferences to set it.");
         return;
     }

@@ -1,5 +1,6 @@
 #include "model/SafeFile.h"
 
+#include "model/FilePaths.h"
 #include "model/InPlaceWrite.h"
 
 #include <cerrno>
@@ -89,30 +90,40 @@ fs::path TemporaryNameBeside(const fs::path& target)
 {
     thread_local std::mt19937_64 generator{std::random_device{}()};
     const auto suffix = std::to_string(generator() % 1000000000ULL);
-    return target.parent_path() / ("." + target.filename().string() + "." + suffix + ".tmp");
+    fs::path name(".");
+    name += target.filename().native();
+    name += "." + suffix + ".tmp";
+    return target.parent_path() / name;
 }
 
 #ifdef _WIN32
 
 struct Existing {
     bool Found = false;
+    DWORD Attributes = 0;
 };
 
-// Why the target may not be replaced; empty when it may.
+std::error_code SystemError(DWORD error) { return {static_cast<int>(error), std::system_category()}; }
+
+// Why the target may not be replaced; empty when it may. Opening it for writing asks the
+// system itself, so a read-only file or one the user has no right to is refused in its words.
 std::error_code Refusal(const fs::path& target, Existing& existing)
 {
-    std::error_code status;
-    const fs::file_status state = fs::status(target, status);
-    if (state.type() == fs::file_type::not_found)
-        return {};
-    if (status)
-        return status;
-    existing.Found = true;
-    if (fs::is_directory(state))
-        return std::make_error_code(std::errc::is_a_directory);
     const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        return std::make_error_code(std::errc::permission_denied);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? std::error_code{} : SystemError(error);
+    }
+    existing.Found = true;
+    existing.Attributes = attributes;
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return std::make_error_code(std::errc::is_a_directory);
+    const HANDLE file =
+        CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return SystemError(GetLastError());
+    CloseHandle(file);
     return {};
 }
 
@@ -125,9 +136,39 @@ std::FILE* StreamOn(int descriptor) { return _fdopen(descriptor, "wb"); }
 
 void CloseDescriptor(int descriptor) { _close(descriptor); }
 
-int SyncToDisk(std::FILE* file) { return _commit(_fileno(file)); }
+int SyncToDisk(std::FILE* file)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file)));
+    if (FlushFileBuffers(handle))
+        return 0;
+    errno = EIO;
+    return -1;
+}
 
-void SyncDirectory(const fs::path&) { }
+// The written copy takes the target's place; a file that was there keeps its attributes
+// (hidden, system; a read-only one was refused before).
+std::error_code PutInPlace(const fs::path& temporary, const fs::path& target, const Existing& existing)
+{
+    if (existing.Found) {
+        // The replace refuses a bare name in the current folder ("Directory name invalid").
+        std::error_code targetStatus;
+        std::error_code temporaryStatus;
+        const fs::path replaced = fs::absolute(target, targetStatus);
+        const fs::path replacement = fs::absolute(temporary, temporaryStatus);
+        if (targetStatus || temporaryStatus)
+            return targetStatus ? targetStatus : temporaryStatus;
+        if (!ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                          nullptr))
+            return SystemError(GetLastError());
+        // Not every implementation of the replace carries the attributes over; a written file
+        // is marked for the next backup, as the system marks every file it writes.
+        SetFileAttributesW(replaced.c_str(), existing.Attributes | FILE_ATTRIBUTE_ARCHIVE);
+        return {};
+    }
+    if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return SystemError(GetLastError());
+    return {};
+}
 
 #else
 
@@ -184,6 +225,15 @@ void SyncDirectory(const fs::path& directory)
         return;
     std::ignore = ::fsync(descriptor);
     ::close(descriptor);
+}
+
+std::error_code PutInPlace(const fs::path& temporary, const fs::path& target, const Existing&)
+{
+    std::error_code status;
+    fs::rename(temporary, target, status);
+    if (!status)
+        SyncDirectory(target.parent_path());
+    return status;
 }
 
 #endif
@@ -249,7 +299,7 @@ std::optional<FileError> RefusalOfType(const std::string& path, fs::file_type ty
 std::optional<FileError> NoRegularFile(const std::string& path)
 {
     std::error_code status;
-    const fs::file_status state = fs::status(path, status);
+    const fs::file_status state = fs::status(PathOf(path), status);
     if (status)
         return Failure(path, status);
     return RefusalOfType(path, state.type());
@@ -257,7 +307,7 @@ std::optional<FileError> NoRegularFile(const std::string& path)
 
 #ifdef _WIN32
 
-std::FILE* OpenForReading(const std::string& path) { return std::fopen(path.c_str(), "rb"); }
+std::FILE* OpenForReading(const std::string& path) { return _wfopen(PathOf(path).c_str(), L"rb"); }
 
 #else
 
@@ -294,7 +344,7 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::span<cons
                                          WriteReport* report, WriteFault fault)
 {
     std::error_code status;
-    const fs::path target = FollowLinks(path, status);
+    const fs::path target = FollowLinks(PathOf(path), status);
     if (status)
         return Failure(path, status);
     Existing existing;
@@ -328,11 +378,9 @@ std::optional<FileError> WriteFileSafely(const std::string& path, std::span<cons
     if (!onDisk || !closed)
         return Failure(path, ErrnoCode(writeError ? writeError : errno));
 
-    fs::rename(temporary.Path(), target, status);
-    if (status)
-        return Failure(path, status);
+    if (const std::error_code replaced = PutInPlace(temporary.Path(), target, existing))
+        return Failure(path, replaced);
     temporary.Release();
-    SyncDirectory(target.parent_path());
     return std::nullopt;
 }
 
@@ -357,7 +405,7 @@ FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
         return result;
     }
     std::error_code status;
-    const auto size = fs::file_size(path, status);
+    const auto size = fs::file_size(PathOf(path), status);
     if (status) {
         result.Error = Failure(path, status);
         return result;
@@ -374,17 +422,41 @@ FileBytes ReadFileStart(const std::string& path, std::uint64_t maxBytes)
     return result;
 }
 
-std::string FileNameOnly(const std::string& path) { return fs::path(path).filename().string(); }
+std::string FileNameOnly(const std::string& path) { return TextOf(PathOf(path).filename()); }
 
 std::string JoinPath(const std::string& directory, const std::string& fileName)
 {
-    return (fs::path(directory) / fileName).string();
+    return TextOf(PathOf(directory) / PathOf(fileName));
 }
 
 bool FileExists(const std::string& path)
 {
     std::error_code status;
-    return fs::exists(path, status);
+    return fs::exists(PathOf(path), status);
 }
+
+#ifdef _WIN32
+
+// The folder's listing has the name as stored; asking for the one file may echo the name asked.
+std::string StoredSpelling(const std::string& path)
+{
+    const fs::path asked = PathOf(path);
+    const fs::path folder = asked.parent_path().empty() ? fs::path(L".") : asked.parent_path();
+    const std::wstring name = asked.filename().native();
+    std::error_code status;
+    for (fs::directory_iterator entry(folder, status), end; !status && entry != end; entry.increment(status)) {
+        const std::wstring stored = entry->path().filename().native();
+        if (CompareStringOrdinal(stored.c_str(), static_cast<int>(stored.size()), name.c_str(),
+                                 static_cast<int>(name.size()), TRUE) == CSTR_EQUAL)
+            return TextOf(asked.parent_path() / stored);
+    }
+    return path;
+}
+
+#else
+
+std::string StoredSpelling(const std::string& path) { return path; }
+
+#endif
 
 } // namespace norvik

@@ -58,4 +58,9 @@ std::string JoinPath(const std::string& directory, const std::string& fileName);
 
 bool FileExists(const std::string& path);
 
+// The path of an existing file with its name spelled as its folder stores it. Where the file
+// system ignores letter case (Windows), "ships.txt" opens "SHIPS.TXT", and this gives the
+// latter; elsewhere, and for a file that does not exist, the path as given.
+std::string StoredSpelling(const std::string& path);
+
 } // namespace norvik

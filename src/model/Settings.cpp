@@ -1,6 +1,7 @@
 #include "model/Settings.h"
 
 #include "model/Environment.h"
+#include "model/FilePaths.h"
 #include "model/IniFile.h"
 #include "model/SafeFile.h"
 #include "model/TextLines.h"
@@ -69,10 +70,7 @@ std::string SettingsFilePath()
     if (std::string overridden = EnvironmentValue("NORVIK_SETTINGS"); !overridden.empty())
         return overridden;
 #ifdef _WIN32
-    const std::string windows = EnvironmentValue("WINDIR");
-    if (!windows.empty() && std::filesystem::is_directory(windows))
-        return JoinPath(windows, "Norvik.ini");
-    return "C:\\Norvik.ini";
+    return JoinPath(JoinPath(EnvironmentValue("APPDATA"), "Norvik"), "Norvik.ini");
 #else
     std::string configuration = EnvironmentValue("XDG_CONFIG_HOME");
     if (configuration.empty())
@@ -124,7 +122,7 @@ std::optional<FileError> WriteSettings(const std::string& path, const Settings& 
             key.Field);
     }
     std::error_code ignored;
-    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::filesystem::path parent = PathOf(path).parent_path();
     if (!parent.empty())
         std::filesystem::create_directories(parent, ignored);
     return WriteTextFile(path, file.Text());

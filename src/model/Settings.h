@@ -65,9 +65,9 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-// The settings file: NORVIK_SETTINGS when set; on Windows "Norvik.ini" in the Windows
-// directory (else "C:\Norvik.ini"); elsewhere Norvik/Norvik.ini in the user's
-// configuration directory.
+// The settings file: NORVIK_SETTINGS when set; on Windows Norvik\Norvik.ini in the user's
+// %APPDATA% (the Windows directory is not the user's to write on any Windows since 95);
+// elsewhere Norvik/Norvik.ini in the user's configuration directory.
 std::string SettingsFilePath();
 
 // Every key in the table's order; a missing key, a value that is not a number, or a file

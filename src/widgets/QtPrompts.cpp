@@ -16,11 +16,25 @@
 
 namespace norvik {
 
-QString QtPrompts::PathToQt(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString QtPrompts::PathToQt(const std::string& path)
+{
+#ifdef _WIN32
+    return QString::fromStdString(path);
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path));
+#endif
+}
 
 QString QtPrompts::MessageText(const std::string& text) { return PathToQt(text); }
 
-std::string QtPrompts::PathFromQt(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string QtPrompts::PathFromQt(const QString& path)
+{
+#ifdef _WIN32
+    return path.toStdString();
+#else
+    return QFile::encodeName(path).toStdString();
+#endif
+}
 
 namespace {
 

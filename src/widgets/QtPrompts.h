@@ -40,8 +40,8 @@ public:
     // "Mission files|*.xwi" as Qt writes it: "Mission files (*.xwi)".
     static QString QtFilter(const std::string& filter);
 
-    // Paths are the file system's own bytes (UTF-8, or the ANSI code page on Windows), as
-    // the core hands them to the C library; only the game's texts are Latin-1.
+    // Paths are the file system's own bytes as the core hands them to the system (UTF-8 on
+    // Windows, where the core makes the UTF-16 names itself); only the game's texts are Latin-1.
     static QString PathToQt(const std::string& path);
     static std::string PathFromQt(const QString& path);
     // The program's messages and titles: its own texts with file names in them, so they

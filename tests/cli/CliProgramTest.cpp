@@ -1,5 +1,7 @@
 #include "CliTestFiles.h"
 #include "FileHelpers.h"
+#include "model/FilePaths.h"
+#include "model/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,19 @@ int ExitStatusOf(int systemResult)
 #endif
 }
 
+// Text the program prints, as it reaches a file: on Windows each line ends with CR LF.
+std::string AsPrinted(const std::string& text)
+{
+#if defined(_WIN32)
+    std::string printed;
+    for (const char c : text)
+        printed += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return printed;
+#else
+    return text;
+#endif
+}
+
 TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
 {
     TempDirectory dir;
@@ -79,11 +94,32 @@ TEST(CliProgram, TheProgramExitsWithTheCommandsStatus)
         for (const std::string& arg : c.args)
             command += " \"" + arg + "\"";
         command += " > \"" + dir.File("out.txt") + "\" 2> \"" + dir.File("err.txt") + "\"";
+#ifdef _WIN32
+        // cmd.exe takes off the first and the last quote of a line that starts with one.
+        command = "\"" + command + "\"";
+#endif
         EXPECT_EQ(ExitStatusOf(std::system(command.c_str())), c.status) << command;
     }
-    EXPECT_EQ(dir.Read("out.txt"), UsageText());
+    EXPECT_EQ(dir.Read("out.txt"), AsPrinted(UsageText()));
     EXPECT_EQ(dir.Read("copy.xwi"), dir.Read("ok.xwi"));
 }
+
+#if defined(_WIN32)
+// A name outside the local code page reaches the program whole through its UTF-16 command
+// line, and the program prints it in UTF-8.
+TEST(CliProgram, TakesNamesBeyondTheCodePageOnItsCommandLine)
+{
+    TempDirectory dir;
+    const std::string folder = JoinPath(dir.Path(), "Missions \xC3\xA9");
+    std::filesystem::create_directory(PathOf(folder));
+    const std::string mission = JoinPath(folder, "\xCE\xA9.xwi");
+    ASSERT_EQ(WriteFileSafely(mission, EncodeMission({}, clitest::FlyableMission().FGs, {})), std::nullopt);
+    const std::string command =
+        "\"\"" NORVIK_CLI_PROGRAM "\" check \"" + mission + "\" > \"" + dir.File("out.txt") + "\"\"";
+    EXPECT_EQ(_wsystem(PathOf(command).c_str()), ExitOk) << command;
+    EXPECT_EQ(dir.Read("out.txt"), mission + ": Seems Ok.\r\n");
+}
+#endif
 
 #ifdef NORVIK_HAS_NAMED_PIPES
 // Every command that reads a file refuses a named pipe at once, for each of the three formats.

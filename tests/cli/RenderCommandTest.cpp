@@ -1,4 +1,5 @@
 #include "CliTestFiles.h"
+#include "EnvironmentVariables.h"
 #include "XmlTree.h"
 
 #include "model/Settings.h"
@@ -25,9 +26,9 @@ public:
     SettingsFile(const TempDirectory& dir, const Settings& settings) : path_(dir.File("Norvik.ini"))
     {
         WriteSettings(path_, settings);
-        ::setenv("NORVIK_SETTINGS", path_.c_str(), 1);
+        testing::SetEnvironment("NORVIK_SETTINGS", path_);
     }
-    ~SettingsFile() { ::unsetenv("NORVIK_SETTINGS"); }
+    ~SettingsFile() { testing::ClearEnvironment("NORVIK_SETTINGS"); }
     SettingsFile(const SettingsFile&) = delete;
     SettingsFile& operator=(const SettingsFile&) = delete;
 

@@ -235,8 +235,11 @@ TEST(BriefingFile, FindsTheGamesUpperCaseNameAndKeepsIt)
     EXPECT_EQ(FindBriefingFile(mission), "");
     folder.Write("B1M1FY.BRF", "x");
     EXPECT_EQ(FindBriefingFile(mission), folder.File("B1M1FY.BRF"));
+#ifndef _WIN32
+    // Only a file system that tells letter case apart holds both; the exact name wins.
     folder.Write("B1M1FY.brf", "y");
     EXPECT_EQ(FindBriefingFile(mission), folder.File("B1M1FY.brf"));
+#endif
     folder.Write("Unnamed.brf", "z");
     EXPECT_EQ(FindBriefingFile("Unnamed"), "") << "a mission without a file has no briefing file";
 }

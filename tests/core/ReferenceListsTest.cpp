@@ -1,4 +1,5 @@
 #include "model/ReferenceLists.h"
+#include "FileHelpers.h"
 #include "RecordingPrompts.h"
 #include "TempDirectory.h"
 #include "model/TextLines.h"
@@ -73,7 +74,8 @@ TEST(ReferenceLists, HistoriesAreWrittenWithCrLfOverTheFileOfAnyCase)
     EXPECT_EQ(directory.Read("XHISTORY.TXT"), "/m/B.XWI\r\n/m/A.XWI\r\n");
     EXPECT_EQ(directory.Read("BHistory.txt"), "/m/B.BRF\r\n");
     EXPECT_EQ(directory.Read("LHistory.txt"), "/m/FIGHTERS.XFG\r\n/m/escorts.xfg\r\n");
-    EXPECT_FALSE(directory.Exists("XHistory.txt"));
+    EXPECT_EQ(testfiles::DirectoryEntries(directory.Path()),
+              (std::vector<std::string>{"BHistory.txt", "LHistory.txt", "XHISTORY.TXT"}));
 }
 
 TEST(ReferenceLists, MissingProgramDirectoryWarnsAndWritesNothing)

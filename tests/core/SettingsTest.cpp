@@ -1,4 +1,5 @@
 #include "model/Settings.h"
+#include "EnvironmentVariables.h"
 #include "TempDirectory.h"
 #include "model/IniFile.h"
 
@@ -133,12 +134,14 @@ TEST(Settings, WritingCreatesTheConfigurationFolder)
 
 TEST(Settings, EnvironmentNamesTheFile)
 {
-    ::setenv("NORVIK_SETTINGS", "/tmp/elsewhere.ini", 1);
+    testing::SetEnvironment("NORVIK_SETTINGS", "/tmp/elsewhere.ini");
     EXPECT_EQ(SettingsFilePath(), "/tmp/elsewhere.ini");
-    ::unsetenv("NORVIK_SETTINGS");
-    ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+    testing::ClearEnvironment("NORVIK_SETTINGS");
+#ifndef _WIN32
+    testing::SetEnvironment("XDG_CONFIG_HOME", "/cfg");
     EXPECT_EQ(SettingsFilePath(), "/cfg/Norvik/Norvik.ini");
-    ::unsetenv("XDG_CONFIG_HOME");
+    testing::ClearEnvironment("XDG_CONFIG_HOME");
+#endif
 }
 
 } // namespace

@@ -20,6 +20,8 @@ TEST(Volumes, TheDriveBoxOffersTheVolumesUsersKeepFilesOn)
         {"/mnt/games", "ntfs", true},
         {"/run/media/ann/STICK", "exfat", true},
         {"C:/", "NTFS", true},
+        {"D:\\", "CDFS", true},
+        {"E:/", "FAT32", true},
         {"/Volumes/Games", "apfs", true},
         {"/proc", "proc", false},
         {"/sys/fs/cgroup", "cgroup2", false},

@@ -2,6 +2,8 @@
 
 // Small helpers for the tests that read and write mission files.
 
+#include "EnvironmentVariables.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -113,14 +115,14 @@ public:
             old_ = old;
         std::filesystem::create_directories(home_);
         std::filesystem::permissions(home_, std::filesystem::perms::all);
-        ::setenv("XDG_STATE_HOME", home_.c_str(), 1);
+        testing::SetEnvironment("XDG_STATE_HOME", home_);
     }
     ~ScopedStateFolder()
     {
         if (old_.empty())
-            ::unsetenv("XDG_STATE_HOME");
+            testing::ClearEnvironment("XDG_STATE_HOME");
         else
-            ::setenv("XDG_STATE_HOME", old_.c_str(), 1);
+            testing::SetEnvironment("XDG_STATE_HOME", old_);
     }
     ScopedStateFolder(const ScopedStateFolder&) = delete;
     ScopedStateFolder& operator=(const ScopedStateFolder&) = delete;
