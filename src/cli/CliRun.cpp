@@ -2,6 +2,8 @@
 
 #include "model/MissionModel.h"
 
+#include <string_view>
+
 namespace norvik {
 
 std::string UsageText()
@@ -192,6 +194,21 @@ Usage:
 )";
 }
 
+namespace {
+
+struct NamedCommand {
+    std::string_view Name;
+    int (*Run)(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+};
+
+constexpr NamedCommand Commands[] = {
+    {"check", CheckCommand},   {"info", InfoCommand},     {"resave", ResaveCommand},
+    {"render", RenderCommand}, {"lint", LintCommand},     {"export", ExportCommand},
+    {"import", ImportCommand}, {"schema", SchemaCommand}, {"diff", DiffCommand},
+};
+
+} // namespace
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
@@ -204,24 +221,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << UsageText();
         return ExitOk;
     }
-    if (command == "check")
-        return CheckCommand(rest, out, err);
-    if (command == "info")
-        return InfoCommand(rest, out, err);
-    if (command == "resave")
-        return ResaveCommand(rest, out, err);
-    if (command == "render")
-        return RenderCommand(rest, out, err);
-    if (command == "lint")
-        return LintCommand(rest, out, err);
-    if (command == "export")
-        return ExportCommand(rest, out, err);
-    if (command == "import")
-        return ImportCommand(rest, out, err);
-    if (command == "schema")
-        return SchemaCommand(rest, out, err);
-    if (command == "diff")
-        return DiffCommand(rest, out, err);
+    for (const NamedCommand& named : Commands)
+        if (command == named.Name)
+            return named.Run(rest, out, err);
     err << "norvik-cli: unknown command \"" << command << "\"; see norvik-cli --help.\n";
     return ExitFailure;
 }
