@@ -46,8 +46,7 @@ struct FakeGameFolder {
     bool Holds(const std::string& name) const { return root.Exists("X-Wing f\xC3\xBCr alle/MISSION/" + name); }
 };
 
-// The name of a program file in a folder: Windows runs a file by its ending, the others by its
-// mode, which this sets.
+// The file name of a program: Windows runs a file by its ending, the others by its mode.
 inline std::string ProgramName(const std::string& name)
 {
 #ifdef _WIN32
@@ -57,6 +56,7 @@ inline std::string ProgramName(const std::string& name)
 #endif
 }
 
+// A program file in the folder, one the system may run.
 inline void WriteProgram(const TempDirectory& root, const std::string& name)
 {
     root.Write(ProgramName(name), "#!/bin/sh\nexit 0\n");
