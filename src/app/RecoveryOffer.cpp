@@ -4,6 +4,7 @@
 #include "briefing/BriefingRecovery.h"
 #include "library/FGLibrary.h"
 #include "library/LibraryRecovery.h"
+#include "model/FilePaths.h"
 #include "model/MissionCommands.h"
 #include "model/MissionRecovery.h"
 #include "model/Processes.h"
@@ -118,13 +119,13 @@ WindowAfterStartUp OfferRecoveryCopies(ProgramParts& parts)
                                         {"Recover", "Discard", "Later"});
         std::error_code error;
         if (choice == Discard) {
-            std::filesystem::remove(*held, error);
+            std::filesystem::remove(PathOf(*held), error);
         } else if (choice == Recover) {
             const Taking taking = kind->Take(parts, copy);
             if (taking.Refusal)
                 TellKeptAside(parts.UserPrompts, KeepCopyAside(*held), *taking.Refusal);
             else if (taking.Taken)
-                std::filesystem::remove(*held, error);
+                std::filesystem::remove(PathOf(*held), error);
             if (taking.Taken && &*kind < shown)
                 shown = &*kind;
         }

@@ -5,6 +5,7 @@
 
 #include "lint/LintFiles.h"
 #include "lint/MissionLint.h"
+#include "model/FilePaths.h"
 #include "model/Latin1.h"
 
 #include <algorithm>
@@ -27,8 +28,8 @@ struct FileFindings {
 std::string SameFileKey(const std::string& path)
 {
     std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-    return error ? path : canonical.string();
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(PathOf(path), error);
+    return error ? path : TextOf(canonical);
 }
 
 class LintRun {

@@ -1,5 +1,6 @@
 #include "flight/FlightJournal.h"
 
+#include "model/FilePaths.h"
 #include "model/SafeFile.h"
 #include "model/StateFolder.h"
 #include "model/TextLines.h"
@@ -96,7 +97,7 @@ std::optional<FileError> WriteJournal(const std::string& flightFolder, const Fli
                 file.Path + "\n";
     }
     std::error_code status;
-    std::filesystem::create_directories(flightFolder, status);
+    std::filesystem::create_directories(PathOf(flightFolder), status);
     if (status)
         return FileError{flightFolder, status.message()};
     return WriteTextFile(JournalPath(flightFolder), text);
@@ -114,7 +115,7 @@ JournalRead ReadJournal(const std::string& flightFolder)
 void RemoveJournal(const std::string& flightFolder)
 {
     std::error_code ignored;
-    std::filesystem::remove(JournalPath(flightFolder), ignored);
+    std::filesystem::remove(PathOf(JournalPath(flightFolder)), ignored);
 }
 
 } // namespace norvik

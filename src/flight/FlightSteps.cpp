@@ -4,6 +4,7 @@
 #include "briefing/NewBriefing.h"
 #include "flight/GameProcessCheck.h"
 #include "flight/SlotKeeping.h"
+#include "model/FilePaths.h"
 #include "model/MissionCheck.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
@@ -24,7 +25,7 @@ std::optional<std::string> GameFolderProblem(const std::string& folder)
     std::error_code status;
     if (folder.empty() || folder == UndefinedDirectory)
         return std::string("No game folder is set, so the mission cannot be flown.") + ChooseOnGamePage;
-    if (!std::filesystem::is_directory(folder, status))
+    if (!std::filesystem::is_directory(PathOf(folder), status))
         return "The game folder " + folder + " does not exist, so the mission cannot be flown." + ChooseOnGamePage;
     return std::nullopt;
 }
@@ -34,7 +35,7 @@ std::optional<std::string> SlotProblem(const Settings& settings, const SlotPaths
     std::error_code status;
     if (settings.FlySlot.empty())
         return std::string("No mission slot is chosen, so the mission cannot be flown.") + ChooseOnGamePage;
-    if (!std::filesystem::is_regular_file(slot.Mission, status))
+    if (!std::filesystem::is_regular_file(PathOf(slot.Mission), status))
         return "The mission slot " + slot.Mission + " is not in the game folder." + ChooseOnGamePage;
     return std::nullopt;
 }

@@ -1,10 +1,14 @@
 #include "flight/GameCommand.h"
 
 #include "model/Environment.h"
+#include "model/FilePaths.h"
 #include "model/ReferenceLists.h"
 #include "model/SafeFile.h"
+#include "model/TextLines.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -74,16 +78,39 @@ std::optional<std::vector<std::string>> SplitWords(std::string_view line)
     return words;
 }
 
-bool MayRun(const std::filesystem::path& file)
+#ifdef _WIN32
+constexpr char PathListSeparator = ';';
+// What Windows starts: a file of one of these endings, tried in this order after the name as it
+// is given.
+constexpr const char* ProgramEndings[] = {".com", ".exe", ".bat", ".cmd"};
+#else
+constexpr char PathListSeparator = ':';
+#endif
+
+bool MayRun(const std::string& file)
 {
     std::error_code status;
-    if (!std::filesystem::is_regular_file(file, status))
+    if (!std::filesystem::is_regular_file(PathOf(file), status))
         return false;
 #ifdef _WIN32
-    return true;
+    const std::string ending = LowerCase(TextOf(PathOf(file).extension()));
+    return std::find(std::begin(ProgramEndings), std::end(ProgramEndings), ending) != std::end(ProgramEndings);
 #else
     return ::access(file.c_str(), X_OK) == 0;
 #endif
+}
+
+// The file of the folder that runs as the program of that name; empty when there is none.
+std::string ProgramIn(const std::string& folder, const std::string& program)
+{
+    if (std::string candidate = JoinPath(folder, program); MayRun(candidate))
+        return candidate;
+#ifdef _WIN32
+    for (const char* ending : ProgramEndings)
+        if (std::string candidate = JoinPath(folder, program + ending); MayRun(candidate))
+            return candidate;
+#endif
+    return {};
 }
 
 } // namespace
@@ -119,24 +146,16 @@ std::string FindProgram(const std::string& program)
         return {};
     if (program.find('/') != std::string::npos || program.find('\\') != std::string::npos)
         return MayRun(program) ? program : std::string();
-#ifdef _WIN32
-    constexpr char separator = ';';
-    const char* const endings[] = {"", ".exe", ".com", ".bat"};
-#else
-    constexpr char separator = ':';
-    const char* const endings[] = {""};
-#endif
     const std::string path = EnvironmentValue("PATH");
     std::size_t start = 0;
     while (start <= path.size()) {
-        std::size_t end = path.find(separator, start);
+        std::size_t end = path.find(PathListSeparator, start);
         if (end == std::string::npos)
             end = path.size();
         // An empty entry is the current folder.
         const std::string folder = end > start ? path.substr(start, end - start) : std::string(".");
-        for (const char* ending : endings)
-            if (std::string candidate = JoinPath(folder, program + ending); MayRun(candidate))
-                return candidate;
+        if (std::string found = ProgramIn(folder, program); !found.empty())
+            return found;
         start = end + 1;
     }
     return {};

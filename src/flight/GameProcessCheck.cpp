@@ -15,7 +15,24 @@ namespace norvik {
 
 namespace {
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The process's creation time, in the system's 100 ns steps; 0 when it cannot be read.
+std::uint64_t CreationTime(HANDLE process)
+{
+    FILETIME created{};
+    FILETIME exited{};
+    FILETIME kernel{};
+    FILETIME user{};
+    if (!GetProcessTimes(process, &created, &exited, &kernel, &user))
+        return 0;
+    return (static_cast<std::uint64_t>(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+}
+
+HANDLE OpenToWatch(std::int64_t id)
+{
+    return OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
+}
+#else
 struct ProcessStat {
     bool Known = false;
     char State = '?';
@@ -51,7 +68,12 @@ ProcessStat ReadProcessStat(std::int64_t id)
 GameProcessId IdentifyProcess(std::int64_t id)
 {
 #ifdef _WIN32
-    return {id, 0};
+    HANDLE process = OpenToWatch(id);
+    if (!process)
+        return {id, 0};
+    const std::uint64_t start = CreationTime(process);
+    CloseHandle(process);
+    return {id, start};
 #else
     const ProcessStat stat = ReadProcessStat(id);
     return {id, stat.Known ? stat.StartTime : 0};
@@ -63,11 +85,12 @@ bool GameStillRuns(const GameProcessId& game)
     if (game.Id <= 0)
         return false;
 #ifdef _WIN32
-    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(game.Id));
+    HANDLE process = OpenToWatch(game.Id);
     if (!process)
-        return false;
-    DWORD code = 0;
-    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+        return GetLastError() == ERROR_ACCESS_DENIED; // one we may not look at still counts as running
+    // A process that has ended is signalled, while its exit code could be anything at all.
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT &&
+                         (game.StartTime == 0 || CreationTime(process) == game.StartTime);
     CloseHandle(process);
     return running;
 #else

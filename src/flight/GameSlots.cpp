@@ -1,5 +1,6 @@
 #include "flight/GameSlots.h"
 
+#include "model/FilePaths.h"
 #include "model/ReferenceLists.h"
 #include "model/TextLines.h"
 
@@ -15,7 +16,7 @@ namespace {
 bool IsMissionFile(const fs::directory_entry& entry)
 {
     std::error_code status;
-    return entry.is_regular_file(status) && LowerCase(entry.path().extension().string()) == ".xwi";
+    return entry.is_regular_file(status) && LowerCase(TextOf(entry.path().extension())) == ".xwi";
 }
 
 void AddMissionFiles(const fs::path& folder, const std::string& prefix, std::vector<std::string>& slots)
@@ -23,7 +24,7 @@ void AddMissionFiles(const fs::path& folder, const std::string& prefix, std::vec
     std::error_code status;
     for (fs::directory_iterator entry(folder, status), end; !status && entry != end; entry.increment(status))
         if (IsMissionFile(*entry))
-            slots.push_back(prefix + entry->path().filename().string());
+            slots.push_back(prefix + TextOf(entry->path().filename()));
 }
 
 } // namespace
@@ -31,12 +32,13 @@ void AddMissionFiles(const fs::path& folder, const std::string& prefix, std::vec
 std::vector<std::string> ListGameSlots(const std::string& gameFolder)
 {
     std::vector<std::string> slots;
-    AddMissionFiles(gameFolder, "", slots);
+    AddMissionFiles(PathOf(gameFolder), "", slots);
     std::error_code status;
-    for (fs::directory_iterator entry(gameFolder, status), end; !status && entry != end; entry.increment(status)) {
+    for (fs::directory_iterator entry(PathOf(gameFolder), status), end; !status && entry != end;
+         entry.increment(status)) {
         std::error_code kind;
         if (entry->is_directory(kind))
-            AddMissionFiles(entry->path(), entry->path().filename().string() + "/", slots);
+            AddMissionFiles(entry->path(), TextOf(entry->path().filename()) + "/", slots);
     }
     std::sort(slots.begin(), slots.end());
     return slots;
@@ -44,14 +46,14 @@ std::vector<std::string> ListGameSlots(const std::string& gameFolder)
 
 SlotPaths SlotFiles(const std::string& gameFolder, const std::string& slot)
 {
-    const fs::path mission = fs::path(gameFolder) / fs::path(slot).make_preferred();
-    const std::string extension = mission.extension().string();
+    const fs::path mission = PathOf(gameFolder) / PathOf(slot).make_preferred();
+    const std::string extension = TextOf(mission.extension());
     const bool lowerCase = !extension.empty() && LowerCase(extension) == extension;
-    const std::string briefingName = mission.stem().string() + (lowerCase ? ".brf" : ".BRF");
-    std::string briefing = FindFileIgnoringCase(mission.parent_path().string(), briefingName);
+    const std::string briefingName = TextOf(mission.stem()) + (lowerCase ? ".brf" : ".BRF");
+    std::string briefing = FindFileIgnoringCase(TextOf(mission.parent_path()), briefingName);
     if (briefing.empty())
-        briefing = (mission.parent_path() / briefingName).string();
-    return {mission.string(), briefing};
+        briefing = TextOf(mission.parent_path() / PathOf(briefingName));
+    return {TextOf(mission), briefing};
 }
 
 } // namespace norvik

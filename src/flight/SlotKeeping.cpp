@@ -1,6 +1,7 @@
 #include "flight/SlotKeeping.h"
 
 #include "flight/FlightJournal.h"
+#include "model/FilePaths.h"
 #include "model/SafeFile.h"
 
 #include <filesystem>
@@ -24,7 +25,7 @@ struct SlotFileBytes {
 SlotFileBytes ReadSlotFile(const std::string& path)
 {
     std::error_code status;
-    if (!fs::exists(fs::symlink_status(path, status)))
+    if (!fs::exists(fs::symlink_status(PathOf(path), status)))
         return {};
     FileBytes file = ReadFileStart(path, MostSlotBytes);
     if (file.Error)
@@ -52,7 +53,7 @@ void RemoveKeptCopies(const std::string& flightFolder, const std::vector<SlotFil
     for (const SlotFileRecord& file : files)
         if (!file.KeptCopy.empty()) {
             std::error_code ignored;
-            fs::remove(KeptCopyPath(flightFolder, file.KeptCopy), ignored);
+            fs::remove(PathOf(KeptCopyPath(flightFolder, file.KeptCopy)), ignored);
         }
 }
 
@@ -61,7 +62,7 @@ std::optional<std::string> PutFileBack(const std::string& flightFolder, const Sl
 {
     if (file.KeptCopy.empty()) {
         std::error_code status;
-        fs::remove(file.Path, status);
+        fs::remove(PathOf(file.Path), status);
         if (status)
             return file.Path + ": " + status.message();
         return std::nullopt;
@@ -90,7 +91,7 @@ std::optional<std::string> BorrowSlot(const std::string& flightFolder, const Slo
         borrowed.push_back({slot.Briefing, *files.Briefing});
 
     std::error_code status;
-    fs::create_directories(flightFolder, status);
+    fs::create_directories(PathOf(flightFolder), status);
     if (status)
         return flightFolder + ": " + status.message();
     FlightJournal journal;

@@ -2,6 +2,7 @@
 
 #include "briefing/BriefingFile.h"
 #include "lint/BriefingLint.h"
+#include "model/FilePaths.h"
 #include "model/ReferenceLists.h"
 
 #include <filesystem>
@@ -32,9 +33,9 @@ std::string FindMissionFile(const std::string& briefingPath)
     constexpr std::size_t ExtensionLength = 3;
     if (briefingPath.size() < ExtensionLength)
         return {};
-    const std::filesystem::path derived(briefingPath.substr(0, briefingPath.size() - ExtensionLength) + "xwi");
+    const std::filesystem::path derived = PathOf(briefingPath.substr(0, briefingPath.size() - ExtensionLength) + "xwi");
     const std::filesystem::path folder = derived.has_parent_path() ? derived.parent_path() : ".";
-    return FindFileIgnoringCase(folder.string(), derived.filename().string());
+    return FindFileIgnoringCase(TextOf(folder), TextOf(derived.filename()));
 }
 
 } // namespace norvik

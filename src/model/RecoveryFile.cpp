@@ -1,5 +1,6 @@
 #include "model/RecoveryFile.h"
 
+#include "model/FilePaths.h"
 #include "model/SafeFile.h"
 #include "model/StateFolder.h"
 
@@ -124,7 +125,7 @@ std::optional<RecoveryCopy> DecodeRecoveryCopy(std::span<const std::uint8_t> byt
 std::optional<FileError> WriteRecoveryCopy(const std::string& folder, long processId, const RecoveryCopy& copy)
 {
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directories(PathOf(folder), error);
     if (error)
         return FileError{folder, error.message()};
     return WriteFileSafely(JoinPath(folder, RecoveryFileName(copy.Kind, processId)), EncodeRecoveryCopy(copy));
@@ -133,7 +134,7 @@ std::optional<FileError> WriteRecoveryCopy(const std::string& folder, long proce
 void RemoveRecoveryCopy(const std::string& folder, long processId, const std::string& kind)
 {
     std::error_code error;
-    fs::remove(JoinPath(folder, RecoveryFileName(kind, processId)), error);
+    fs::remove(PathOf(JoinPath(folder, RecoveryFileName(kind, processId))), error);
 }
 
 std::optional<std::string> HoldLeftCopy(const std::string& path, long processId)
@@ -144,7 +145,7 @@ std::optional<std::string> HoldLeftCopy(const std::string& path, long processId)
         stem.resize(held);
     const std::string holding = stem + Held + std::to_string(processId) + extension;
     std::error_code error;
-    fs::rename(path, holding, error);
+    fs::rename(PathOf(path), PathOf(holding), error);
     if (error)
         return std::nullopt;
     return holding;
@@ -157,7 +158,7 @@ std::string KeepCopyAside(const std::string& path)
     for (int n = 2; FileExists(aside); ++n)
         aside = path + "." + std::to_string(n) + AsideExtension;
     std::error_code error;
-    fs::rename(path, aside, error);
+    fs::rename(PathOf(path), PathOf(aside), error);
     return error ? path : aside;
 }
 
@@ -165,12 +166,12 @@ LeftCopies FindLeftCopies(const std::string& folder, const std::function<bool(lo
 {
     LeftCopies found;
     std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename().string();
+    for (fs::directory_iterator entry(PathOf(folder), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = TextOf(entry->path().filename());
         const std::optional<long> process = ProcessOfName(name);
         if (!process || running(*process))
             continue;
-        const std::string path = entry->path().string();
+        const std::string path = TextOf(entry->path());
         const FileBytes file = ReadFileStart(path, LargestCopy);
         std::optional<RecoveryCopy> copy;
         if (!file.Error && file.FileSize == file.Bytes.size())

@@ -112,6 +112,22 @@ TEST_F(LintFiles, MatchesABriefingAgainstTheMissionBesideIt)
                               "craft\n");
 }
 
+// A folder and files named beyond ASCII: the briefing still finds its mission, and each file
+// named twice, or found beside the other, is linted once.
+TEST_F(LintFiles, NamesBeyondAsciiAreMatchedAndLintedOnce)
+{
+    MissionContent mission;
+    mission.FGs = {MakeFlightGroup("Red", 1, 1)};
+    const std::string missionPath = WriteMission(dir, "Missions \xC3\xA9/\xCE\xA9.XWI", mission);
+    WriteBriefing("Missions \xC3\xA9/\xCE\xA9.brf", {{"Nobody", 1}}, 0);
+    const std::string briefingPath = dir.File("Missions \xC3\xA9/\xCE\xA9.brf");
+    const auto result = RunCliWith({"lint", briefingPath, missionPath, briefingPath});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Out, briefingPath + ": map FG 0 \"Nobody\": matches no flight group or object of the mission by "
+                                         "name and craft\n");
+    EXPECT_EQ(result.Err, "");
+}
+
 TEST_F(LintFiles, AFileItCannotReadOrDoesNotKnowExitsWithTwoAfterTheOthers)
 {
     const auto result = RunCliWith({"lint", dir.File("broken.xwi"), dir.File("notes.txt"), dir.File("faulty.xwi")});

@@ -285,9 +285,8 @@ TEST(TextForm, AWrongDocumentIsRefusedWithItsPathAndReason)
     }
 }
 
-// The schemas in schema/ are those the field tables give, as "norvik-cli schema" writes
-// them; they accept every document export writes, and refuse a wrong one.
-TEST(TextForm, TheSchemasInTheSourceAcceptWhatExportWrites)
+// The schemas in schema/ are those the field tables give, as "norvik-cli schema" writes them.
+TEST(TextForm, TheSchemasInTheSourceAreThoseTheFieldTablesGive)
 {
     for (const auto& [kind, file] : {std::pair{"xwi", "mission"}, {"brf", "briefing"}, {"xfg", "library"}}) {
         SCOPED_TRACE(kind);
@@ -298,6 +297,13 @@ TEST(TextForm, TheSchemasInTheSourceAcceptWhatExportWrites)
         EXPECT_EQ(written.Out, std::string(committed.begin(), committed.end()))
             << "rewrite it with norvik-cli schema " << kind << " -o " << path;
     }
+}
+
+// The validator is a Python program of the Linux machine, which a Windows test cannot start.
+#ifndef _WIN32
+// The schemas accept every document export writes, and refuse a wrong one.
+TEST(TextForm, TheSchemasInTheSourceAcceptWhatExportWrites)
+{
     const TempDirectory dir;
     std::string files;
     int number = 0;
@@ -327,6 +333,7 @@ TEST(TextForm, TheSchemasInTheSourceAcceptWhatExportWrites)
         EXPECT_NE(std::system((validate + " '" + dir.File("wrong.json") + "' > /dev/null").c_str()), 0);
     }
 }
+#endif
 
 TEST(TextFormCommands, ExportThenImportThroughTheProgram)
 {

@@ -1,9 +1,11 @@
 #include "flight/FlightSteps.h"
+#include "EnvironmentVariables.h"
 #include "FlightFixture.h"
 #include "RecordingPrompts.h"
 #include "briefing/BriefingFile.h"
 #include "briefing/NewBriefing.h"
 #include "flight/GameProcessCheck.h"
+#include "model/FilePaths.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
 #include "model/Settings.h"
@@ -21,23 +23,15 @@ using testing::RunningGame;
 // PATH while it lives: a folder of the test's own, with a stand-in for DOSBox or without.
 class ScopedPath {
 public:
-    ScopedPath(const TempDirectory& root, bool withDosBox)
+    ScopedPath(const TempDirectory& root, bool withDosBox) : path_("PATH", root.File("bin"))
     {
-        old_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-        const std::string folder = root.File("bin");
-        std::filesystem::create_directories(folder);
-        if (withDosBox) {
-            root.Write("bin/dosbox", "#!/bin/sh\nexit 0\n");
-            std::filesystem::permissions(root.File("bin/dosbox"), std::filesystem::perms::owner_all);
-        }
-        ::setenv("PATH", folder.c_str(), 1);
+        std::filesystem::create_directories(PathOf(root.File("bin")));
+        if (withDosBox)
+            testing::WriteProgram(root, "bin/dosbox");
     }
-    ~ScopedPath() { ::setenv("PATH", old_.c_str(), 1); }
-    ScopedPath(const ScopedPath&) = delete;
-    ScopedPath& operator=(const ScopedPath&) = delete;
 
 private:
-    std::string old_;
+    testing::ScopedEnvironment path_;
 };
 
 // A mission the check passes: one X-Wing group with the player in it.
@@ -92,9 +86,10 @@ TEST(FlightSteps, EachMissingPieceRefusesTheFlightWithItsOwnMessage)
         {"no slot", [](Flight& f) { f.settings.FlySlot.clear(); }, "No mission slot is chosen"},
         {"a slot that is gone", [](Flight& f) { f.settings.FlySlot = "MISSION/B9M9.XWI"; },
          "is not in the game folder"},
-        {"no DOSBox", [](Flight& f) { std::filesystem::remove(f.game.root.File("bin/dosbox")); },
+        {"no DOSBox",
+         [](Flight& f) { std::filesystem::remove(PathOf(f.game.root.File(testing::ProgramName("bin/dosbox")))); },
          "DOSBox is not installed, so the game cannot be started. Install the package \"dosbox\""},
-        {"no game executable", [](Flight& f) { std::filesystem::remove(f.game.Folder + "/XWING.EXE"); },
+        {"no game executable", [](Flight& f) { std::filesystem::remove(PathOf(f.game.Folder + "/XWING.EXE")); },
          "holds no XWING.EXE"},
         {"an empty own command", [](Flight& f) { f.settings.FlyLaunch = GameLaunch::OwnCommand; },
          "The game's command line names no program"},
@@ -165,8 +160,7 @@ TEST(FlightSteps, TheSlotHoldsTheMissionAndItsBriefing)
 TEST(FlightSteps, TheOwnCommandGetsTheSlotAndTheFolder)
 {
     Flight flight;
-    flight.game.root.Write("bin/wine", "#!/bin/sh\n");
-    std::filesystem::permissions(flight.game.root.File("bin/wine"), std::filesystem::perms::owner_all);
+    testing::WriteProgram(flight.game.root, "bin/wine");
     flight.settings.FlyLaunch = GameLaunch::OwnCommand;
     flight.settings.FlyCommand = "wine \"%d/XWING95.EXE\" %f";
     const std::optional<ReadyFlight> ready = flight.Prepare();

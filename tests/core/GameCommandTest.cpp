@@ -1,6 +1,10 @@
 #include "flight/GameCommand.h"
+#include "EnvironmentVariables.h"
+#include "FlightFixture.h"
 #include "TempDirectory.h"
 #include "flight/GameSlots.h"
+#include "model/FilePaths.h"
+#include "model/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,15 @@ namespace norvik {
 namespace {
 
 const std::string SpacedFolder = "/home/ann/My Games/X-Wing \xC3\xA9t\xC3\xA9";
+
+#ifdef _WIN32
+constexpr char PathListSeparator = ';';
+#else
+constexpr char PathListSeparator = ':';
+#endif
+
+// The path with the system's own separators, as the program joins paths.
+std::string Native(const std::string& path) { return TextOf(PathOf(path).make_preferred()); }
 
 TEST(GameCommand, DosBoxMountsTheFolderRunsTheGameAndEnds)
 {
@@ -53,29 +66,45 @@ TEST(GameCommand, OwnCommandLineIsSplitIntoWordsBeforeThePathsGoIn)
 TEST(GameCommand, ProgramsAreFoundThroughThePath)
 {
     TempDirectory folder;
+    // A file of the program's bare name runs nowhere here: it lacks the mode, or on Windows the
+    // ending, of a program.
     folder.Write("bin one/game", "#!/bin/sh\n");
-    folder.Write("bin two/game", "#!/bin/sh\n");
-    folder.Write("bin two/notes", "text\n");
-    std::filesystem::permissions(folder.File("bin two/game"), std::filesystem::perms::owner_all);
-    const std::string path = folder.File("bin one") + ":" + folder.File("bin two");
-    const std::string old = std::getenv("PATH") ? std::getenv("PATH") : "";
-    ::setenv("PATH", path.c_str(), 1);
-    // The first folder's file may not be run, so the second one's is the program.
-    EXPECT_EQ(FindProgram("game"), folder.File("bin two/game"));
+    testing::WriteProgram(folder, "bin \xC3\xA9/game");
+    folder.Write("bin \xC3\xA9/notes", "text\n");
+    const std::string runnable = JoinPath(folder.File("bin \xC3\xA9"), testing::ProgramName("game"));
+    const testing::ScopedEnvironment path("PATH",
+                                          folder.File("bin one") + PathListSeparator + folder.File("bin \xC3\xA9"));
+    EXPECT_EQ(FindProgram("game"), runnable);
     EXPECT_EQ(FindProgram("notes"), "");
-    EXPECT_EQ(FindProgram(folder.File("bin two/game")), folder.File("bin two/game"));
+    EXPECT_EQ(FindProgram(runnable), runnable);
     EXPECT_EQ(FindProgram(folder.File("bin one/game")), "");
-    ::setenv("PATH", old.c_str(), 1);
 }
+
+#ifdef _WIN32
+// Windows starts a file by its ending, whatever the letter case, tried in its own order.
+TEST(GameCommand, WindowsFindsAProgramByItsEnding)
+{
+    TempDirectory folder;
+    folder.Write("bin/game.BAT", "exit\r\n");
+    folder.Write("bin/game.exe", "MZ");
+    folder.Write("bin/readme.txt", "text\r\n");
+    const testing::ScopedEnvironment path("PATH", folder.File("bin"));
+    EXPECT_EQ(FindProgram("game"), JoinPath(folder.File("bin"), "game.exe"));
+    EXPECT_EQ(FindProgram("game.bat"), JoinPath(folder.File("bin"), "game.bat"));
+    EXPECT_EQ(FindProgram("readme"), "");
+    EXPECT_EQ(FindProgram("readme.txt"), "");
+}
+#endif
 
 TEST(GameSlots, EveryMissionOfTheFolderAndItsFoldersIsOffered)
 {
     TempDirectory game;
     for (const char* file : {"TRAIN1.XWI", "tour1.xwi", "B1M1FY.BRF", "XWING.EXE", "MISSION/HIST2.XWI",
-                             "MISSION/Deep/Far.XWI", "MISSION/HIST2.BRF", "B1M1FY.XWI.BAK"})
+                             "MISSION/Deep/Far.XWI", "MISSION/HIST2.BRF", "B1M1FY.XWI.BAK", "MISSION/\xCE\xA9.XWI"})
         game.Write(file, "x");
-    std::filesystem::create_directories(game.File("Empty.xwi"));
-    EXPECT_EQ(ListGameSlots(game.Path()), (std::vector<std::string>{"MISSION/HIST2.XWI", "TRAIN1.XWI", "tour1.xwi"}));
+    std::filesystem::create_directories(PathOf(game.File("Empty.xwi")));
+    EXPECT_EQ(ListGameSlots(game.Path()),
+              (std::vector<std::string>{"MISSION/HIST2.XWI", "MISSION/\xCE\xA9.XWI", "TRAIN1.XWI", "tour1.xwi"}));
     EXPECT_TRUE(ListGameSlots(game.File("missing")).empty());
 }
 
@@ -87,10 +116,13 @@ TEST(GameSlots, TheBriefingBesideTheSlotIsFoundOrNamedInItsCase)
     game.Write("TRAIN1.XWI", "x");
     game.Write("tour1.xwi", "x");
     const SlotPaths found = SlotFiles(game.Path(), "MISSION/HIST2.XWI");
-    EXPECT_EQ(found.Mission, game.File("MISSION/HIST2.XWI"));
-    EXPECT_EQ(found.Briefing, game.File("MISSION/hist2.brf"));
+    EXPECT_EQ(found.Mission, Native(game.File("MISSION/HIST2.XWI")));
+    EXPECT_EQ(found.Briefing, Native(game.File("MISSION/hist2.brf")));
     EXPECT_EQ(SlotFiles(game.Path(), "TRAIN1.XWI").Briefing, game.File("TRAIN1.BRF"));
     EXPECT_EQ(SlotFiles(game.Path(), "tour1.xwi").Briefing, game.File("tour1.brf"));
+    game.Write("MISSION/\xCE\xA9.XWI", "x");
+    game.Write("MISSION/\xCE\xA9.BRF", "b");
+    EXPECT_EQ(SlotFiles(game.Path(), "MISSION/\xCE\xA9.XWI").Briefing, Native(game.File("MISSION/\xCE\xA9.BRF")));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "BriefingSamples.h"
 #include "FileHelpers.h"
+#include "FlightFixture.h"
 #include "NamedRecords.h"
 #include "TestProgram.h"
 #include "app/RecoveryOffer.h"
@@ -8,6 +9,7 @@
 #include "briefing/BriefingRecovery.h"
 #include "library/FGLibraryFile.h"
 #include "library/LibraryRecovery.h"
+#include "model/FilePaths.h"
 #include "model/MissionFile.h"
 #include "model/MissionRecovery.h"
 #include "model/Processes.h"
@@ -51,7 +53,8 @@ protected:
     }
 
     std::int64_t now = 0;
-    std::string folder = directory.File("recovery");
+    // Beyond ASCII, as a user's own folder may be.
+    std::string folder = directory.File("recovery \xC3\xA9");
     RecoveryCopies rules{[this] { return now; }};
     MissionRecovery mission{document, rules};
     LibraryRecovery libraryCopy{library, rules};
@@ -118,6 +121,19 @@ TEST(RecoveryScheduleTest, ACopyFollowsAPauseButALongRunOfChangesDoesNotWaitForI
     settled.Changed(0);
     settled.Settled();
     EXPECT_FALSE(settled.Due(RecoverySchedule::Longest));
+}
+
+// A left copy is taken only from a program that has ended.
+TEST(ProcessesTest, AProgramRunsUntilItHasEnded)
+{
+    EXPECT_TRUE(ProcessRunning(CurrentProcessId()));
+    testing::RunningGame other;
+    const long id = static_cast<long>(other.Id());
+    EXPECT_TRUE(ProcessRunning(id));
+    other.End();
+    EXPECT_FALSE(ProcessRunning(id));
+    EXPECT_FALSE(ProcessRunning(0));
+    EXPECT_FALSE(ProcessRunning(-1));
 }
 
 TEST(RecoveryFileTest, ACopyReadsBackAndAnythingShortOfAWholeOneIsRefused)
@@ -264,7 +280,7 @@ TEST_F(RecoveryTest, ALeftCopyIsHeldByOneProgramAtATime)
 
 TEST_F(RecoveryTest, AnUnreadableCopyIsKeptAsideNeverDeleted)
 {
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(PathOf(folder));
     const std::string broken = JoinPath(folder, RecoveryFileName(MissionRecoveryKind, DeadProcess));
     testfiles::WriteBytes(broken, {'n', 'o', 't', ' ', 'a', ' ', 'c', 'o', 'p', 'y'});
     const LeftCopies found = FindLeftCopies(folder, [](long) { return false; });
@@ -374,7 +390,7 @@ TEST_F(RecoveryTest, RecoveredLibraryIsChangedUnderItsFile)
 
 TEST_F(RecoveryTest, CopiesThatCannotBeUsedAreReportedAndKeptAside)
 {
-    std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(PathOf(folder));
     const std::string broken = JoinPath(folder, RecoveryFileName(MissionRecoveryKind, DeadProcess));
     testfiles::WriteBytes(broken, {'x'});
     // A whole copy whose content is no mission.
@@ -487,7 +503,7 @@ TEST_F(RecoveryTest, StartUpOpensTheWindowOfWhatWasRecovered)
         prompts.Choices.assign(c.Left.size(), "Recover");
         EXPECT_EQ(OfferRecoveryCopies(parts), c.Opens);
         EXPECT_EQ(parts.RecoveredBriefing.has_value(), c.Opens == WindowAfterStartUp::BriefingEditor);
-        EXPECT_TRUE(std::filesystem::is_empty(folder));
+        EXPECT_TRUE(std::filesystem::is_empty(PathOf(folder)));
     }
     EXPECT_EQ(parts.RecoveredBriefing, briefing);
 }

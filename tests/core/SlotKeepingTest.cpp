@@ -2,6 +2,7 @@
 #include "FlightFixture.h"
 #include "flight/FlightJournal.h"
 #include "flight/GameProcessCheck.h"
+#include "model/FilePaths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using testing::RunningGame;
 
 std::string FileText(const std::string& path)
 {
-    std::ifstream stream(path, std::ios::binary);
+    std::ifstream stream(PathOf(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
@@ -41,7 +42,7 @@ TEST(SlotKeeping, TheSlotHoldsTheFlightThenItsOwnFilesAgain)
     ASSERT_EQ(PutSlotBack(game.FlightFolder), std::nullopt);
     EXPECT_EQ(game.Read("B1M1FY.XWI"), game.OwnMission);
     EXPECT_EQ(game.Read("B1M1FY.BRF"), game.OwnBriefing);
-    EXPECT_TRUE(std::filesystem::is_empty(game.FlightFolder));
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf(game.FlightFolder)));
     EXPECT_EQ(PutSlotBack(game.FlightFolder), std::nullopt);
 }
 
@@ -50,7 +51,7 @@ TEST(SlotKeeping, TheSlotHoldsTheFlightThenItsOwnFilesAgain)
 TEST(SlotKeeping, BriefingsTheSlotLackedOrKeeps)
 {
     FakeGameFolder game;
-    std::filesystem::remove(game.SlotFile("B1M1FY.BRF"));
+    std::filesystem::remove(PathOf(game.SlotFile("B1M1FY.BRF")));
     const SlotPaths slot{game.SlotFile("B1M1FY.XWI"), game.SlotFile("B1M1FY.BRF")};
     ASSERT_EQ(BorrowSlot(game.FlightFolder, slot, {Bytes("m"), Bytes("b")}), std::nullopt);
     EXPECT_EQ(ReadJournal(game.FlightFolder).Journal->Files.back(), (SlotFileRecord{slot.Briefing, ""}));
@@ -78,13 +79,13 @@ TEST(SlotKeeping, NothingIsWrittenIntoTheSlotUnlessItsFilesWereKept)
 
     // A slot's file that cannot be read is not replaced either.
     FakeGameFolder other;
-    std::filesystem::remove(other.SlotFile("B1M1FY.BRF"));
-    std::filesystem::create_directory(other.SlotFile("B1M1FY.BRF"));
+    std::filesystem::remove(PathOf(other.SlotFile("B1M1FY.BRF")));
+    std::filesystem::create_directory(PathOf(other.SlotFile("B1M1FY.BRF")));
     const SlotPaths otherSlot{other.SlotFile("B1M1FY.XWI"), other.SlotFile("B1M1FY.BRF")};
     ASSERT_TRUE(BorrowSlot(other.FlightFolder, otherSlot, {Bytes("m"), Bytes("b")}));
     EXPECT_EQ(other.Read("B1M1FY.XWI"), other.OwnMission);
     EXPECT_FALSE(ReadJournal(other.FlightFolder).Present);
-    EXPECT_FALSE(std::filesystem::exists(KeptCopyPath(other.FlightFolder, "B1M1FY.XWI")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf(KeptCopyPath(other.FlightFolder, "B1M1FY.XWI"))));
 }
 
 // A file that cannot be put back is named with its kept copy, and the journal stays for a
@@ -94,8 +95,8 @@ TEST(SlotKeeping, AFileThatCannotBePutBackKeepsItsCopyAndTheJournal)
     FakeGameFolder game;
     const SlotPaths slot{game.SlotFile("B1M1FY.XWI"), game.SlotFile("B1M1FY.BRF")};
     ASSERT_EQ(BorrowSlot(game.FlightFolder, slot, {Bytes("m"), Bytes("b")}), std::nullopt);
-    std::filesystem::remove(slot.Mission);
-    std::filesystem::create_directories(slot.Mission + "/in the way");
+    std::filesystem::remove(PathOf(slot.Mission));
+    std::filesystem::create_directories(PathOf(slot.Mission + "/in the way"));
 
     const std::optional<std::string> error = PutSlotBack(game.FlightFolder);
     ASSERT_TRUE(error);
@@ -106,7 +107,7 @@ TEST(SlotKeeping, AFileThatCannotBePutBackKeepsItsCopyAndTheJournal)
     EXPECT_EQ(game.Read("B1M1FY.BRF"), game.OwnBriefing);
     EXPECT_TRUE(ReadJournal(game.FlightFolder).Journal);
 
-    std::filesystem::remove_all(slot.Mission);
+    std::filesystem::remove_all(PathOf(slot.Mission));
     ASSERT_EQ(PutSlotBack(game.FlightFolder), std::nullopt);
     EXPECT_EQ(game.Read("B1M1FY.XWI"), game.OwnMission);
 }

@@ -175,16 +175,18 @@ TEST(WindowsFiles, TextListsReadEitherLineEndAndAreWrittenWithCrLf)
         folder.Write("Norvik.ini", text);
         EXPECT_FALSE(ReadSettings(folder.File("Norvik.ini")).ConfirmDeletes) << text;
         NameLists names;
+        std::vector<std::string> libraryHistory;
         folder.Write("SHIPS.TXT", std::string(text));
-        LoadReferenceLists(names, folder.Path());
+        LoadReferenceLists(names, libraryHistory, folder.Path());
         EXPECT_EQ(names.ShipNames, (std::vector<std::string>{"[Options]", "ConfirmDeletes=0"})) << text;
     }
     TempDirectory folder;
     NameLists names;
     names.MissionHistory = {"C:\\XWING\\B1M1FY.XWI"};
     RecordingPrompts prompts;
-    SaveHistoryLists(names, folder.Path(), prompts);
+    SaveHistoryLists(names, {"C:\\XWING\\FIGHTERS.XFG"}, folder.Path(), prompts);
     EXPECT_EQ(folder.Read("XHistory.txt"), "C:\\XWING\\B1M1FY.XWI\r\n");
+    EXPECT_EQ(folder.Read("LHistory.txt"), "C:\\XWING\\FIGHTERS.XFG\r\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 // Sets and clears environment variables for the tests, on each platform's own terms.
 
+#include "model/Environment.h"
 #include "model/FilePaths.h"
 
 #include <cstdlib>
@@ -35,5 +36,27 @@ inline void SetEnvironment(const char* name, const std::string& value) { ::seten
 inline void ClearEnvironment(const char* name) { ::unsetenv(name); }
 
 #endif
+
+// While it lives the variable holds the value; then it holds what it held before, or is unset.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value) : name_(name), old_(EnvironmentValue(name))
+    {
+        SetEnvironment(name_, value);
+    }
+    ~ScopedEnvironment()
+    {
+        if (old_.empty())
+            ClearEnvironment(name_);
+        else
+            SetEnvironment(name_, old_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::string old_;
+};
 
 } // namespace norvik::testing

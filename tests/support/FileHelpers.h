@@ -3,6 +3,7 @@
 // Small helpers for the tests that read and write mission files.
 
 #include "EnvironmentVariables.h"
+#include "model/FilePaths.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -33,13 +34,13 @@ namespace norvik::testfiles {
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {
-    std::ifstream stream(path, std::ios::binary);
+    std::ifstream stream(PathOf(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
 inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+    std::ofstream stream(PathOf(path), std::ios::binary | std::ios::trunc);
     stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -58,8 +59,8 @@ inline std::uint16_t Get16(const std::vector<std::uint8_t>& bytes, std::size_t o
 inline std::vector<std::string> DirectoryEntries(const std::string& directory)
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(directory))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(PathOf(directory)))
+        names.push_back(TextOf(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -104,36 +105,31 @@ template <typename Check> [[noreturn]] void ExitWithCheckAsNobody(const Check& c
 }
 #endif
 
-#ifdef NORVIK_HAS_NAMED_PIPES
-// While it lives, the user's state folder is "norvik" in the given folder, which anyone may
-// write, so a test that gives up root for another user can keep its copies there too.
+// While it lives, the user's state folder is the program's folder in the given one, which anyone
+// may write, so a test that gives up root for another user can keep its copies there too.
 class ScopedStateFolder {
 public:
-    explicit ScopedStateFolder(const std::string& home) : home_(home)
+    explicit ScopedStateFolder(const std::string& home) : home_(home), variable_(StateVariable, home)
     {
-        if (const char* old = std::getenv("XDG_STATE_HOME"))
-            old_ = old;
-        std::filesystem::create_directories(home_);
-        std::filesystem::permissions(home_, std::filesystem::perms::all);
-        testing::SetEnvironment("XDG_STATE_HOME", home_);
+        std::filesystem::create_directories(PathOf(home_));
+        std::filesystem::permissions(PathOf(home_), std::filesystem::perms::all);
     }
-    ~ScopedStateFolder()
-    {
-        if (old_.empty())
-            testing::ClearEnvironment("XDG_STATE_HOME");
-        else
-            testing::SetEnvironment("XDG_STATE_HOME", old_);
-    }
-    ScopedStateFolder(const ScopedStateFolder&) = delete;
-    ScopedStateFolder& operator=(const ScopedStateFolder&) = delete;
     // Where the copies go.
-    std::string Folder() const { return (std::filesystem::path(home_) / "norvik").string(); }
+    std::string Folder() const { return TextOf(PathOf(home_) / StateFolderName); }
 
 private:
+#ifdef _WIN32
+    static constexpr const char* StateVariable = "LOCALAPPDATA";
+    static constexpr const char* StateFolderName = "Norvik";
+#else
+    static constexpr const char* StateVariable = "XDG_STATE_HOME";
+    static constexpr const char* StateFolderName = "norvik";
+#endif
     std::string home_;
-    std::string old_;
+    testing::ScopedEnvironment variable_;
 };
 
+#ifdef NORVIK_HAS_NAMED_PIPES
 // A named pipe, for the tests that show nothing opens one for reading. Should a reader open it
 // after all, a writer keeps coming and going until the pipe is freed, so that reader gets an empty
 // read and its test fails instead of waiting for ever.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/FilePaths.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -8,7 +10,8 @@
 
 namespace norvik {
 
-// A fresh directory under the system's temporary folder, removed with everything in it.
+// A fresh directory under the system's temporary folder, removed with everything in it. Names
+// are UTF-8, as everywhere in the program, so a name beyond ASCII is the one the program uses.
 class TempDirectory {
 public:
     TempDirectory()
@@ -26,22 +29,22 @@ public:
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    std::string Path() const { return path_.string(); }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
+    std::string Path() const { return TextOf(path_); }
+    std::string File(const std::string& name) const { return TextOf(path_ / PathOf(name)); }
 
     void Write(const std::string& name, const std::string& bytes) const
     {
-        std::filesystem::create_directories((path_ / name).parent_path());
-        std::ofstream(path_ / name, std::ios::binary) << bytes;
+        std::filesystem::create_directories((path_ / PathOf(name)).parent_path());
+        std::ofstream(path_ / PathOf(name), std::ios::binary) << bytes;
     }
     std::string Read(const std::string& name) const
     {
-        std::ifstream stream(path_ / name, std::ios::binary);
+        std::ifstream stream(path_ / PathOf(name), std::ios::binary);
         std::ostringstream text;
         text << stream.rdbuf();
         return text.str();
     }
-    bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(path_ / PathOf(name)); }
 
 private:
     std::filesystem::path path_;
