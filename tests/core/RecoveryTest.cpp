@@ -18,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace norvik {
 namespace {
@@ -123,13 +125,18 @@ TEST(RecoveryScheduleTest, ACopyFollowsAPauseButALongRunOfChangesDoesNotWaitForI
     EXPECT_FALSE(settled.Due(RecoverySchedule::Longest));
 }
 
-// A left copy is taken only from a program that has ended.
+// A left copy is taken only from a program that has ended, reaped or not: a program killed a
+// moment ago may not have been reaped yet when the next one starts.
 TEST(ProcessesTest, AProgramRunsUntilItHasEnded)
 {
     EXPECT_TRUE(ProcessRunning(CurrentProcessId()));
     testing::RunningGame other;
     const long id = static_cast<long>(other.Id());
     EXPECT_TRUE(ProcessRunning(id));
+    other.Kill();
+    for (int wait = 0; wait < 500 && ProcessRunning(id); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(ProcessRunning(id));
     other.End();
     EXPECT_FALSE(ProcessRunning(id));
     EXPECT_FALSE(ProcessRunning(0));
