@@ -61,6 +61,11 @@ CommandChoice ChooseCommand(const Settings& settings, const SlotPaths& slot)
                                           "package \"") +
                                   DosBoxPackage + "\" (apt-get install " + DosBoxPackage +
                                   "), or give your own command line on the Game page of Preferences."};
+    // DOSBox reads its commands with a parser of its own, which cannot quote a quote.
+    if (settings.XW.find('"') != std::string::npos)
+        return {std::nullopt, "The game folder " + settings.XW +
+                                  " has a double quote in its name, which DOSBox cannot mount. Rename the folder, "
+                                  "or give your own command line on the Game page of Preferences."};
     const std::string executable = FindDosGameExecutable(settings.XW);
     if (executable.empty())
         return {std::nullopt, "The game folder " + settings.XW +

@@ -114,6 +114,22 @@ TEST(FlightSteps, EachMissingPieceRefusesTheFlightWithItsOwnMessage)
     }
 }
 
+#ifndef _WIN32
+// Only POSIX folders may hold a quote; DOSBox's mount line would end at it.
+TEST(FlightSteps, AGameFolderWithAQuoteIsRefusedForDosBox)
+{
+    Flight flight;
+    const std::string quoted = flight.game.root.File("X-Wing \"classic\"");
+    std::filesystem::copy(flight.game.Folder, quoted, std::filesystem::copy_options::recursive);
+    flight.settings.XW = quoted;
+    EXPECT_FALSE(flight.Prepare());
+    const std::vector<std::string> errors = flight.prompts.Texts("error");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("has a double quote in its name, which DOSBox cannot mount"), std::string::npos);
+    EXPECT_FALSE(ReadJournal(flight.game.FlightFolder).Present);
+}
+#endif
+
 TEST(FlightSteps, TheCheckShowsItsErrorsBeforeTheRefusal)
 {
     Flight flight;
