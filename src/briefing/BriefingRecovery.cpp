@@ -8,32 +8,20 @@
 namespace norvik {
 
 BriefingRecovery::BriefingRecovery(BriefingDocument& document, RecoveryListener& listener)
-    : document_(document), listener_(listener)
+    : DocumentRecoverySource(BriefingRecoveryKind, document, listener)
 {
-    document_.AddViews(*this);
-    listener_.Watch(*this);
 }
 
-BriefingRecovery::~BriefingRecovery()
-{
-    listener_.Unwatch(*this);
-    document_.RemoveViews(*this);
-}
+BriefingRecovery::~BriefingRecovery() = default;
 
-bool BriefingRecovery::Unsaved() const { return document_.Changed(); }
+bool BriefingRecovery::Unsaved() const { return Watched().Changed(); }
 
 std::function<RecoveryCopy()> BriefingRecovery::Snapshot() const
 {
-    const bool named = document_.Name() != UnnamedBriefing;
-    return [content = document_.Content(), path = named ? document_.Name() : std::string(), taken = RecoveryTimeNow()] {
+    const bool named = Watched().Name() != UnnamedBriefing;
+    return [content = Watched().Content(), path = named ? Watched().Name() : std::string(), taken = RecoveryTimeNow()] {
         return RecoveryCopy{BriefingRecoveryKind, path, taken, EncodeBriefing(content)};
     };
-}
-
-void BriefingRecovery::ShowChange(const BriefingChange& change)
-{
-    if (change.History)
-        listener_.HistoryMoved(*this);
 }
 
 std::optional<std::string> RecoverBriefing(BriefingDocument& document, const RecoveryCopy& copy)

@@ -14,22 +14,13 @@ inline constexpr const char* BriefingRecoveryKind = "briefing";
 
 // The briefing being edited as a recovery source, for as long as the briefing editor holds
 // it: its copy holds the bytes Save writes and the briefing's file (none while unnamed).
-class BriefingRecovery final : public RecoverySource, private BriefingViews {
+class BriefingRecovery final : public DocumentRecoverySource<BriefingDocument, BriefingChange> {
 public:
     BriefingRecovery(BriefingDocument& document, RecoveryListener& listener);
     ~BriefingRecovery() override;
-    BriefingRecovery(const BriefingRecovery&) = delete;
-    BriefingRecovery& operator=(const BriefingRecovery&) = delete;
 
-    std::string Kind() const override { return BriefingRecoveryKind; }
     bool Unsaved() const override;
     std::function<RecoveryCopy()> Snapshot() const override;
-
-private:
-    void ShowChange(const BriefingChange& change) override;
-
-    BriefingDocument& document_;
-    RecoveryListener& listener_;
 };
 
 // Makes a recovered copy the briefing: its file as it is on disk (an empty briefing when

@@ -7,33 +7,21 @@
 namespace norvik {
 
 LibraryRecovery::LibraryRecovery(FGLibraryState& library, RecoveryListener& listener)
-    : library_(library), listener_(listener)
+    : DocumentRecoverySource(LibraryRecoveryKind, library, listener)
 {
-    library_.AddViews(*this);
-    listener_.Watch(*this);
 }
 
-LibraryRecovery::~LibraryRecovery()
-{
-    listener_.Unwatch(*this);
-    library_.RemoveViews(*this);
-}
+LibraryRecovery::~LibraryRecovery() = default;
 
-bool LibraryRecovery::Unsaved() const { return library_.LibraryChanged(); }
+bool LibraryRecovery::Unsaved() const { return Watched().LibraryChanged(); }
 
 std::function<RecoveryCopy()> LibraryRecovery::Snapshot() const
 {
-    const bool named = library_.LibraryFileName != NoLibraryFile;
-    return [entries = library_.FGLibrary, path = named ? library_.LibraryFileName : std::string(),
+    const bool named = Watched().LibraryFileName != NoLibraryFile;
+    return [entries = Watched().FGLibrary, path = named ? Watched().LibraryFileName : std::string(),
             taken = RecoveryTimeNow()] {
         return RecoveryCopy{LibraryRecoveryKind, path, taken, EncodeLibrary(entries)};
     };
-}
-
-void LibraryRecovery::ShowChange(const LibraryChange& change)
-{
-    if (change.History)
-        listener_.HistoryMoved(*this);
 }
 
 void RecoverLibrary(FGLibraryState& library, const RecoveryCopy& copy)

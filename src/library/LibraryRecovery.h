@@ -14,22 +14,13 @@ inline constexpr const char* LibraryRecoveryKind = "library";
 
 // The flight-group library as a recovery source: its copy holds the bytes Save writes and
 // the library's file (none while it has none).
-class LibraryRecovery final : public RecoverySource, private LibraryViews {
+class LibraryRecovery final : public DocumentRecoverySource<FGLibraryState, LibraryChange> {
 public:
     LibraryRecovery(FGLibraryState& library, RecoveryListener& listener);
     ~LibraryRecovery() override;
-    LibraryRecovery(const LibraryRecovery&) = delete;
-    LibraryRecovery& operator=(const LibraryRecovery&) = delete;
 
-    std::string Kind() const override { return LibraryRecoveryKind; }
     bool Unsaved() const override;
     std::function<RecoveryCopy()> Snapshot() const override;
-
-private:
-    void ShowChange(const LibraryChange& change) override;
-
-    FGLibraryState& library_;
-    RecoveryListener& listener_;
 };
 
 // Makes a recovered copy the library: its file as it is on disk (an empty library when there

@@ -8,34 +8,22 @@
 namespace norvik {
 
 MissionRecovery::MissionRecovery(MissionDocument& document, RecoveryListener& listener)
-    : document_(document), listener_(listener)
+    : DocumentRecoverySource(MissionRecoveryKind, document, listener)
 {
-    document_.AddViews(*this);
-    listener_.Watch(*this);
 }
 
-MissionRecovery::~MissionRecovery()
-{
-    listener_.Unwatch(*this);
-    document_.RemoveViews(*this);
-}
+MissionRecovery::~MissionRecovery() = default;
 
-bool MissionRecovery::Unsaved() const { return document_.Changed(); }
+bool MissionRecovery::Unsaved() const { return Watched().Changed(); }
 
 std::function<RecoveryCopy()> MissionRecovery::Snapshot() const
 {
-    const MissionModel& model = document_.Model();
+    const MissionModel& model = Watched().Model();
     const bool named = model.FileKnown && model.MissionFileName != UnnamedFile;
     return [header = model.Header, fgs = model.MissionFGs, objects = model.MissionObjects,
             path = named ? model.MissionFileName : std::string(), taken = RecoveryTimeNow()] {
         return RecoveryCopy{MissionRecoveryKind, path, taken, EncodeMission(header, fgs, objects)};
     };
-}
-
-void MissionRecovery::ShowChange(const MissionChange& change)
-{
-    if (change.History)
-        listener_.HistoryMoved(*this);
 }
 
 std::optional<std::string> RecoverMission(MissionDocument& document, MissionCommands& commands,

@@ -16,22 +16,13 @@ inline constexpr const char* MissionRecoveryKind = "mission";
 // The program's mission as a recovery source: its copy holds the bytes Save writes and the
 // file the mission is named as (none while it is unnamed). It tells the listener of every
 // move of the mission's history for as long as it lives.
-class MissionRecovery final : public RecoverySource, private MissionViews {
+class MissionRecovery final : public DocumentRecoverySource<MissionDocument, MissionChange> {
 public:
     MissionRecovery(MissionDocument& document, RecoveryListener& listener);
     ~MissionRecovery() override;
-    MissionRecovery(const MissionRecovery&) = delete;
-    MissionRecovery& operator=(const MissionRecovery&) = delete;
 
-    std::string Kind() const override { return MissionRecoveryKind; }
     bool Unsaved() const override;
     std::function<RecoveryCopy()> Snapshot() const override;
-
-private:
-    void ShowChange(const MissionChange& change) override;
-
-    MissionDocument& document_;
-    RecoveryListener& listener_;
 };
 
 // Makes a recovered copy the program's mission: the file it belongs to as it is on disk (a

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/RecoveryFile.h"
+#include "seams/DocumentViews.h"
 
 #include <functional>
 #include <string>
@@ -29,6 +30,43 @@ public:
     virtual void Watch(RecoverySource& source) = 0;
     virtual void Unwatch(RecoverySource& source) = 0;
     virtual void HistoryMoved(RecoverySource& source) = 0;
+};
+
+// A document as a recovery source, watched from its making to its end: it tells the listener
+// of each move of the document's history. The document's own source says only whether it is
+// unsaved and what its copy holds.
+template <typename Document, typename Change>
+class DocumentRecoverySource : public RecoverySource, private DocumentViews<Change> {
+public:
+    DocumentRecoverySource(const char* kind, Document& document, RecoveryListener& listener)
+        : kind_(kind), document_(document), listener_(listener)
+    {
+        document_.AddViews(*this);
+        listener_.Watch(*this);
+    }
+    ~DocumentRecoverySource() override
+    {
+        listener_.Unwatch(*this);
+        document_.RemoveViews(*this);
+    }
+    DocumentRecoverySource(const DocumentRecoverySource&) = delete;
+    DocumentRecoverySource& operator=(const DocumentRecoverySource&) = delete;
+
+    std::string Kind() const final { return kind_; }
+
+protected:
+    Document& Watched() const { return document_; }
+
+private:
+    void ShowChange(const Change& change) final
+    {
+        if (change.History)
+            listener_.HistoryMoved(*this);
+    }
+
+    const char* kind_;
+    Document& document_;
+    RecoveryListener& listener_;
 };
 
 } // namespace norvik
