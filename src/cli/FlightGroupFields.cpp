@@ -1,5 +1,6 @@
 #include "cli/FlightGroupFields.h"
 
+#include "model/ListOperations.h"
 #include "model/MissionFile.h"
 #include "model/MissionModel.h"
 #include "model/NameTables.h"
@@ -114,9 +115,6 @@ struct WaypointsField {
     template <typename Record> static JsonValue CarriedSchema() { return {}; }
 };
 
-// The display slot of WP 1, which a new flight group has enabled beside Start 1.
-constexpr std::size_t WP1Slot = 3;
-
 using FG = FlightGroup;
 using Place = Field<FG>::Place;
 
@@ -158,12 +156,7 @@ FlightGroup NewFlightGroup()
     // Made once: a mission model is costly to build, and an import takes one per flight group.
     static const FlightGroup made = [] {
         const MissionModel fresh;
-        FlightGroup fg = MakeDefaultFG(fresh);
-        fg.IFF = 0;
-        fg.WP = {};
-        fg.WPEnabled = {};
-        fg.WPEnabled[0] = 1;
-        fg.WPEnabled[WP1Slot] = 1;
+        FlightGroup fg = NewFG(fresh);
         fg.FileWaypoints = WaypointBlock(fg);
         return fg;
     }();

@@ -75,17 +75,23 @@ bool RefuseObjectBeyondTheFile(const MissionModel& model, Prompts& prompts)
     return true;
 }
 
-bool AddNewFG(MissionDocument& document, Prompts& prompts)
+FlightGroup NewFG(const MissionModel& model)
 {
-    MissionModel& model = document.CommandModel();
-    if (RefuseSeventeenth(model, prompts))
-        return false;
     FlightGroup fg = MakeDefaultFG(model);
     fg.IFF = 0;
     fg.WP = {};
     fg.WPEnabled = {};
     fg.WPEnabled[0] = 1;
     fg.WPEnabled[WP1Slot] = 1;
+    return fg;
+}
+
+bool AddNewFG(MissionDocument& document, Prompts& prompts)
+{
+    MissionModel& model = document.CommandModel();
+    if (RefuseSeventeenth(model, prompts))
+        return false;
+    FlightGroup fg = NewFG(model);
     JoinedGesture step(document, "New FG", {}, MissionDocument::Kind::ListCommand);
     document.InsertFG(model.MissionFGs.size(), std::move(fg));
     model.CurrentFG = LastRow(model.MissionFGs.size());

@@ -4,6 +4,7 @@
 
 namespace norvik {
 
+struct FlightGroup;
 struct MissionModel;
 class MissionCommands;
 class MissionDocument;
@@ -21,6 +22,10 @@ class Prompts;
 // A new flight group from the template, with " Start 1" and " WP 1" enabled; flight-group
 // mode, and it becomes current and alone selected. Refused beyond 16 flight groups.
 bool AddNewFG(MissionDocument& document, Prompts& prompts);
+
+// The flight group New FG adds: the template's, with no IFF, every point at the centre and
+// only " Start 1" and " WP 1" enabled.
+FlightGroup NewFG(const MissionModel& model);
 // A new object from the template; object mode, and the object becomes current and alone selected.
 // Refused once the list holds as many objects as the mission file can count.
 bool AddNewObject(MissionDocument& document, Prompts& prompts);
